@@ -1,0 +1,82 @@
+#pragma once
+// The engine's own one-dimensional array: {data, size}. Resizing to a new size
+// discards the contents; resizing to the current size keeps them, so stages that
+// size their work arrays on every run reuse the storage.
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+template <typename T>
+class Array1D {
+public:
+    T* data = nullptr;
+    int32_t size = 0;
+
+    Array1D() = default;
+    explicit Array1D(int32_t n) { resize(n); }
+    Array1D(const Array1D& other) { *this = other; }
+    Array1D(Array1D&& other) noexcept { swap(other); }
+    ~Array1D() { clear(); }
+
+    Array1D& operator=(const Array1D& other)
+    {
+        if (this == &other)
+            return *this;
+        resize(other.size);
+        for (int32_t i = 0; i < size; ++i)
+            data[i] = other.data[i];
+        return *this;
+    }
+    Array1D& operator=(Array1D&& other) noexcept
+    {
+        if (this != &other) {
+            clear();
+            swap(other);
+        }
+        return *this;
+    }
+
+    void resize(int32_t n)
+    {
+        if (n == size)
+            return;
+        clear();
+        size = n;
+        if (n > 0) {
+            // Plain types stay uninitialised, types with constructors are default-constructed.
+            if constexpr (std::is_trivially_default_constructible_v<T>)
+                data = new T[n];
+            else
+                data = new T[n]();
+        } else {
+            size = n < 0 ? 0 : n;
+        }
+    }
+
+    void clear()
+    {
+        delete[] data;
+        data = nullptr;
+        size = 0;
+    }
+
+    void fill(const T& value)
+    {
+        for (int32_t i = 0; i < size; ++i)
+            data[i] = value;
+    }
+
+    void swap(Array1D& other) noexcept
+    {
+        std::swap(data, other.data);
+        std::swap(size, other.size);
+    }
+
+    T& operator[](int32_t i) { return data[i]; }
+    const T& operator[](int32_t i) const { return data[i]; }
+    T* begin() { return data; }
+    T* end() { return data + size; }
+    const T* begin() const { return data; }
+    const T* end() const { return data + size; }
+};

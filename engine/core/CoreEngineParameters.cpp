@@ -1,0 +1,7 @@
+#include "CoreEngine.h"
+
+// Placeholder until the registry exists.
+void CoreEngine::registerParameters()
+{
+    parameterRegistry.leaderWidth = 52;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The engine-wide progress hook. Stages report (module, step, value) triples; a triple
+// equal to the last forwarded one is dropped, the others go to the registered listener,
+// which may cancel the task by answering true (the hook then throws CancelTaskException).
+
+class StageProgressListener;
+
+void setProgressReporter(StageProgressListener* listener);
+StageProgressListener* progressReporter();
+int reportProgress(int module, int step, int value);
+// value = trunc(i * 50 / n + 0.5); 0 when n is 0.
+int reportProgressScaled50(int module, int step, int i, int n);
+// value = trunc(i * 500 / n + 0.5); 0 when n is 0.
+int reportProgressScaled500(int module, int step, int i, int n);

@@ -1,0 +1,166 @@
+#pragma once
+// The vector result: one Shape per segment, the ContourNode points shared by the
+// boundaries, the fitted curves, and the search structures the contour smoother
+// uses to find nodes close to each other. Coordinates are pixel units, origin at
+// the top-left corner; pixel (c, r) covers [c, c+1] x [r, r+1].
+
+#include "Array1D.h"
+
+#include <climits>
+#include <cstdint>
+#include <list>
+
+class ANNkd_tree;
+struct Shared;
+
+struct Point2 {
+    double x = 0.0;
+    double y = 0.0;
+
+    Point2 operator+(const Point2& o) const { return {x + o.x, y + o.y}; }
+    Point2 scaled(double f) const { return {x * f, y * f}; }
+};
+
+struct CubicBezier {
+    Point2 p[4];
+
+    Point2 pointAt(double t) const
+    {
+        const double s = 1.0 - t;
+        return {s * s * s * p[0].x + 3 * t * s * s * p[1].x + 3 * t * t * s * p[2].x + t * t * t * p[3].x,
+                s * s * s * p[0].y + 3 * t * s * s * p[1].y + 3 * t * t * s * p[2].y + t * t * t * p[3].y};
+    }
+};
+
+// One (shape, loop position) pair of the node search; a node shared by two loops
+// has one entry per loop.
+struct SearchEntry {
+    int32_t shape = 0;
+    int32_t position = 0;
+};
+
+struct ContourNode {
+    double x = 0.0;
+    double y = 0.0;
+    float tracedX = 0.0f;
+    float tracedY = 0.0f;
+    int32_t index = -1;
+    // Corner flag: 0 free, 1 inside a curve being fitted, 2 inside a fitted curve,
+    // 3 fixed corner, 4 end of a fitted piece, 5 kept break point.
+    uint8_t mark = 0;
+    // Bits: 1 neighbour list current, 2 found in a crossing by the current check,
+    // 4 checked, 16 has been in a crossing; 64 and 128 belong to the boundary tracer.
+    uint8_t state = 0;
+    uint8_t lockCount = 0;
+    // Indices into ShapeTable::searchEntries (indices, not pointers, so a rebuild
+    // of the entries never leaves them dangling): other nodes within distance 5.
+    Array1D<int32_t> neighbours;
+};
+
+struct EdgeRecord {
+    uint8_t flag = 0;
+    int32_t neighbour = -1;
+    int32_t stepCount = 1;
+};
+
+struct BoundaryPiece {
+    int32_t reference = -1;  // curve number, or loop position of the start for a straight piece
+    int32_t kind = 0;        // 0 straight, 1 curve forwards, 2 curve backwards
+    int32_t neighbour = -1;
+    int32_t startNode = -1;
+    int32_t endNode = -1;
+    int32_t startPosition = 0;
+    int32_t endPosition = 0;
+};
+
+struct Shape {
+    int32_t pixelCount = 0;
+    double area = 0.0;
+    int32_t paletteIndex = 0;
+    uint8_t color[4] = {0, 0, 0, 0};  // B, G, R, A
+    Array1D<int32_t> loop;
+    Array1D<EdgeRecord> edgeRecords;
+    Array1D<int32_t> neighbourShapes;
+    int32_t enclosingShape = -1;
+    std::list<int32_t> childShapes;
+    Array1D<BoundaryPiece> pieces;
+    double probeDirection[2] = {0.0, 0.0};
+    int32_t insideReference = INT_MAX;
+
+    uint32_t packedColor() const
+    {
+        return uint32_t(color[0]) | (uint32_t(color[1]) << 8) | (uint32_t(color[2]) << 16) |
+               (uint32_t(color[3]) << 24);
+    }
+    void setPackedColor(uint32_t packed)
+    {
+        for (int c = 0; c < 4; ++c)
+            color[c] = uint8_t(packed >> (8 * c));
+    }
+    void reset();
+};
+
+class ShapeTable {
+public:
+    Array1D<Shape> shapes;
+    Array1D<ContourNode> nodes;
+    Array1D<CubicBezier> curves;
+    // Image-border nodes come first in `nodes`, in this order.
+    int32_t leftBorderCount = 0;
+    int32_t rightBorderCount = 0;
+    int32_t topBorderCount = 0;
+    int32_t bottomBorderCount = 0;
+    int32_t nodeCount = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    Array1D<int32_t> nearBorderNodes;  // node indices
+    Shared* shared = nullptr;
+    ANNkd_tree* searchTree = nullptr;
+    Array1D<SearchEntry> searchEntries;
+    Array1D<double*> searchPoints;
+
+    ShapeTable() = default;
+    ShapeTable(const ShapeTable&) = delete;
+    ShapeTable& operator=(const ShapeTable&) = delete;
+    ~ShapeTable();
+
+    int32_t borderNodeCount() const
+    {
+        return leftBorderCount + rightBorderCount + topBorderCount + bottomBorderCount;
+    }
+
+    void setImageSize(int32_t w, int32_t h);
+    void resizeNodes(int32_t n);
+    void initNode(int32_t i, int32_t x, int32_t y);
+    void placeBorderNodes();
+    void nodeCell(int32_t i, int32_t& cx, int32_t& cy) const;
+    Point2 nodeOffset(int32_t i) const;
+    void updateArea(int32_t s);
+    void collectNearBorderNodes(int32_t w, int32_t h);
+    void clampNearBorderNodes();
+
+    void buildSearchTree();
+    void deleteSearchTree();
+    void findNeighbourNodes();
+
+    int countDownNodeLocks();
+    int countIntersections();
+    int countLoopCrossings(int32_t s);
+    int insideTest(int32_t s, int32_t k);
+    Point2 normalAt(int32_t s, int32_t k) const;
+
+    // Node at loop position k of shape s (k taken cyclically).
+    ContourNode& loopNode(int32_t s, int32_t k)
+    {
+        const Array1D<int32_t>& loop = shapes[s].loop;
+        int32_t m = k % loop.size;
+        if (m < 0)
+            m += loop.size;
+        return nodes[loop[m]];
+    }
+};
+
+int rayCrossesEdge(const Point2& p, const Point2& d, const Point2& a, const Point2& b);
+bool pointOnSegment(const Point2& x, const Point2& a, const Point2& b, const Point2& unitDir);
+int segmentsCross(const Point2& p0, const Point2& p1, const Point2& q0, const Point2& q1);
+int edgesCrossAtNode(const Point2& node, const Point2& farA, const Point2& farB);

@@ -1,0 +1,9 @@
+#pragma once
+
+// Receives every forwarded progress triple of the engine stages; answers true when
+// the running task is to be cancelled now.
+class StageProgressListener {
+public:
+    virtual ~StageProgressListener() = default;
+    virtual bool onStageProgress(int module, int step, int value) = 0;
+};
