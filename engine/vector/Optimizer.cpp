@@ -1,0 +1,366 @@
+#include "Optimizer.h"
+
+#include "OptimizerObjective.h"
+#include "TextFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+double clampEps(double eps, const OptimizerSettings& s)
+{
+    return std::min(std::max(eps, s.cg_min_eps), s.cg_max_eps);
+}
+
+} // namespace
+
+void Optimizer::attach(OptimizerObjective* objective)
+{
+    detach();
+    objective_ = objective;
+    n_ = objective->numStateVariables();
+    if (n_ < 2) {
+        std::cerr << "At least 2 state variables required!" << std::endl;
+        std::exit(1);
+    }
+    d_.resize(n_);
+    savedState_.resize(n_);
+    state_ = objective->stateVariablePointers();
+    if (!state_) {
+        std::cerr << "Error, state vector pointers required." << std::endl;
+        std::exit(1);
+    }
+    gradient_ = objective->gradientPointers();
+    if (!gradient_) {
+        std::cerr << "Warning, no gradient pointer provided, using finite difference." << std::endl;
+        finiteDifference_ = true;
+        ownGradient_.resize(n_);
+        ownGradientPointers_.resize(n_);
+        for (int32_t i = 0; i < n_; ++i)
+            ownGradientPointers_[i] = &ownGradient_[i];
+        gradient_ = ownGradientPointers_.data;
+    }
+}
+
+void Optimizer::detach()
+{
+    objective_ = nullptr;
+    n_ = 0;
+    state_ = nullptr;
+    gradient_ = nullptr;
+    searchDirection_ = nullptr;
+    finiteDifference_ = false;
+}
+
+void Optimizer::resetPotential()
+{
+    potential_ = objective_->potential();
+    bestPotential_ = potential_;
+}
+
+void Optimizer::restart(bool fromOptimizer)
+{
+    objective_->onRestart(fromOptimizer);
+    beta_ = 0.0;
+    for (int32_t i = 0; i < n_; ++i)
+        d_[i] = -*gradient_[i];
+    ++restartCount_;
+}
+
+void Optimizer::evaluateGradient()
+{
+    if (!finiteDifference_) {
+        objective_->computeGradient();
+        return;
+    }
+    const double h = settings.finite_difference_step;
+    for (int32_t i = 0; i < n_; ++i) {
+        const double x = *state_[i];
+        *state_[i] = x - h;
+        objective_->stateChanged();
+        const double minus = objective_->potential();
+        *state_[i] = x + h;
+        objective_->stateChanged();
+        const double plus = objective_->potential();
+        *state_[i] = x;
+        ownGradient_[i] = (plus - minus) / (2.0 * h);
+    }
+    objective_->stateChanged();
+}
+
+double Optimizer::directionComponent(int32_t i) const
+{
+    return conjugate_ ? d_[i] : *searchDirection_[i];
+}
+
+void Optimizer::moveState(double t)
+{
+    if (conjugate_) {
+        for (int32_t i = 0; i < n_; ++i)
+            *state_[i] += t * d_[i];
+    } else {
+        for (int32_t i = 0; i < n_; ++i)
+            *state_[i] += t * *searchDirection_[i];
+    }
+    objective_->stateChanged();
+}
+
+void Optimizer::saveState()
+{
+    for (int32_t i = 0; i < n_; ++i)
+        savedState_[i] = *state_[i];
+}
+
+void Optimizer::restoreState()
+{
+    for (int32_t i = 0; i < n_; ++i)
+        *state_[i] = savedState_[i];
+}
+
+bool Optimizer::stoppingRule()
+{
+    const double diff = bestPotential_ - potential_;
+    const double rel = bestPotential_ > 0.0 ? diff / bestPotential_ : 0.0;
+    const bool small = rel < settings.cg_rel_tol || (diff >= 0.0 && diff < settings.cg_abs_tol);
+    smallCount_ = small ? smallCount_ + 1 : 0;
+    return smallCount_ > settings.cg_knock_out_count_down && iteration > settings.cg_min_iter;
+}
+
+void Optimizer::runConjugateGradient()
+{
+    if (!objective_) {
+        std::cerr << "Can't run optimization, no data." << std::endl;
+        std::exit(0);
+    }
+    eps_ = settings.cg_max_eps;
+    accumulatedStep_ = 0.0;
+    iteration = 0;
+    roundCount_ = 0;
+    restartCount_ = 0;
+    smallCount_ = 0;
+    cyclePosition_ = 0;
+    conjugate_ = true;
+    cycleLength_ = settings.cg_num_blind_steps + settings.cg_num_seeing_steps;
+
+    objective_->beginIteration();
+    potential_ = objective_->potential();
+    evaluateGradient();
+    double g2 = 0.0;
+    for (int32_t i = 0; i < n_; ++i) {
+        const double g = *gradient_[i];
+        d_[i] = -g;
+        g2 += g * g;
+    }
+    bestPotential_ = potential_;
+    for (int32_t k = 0; k < settings.cg_max_iter; ++k) {
+        bestPotential_ = std::min(bestPotential_, potential_);
+        lineSearch();
+        objective_->endIteration();
+        writeHistory();
+        if (stoppingRule())
+            break;
+
+        objective_->beginIteration();
+        evaluateGradient();
+        double newG2 = 0.0;
+        for (int32_t i = 0; i < n_; ++i)
+            newG2 += *gradient_[i] * *gradient_[i];
+        beta_ = std::fabs(g2) < 1e-30 ? 0.0 : newG2 / g2;
+        g2 = newG2;
+        double slope = 0.0;
+        for (int32_t i = 0; i < n_; ++i) {
+            d_[i] = beta_ * d_[i] - *gradient_[i];
+            slope += *gradient_[i] * d_[i];
+        }
+        // A period of 0 restarts only at the first iteration (0 is the one multiple of 0).
+        const int32_t period = settings.cg_iter_for_restart;
+        const bool periodic = period > 0 ? (k % period == 0) : (k == 0);
+        if (slope >= 0.0 || periodic)
+            restart(true);
+        ++iteration;
+    }
+    potential_ = objective_->potential();
+}
+
+void Optimizer::runObjectiveDirection()
+{
+    if (!objective_) {
+        std::cerr << "Can't run optimization, no data." << std::endl;
+        std::exit(0);
+    }
+    eps_ = settings.cg_max_eps;
+    accumulatedStep_ = 0.0;
+    iteration = 0;
+    roundCount_ = 0;
+    restartCount_ = 0;
+    smallCount_ = 0;
+    cyclePosition_ = 0;
+    conjugate_ = false;
+    cycleLength_ = settings.cg_num_blind_steps + settings.cg_num_seeing_steps;
+    if (!searchDirection_) {
+        searchDirection_ = objective_->searchDirectionPointers();
+        if (!searchDirection_) {
+            std::cerr << "Error, search direction pointers required." << std::endl;
+            std::exit(1);
+        }
+    }
+
+    potential_ = objective_->potential();
+    for (int32_t k = 0; k < settings.cg_max_iter; ++k) {
+        objective_->beginIteration();
+        objective_->computeSearchDirection();
+        if (k == 0)
+            bestPotential_ = potential_;
+        lineSearch();
+        objective_->endIteration();
+        writeHistory();
+        if (stoppingRule())
+            break;
+        bestPotential_ = std::min(bestPotential_, potential_);
+        ++iteration;
+    }
+}
+
+double Optimizer::lineSearch()
+{
+    if (settings.cg_max_step_size > 0.0) {
+        maxDirection_ = 0.0;
+        for (int32_t i = 0; i < n_; ++i)
+            maxDirection_ = std::max(maxDirection_, std::fabs(directionComponent(i)));
+    }
+    switch (settings.cg_line_search_type) {
+    case 3:
+    case 4:
+        return 0.0;
+    case 5:
+        return blindOrSeeingStep();
+    default:
+        // 1 names a backtracking search that does not exist; it gets the quadratic one.
+        return quadraticLineSearch();
+    }
+}
+
+double Optimizer::quadraticLineSearch()
+{
+    const OptimizerSettings& s = settings;
+    const bool limitSteps = s.cg_max_step_size > 0.0;
+    if (limitSteps && maxDirection_ * eps_ > s.cg_max_step_size)
+        eps_ = s.cg_max_step_size / maxDirection_;
+    const double eps0 = eps_;
+    accumulatedStep_ = 0.0;
+    double p0 = potential_;
+    for (int32_t round = 0; round < s.cg_quad_line_srch_max_iter; ++round) {
+        const double eps = eps_;
+        if (s.keep_state_in_line_search)
+            saveState();
+        p0 = potential_;
+        moveState(eps);
+        const double p1 = objective_->potential();
+        moveState(eps);
+        const double p2 = objective_->potential();
+
+        // Parabola through the three samples; sv is the step from 2 eps to its minimum.
+        const double a = (p2 - 2.0 * p1 + p0) / (2.0 * eps * eps);
+        double sv = 0.0;
+        if (a > 0.0)
+            sv = -((p2 - p0) / (2.0 * eps) + 2.0 * eps * a) / (2.0 * a);
+        if (limitSteps && std::fabs(sv) * maxDirection_ > s.cg_max_step_size)
+            sv = std::copysign(s.cg_max_step_size / maxDirection_, sv);
+        double p3;
+        if (sv != 0.0) {
+            moveState(sv);
+            p3 = objective_->potential();
+        } else {
+            p3 = p0 + 1.0;
+        }
+
+        double step;
+        if (p3 < std::min(p0, std::min(p1, p2))) {
+            step = 2.0 * eps + sv;
+            potential_ = p3;
+        } else {
+            // The best sample wins, ties to the earlier one.
+            if (p0 <= p1 && p0 <= p2)
+                step = 0.0;
+            else if (p1 <= p2)
+                step = eps;
+            else
+                step = 2.0 * eps;
+            if (s.keep_state_in_line_search) {
+                restoreState();
+                moveState(step);
+            } else {
+                moveState(-(2.0 * eps + sv - step));
+            }
+            potential_ = objective_->potential();
+        }
+        accumulatedStep_ += step;
+        eps_ = clampEps(eps_ * s.eps_shrink_factor, s);
+        ++roundCount_;
+        if (!(p0 != 0.0 && (p0 - potential_) / p0 > s.cg_quad_line_srch_rel_tol))
+            break;
+    }
+    eps_ = s.cg_use_eps_from_step ? clampEps(std::fabs(accumulatedStep_) * s.cg_step_fraction, s) : eps0;
+    return potential_ - p0;
+}
+
+double Optimizer::blindOrSeeingStep()
+{
+    const OptimizerSettings& s = settings;
+    const double p = potential_;
+    if (cycleLength_ <= 0)
+        return quadraticLineSearch();
+    int32_t c = cyclePosition_ % cycleLength_;
+    if (c >= s.cg_num_seeing_steps) {
+        saveState();
+        double step = stepAverage_;
+        if (s.cg_max_step_size > 0.0 && std::fabs(step) * maxDirection_ > s.cg_max_step_size)
+            step = std::copysign(s.cg_max_step_size / maxDirection_, step);
+        moveState(0.8 * step);
+        potential_ = objective_->potential();
+        if (potential_ > p) {
+            restoreState();
+            objective_->stateChanged();
+            potential_ = p;
+            c = 0;
+            // Without seeing steps nothing below evaluates the restored state, and the
+            // objective's gradient must belong to the state it is asked at.
+            if (s.cg_num_seeing_steps <= 0)
+                potential_ = objective_->potential();
+        }
+    }
+    if (c < s.cg_num_seeing_steps) {
+        quadraticLineSearch();
+        if (iteration == 0)
+            stepAverage_ = accumulatedStep_;
+        else
+            stepAverage_ = (1.0 - s.cg_blind_blend_latest) * stepAverage_ + s.cg_blind_blend_latest * accumulatedStep_;
+    }
+    cyclePosition_ = c + 1;
+    return potential_ - p;
+}
+
+void Optimizer::writeHistory()
+{
+    if (settings.saveStateHistory) {
+        if (FILE* f = std::fopen(settings.stateHistoryFile.c_str(), "a")) {
+            std::string line;
+            for (int32_t i = 0; i < n_; ++i)
+                line += formatC(i ? " %.17g" : "%.17g", *state_[i]);
+            line += '\n';
+            std::fputs(line.c_str(), f);
+            std::fclose(f);
+        }
+    }
+    if (settings.savePotentialHistory) {
+        if (FILE* f = std::fopen(settings.potentialHistoryFile.c_str(), "a")) {
+            std::fputs(formatC("%d %.17g\n", iteration, potential_).c_str(), f);
+            std::fclose(f);
+        }
+    }
+}
