@@ -32,7 +32,7 @@ struct ParameterEntry {
 
 class ParameterRegistry {
 public:
-    // parse results
+    // Results of parse.
     enum ParseResult {
         ParsedToEnd = 0,
         StreamFailedOnEntry = 1,
