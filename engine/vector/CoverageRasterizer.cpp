@@ -8,15 +8,17 @@
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kPi = 3.1415927f;
+// Pseudo-angle units: a full turn is 4.
+constexpr double kFullTurn = 4.0;
+constexpr double kHalfTurn = 2.0;
+// The sum of a closed loop's turns is a whole number of turns up to rounding.
+constexpr double kTurnTolerance = 0.001;
 // Cells whose areas add up to 1 within this are complete without hole accounting.
 constexpr double kAreaTolerance = 0.001;
 // Rounding may leave a vanishing polygon a hair below zero; only a clearly negative
 // area means a reversed polygon.
 constexpr double kNegativeArea = -1e-9;
-// Entries per pool block at least, so small tables do not make many tiny blocks.
-constexpr int32_t kMinBlockSize = 256;
+constexpr int32_t kCornerKind = 0x18b;
 
 // Grows a, keeping its first `used` elements.
 template <typename T>
@@ -28,31 +30,61 @@ void growKeeping(Array1D<T>& a, int32_t used)
     a.swap(bigger);
 }
 
+// floor and ceil of coordinates already known to be small, without a library call.
+inline int64_t floorToInt(double v)
+{
+    const int64_t i = int64_t(v);
+    return i - (double(i) > v ? 1 : 0);
+}
+inline int64_t ceilToInt(double v)
+{
+    const int64_t i = int64_t(v);
+    return i + (double(i) < v ? 1 : 0);
+}
+
+// A strictly increasing function of the direction angle of (dx, dy) over (-pi, pi],
+// with values in (-2, 2]; opposite directions differ by 2 (modulo 4), so turns wrap
+// exactly where angle turns wrap.
+double diamondAngle(double dx, double dy)
+{
+    const double p = dy / (std::fabs(dx) + std::fabs(dy));
+    if (dx >= 0.0)
+        return p;
+    return dy >= 0.0 ? 2.0 - p : -2.0 - p;
+}
+
+// Perimeter coordinate of a point on the boundary of its cell (local coordinates):
+// corner 0 (0, 0), 1 (1, 0), 2 (1, 1), 3 (0, 1); a point on a vertical grid line
+// takes the side formula even at a corner, so corner 0 reads 4 there.
+double perimeterCoordinate(int32_t kind, double x, double y)
+{
+    if (!(kind & CoverageRasterizer::OnCellBoundary))
+        return -1.0;
+    if (kind & CoverageRasterizer::OnVerticalLine)
+        return x == 1.0 ? 1.0 + y : 4.0 - y;
+    return y == 0.0 ? x : 3.0 - x;
+}
+
+double channel(uint32_t pixel, int ch)
+{
+    return double(float((pixel >> (8 * ch)) & 0xffu) * (1.0f / 255.0f));
+}
+
 } // namespace
 
 CoverageRasterizer::CoverageRasterizer(CoreEngine* engine)
     : shapeTable_(&engine->shapeTable), image_(&engine->workingImage), pixelMap_(&engine->pixelMap)
 {
-    blocks_.resize(50);
-    blocks_.fill(nullptr);
-}
-
-CoverageRasterizer::~CoverageRasterizer()
-{
-    for (int32_t b = 0; b < blockCount_; ++b)
-        delete[] blocks_[b];
 }
 
 bool CoverageRasterizer::isCellUntouched(int32_t label, int64_t cell)
 {
     (void)label;
-    return cellLists_.data[cell].head == nullptr && !filled_.data[cell];
+    return slotOf_.data[cell] < 0 && !filled_.data[cell];
 }
 
 void CoverageRasterizer::fillCell(int32_t shape, int64_t cell)
 {
-    if (cellLists_.data[cell].head == nullptr && !filled_.data[cell])
-        pushTouched(cell);
     filled_.data[cell] = 1;
     modelColors_.data[cell] = shapeColors_[shape];
 }
@@ -61,21 +93,19 @@ void CoverageRasterizer::prepare()
 {
     cols_ = image_->width;
     rows_ = image_->height;
-    cellLists_.resize(cols_, rows_);
-    cellLists_.fill(CellList{nullptr, nullptr});
     modelColors_.resize(cols_, rows_);
+    slotOf_.resize(cols_, rows_);
+    slotOf_.fill(-1);
     filled_.resize(cols_, rows_);
     filled_.fill(0);
 
-    for (int32_t b = 0; b < blockCount_; ++b) {
-        delete[] blocks_[b];
-        blocks_[b] = nullptr;
-    }
-    blockSize_ = std::max(shapeTable_->nodeCount, kMinBlockSize);
-    blocks_[0] = new CellEntry[blockSize_];
-    blockCount_ = 1;
-    blockInUse_ = 0;
-    usedInBlock_ = 0;
+    // Room for 8 entries per node to start with (a traced node makes about as many);
+    // the store doubles when an evaluation needs more.
+    initialCapacity_ = int32_t(std::min<int64_t>(int64_t(8) * std::max(shapeTable_->nodeCount, 16), 1 << 26));
+    raw_.clear();
+    raw_.resize(initialCapacity_);
+    sorted_.clear();
+    entryCount_ = 0;
 
     const Array1D<Shape>& shapes = shapeTable_->shapes;
     shapeColors_.resize(shapes.size);
@@ -116,38 +146,10 @@ double CoverageRasterizer::pixelError(int64_t cell, const double* model) const
     const uint32_t p = image_->data[cell];
     double sum = 0.0;
     for (int ch = 0; ch < 4; ++ch) {
-        const double d = model[ch] - double(float((p >> (8 * ch)) & 0xffu) * (1.0f / 255.0f));
+        const double d = model[ch] - channel(p, ch);
         sum += d * d;
     }
     return sum;
-}
-
-CellEntry* CoverageRasterizer::newEntry()
-{
-    if (usedInBlock_ == blockSize_) {
-        ++blockInUse_;
-        if (blockInUse_ == blockCount_) {
-            if (blockCount_ == blocks_.size)
-                growKeeping(blocks_, blockCount_);
-            blocks_[blockCount_++] = new CellEntry[blockSize_];
-        }
-        usedInBlock_ = 0;
-    }
-    return &blocks_[blockInUse_][usedInBlock_++];
-}
-
-void CoverageRasterizer::pushTouched(int64_t cell)
-{
-    if (touchedCount_ == touched_.size)
-        growKeeping(touched_, touchedCount_);
-    touched_[touchedCount_++] = cell;
-}
-
-void CoverageRasterizer::pushRunWeight(double k)
-{
-    if (runWeightCount_ == runWeights_.size)
-        growKeeping(runWeights_, runWeightCount_);
-    runWeights_[runWeightCount_++] = k;
 }
 
 void CoverageRasterizer::markTroubled(int32_t s)
@@ -166,13 +168,11 @@ void CoverageRasterizer::emptyCellLists()
     // the potential depends on the node positions alone.
     for (int32_t t = 0; t < touchedCount_; ++t) {
         const int64_t c = touched_[t];
-        cellLists_.data[c] = CellList{nullptr, nullptr};
-        filled_.data[c] = 0;
+        slotOf_.data[c] = -1;
         modelColors_.data[c] = labelColor(c);
     }
     touchedCount_ = 0;
-    blockInUse_ = 0;
-    usedInBlock_ = 0;
+    entryCount_ = 0;
 }
 
 double CoverageRasterizer::computePotential()
@@ -186,27 +186,23 @@ double CoverageRasterizer::computePotential()
     const int32_t shapeCount = shapeTable_->shapes.size;
     for (int32_t s = 0; s < shapeCount; ++s)
         rasterizeShape(s);
+    sortEntriesByCell();
 
     // Only cells the loops cross are modelled; every other pixel has its label colour,
     // whose error is in baseSum_.
     double delta = 0.0;
-    for (int32_t t = 0; t < touchedCount_; ++t) {
-        const int64_t cell = touched_[t];
-        CellList& list = cellLists_.data[cell];
-        if (list.head == nullptr)
-            continue;
-        const int32_t col = int32_t(cell % cols_);
-        const int32_t row = int32_t(cell / cols_);
+    for (int32_t slot = 0; slot < touchedCount_; ++slot) {
+        slotWeights_[slot] = -1;
+        const int64_t cell = touched_[slot];
+        closeCellPolygons(slot);
+        if (runCount_ == 0)
+            continue;  // no polygon left: the label colour stays
         double base[4];
         for (int ch = 0; ch < 4; ++ch)
             base[ch] = modelColors_.data[cell][ch];
         const double baseError = pixelError(cell, base);
-
-        closeCellPolygons(list, col, row);
         double model[4];
-        if (list.head == nullptr || modelCell(list, cell, model) < 0.0) {
-            if (list.head == nullptr)
-                continue;  // no polygon left: the label colour stays
+        if (modelCell(cell, model) < 0.0) {
             delta -= baseError;  // neutralised: model = image
             continue;
         }
@@ -215,11 +211,16 @@ double CoverageRasterizer::computePotential()
             modelColors_.data[cell][ch] = float(model[ch]);
 
         // Derivative weight of every run: k = 0.5 r.c with c the colour the run's area
-        // was counted with (its own, less what was subtracted for its parent).
+        // was counted with (its own, less the colour its area was taken from).
         const uint32_t p = image_->data[cell];
         double r[4];
         for (int ch = 0; ch < 4; ++ch)
-            r[ch] = model[ch] - double(float((p >> (8 * ch)) & 0xffu) * (1.0f / 255.0f));
+            r[ch] = model[ch] - channel(p, ch);
+        slotWeights_[slot] = runWeightCount_;
+        if (runWeightCount_ + runCount_ > runWeights_.size)
+            growKeeping(runWeights_, runWeightCount_);
+        if (runWeightCount_ + runCount_ > runWeights_.size)
+            runWeights_.resize(runWeightCount_ + runCount_);  // only reached from empty
         for (int32_t k = 0; k < runCount_; ++k) {
             const Polygon& poly = polygons_[k];
             const Color4f& own = shapeColors_[poly.shape];
@@ -230,7 +231,7 @@ double CoverageRasterizer::computePotential()
                     c -= shapeColors_[poly.subtractedFrom][ch];
                 dot += r[ch] * c;
             }
-            pushRunWeight(0.5 * dot);
+            runWeights_[runWeightCount_++] = 0.5 * dot;
         }
     }
     return 0.5 * (baseSum_ + delta);
@@ -245,7 +246,10 @@ void CoverageRasterizer::rasterizeShape(int32_t s)
     const ContourNode* nodes = shapeTable_->nodes.data;
     const int32_t* loop = shape.loop.data;
 
-    double heading = std::atan2(nodes[loop[1]].y - nodes[loop[0]].y, nodes[loop[1]].x - nodes[loop[0]].x);
+    // Headings are pseudo-angles (a period of 4 in place of 2 pi, see diamondAngle):
+    // the turning is only compared with zero and with whole turns, which they keep,
+    // and they cost a division where atan2 costs a library call per edge.
+    double heading = diamondAngle(nodes[loop[1]].x - nodes[loop[0]].x, nodes[loop[1]].y - nodes[loop[0]].y);
     turning_ = 0.0;
     for (int32_t i = 0; i <= n; ++i) {
         const int32_t a = i % n;
@@ -255,12 +259,12 @@ void CoverageRasterizer::rasterizeShape(int32_t s)
             const double dy = nodes[loop[b]].y - nodes[loop[a]].y;
             // A zero-length edge has no heading; it keeps the previous one.
             if (dx != 0.0 || dy != 0.0) {
-                const double next = std::atan2(dy, dx);
-                float turn = float(next - heading);
-                if (turn > kPi)
-                    turn -= kTwoPi;
-                if (turn < -kPi)
-                    turn += kTwoPi;
+                const double next = diamondAngle(dx, dy);
+                double turn = next - heading;
+                if (turn > kHalfTurn)
+                    turn -= kFullTurn;
+                if (turn < -kHalfTurn)
+                    turn += kFullTurn;
                 turning_ += turn;
                 heading = next;
             }
@@ -269,40 +273,34 @@ void CoverageRasterizer::rasterizeShape(int32_t s)
             rasterizeEdge(s, a, b, float(turning_));
     }
     // A simple loop in the positive sense turns by exactly one full turn.
-    if (!(std::fabs(turning_ - 2.0 * M_PI) <= 0.001))
+    if (!(std::fabs(turning_ - kFullTurn) <= kTurnTolerance))
         markTroubled(s);
 }
 
-void CoverageRasterizer::addEntry(int64_t cx, int64_t cy, int32_t kind, double x, double y, int32_t position,
+inline void CoverageRasterizer::addEntry(int64_t cx, int64_t cy, int32_t kind, double x, double y, int32_t position,
                                   int32_t shape, float turning)
 {
     if (cx < 0 || cy < 0 || cx >= cols_ || cy >= rows_)
         return;
     const int64_t cell = cx + cy * cols_;
-    CellEntry* entry = newEntry();
-    entry->next = nullptr;
-    entry->x = x - double(cx);
-    entry->y = y - double(cy);
-    entry->kind = kind;
-    entry->position = position;
-    entry->shape = shape;
-    entry->turning = turning;
-    if (kind & OnCellBoundary) {
-        if (kind & OnVerticalLine)
-            entry->e = (entry->x == 1.0) ? 1.0 + entry->y : 4.0 - entry->y;
-        else
-            entry->e = (entry->y == 0.0) ? entry->x : 3.0 - entry->x;
-    } else {
-        entry->e = -1.0;
+    int32_t slot = slotOf_.data[cell];
+    if (slot < 0) {
+        if (touchedCount_ == touched_.size)
+            growKeeping(touched_, touchedCount_);
+        slot = touchedCount_++;
+        touched_[slot] = cell;
+        slotOf_.data[cell] = slot;
     }
-    CellList& list = cellLists_.data[cell];
-    if (list.head == nullptr) {
-        pushTouched(cell);
-        list.head = entry;
-    } else {
-        list.tail->next = entry;
-    }
-    list.tail = entry;
+    if (entryCount_ == raw_.size)
+        growKeeping(raw_, entryCount_);
+    CellEntry& entry = raw_[entryCount_++];
+    entry.x = x - double(cx);
+    entry.y = y - double(cy);
+    entry.turning = turning;
+    entry.kind = kind;
+    entry.position = position;
+    entry.shape = shape;
+    entry.slot = slot;
 }
 
 void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float turning)
@@ -321,19 +319,19 @@ void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float tu
     const double dy = qy - py;
 
     // Start vertex: on a grid line it enters only the cell the edge heads into.
-    const double fpx = std::floor(px), fpy = std::floor(py);
-    const bool pxWhole = px == fpx, pyWhole = py == fpy;
+    const int64_t fpx = floorToInt(px), fpy = floorToInt(py);
+    const bool pxWhole = px == double(fpx), pyWhole = py == double(fpy);
     if (!pxWhole && !pyWhole) {
-        addEntry(int64_t(fpx), int64_t(fpy), EdgeStart, px, py, i, s, turning);
+        addEntry(fpx, fpy, EdgeStart, px, py, i, s, turning);
     } else {
         const int64_t sx = dx < 0.0 ? -1 : 0;
         const int64_t sy = dy < 0.0 ? -1 : 0;
         if (pxWhole && pyWhole)
-            addEntry(int64_t(fpx) + sx, int64_t(fpy) + sy, 0x187, px, py, i, s, turning);
+            addEntry(fpx + sx, fpy + sy, 0x187, px, py, i, s, turning);
         else if (pxWhole)
-            addEntry(int64_t(fpx) + sx, int64_t(fpy), 0x105, px, py, i, s, turning);
+            addEntry(fpx + sx, fpy, 0x105, px, py, i, s, turning);
         else
-            addEntry(int64_t(fpx), int64_t(fpy) + sy, 0x85, px, py, i, s, turning);
+            addEntry(fpx, fpy + sy, 0x85, px, py, i, s, turning);
     }
 
     // Grid crossings. The next grid line in each direction is an integer index that
@@ -341,10 +339,10 @@ void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float tu
     // advances strictly and ends after at most one crossing per line between P and Q.
     const int64_t stepX = dx > 0.0 ? 1 : -1;
     const int64_t stepY = dy > 0.0 ? 1 : -1;
-    int64_t lineX = dx > 0.0 ? int64_t(fpx) + 1 : int64_t(std::ceil(px)) - 1;
-    int64_t lineY = dy > 0.0 ? int64_t(fpy) + 1 : int64_t(std::ceil(py)) - 1;
-    const int64_t bound = std::llabs(int64_t(std::floor(qx)) - int64_t(fpx)) +
-                          std::llabs(int64_t(std::floor(qy)) - int64_t(fpy)) + 4;
+    int64_t lineX = dx > 0.0 ? fpx + 1 : ceilToInt(px) - 1;
+    int64_t lineY = dy > 0.0 ? fpy + 1 : ceilToInt(py) - 1;
+    const int64_t fqx = floorToInt(qx), fqy = floorToInt(qy);
+    const int64_t bound = std::llabs(fqx - fpx) + std::llabs(fqy - fpy) + 4;
     for (int64_t count = 0;; ++count) {
         const double tx = dx != 0.0 ? (double(lineX) - px) / dx : 2.0;
         const double ty = dy != 0.0 ? (double(lineY) - py) / dy : 2.0;
@@ -376,8 +374,8 @@ void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float tu
             }
             lineX += stepX;
         }
-        const int64_t ix = int64_t(std::floor(cx));
-        const int64_t iy = int64_t(std::floor(cy));
+        const int64_t ix = floorToInt(cx);
+        const int64_t iy = floorToInt(cy);
         if (cx == double(ix) && cy == double(iy)) {
             addEntry(ix, iy, 0x183, cx, cy, i, s, turning);
             addEntry(ix - 1, iy, 0x183, cx, cy, i, s, turning);
@@ -394,142 +392,145 @@ void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float tu
 
     // End vertex, only on a grid line (inside a cell it enters as the next start),
     // in the cell the edge comes from.
-    const double fqx = std::floor(qx), fqy = std::floor(qy);
-    const bool qxWhole = qx == fqx, qyWhole = qy == fqy;
+    const bool qxWhole = qx == double(fqx), qyWhole = qy == double(fqy);
     if (qxWhole || qyWhole) {
         const int64_t sx = dx > 0.0 ? -1 : 0;
         const int64_t sy = dy > 0.0 ? -1 : 0;
         if (qxWhole && qyWhole)
-            addEntry(int64_t(fqx) + sx, int64_t(fqy) + sy, 0x197, qx, qy, i, s, turning);
+            addEntry(fqx + sx, fqy + sy, 0x197, qx, qy, i, s, turning);
         else if (qxWhole)
-            addEntry(int64_t(fqx) + sx, int64_t(fqy), 0x115, qx, qy, i, s, turning);
+            addEntry(fqx + sx, fqy, 0x115, qx, qy, i, s, turning);
         else
-            addEntry(int64_t(fqx), int64_t(fqy) + sy, 0x95, qx, qy, i, s, turning);
+            addEntry(fqx, fqy + sy, 0x95, qx, qy, i, s, turning);
     }
 }
 
-void CoverageRasterizer::closeCellPolygons(CellList& list, int32_t col, int32_t row)
+void CoverageRasterizer::sortEntriesByCell()
+{
+    // Stable counting sort by slot: each cell's entries keep their rasterization order.
+    if (slotBegin_.size < touchedCount_ + 1) {
+        slotBegin_.resize(std::max(touchedCount_ + 1, 2 * slotBegin_.size));
+        slotWeights_.resize(slotBegin_.size);
+    }
+    for (int32_t t = 0; t <= touchedCount_; ++t)
+        slotBegin_[t] = 0;
+    for (int32_t k = 0; k < entryCount_; ++k)
+        ++slotBegin_[raw_[k].slot + 1];
+    for (int32_t t = 0; t < touchedCount_; ++t)
+        slotBegin_[t + 1] += slotBegin_[t];
+    if (sorted_.size < entryCount_) {
+        sorted_.clear();
+        sorted_.resize(raw_.size);
+    }
+    // slotWeights_ serves as the fill cursor here; computePotential sets it afterwards.
+    for (int32_t t = 0; t < touchedCount_; ++t)
+        slotWeights_[t] = slotBegin_[t];
+    for (int32_t k = 0; k < entryCount_; ++k)
+        sorted_[slotWeights_[raw_[k].slot]++] = raw_[k];
+}
+
+void CoverageRasterizer::appendPoint(const CellEntry& entry)
+{
+    if (pointCount_ == points_.size)
+        growKeeping(points_, pointCount_);
+    PolygonPoint& p = points_[pointCount_++];
+    p.x = entry.x;
+    p.y = entry.y;
+    p.e = perimeterCoordinate(entry.kind, entry.x, entry.y);
+    p.turning = entry.turning;
+    p.kind = entry.kind;
+    p.position = entry.position;
+}
+
+void CoverageRasterizer::closeCellPolygons(int32_t slot)
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
-    for (CellEntry* first = list.head; first != nullptr;) {
-        const int32_t s = first->shape;
-        CellEntry* last = first;
-        int32_t count = 1;
-        while (last->next != nullptr && last->next->shape == s) {
-            last = last->next;
-            ++count;
-        }
-        CellEntry* after = last->next;
-        if (count >= 2) {
-            for (CellEntry* p = first; p != last;) {
-                CellEntry* q = p->next;
-                joinEntries(p, q, col, row);
-                p = q;
+    const CellEntry* entries = sorted_.data;
+    const int32_t end = slotBegin_[slot + 1];
+    pointCount_ = 0;
+    runCount_ = 0;
+    for (int32_t first = slotBegin_[slot]; first < end;) {
+        const int32_t s = entries[first].shape;
+        int32_t last = first;
+        while (last + 1 < end && entries[last + 1].shape == s)
+            ++last;
+        const int32_t runBegin = pointCount_;
+        // A run of one entry (a shape that only touches the cell) has no area.
+        if (last > first) {
+            for (int32_t k = first; k < last; ++k) {
+                appendPoint(entries[k]);
+                joinEntries(points_[pointCount_ - 1], entries[k + 1]);
             }
+            appendPoint(entries[last]);
+            const PolygonPoint& tail = points_[pointCount_ - 1];
+            const CellEntry& head = entries[first];
+            const double headE = perimeterCoordinate(head.kind, head.x, head.y);
             const int32_t n = shapes[s].loop.size;
-            if ((last->kind & OnCellBoundary) && (first->kind & OnCellBoundary) &&
-                !(first->position == (last->position + 1) % n && first->e == last->e)) {
-                insertCorners(last, first, col, row);
-                // The corners went in after `last`; the run still ends before `after`.
-                CellEntry* tail = last;
-                while (tail->next != first)
-                    tail = tail->next;
-                tail->next = after;
-                if (after == nullptr)
-                    list.tail = tail;
-            }
+            if ((tail.kind & OnCellBoundary) && (head.kind & OnCellBoundary) &&
+                !(head.position == (tail.position + 1) % n && headE == tail.e))
+                insertCorners(points_[pointCount_ - 1], head.position, headE, head.turning);
         }
-        first = after;
+        // Runs of fewer than three points enclose nothing.
+        if (pointCount_ - runBegin < 3) {
+            pointCount_ = runBegin;
+        } else {
+            if (runCount_ == runs_.size)
+                growKeeping(runs_, runCount_);
+            runs_[runCount_++] = Run{s, runBegin, pointCount_};
+        }
+        first = last + 1;
     }
-    pruneShortRuns(list);
 }
 
-void CoverageRasterizer::joinEntries(CellEntry* p, CellEntry* q, int32_t col, int32_t row)
+void CoverageRasterizer::joinEntries(const PolygonPoint& p, const CellEntry& q)
 {
-    if (!(p->kind & OnCellBoundary) || !(q->kind & OnCellBoundary))
+    if (!(p.kind & OnCellBoundary) || !(q.kind & OnCellBoundary))
         return;
-    if (p->position == q->position)
+    if (p.position == q.position)
         return;
-    const int32_t n = shapeTable_->shapes[p->shape].loop.size;
-    if (q->position == (p->position + 1) % n && p->e == q->e)
+    const double qe = perimeterCoordinate(q.kind, q.x, q.y);
+    const int32_t n = shapeTable_->shapes[q.shape].loop.size;
+    if (q.position == (p.position + 1) % n && p.e == qe)
         return;
-    if ((p->kind & AtGridCorner) && (q->kind & AtGridCorner) && (p->x == q->x || p->y == q->y))
+    if ((p.kind & AtGridCorner) && (q.kind & AtGridCorner) && (p.x == q.x || p.y == q.y))
         return;
-    insertCorners(p, q, col, row);
+    insertCorners(p, q.position, qe, q.turning);
 }
 
-void CoverageRasterizer::insertCorners(CellEntry* p, CellEntry* q, int32_t col, int32_t row)
+void CoverageRasterizer::insertCorners(const PolygonPoint& p, int32_t qPosition, double qe, float qTurning)
 {
-    (void)col;
-    (void)row;
-    double a = double(q->turning) - double(p->turning);
-    if (q->position < p->position)
-        a += double(kTwoPi);
-    // Corners are inserted between p and q in walking order; p->next is restored to
-    // q's place at the end (for the closing pair q is the run's first entry, and the
-    // caller relinks the last corner).
-    CellEntry* previous = p;
-    auto insert = [&](int32_t k) {
-        const int32_t corner = ((k % 4) + 4) % 4;
-        CellEntry* c = newEntry();
-        c->x = (corner == 1 || corner == 2) ? 1.0 : 0.0;
-        c->y = (corner == 2 || corner == 3) ? 1.0 : 0.0;
-        c->e = corner;
-        c->turning = 0.0f;
-        c->kind = 0x18b;
-        c->position = -2;
-        c->shape = p->shape;
-        previous->next = c;
-        previous = c;
-    };
+    // The corners of the cell between p and q, walked the way the loop turned while it
+    // was outside the cell; appended after p (the last point so far).
+    double a = double(qTurning) - double(p.turning);
+    if (qPosition < p.position)
+        a += kFullTurn;
+    const double pe = p.e;
+    int32_t from, to, step;
     if (a >= 0.0) {
-        const int32_t lo = int32_t(std::floor(p->e)) + 1;
-        int32_t hi = int32_t(std::ceil(q->e)) - 1;
-        if (p->e > q->e)
-            hi += 4;
-        for (int32_t k = lo; k <= hi; ++k)
-            insert(k);
+        from = int32_t(floorToInt(pe)) + 1;
+        to = int32_t(ceilToInt(qe)) - 1;
+        if (pe > qe)
+            to += 4;
+        step = 1;
     } else {
-        const int32_t hi = int32_t(std::ceil(p->e)) - 1;
-        int32_t lo = int32_t(std::floor(q->e)) + 1;
-        if (q->e > p->e)
-            lo -= 4;
-        for (int32_t k = hi; k >= lo; --k)
-            insert(k);
+        from = int32_t(ceilToInt(pe)) - 1;
+        to = int32_t(floorToInt(qe)) + 1;
+        if (qe > pe)
+            to -= 4;
+        step = -1;
     }
-    previous->next = q;
-}
-
-void CoverageRasterizer::pruneShortRuns(CellList& list)
-{
-    CellEntry* head = nullptr;
-    CellEntry* tail = nullptr;
-    for (CellEntry* first = list.head; first != nullptr;) {
-        CellEntry* last = first;
-        int32_t count = 1;
-        while (last->next != nullptr && last->next->shape == first->shape) {
-            last = last->next;
-            ++count;
-        }
-        CellEntry* after = last->next;
-        if (count >= 3) {
-            if (tail == nullptr)
-                head = first;
-            else
-                tail->next = first;
-            tail = last;
-        }
-        first = after;
+    for (int32_t k = from; step > 0 ? k <= to : k >= to; k += step) {
+        const int32_t corner = ((k % 4) + 4) % 4;
+        if (pointCount_ == points_.size)
+            growKeeping(points_, pointCount_);
+        PolygonPoint& c = points_[pointCount_++];
+        c.x = (corner == 1 || corner == 2) ? 1.0 : 0.0;
+        c.y = (corner == 2 || corner == 3) ? 1.0 : 0.0;
+        c.e = corner;
+        c.turning = 0.0f;
+        c.kind = kCornerKind;
+        c.position = -2;
     }
-    if (tail != nullptr)
-        tail->next = nullptr;
-    list.head = head;
-    list.tail = tail;
-}
-
-void CoverageRasterizer::growPolygons()
-{
-    growKeeping(polygons_, polygonCount_);
 }
 
 int32_t CoverageRasterizer::findPolygon(int32_t shape) const
@@ -540,7 +541,7 @@ int32_t CoverageRasterizer::findPolygon(int32_t shape) const
     return -1;
 }
 
-double CoverageRasterizer::modelCell(CellList& list, int64_t cell, double* model)
+double CoverageRasterizer::modelCell(int64_t cell, double* model)
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
     enclosingShape_ = -1;
@@ -549,28 +550,24 @@ double CoverageRasterizer::modelCell(CellList& list, int64_t cell, double* model
         model[ch] = 0.0;
     bool failed = false;
     double total = 0.0;
-    for (CellEntry* first = list.head; first != nullptr;) {
-        const int32_t s = first->shape;
+    while (polygons_.size < runCount_ + 1)
+        growKeeping(polygons_, 0);
+    for (int32_t r = 0; r < runCount_; ++r) {
+        const Run& run = runs_[r];
+        const PolygonPoint* pts = points_.data;
         double sum = 0.0;
-        CellEntry* p = first;
-        for (CellEntry* q = first->next; q != nullptr && q->shape == s; q = q->next) {
-            sum += p->x * q->y - q->x * p->y;
-            p = q;
-        }
-        sum += p->x * first->y - first->x * p->y;
+        for (int32_t k = run.begin; k + 1 < run.end; ++k)
+            sum += pts[k].x * pts[k + 1].y - pts[k + 1].x * pts[k].y;
+        sum += pts[run.end - 1].x * pts[run.begin].y - pts[run.begin].x * pts[run.end - 1].y;
         const double a = 0.5 * sum;
-        if (polygonCount_ == polygons_.size)
-            growPolygons();
-        polygons_[polygonCount_++] = Polygon{s, a, -1};
-        const Color4f& c = shapeColors_[s];
+        polygons_[polygonCount_++] = Polygon{run.shape, a, -1};
+        const Color4f& c = shapeColors_[run.shape];
         for (int ch = 0; ch < 4; ++ch)
             model[ch] += a * c[ch];
         total += a;
-        if (a < kNegativeArea && shapes[s].loop.size > 4)
+        if (a < kNegativeArea && shapes[run.shape].loop.size > 4)
             failed = true;
-        first = p->next;
     }
-    runCount_ = polygonCount_;
 
     if (!failed && std::fabs(total - 1.0) > kAreaTolerance) {
         // Holes: a shape's loop polygon also covers the shapes inside it.
@@ -583,8 +580,6 @@ double CoverageRasterizer::modelCell(CellList& list, int64_t cell, double* model
         }
         int32_t enclosingIndex = -1;
         if (enclosingShape_ >= 0) {
-            if (polygonCount_ == polygons_.size)
-                growPolygons();
             enclosingIndex = polygonCount_;
             polygons_[polygonCount_++] = Polygon{enclosingShape_, 1.0, -1};
             const Color4f& c = shapeColors_[enclosingShape_];
@@ -618,10 +613,10 @@ double CoverageRasterizer::modelCell(CellList& list, int64_t cell, double* model
     }
 
     if (failed) {
+        // The pixel is neutralised: it explains itself and its shapes are checked.
         for (int32_t k = 0; k < polygonCount_; ++k)
             markTroubled(polygons_[k].shape);
-        list.head = nullptr;
-        list.tail = nullptr;
+        runCount_ = 0;
         modelColors_.data[cell].setFromPacked(image_->data[cell], 1.0f / 255.0f);
         return -1.0;
     }
@@ -630,78 +625,75 @@ double CoverageRasterizer::modelCell(CellList& list, int64_t cell, double* model
 
 double CoverageRasterizer::cellArea(int32_t col, int32_t row, int32_t shape)
 {
-    const CellList& list = cellLists_.at(col, row);
+    const int32_t slot = slotOf_.at(col, row);
+    if (slot < 0 || slotWeights_[slot] < 0)
+        return 0.0;
+    closeCellPolygons(slot);
     double area = 0.0;
-    for (CellEntry* first = list.head; first != nullptr;) {
-        const int32_t s = first->shape;
+    for (int32_t r = 0; r < runCount_; ++r) {
+        const Run& run = runs_[r];
+        if (run.shape != shape)
+            continue;
+        const PolygonPoint* pts = points_.data;
         double sum = 0.0;
-        CellEntry* p = first;
-        for (CellEntry* q = first->next; q != nullptr && q->shape == s; q = q->next) {
-            sum += p->x * q->y - q->x * p->y;
-            p = q;
-        }
-        sum += p->x * first->y - first->x * p->y;
-        if (s == shape)
-            area += 0.5 * sum;
-        first = p->next;
+        for (int32_t k = run.begin; k + 1 < run.end; ++k)
+            sum += pts[k].x * pts[k + 1].y - pts[k + 1].x * pts[k].y;
+        sum += pts[run.end - 1].x * pts[run.begin].y - pts[run.begin].x * pts[run.end - 1].y;
+        area += 0.5 * sum;
     }
     return area;
 }
 
 void CoverageRasterizer::addGradient(Point2* gradient)
 {
-    const double* weights = runWeights_.data;
-    for (int32_t t = 0; t < touchedCount_; ++t) {
-        const int64_t cell = touched_[t];
-        const CellList& list = cellLists_.data[cell];
-        if (list.head == nullptr)
+    for (int32_t slot = 0; slot < touchedCount_; ++slot) {
+        if (slotWeights_[slot] < 0)
             continue;
-        addCellGradient(list, int32_t(cell % cols_), int32_t(cell / cols_), weights, gradient);
+        closeCellPolygons(slot);
+        addCellGradient(slot, runWeights_.data + slotWeights_[slot], gradient);
     }
 }
 
-void CoverageRasterizer::addCellGradient(const CellList& list, int32_t col, int32_t row, const double*& weights,
-                                         Point2* gradient)
+void CoverageRasterizer::addCellGradient(int32_t slot, const double* weights, Point2* gradient)
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
     const ContourNode* nodes = shapeTable_->nodes.data;
-    for (CellEntry* first = list.head; first != nullptr;) {
-        const int32_t s = first->shape;
-        const double k = *weights++;
-        const Shape& shape = shapes[s];
+    const int64_t cell = touched_[slot];
+    const double col = double(cell % cols_);
+    const double row = double(cell / cols_);
+    const PolygonPoint* pts = points_.data;
+    for (int32_t r = 0; r < runCount_; ++r) {
+        const Run& run = runs_[r];
+        const double k = weights[r];
+        const Shape& shape = shapes[run.shape];
+        const int32_t* loop = shape.loop.data;
         const int32_t n = shape.loop.size;
-        // Each entry's derivative of the doubled area: (y_next - y_prev, x_prev - x_next).
-        CellEntry* last = first;
-        while (last->next != nullptr && last->next->shape == s)
-            last = last->next;
-        CellEntry* after = last->next;
-        CellEntry* prev = last;
-        for (CellEntry* e = first; e != after; e = e->next) {
-            const CellEntry* next = (e == last) ? first : e->next;
-            if (e->kind & CellCorner) {
-                prev = e;
+        // Each point's derivative of the doubled area: (y_next - y_prev, x_prev - x_next).
+        for (int32_t j = run.begin; j < run.end; ++j) {
+            const PolygonPoint& e = pts[j];
+            if (e.kind & CellCorner)
                 continue;
-            }
-            const double gx = k * (next->y - prev->y);
-            const double gy = k * (prev->x - next->x);
-            prev = e;
-            if (e->kind & EdgeEnd) {
-                Point2& g = gradient[shape.loop[(e->position + 1) % n]];
+            const PolygonPoint& prev = pts[j == run.begin ? run.end - 1 : j - 1];
+            const PolygonPoint& next = pts[j + 1 == run.end ? run.begin : j + 1];
+            const double gx = k * (next.y - prev.y);
+            const double gy = k * (prev.x - next.x);
+            if (e.kind & EdgeEnd) {
+                Point2& g = gradient[loop[(e.position + 1) % n]];
                 g.x += gx;
                 g.y += gy;
-            } else if (e->kind & EdgeStart) {
-                Point2& g = gradient[shape.loop[e->position]];
+            } else if (e.kind & EdgeStart) {
+                Point2& g = gradient[loop[e.position]];
                 g.x += gx;
                 g.y += gy;
             } else {
                 // A crossing slides along its grid line when the edge's nodes move.
-                const int32_t ia = shape.loop[e->position];
-                const int32_t ib = shape.loop[(e->position + 1) % n];
+                const int32_t ia = loop[e.position];
+                const int32_t ib = loop[(e.position + 1) % n];
                 const double A[2] = {nodes[ia].x, nodes[ia].y};
                 const double B[2] = {nodes[ib].x, nodes[ib].y};
-                const double P[2] = {col + e->x, row + e->y};
+                const double P[2] = {col + e.x, row + e.y};
                 int f, v;
-                if ((!(e->kind & OnHorizontalLine) && A[0] != B[0]) || A[1] == B[1]) {
+                if ((!(e.kind & OnHorizontalLine) && A[0] != B[0]) || A[1] == B[1]) {
                     v = 1;
                     f = 0;
                 } else {
@@ -725,7 +717,5 @@ void CoverageRasterizer::addCellGradient(const CellList& list, int32_t col, int3
                 gradient[ib].y += dB[1];
             }
         }
-        first = after;
     }
 }
-

@@ -7,6 +7,12 @@
 // of that potential with respect to every node coordinate is supplied as well.
 //
 // Pixel (col, row) is the unit cell [col, col+1] x [row, row+1] in node coordinates.
+//
+// The points of the loops inside each cell are collected in rasterization order into
+// one flat array and then grouped by cell with a stable counting sort, so a cell holds,
+// per shape, one run of consecutive entries in loop order; the cell's polygons are
+// closed (cell corners inserted where a loop leaves and re-enters) in a small scratch
+// buffer when the cell is modelled, and again for the gradient.
 
 #include "Array1D.h"
 #include "Array2D.h"
@@ -19,22 +25,21 @@
 class CoreEngine;
 class PixelMap;
 
-// One point of a polygon inside a pixel cell.
+// One point of a loop inside a pixel cell.
 struct CellEntry {
-    CellEntry* next;
     // Offsets from the cell's top-left corner: the areas stay exact to far below the
     // 0.001 tolerance however large the image is.
     double x;
     double y;
-    // Perimeter coordinate 0..4 around the cell (corner 0 at (col, row), 1 at
-    // (col+1, row), 2 at (col+1, row+1), 3 at (col, row+1)); -1 strictly inside.
-    double e;
-    // Running turning of the loop when the entry's edge was rasterized (0 for a corner).
+    // Running turning of the loop when the entry's edge was rasterized, in quarter
+    // turns (0 for a corner).
     float turning;
     int32_t kind;
     // Loop position of the node where the entry's edge starts; -2 for a cell corner.
     int32_t position;
     int32_t shape;
+    // The cell's number among the cells touched by this evaluation.
+    int32_t slot;
 };
 
 class CoverageRasterizer {
@@ -51,7 +56,7 @@ public:
     };
 
     explicit CoverageRasterizer(CoreEngine* engine);
-    virtual ~CoverageRasterizer();
+    virtual ~CoverageRasterizer() = default;
     CoverageRasterizer(const CoverageRasterizer&) = delete;
     CoverageRasterizer& operator=(const CoverageRasterizer&) = delete;
 
@@ -70,14 +75,27 @@ public:
     const Array2D<Color4f>& modelColors() const { return modelColors_; }
     bool isTroubled(int32_t shape) const { return shape < troubledFlags_.size && troubledFlags_[shape]; }
     int32_t troubledCount() const { return troubledUsed_; }
-    // The polygons of the cell modelled last by computePotential (test and bench use).
+    // Area of the shape's polygon in the cell as last modelled (test and bench use).
     double cellArea(int32_t col, int32_t row, int32_t shape);
-    int32_t poolBlockCount() const { return blockCount_; }
+    int32_t entryCount() const { return entryCount_; }
+    // The entry store starts at 8 times the node count and grows when needed.
+    int32_t entryCapacity() const { return raw_.size; }
+    int32_t initialEntryCapacity() const { return initialCapacity_; }
 
 private:
-    struct CellList {
-        CellEntry* head;
-        CellEntry* tail;
+    // A closed polygon point of the cell being worked on (corners included).
+    struct PolygonPoint {
+        double x;
+        double y;
+        double e;  // perimeter coordinate 0..4, -1 strictly inside the cell
+        float turning;
+        int32_t kind;
+        int32_t position;
+    };
+    struct Run {
+        int32_t shape;
+        int32_t begin;
+        int32_t end;
     };
     struct Polygon {
         int32_t shape;
@@ -87,50 +105,62 @@ private:
         int32_t subtractedFrom;
     };
 
-    CellEntry* newEntry();
     void emptyCellLists();
     void rasterizeShape(int32_t s);
     void rasterizeEdge(int32_t s, int32_t i, int32_t j, float turning);
     void addEntry(int64_t cx, int64_t cy, int32_t kind, double x, double y, int32_t position, int32_t shape,
                   float turning);
-    void closeCellPolygons(CellList& list, int32_t col, int32_t row);
-    void joinEntries(CellEntry* p, CellEntry* q, int32_t col, int32_t row);
-    void insertCorners(CellEntry* p, CellEntry* q, int32_t col, int32_t row);
-    void pruneShortRuns(CellList& list);
+    void sortEntriesByCell();
+    // Fills points_ and runs_ with the closed polygons of one touched cell.
+    void closeCellPolygons(int32_t slot);
+    void appendPoint(const CellEntry& entry);
+    void joinEntries(const PolygonPoint& p, const CellEntry& q);
+    void insertCorners(const PolygonPoint& p, int32_t qPosition, double qe, float qTurning);
     // Area sum of the cell, or -1 when its polygons do not add up. Leaves the model
     // colour in model (doubles B, G, R, A) and the polygon table filled.
-    double modelCell(CellList& list, int64_t cell, double* model);
+    double modelCell(int64_t cell, double* model);
+    void addCellGradient(int32_t slot, const double* weights, Point2* gradient);
     void markTroubled(int32_t s);
-    void growPolygons();
     int32_t findPolygon(int32_t shape) const;
-    void addCellGradient(const CellList& list, int32_t col, int32_t row, const double*& weights, Point2* gradient);
+    Color4f labelColor(int64_t cell);
+    double pixelError(int64_t cell, const double* model) const;
 
     // References into the owning engine.
     ShapeTable* shapeTable_;
     BgraImage* image_;
     PixelMap* pixelMap_;
 
-    Array2D<CellList> cellLists_;
-    Array2D<Color4f> modelColors_;
-    Array2D<uint8_t> filled_;
-    // Entry pool: blocks are never freed during a run, so entries never move; the
-    // pool grows by blocks when an evaluation needs more.
-    Array1D<CellEntry*> blocks_;
-    int32_t blockCount_ = 0;
-    int32_t blockSize_ = 0;
-    int32_t blockInUse_ = 0;
-    int32_t usedInBlock_ = 0;
-
     int32_t rows_ = 0;
     int32_t cols_ = 0;
     double turning_ = 0.0;
 
-    // Polygon table of the cell being modelled; grows when a cell holds many shapes.
+    Array2D<Color4f> modelColors_;
+    // Per pixel: its number among the touched cells, or -1.
+    Array2D<int32_t> slotOf_;
+    Array2D<uint8_t> filled_;
+
+    // Entries in rasterization order, then grouped by cell.
+    Array1D<CellEntry> raw_;
+    Array1D<CellEntry> sorted_;
+    int32_t entryCount_ = 0;
+    int32_t initialCapacity_ = 0;
+
+    // Touched cells of this evaluation, per slot: the pixel, the first sorted entry,
+    // and the first run weight (-1 when the cell was neutralised or kept no polygon).
+    Array1D<int64_t> touched_;
+    Array1D<int32_t> slotBegin_;
+    Array1D<int32_t> slotWeights_;
+    int32_t touchedCount_ = 0;
+
+    // The closed polygons of the cell being worked on; grow as needed.
+    Array1D<PolygonPoint> points_;
+    int32_t pointCount_ = 0;
+    Array1D<Run> runs_;
+    int32_t runCount_ = 0;
+    // The polygon table of the cell being modelled: one polygon per run, then the
+    // cell's enclosing shape when there is one.
     Array1D<Polygon> polygons_;
     int32_t polygonCount_ = 0;
-    // Polygons that come from runs of the cell's list (the enclosing shape, when
-    // appended, follows them).
-    int32_t runCount_ = 0;
     int32_t enclosingShape_ = -1;
 
     // Troubled shapes: flag per shape plus the list of flagged shapes.
@@ -138,19 +168,11 @@ private:
     Array1D<int32_t> troubled_;
     int32_t troubledUsed_ = 0;
 
-    // Per shape: colour as floats (bytes / 255).
+    // Per shape: colour as floats (bytes / 255) and loop length.
     Array1D<Color4f> shapeColors_;
-    // Cells touched by the current and by the previous evaluation.
-    Array1D<int64_t> touched_;
-    int32_t touchedCount_ = 0;
     // k = 0.5 r.c of each polygon run, in cell order, for the gradient.
     Array1D<double> runWeights_;
     int32_t runWeightCount_ = 0;
-    // Half the potential's sum over all pixels with their label colours as model.
+    // The potential's sum over all pixels with their label colours as model.
     double baseSum_ = 0.0;
-
-    void pushTouched(int64_t cell);
-    void pushRunWeight(double k);
-    Color4f labelColor(int64_t cell);
-    double pixelError(int64_t cell, const double* model) const;
 };

@@ -276,7 +276,8 @@ TEST(CoverageRasterizer, EntryPoolGrowsForLargeImagesWithFewNodes)
     };
     Fixture f(640, 600, shapes, false);
     f.rasterizer->computePotential();
-    EXPECT_GT(f.rasterizer->poolBlockCount(), 50);
+    EXPECT_GT(f.rasterizer->entryCount(), f.rasterizer->initialEntryCapacity());
+    EXPECT_GE(f.rasterizer->entryCapacity(), f.rasterizer->entryCount());
     EXPECT_EQ(f.rasterizer->troubledCount(), 0);
     expectModelMatchesCoverage(f, shapes, kHoleSliver, 37);
 }
