@@ -30,6 +30,10 @@ struct CubicBezier {
         return {s * s * s * p[0].x + 3 * t * s * s * p[1].x + 3 * t * t * s * p[2].x + t * t * t * p[3].x,
                 s * s * s * p[0].y + 3 * t * s * s * p[1].y + 3 * t * t * s * p[2].y + t * t * t * p[3].y};
     }
+    // Least-squares p[1] and p[2] for the m points at parameters t, with p[0] and p[3]
+    // fixed; returns the sum of squared distances. work holds at least 10 m doubles.
+    // Defined with the Bezier fitter.
+    double fitInnerPoints(const Point2* points, const double* t, int m, double* work);
 };
 
 // One (shape, loop position) pair of the node search; a node shared by two loops
