@@ -111,12 +111,24 @@ void PixelSegmentation::computeSegmentColors()
     PixelMap& map = *pixelMap;
     for (int32_t i = 0; i <= map.maxLabel; ++i)
         segment(i).reset();
+    float channel[256];
+    for (int v = 0; v < 256; ++v)
+        channel[v] = float(v) * (1.0f / 255.0f);
     const int64_t total = std::min(map.labels.pixelCount(), workingImage->pixelCount());
     const uint32_t* image = workingImage->data;
+    // Neighbouring pixels mostly share a label: look its record up once per run.
+    int32_t runLabel = -1;
+    PixelSegment* record = nullptr;
     for (int64_t p = 0; p < total; ++p) {
-        Color4f color;
-        color.setFromPacked(image[p], 1.0f / 255.0f);
-        segment(map.rootOf(p)).add(color);
+        const uint32_t bytes = image[p];
+        const Color4f color{channel[bytes & 0xff], channel[(bytes >> 8) & 0xff], channel[(bytes >> 16) & 0xff],
+                            channel[bytes >> 24]};
+        const int32_t label = map.rootOf(p);
+        if (label != runLabel) {
+            runLabel = label;
+            record = &segment(label);
+        }
+        record->add(color);
     }
 }
 

@@ -47,10 +47,11 @@ struct PixelSegment {
     }
 
     int32_t count = 0;
+    // Beside count so that the record packs into 48 bytes.
+    int32_t paletteIndex = -1;
     // Double precision: summed in float, a large flat region drifts far enough that
     // equal colours no longer merge and a flat byte averages one level off.
     double sums[4] = {0.0, 0.0, 0.0, 0.0};
-    int32_t paletteIndex = -1;
 };
 
 class PixelSegmentation {
