@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,11 @@ struct DiagonalCase {
     std::vector<std::string> labelsBefore;
     std::vector<int> labelsAfter;
 };
+
+void PrintTo(const DiagonalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DiagonalTest : public PixelSegmentationTest, public ::testing::WithParamInterface<DiagonalCase> {};
 

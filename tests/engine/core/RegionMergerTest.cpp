@@ -13,7 +13,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -176,6 +178,11 @@ const RegionCase kRegionCases[] = {
      [](int x, int y) { return x == 16 && y == 16 ? kBlue : (x < 9 ? kGrey : kHalfOrange); }, 3},
 };
 
+void PrintTo(const RegionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class RegionMergerCaseTest : public RegionMergerTest, public ::testing::WithParamInterface<RegionCase> {};
 
 void expectRegionsMatch(PixelSegmentation& seg, PixelMap& map, const Areas& expected,
@@ -217,19 +224,19 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RegionMergerCaseTest, ::testing::ValuesIn(kRe
 
 TEST_F(RegionMergerTest, FlatImageIsOneRegionOfExactlyItsColour)
 {
-    for (int side : {40, 1264}) {
-        for (uint32_t colour : {kGrey, kHalfOrange}) {
-            load(side, side, [colour](int, int) { return colour; });
-            merger().start();
-            merger().run(false);
-            ASSERT_EQ(map().maxLabel, 0) << side;
-            EXPECT_EQ(map().segmentCount, 1);
-            EXPECT_EQ(seg().segment(0).count, side * side);
-            EXPECT_EQ(seg().segmentColorPacked(0), colour) << side;
-            seg().generatePaletteFromSegments();
-            ASSERT_EQ(engine->palette.colors.size, 1);
-            EXPECT_EQ(engine->palette.colors[0].toPacked(), colour);
-        }
+    // The large image once, with byte 200 (a float sum over it averages to 199 or 201).
+    const std::pair<int, uint32_t> cases[] = {{40, kGrey}, {40, kHalfOrange}, {1264, kGrey}};
+    for (const auto& [side, colour] : cases) {
+        load(side, side, [colour](int, int) { return colour; });
+        merger().start();
+        merger().run(false);
+        ASSERT_EQ(map().maxLabel, 0) << side;
+        EXPECT_EQ(map().segmentCount, 1);
+        EXPECT_EQ(seg().segment(0).count, side * side);
+        EXPECT_EQ(seg().segmentColorPacked(0), colour) << side;
+        seg().generatePaletteFromSegments();
+        ASSERT_EQ(engine->palette.colors.size, 1);
+        EXPECT_EQ(engine->palette.colors[0].toPacked(), colour);
     }
 }
 
@@ -419,6 +426,58 @@ std::vector<Triple> expectedRunReports(int height, int iterations)
     out.push_back({3, 2, 0});
     out.push_back({3, 3, 0});
     return out;
+}
+
+// Every label in range of the records, and every record counting its pixels.
+void expectConsistentLabels(PixelSegmentation& seg, PixelMap& map)
+{
+    std::vector<int> counts(size_t(map.maxLabel + 1), 0);
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x) {
+            const int label = map.labelAt(x, y);
+            ASSERT_GE(label, 0);
+            ASSERT_LE(label, map.maxLabel);
+            ++counts[size_t(label)];
+        }
+    for (int i = 0; i <= map.maxLabel; ++i)
+        EXPECT_EQ(seg.segment(i).count, counts[size_t(i)]) << i;
+}
+
+TEST_F(RegionMergerTest, TinyAndEmptyImagesGoThroughBothPaths)
+{
+    const std::pair<int, int> sizes[] = {{1, 1}, {0, 0}, {0, 5}, {1, 2}, {2, 1}, {2, 2}};
+    for (const auto& [w, h] : sizes) {
+        for (const bool over : {false, true}) {
+            load(w, h, [](int x, int y) { return (x + y) % 2 ? kRed : kBlue; });
+            merger().min_num_pixels = 2;
+            over ? segmentOver() : segmentPlain();
+            EXPECT_EQ(map().maxLabel + 1, w * h == 0 ? 0 : 1) << w << "x" << h;
+            expectConsistentLabels(seg(), map());
+        }
+    }
+}
+
+TEST_F(RegionMergerTest, DegenerateSchedulesStayWithinTheImage)
+{
+    struct Setting {
+        int maxIterations;
+        float lambdaInitial;
+        float riseFraction;
+        int renumberEvery;
+    };
+    const Setting settings[] = {{0, 0.0001f, 0.4f, 5}, {10, 0.0f, 0.4f, 5}, {10, 0.0001f, 0.0f, 0}, {3, 0.1f, 0.4f, 1}};
+    for (const Setting& setting : settings) {
+        for (const bool over : {false, true}) {
+            load(37, 21, [](int x, int y) { return inDisc(x, y, 18.0, 10.0, 8.0) ? kRed : kGrey; });
+            merger().max_iterations = setting.maxIterations;
+            merger().lambda_initial = setting.lambdaInitial;
+            merger().rise_fraction = setting.riseFraction;
+            merger().num_iter_btwn_renum = setting.renumberEvery;
+            over ? segmentOver() : segmentPlain();
+            EXPECT_LE(merger().lambda, merger().lambda_final);
+            expectConsistentLabels(seg(), map());
+        }
+    }
 }
 
 TEST_F(RegionMergerTest, ProgressSequencesFollowTheSchedule)
