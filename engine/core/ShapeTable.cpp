@@ -15,6 +15,8 @@ namespace {
 constexpr int kMaxNeighbourQuery = 50;
 constexpr double kNeighbourRadiusSquared = 25.0;
 constexpr double kSearchErrorBound = 1e-12;
+// Well above the 1e-4 within which segmentsCross counts two segments as touching.
+constexpr double kApart = 1e-3;
 
 inline Point2 positionOf(const ContourNode& n)
 {
@@ -252,7 +254,9 @@ void ShapeTable::findNeighbourNodes()
             ContourNode& node = nodes[self];
             if (node.state & 1)
                 continue;
-            searchTree->annkSearch(&node.x, k, found, distances, kSearchErrorBound);
+            // The k nearest points within the radius, nearest first: the same list as the
+            // k nearest points cut at the radius, but the search stops at the radius.
+            searchTree->annkFRSearch(&node.x, kNeighbourRadiusSquared, k, found, distances, kSearchErrorBound);
             int32_t count = 0;
             for (int i = 0; i < k; ++i) {
                 if (found[i] < 0 || !(distances[i] < kNeighbourRadiusSquared))
@@ -304,8 +308,15 @@ int rayCrossesEdge(const Point2& p, const Point2& d, const Point2& a, const Poin
     const double h = (b.y - a.y) * d.x - (b.x - a.x) * d.y;
     if (h == 0.0)
         return 0;
-    if (std::fabs(d.x * (b.y - p.y) - d.y * (b.x - p.x)) < 1e-4 ||
-        std::fabs(d.x * (a.y - p.y) - d.y * (a.x - p.x)) < 1e-4)
+    // The ray passes through an end point. Only points ahead of p count: a vertex on
+    // the line behind p (common on traced loops, whose corners lie on the diagonals
+    // of the probe) is not met by the ray, and the loop's own pass through p is not
+    // a crossing.
+    const bool throughB = std::fabs(d.x * (b.y - p.y) - d.y * (b.x - p.x)) < 1e-4 &&
+                          d.x * (b.x - p.x) + d.y * (b.y - p.y) > 0.0;
+    const bool throughA = std::fabs(d.x * (a.y - p.y) - d.y * (a.x - p.x)) < 1e-4 &&
+                          d.x * (a.x - p.x) + d.y * (a.y - p.y) > 0.0;
+    if (throughA || throughB)
         return h > 0.0 ? 1 : -1;
     const double f = (p.y - a.y) * (b.x - a.x) - (p.x - a.x) * (b.y - a.y);
     const double c = d.x * (p.y - a.y) - d.y * (p.x - a.x);
@@ -425,7 +436,16 @@ int ShapeTable::countLoopCrossings(int32_t s)
             } else if (ix == ia || ix == ib || iy == ia || iy == ib) {
                 continue;
             } else {
-                const int r = segmentsCross(pa, pb, positionOf(nodes[ix]), positionOf(nodes[iy]));
+                const Point2 px = positionOf(nodes[ix]);
+                const Point2 py = positionOf(nodes[iy]);
+                // Most neighbouring edges are plainly apart: segments whose bounding
+                // boxes are further apart than the touching tolerance cannot meet.
+                if (std::min(px.x, py.x) > std::max(pa.x, pb.x) + kApart ||
+                    std::max(px.x, py.x) < std::min(pa.x, pb.x) - kApart ||
+                    std::min(px.y, py.y) > std::max(pa.y, pb.y) + kApart ||
+                    std::max(px.y, py.y) < std::min(pa.y, pb.y) - kApart)
+                    continue;
+                const int r = segmentsCross(pa, pb, px, py);
                 crossingTotal += std::abs(r);
                 if (entry.shape == s)
                     signedSum += r;

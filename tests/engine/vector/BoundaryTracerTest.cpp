@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -109,6 +110,11 @@ struct Corner {
     bool operator<(const Corner& o) const { return std::tie(x, y) < std::tie(o.x, o.y); }
     bool operator==(const Corner& o) const { return x == o.x && y == o.y; }
 };
+
+void PrintTo(const Corner& c, std::ostream* os)
+{
+    *os << "(" << c.x << ", " << c.y << ")";
+}
 
 Corner cornerOf(const ShapeTable& t, int node)
 {
@@ -421,6 +427,9 @@ TEST_F(BoundaryTracerTest, RandomMapsKeepEveryTracingInvariant)
             checkPrunedLoops(*engine, m, truth, unpruned, antiAliased, where);
             if (HasFatalFailure())
                 return;
+            // Traced loops never cut each other: loops that pass a corner twice only touch there.
+            table().findNeighbourNodes();
+            ASSERT_EQ(table().countIntersections(), 0) << where;
         }
     }
     EXPECT_GT(notchedAtStart, 100) << notchedAtStart;
