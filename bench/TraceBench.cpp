@@ -86,14 +86,17 @@ int main()
         const double traceTime = secondsSince(start);
         const int nodes = engine->shapeTable.nodeCount;
         start = std::chrono::steady_clock::now();
+        engine->shapeTable.buildSearchTree();
+        const double treeTime = secondsSince(start);
+        start = std::chrono::steady_clock::now();
         engine->shapeTable.findNeighbourNodes();
         const double searchTime = secondsSince(start);
         start = std::chrono::steady_clock::now();
         const int crossings = engine->shapeTable.countIntersections();
         const double crossingTime = secondsSince(start);
-        std::printf("anti-aliased %d: %d regions, %d nodes; trace %.3f s, neighbour search %.3f s (%d entries), "
+        std::printf("anti-aliased %d: %d regions, %d nodes; trace %.3f s, tree %.3f s, neighbour search %.3f s (%d entries), "
                     "crossing check %.3f s (%d)\n",
-                    antiAliased, regions, nodes, traceTime, searchTime, engine->shapeTable.searchEntries.size,
+                    antiAliased, regions, nodes, traceTime, treeTime, searchTime, engine->shapeTable.searchEntries.size,
                     crossingTime, crossings);
     }
     return 0;

@@ -173,10 +173,15 @@ void BoundaryTracer::buildLoops()
     ownerGrid.fill(-1);
     for (int32_t y = 0; y < height; ++y) {
         const int32_t* row = labels + int64_t(y) * width;
+        int32_t previous = -1;
         for (int32_t x = 0; x < width; ++x) {
             const int32_t r = row[x];
-            // Labels without a shape, and shapes already traced, are skipped. The
-            // first pixel of a region in row order always has a node at its top-left corner.
+            // Labels without a shape, and shapes already traced, are skipped (a pixel
+            // like its left neighbour is settled by it). The first pixel of a region in
+            // row order always has a node at its top-left corner.
+            if (r == previous)
+                continue;
+            previous = r;
             if (r < 0 || r >= shapes->size || (*shapes)[r].loop.size != 0)
                 continue;
             walkLoop(r, x, y);

@@ -398,11 +398,15 @@ TEST_F(BoundaryTracerTest, RandomMapsKeepEveryTracingInvariant)
 {
     Random15 rng(20240611u);
     int notchedAtStart = 0;
+    int enclosed = 0;
+    int thinned = 0;
     for (int iteration = 0; iteration < 3000; ++iteration) {
         const int w = 1 + rng.next() % 12;
         const int h = 1 + rng.next() % 12;
         const LabelMap m = regionsOf(w, h, randomColours(rng, w, h));
         const std::vector<Truth> truth = truthOf(m);
+        for (const Truth& t : truth)
+            enclosed += t.enclosing >= 0;
         for (bool antiAliased : {true, false}) {
             const std::string where = "map " + std::to_string(iteration) + (antiAliased ? " aa" : " plain");
             loadLabels(*engine, m);
@@ -421,7 +425,10 @@ TEST_F(BoundaryTracerTest, RandomMapsKeepEveryTracingInvariant)
                 if (antiAliased && std::count(unpruned.back().begin(), unpruned.back().end(), below) == 2)
                     ++notchedAtStart;
             }
+            const int interior = table().nodeCount - 2 * (w + h);
             tracer().pruneNodes(antiAliased);
+            if (table().nodeCount - table().borderNodeCount() < interior)
+                ++thinned;
             tracer().findEnclosingShapes();
             tracer().releaseGrids();
             checkPrunedLoops(*engine, m, truth, unpruned, antiAliased, where);
@@ -432,7 +439,10 @@ TEST_F(BoundaryTracerTest, RandomMapsKeepEveryTracingInvariant)
             ASSERT_EQ(table().countIntersections(), 0) << where;
         }
     }
+    // The maps cover the cases that matter.
     EXPECT_GT(notchedAtStart, 100) << notchedAtStart;
+    EXPECT_GT(enclosed, 100) << enclosed;
+    EXPECT_GT(thinned, 100) << thinned;
 }
 
 // The walk must end when it comes back into its start corner: this ring touches
