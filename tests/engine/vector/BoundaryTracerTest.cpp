@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -720,9 +720,10 @@ TEST_F(BoundaryTracerTest, LargeLabelMapTracesQuickly)
     ASSERT_GT(m.regionCount(), 10000);
     loadLabels(*engine, m);
     engine->shared.is_anti_aliased = 0;
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, so that other programs running beside the test do not count.
+    const std::clock_t start = std::clock();
     tracer().trace();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     std::printf("traced %d regions, %d nodes in %.3f s\n", m.regionCount(), table().nodeCount, seconds);
     const int regions = m.regionCount();
     for (int j = 0; j < regions; ++j)
