@@ -719,3 +719,15 @@ void CoverageRasterizer::addCellGradient(int32_t slot, const double* weights, Po
         }
     }
 }
+
+bool CoverageRasterizer::checkTroubledShapes()
+{
+    std::sort(troubled_.data, troubled_.data + troubledUsed_);
+    int sum = 0;
+    for (int32_t t = 0; t < troubledUsed_; ++t) {
+        sum += shapeTable_->countLoopCrossings(troubled_[t]);
+        troubledFlags_[troubled_[t]] = 0;
+    }
+    troubledUsed_ = 0;
+    return sum > 0;
+}

@@ -71,6 +71,9 @@ public:
     // Adds the derivative of the last computePotential into gradient (one Point2 per
     // node index).
     void addGradient(Point2* gradient);
+    // Counts the loop crossings of every shape the model found troubled, then forgets
+    // them; true when any crossing was found.
+    bool checkTroubledShapes();
 
     const Array2D<Color4f>& modelColors() const { return modelColors_; }
     bool isTroubled(int32_t shape) const { return shape < troubledFlags_.size && troubledFlags_[shape]; }

@@ -4,7 +4,9 @@
 // polygons (a pixel belongs to the innermost polygon that holds its centre), and the
 // image is the label colours unless a test paints its own.
 
+#include "BoundaryTracer.h"
 #include "CoreEngine.h"
+#include "NeighbourTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,6 +192,61 @@ inline std::vector<Point2> regularPolygon(double cx, double cy, double r, int n,
 inline uint32_t bgra(int b, int g, int r, int a = 255)
 {
     return uint32_t(b) | (uint32_t(g) << 8) | (uint32_t(r) << 16) | (uint32_t(a) << 24);
+}
+
+// The label of every pixel: the last polygon (in list order) that holds its centre.
+inline std::vector<int> labelsFromPolygons(const std::vector<ShapeSpec>& shapes, int width, int height)
+{
+    std::vector<int> labels(size_t(width) * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (size_t s = 0; s < shapes.size(); ++s)
+                if (insidePolygon(shapes[s].loop, x + 0.5, y + 0.5))
+                    labels[size_t(x) + size_t(y) * width] = int(s);
+    return labels;
+}
+
+// Sets up the engine as the segmentation leaves it (label map with consecutive
+// labels, one shape per label with its pixel count, colour and palette index = label)
+// and traces it. The working image is the label colours unless paint is given.
+inline void traceLabels(CoreEngine& engine, const std::vector<int>& labels, int width, int height,
+                        const std::vector<uint32_t>& colors, bool antiAliased)
+{
+    engine.shared.is_anti_aliased = antiAliased ? 1 : 0;
+    NeighbourTables::setWidths(width, width);
+    engine.pixelMap.init(width, height);
+    engine.workingImage.resize(width, height);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        engine.pixelMap.labels.data[i] = labels[i];
+        engine.workingImage.data[i] = colors[size_t(labels[i])];
+    }
+    engine.pixelMap.setMaxLabel(int32_t(colors.size()) - 1);
+    engine.pixelMap.resetParents();
+    engine.shapeTable.shapes.resize(int32_t(colors.size()));
+    engine.palette.colors.resize(int32_t(colors.size()));
+    for (int32_t s = 0; s < int32_t(colors.size()); ++s) {
+        Shape& shape = engine.shapeTable.shapes[s];
+        shape.reset();
+        shape.setPackedColor(colors[size_t(s)]);
+        shape.paletteIndex = s;
+        engine.palette.colors[s] = Color4f::fromPacked(colors[size_t(s)]);
+    }
+    for (int label : labels)
+        ++engine.shapeTable.shapes[label].pixelCount;
+    engine.boundaryTracer.trace();
+}
+
+// A traced engine for polygons; the image is their exact-area rendering when
+// antiAliased, else the label colours.
+inline void tracePolygons(CoreEngine& engine, const std::vector<ShapeSpec>& shapes, int width, int height,
+                          bool antiAliased)
+{
+    std::vector<uint32_t> colors;
+    for (const ShapeSpec& spec : shapes)
+        colors.push_back(spec.color);
+    traceLabels(engine, labelsFromPolygons(shapes, width, height), width, height, colors, antiAliased);
+    if (antiAliased)
+        paintCoverage(engine, shapes);
 }
 
 } // namespace scene
