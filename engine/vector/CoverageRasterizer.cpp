@@ -19,6 +19,10 @@ constexpr double kAreaTolerance = 0.001;
 // area means a reversed polygon.
 constexpr double kNegativeArea = -1e-9;
 constexpr int32_t kCornerKind = 0x18b;
+// Run-weight index of a touched cell without polygons (label colour) and of a
+// neutralised cell (model = image).
+constexpr int32_t kLabelColor = -1;
+constexpr int32_t kNeutralised = -2;
 
 // Grows a, keeping its first `used` elements.
 template <typename T>
@@ -80,24 +84,48 @@ CoverageRasterizer::CoverageRasterizer(CoreEngine* engine)
 bool CoverageRasterizer::isCellUntouched(int32_t label, int64_t cell)
 {
     (void)label;
-    return slotOf_.data[cell] < 0 && !filled_.data[cell];
+    if (slotOf_.data[cell] >= 0)
+        return false;
+    for (int32_t k = 0; k < fillCount_; ++k)
+        if (fills_[k].cell == cell)
+            return false;
+    return true;
 }
 
 void CoverageRasterizer::fillCell(int32_t shape, int64_t cell)
 {
-    filled_.data[cell] = 1;
-    modelColors_.data[cell] = shapeColors_[shape];
+    if (fillCount_ == fills_.size)
+        growKeeping(fills_, fillCount_);
+    fills_[fillCount_++] = Fill{cell, shapeColors_[shape]};
+}
+
+const Array2D<Color4f>& CoverageRasterizer::modelColors()
+{
+    // The model colours are only needed whole for inspection; the potential keeps the
+    // modelled cells' colours per touched cell.
+    modelColors_.resize(cols_, rows_);
+    const int64_t n = modelColors_.pixelCount();
+    for (int64_t c = 0; c < n; ++c)
+        modelColors_.data[c] = labelColor(c);
+    for (int32_t slot = 0; slot < touchedCount_; ++slot) {
+        const int64_t cell = touched_[slot];
+        if (slotWeights_[slot] >= 0)
+            modelColors_.data[cell] = slotModel_[slot];
+        else if (slotWeights_[slot] == kNeutralised)
+            modelColors_.data[cell].setFromPacked(image_->data[cell], 1.0f / 255.0f);
+    }
+    for (int32_t k = 0; k < fillCount_; ++k)
+        modelColors_.data[fills_[k].cell] = fills_[k].color;
+    return modelColors_;
 }
 
 void CoverageRasterizer::prepare()
 {
     cols_ = image_->width;
     rows_ = image_->height;
-    modelColors_.resize(cols_, rows_);
     slotOf_.resize(cols_, rows_);
     slotOf_.fill(-1);
-    filled_.resize(cols_, rows_);
-    filled_.fill(0);
+    fillCount_ = 0;
 
     // Room for 8 entries per node to start with (a traced node makes about as many);
     // the store doubles when an evaluation needs more.
@@ -119,14 +147,21 @@ void CoverageRasterizer::prepare()
     touchedCount_ = 0;
     runWeightCount_ = 0;
 
+    // Every pixel's error with its label colour as model, and the sum of them all; an
+    // evaluation replaces the errors of the cells the loops cross. Each pixel's image
+    // value and base error sit together, one cache line read per modelled cell.
     baseSum_ = 0.0;
-    const int64_t n = modelColors_.pixelCount();
+    const int64_t n = int64_t(cols_) * rows_;
+    pixelInfo_.resize(int32_t(n));
     for (int64_t c = 0; c < n; ++c) {
-        modelColors_.data[c] = labelColor(c);
+        const Color4f label = labelColor(c);
         double model[4];
         for (int ch = 0; ch < 4; ++ch)
-            model[ch] = modelColors_.data[c][ch];
-        baseSum_ += pixelError(c, model);
+            model[ch] = label[ch];
+        PixelInfo& info = pixelInfo_[int32_t(c)];
+        info.pixel = image_->data[c];
+        info.baseError = float(pixelError(info.pixel, model));
+        baseSum_ += double(info.baseError);
     }
 }
 
@@ -141,9 +176,8 @@ Color4f CoverageRasterizer::labelColor(int64_t cell)
     return c;
 }
 
-double CoverageRasterizer::pixelError(int64_t cell, const double* model) const
+double CoverageRasterizer::pixelError(uint32_t p, const double* model) const
 {
-    const uint32_t p = image_->data[cell];
     double sum = 0.0;
     for (int ch = 0; ch < 4; ++ch) {
         const double d = model[ch] - channel(p, ch);
@@ -164,15 +198,13 @@ void CoverageRasterizer::markTroubled(int32_t s)
 
 void CoverageRasterizer::emptyCellLists()
 {
-    // The pixels the boundaries touched last time go back to their label colour, so
-    // the potential depends on the node positions alone.
-    for (int32_t t = 0; t < touchedCount_; ++t) {
-        const int64_t c = touched_[t];
-        slotOf_.data[c] = -1;
-        modelColors_.data[c] = labelColor(c);
-    }
+    // The pixels the boundaries touched last time go back to their label colour (their
+    // base error), so the potential depends on the node positions alone.
+    for (int32_t t = 0; t < touchedCount_; ++t)
+        slotOf_.data[touched_[t]] = -1;
     touchedCount_ = 0;
     entryCount_ = 0;
+    fillCount_ = 0;
 }
 
 double CoverageRasterizer::computePotential()
@@ -190,37 +222,33 @@ double CoverageRasterizer::computePotential()
 
     // Only cells the loops cross are modelled; every other pixel has its label colour,
     // whose error is in baseSum_.
+    if (slotModel_.size < touchedCount_)
+        slotModel_.resize(slotWeights_.size);
     double delta = 0.0;
     for (int32_t slot = 0; slot < touchedCount_; ++slot) {
-        slotWeights_[slot] = -1;
-        const int64_t cell = touched_[slot];
+        slotWeights_[slot] = kLabelColor;
         closeCellPolygons(slot);
         if (runCount_ == 0)
             continue;  // no polygon left: the label colour stays
-        double base[4];
-        for (int ch = 0; ch < 4; ++ch)
-            base[ch] = modelColors_.data[cell][ch];
-        const double baseError = pixelError(cell, base);
+        const PixelInfo& info = pixelInfo_[int32_t(touched_[slot])];
         double model[4];
-        if (modelCell(cell, model) < 0.0) {
-            delta -= baseError;  // neutralised: model = image
+        if (modelCell(model) < 0.0) {
+            slotWeights_[slot] = kNeutralised;
+            delta -= double(info.baseError);  // model = image: no error
             continue;
         }
-        delta += pixelError(cell, model) - baseError;
+        delta += pixelError(info.pixel, model) - double(info.baseError);
         for (int ch = 0; ch < 4; ++ch)
-            modelColors_.data[cell][ch] = float(model[ch]);
+            slotModel_[slot][ch] = float(model[ch]);
 
         // Derivative weight of every run: k = 0.5 r.c with c the colour the run's area
         // was counted with (its own, less the colour its area was taken from).
-        const uint32_t p = image_->data[cell];
         double r[4];
         for (int ch = 0; ch < 4; ++ch)
-            r[ch] = model[ch] - channel(p, ch);
+            r[ch] = model[ch] - channel(info.pixel, ch);
         slotWeights_[slot] = runWeightCount_;
-        if (runWeightCount_ + runCount_ > runWeights_.size)
+        while (runWeightCount_ + runCount_ > runWeights_.size)
             growKeeping(runWeights_, runWeightCount_);
-        if (runWeightCount_ + runCount_ > runWeights_.size)
-            runWeights_.resize(runWeightCount_ + runCount_);  // only reached from empty
         for (int32_t k = 0; k < runCount_; ++k) {
             const Polygon& poly = polygons_[k];
             const Color4f& own = shapeColors_[poly.shape];
@@ -541,7 +569,7 @@ int32_t CoverageRasterizer::findPolygon(int32_t shape) const
     return -1;
 }
 
-double CoverageRasterizer::modelCell(int64_t cell, double* model)
+double CoverageRasterizer::modelCell(double* model)
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
     enclosingShape_ = -1;
@@ -617,7 +645,6 @@ double CoverageRasterizer::modelCell(int64_t cell, double* model)
         for (int32_t k = 0; k < polygonCount_; ++k)
             markTroubled(polygons_[k].shape);
         runCount_ = 0;
-        modelColors_.data[cell].setFromPacked(image_->data[cell], 1.0f / 255.0f);
         return -1.0;
     }
     return total;

@@ -75,7 +75,9 @@ public:
     // them; true when any crossing was found.
     bool checkTroubledShapes();
 
-    const Array2D<Color4f>& modelColors() const { return modelColors_; }
+    // The model colour of every pixel as of the last computePotential (assembled on
+    // request; test and bench use).
+    const Array2D<Color4f>& modelColors();
     bool isTroubled(int32_t shape) const { return shape < troubledFlags_.size && troubledFlags_[shape]; }
     int32_t troubledCount() const { return troubledUsed_; }
     // Area of the shape's polygon in the cell as last modelled (test and bench use).
@@ -121,12 +123,12 @@ private:
     void insertCorners(const PolygonPoint& p, int32_t qPosition, double qe, float qTurning);
     // Area sum of the cell, or -1 when its polygons do not add up. Leaves the model
     // colour in model (doubles B, G, R, A) and the polygon table filled.
-    double modelCell(int64_t cell, double* model);
+    double modelCell(double* model);
     void addCellGradient(int32_t slot, const double* weights, Point2* gradient);
     void markTroubled(int32_t s);
     int32_t findPolygon(int32_t shape) const;
     Color4f labelColor(int64_t cell);
-    double pixelError(int64_t cell, const double* model) const;
+    double pixelError(uint32_t pixel, const double* model) const;
 
     // References into the owning engine.
     ShapeTable* shapeTable_;
@@ -137,10 +139,21 @@ private:
     int32_t cols_ = 0;
     double turning_ = 0.0;
 
+    struct PixelInfo {
+        uint32_t pixel;
+        // Error of the pixel with its label colour as model.
+        float baseError;
+    };
+    struct Fill {
+        int64_t cell;
+        Color4f color;
+    };
+    Array1D<PixelInfo> pixelInfo_;
     Array2D<Color4f> modelColors_;
     // Per pixel: its number among the touched cells, or -1.
     Array2D<int32_t> slotOf_;
-    Array2D<uint8_t> filled_;
+    Array1D<Fill> fills_;
+    int32_t fillCount_ = 0;
 
     // Entries in rasterization order, then grouped by cell.
     Array1D<CellEntry> raw_;
@@ -149,10 +162,12 @@ private:
     int32_t initialCapacity_ = 0;
 
     // Touched cells of this evaluation, per slot: the pixel, the first sorted entry,
-    // and the first run weight (-1 when the cell was neutralised or kept no polygon).
+    // the first run weight (-1 when the cell kept no polygon, -2 when it was
+    // neutralised) and the model colour.
     Array1D<int64_t> touched_;
     Array1D<int32_t> slotBegin_;
     Array1D<int32_t> slotWeights_;
+    Array1D<Color4f> slotModel_;
     int32_t touchedCount_ = 0;
 
     // The closed polygons of the cell being worked on; grow as needed.
@@ -176,6 +191,6 @@ private:
     // k = 0.5 r.c of each polygon run, in cell order, for the gradient.
     Array1D<double> runWeights_;
     int32_t runWeightCount_ = 0;
-    // The potential's sum over all pixels with their label colours as model.
+    // The sum of the pixels' base errors.
     double baseSum_ = 0.0;
 };
