@@ -5,6 +5,8 @@
 #include <Magick++.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace testsupport {
 
@@ -25,6 +27,37 @@ BgraImage noisyGradient(int width, int height, int noise, uint32_t seed)
             const uint8_t r = channel(60 + 80 * (u + v));
             image.at(x, y) = packBgra(b, g, r, 255);
         }
+    }
+    return image;
+}
+
+BgraImage softShapesPhoto(int width, int height, uint32_t seed)
+{
+    Magick::InitializeMagick(nullptr);
+    const BgraImage base = noisyGradient(width, height, 0, seed);
+    Magick::Image picture;
+    picture.read(size_t(width), size_t(height), "BGRA", Magick::CharPixel, base.data);
+    Random15 rng(seed);
+    auto uniform = [&rng](double lo, double hi) { return lo + (hi - lo) * rng.next() / 32768.0; };
+    for (int i = 0; i < 14; ++i) {
+        const double cx = uniform(0, width), cy = uniform(0, height), r = uniform(0.04, 0.16) * width;
+        char colour[16];
+        std::snprintf(colour, sizeof colour, "#%02x%02x%02x", int(uniform(20, 235)), int(uniform(20, 235)),
+                      int(uniform(20, 235)));
+        picture.fillColor(Magick::Color(colour));
+        picture.strokeColor(Magick::Color(colour));
+        picture.draw(Magick::DrawableCircle(cx, cy, cx + r, cy));
+    }
+    picture.gaussianBlur(0.0, std::max(1.0, width / 200.0));
+    BgraImage image(width, height);
+    picture.write(0, 0, size_t(width), size_t(height), "BGRA", Magick::CharPixel, image.data);
+    for (int64_t i = 0; i < image.pixelCount(); ++i) {
+        const int n = rng.next() % 13 - 6;
+        uint8_t bytes[4];
+        std::memcpy(bytes, &image.data[i], 4);
+        for (int c = 0; c < 3; ++c)
+            bytes[c] = uint8_t(std::clamp(int(bytes[c]) + n, 0, 255));
+        std::memcpy(&image.data[i], bytes, 4);
     }
     return image;
 }

@@ -12,6 +12,10 @@ namespace testsupport {
 // Diagonal colour gradient with +-noise per channel from a fixed seed.
 BgraImage noisyGradient(int width, int height, int noise, uint32_t seed);
 
+// The noisy gradient with soft-edged discs of random colours laid over it before the
+// noise: shading, objects and grain, like a small photograph.
+BgraImage softShapesPhoto(int width, int height, uint32_t seed);
+
 // A navy disc and a red bar on yellow, drawn with anti-aliasing.
 BgraImage antiAliasedLogo(int width, int height);
 
