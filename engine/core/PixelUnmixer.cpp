@@ -4,6 +4,7 @@
 #include "NeighbourTables.h"
 #include "Palette.h"
 #include "PixelMap.h"
+#include "PixelSegmentation.h"
 #include "ShapeTable.h"
 
 #include <gsl/gsl_cblas.h>
@@ -94,6 +95,14 @@ void PixelUnmixer::reset()
     constraintCount = 0;
 }
 
+void PixelUnmixer::setSegmentationSource(bool usePalette, PixelSegmentation* segmentation)
+{
+    usePaletteColors = usePalette ? 1 : 0;
+    indexSource = segmentation;
+    colorSource = segmentation;
+    labelMode = usePalette ? 1 : 0;
+}
+
 void PixelUnmixer::setShapeSource(Array1D<Shape>* shapes)
 {
     shapeSource = shapes;
@@ -116,6 +125,8 @@ int32_t PixelUnmixer::mappedLabelAt(int32_t x, int32_t y, int32_t substitute, in
     if (label < 0)
         return label;
     switch (labelMode) {
+    case 1:
+        return indexSource->segment(label).paletteIndex;
     case 2:
         return shapeSource->data[label].paletteIndex;
     default:
@@ -150,7 +161,10 @@ int PixelUnmixer::collectNeighbours(int32_t x, int32_t y, int32_t substitute, in
 
 Color4f PixelUnmixer::entryColor(int k) const
 {
-    return palette->colors.data[neighbourIndex[k]];
+    // Without a segmentation to ask, the labels can only be palette indices.
+    if (usePaletteColors || !colorSource)
+        return palette->colors.data[neighbourIndex[k]];
+    return colorSource->segmentColor(neighbourIndex[k]);
 }
 
 Color4f PixelUnmixer::unmixPixel(int32_t x, int32_t y, int32_t substitute, int32_t replaced, double* selfWeight,

@@ -24,6 +24,10 @@ public:
 
     explicit PixelUnmixer(CoreEngine* engine);
 
+    // With usePalette, labels map to the records' palette indices and colours come from
+    // the palette; without it labels stay as they are and colours are the records'
+    // colours (the palette colour of a record's entry, else its own colour).
+    void setSegmentationSource(bool usePalette, PixelSegmentation* segmentation);
     // Labels are shape numbers mapped to the shapes' palette indices, colours from
     // the palette; a null list returns to plain labels and segment colours.
     void setShapeSource(Array1D<Shape>* shapes);

@@ -171,6 +171,50 @@ TEST(PixelUnmixer, ImageBorderAndUnmappedLabelsAreSkipped)
     EXPECT_EQ(u.usePaletteColors, 0);
 }
 
+TEST(PixelUnmixer, SegmentationSourceGivesLabelsAndColours)
+{
+    // Left column label 0 (grey 40), the rest label 1 (grey 200), as segment records.
+    CoreEngine engine;
+    engine.workingImage.resize(3, 3);
+    engine.pixelMap.init(3, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) {
+            engine.workingImage.at(x, y) = x == 0 ? bgra(40, 40, 40) : bgra(200, 200, 200);
+            engine.pixelMap.labels.at(x, y) = x == 0 ? 0 : 1;
+        }
+    engine.pixelMap.setMaxLabel(1);
+    engine.pixelSegmentation.computeSegmentColors();
+    engine.workingImage.at(1, 1) = bgra(120, 120, 120);  // halfway, after the means were taken
+    NeighbourTables::setWidths(3, 3);
+    PixelUnmixer& u = engine.pixelUnmixer;
+
+    // Segment colours: the record means of labels 1 (own, 200) and 0 (40).
+    u.setSegmentationSource(false, &engine.pixelSegmentation);
+    EXPECT_EQ(u.labelMode, 0);
+    double self = 0.0;
+    u.unmixPixel(1, 1, -1, -1, &self, false);
+    ASSERT_EQ(u.neighbourCount, 2);
+    EXPECT_EQ(u.neighbourIndex[0], 1);
+    EXPECT_EQ(u.neighbourIndex[1], 0);
+    EXPECT_NEAR(self, (120.0 - 40.0) / (200.0 - 40.0), 0.02);
+
+    // Palette colours through the records' palette indices: label 1 -> entry 0 (black),
+    // label 0 -> entry 1 (white).
+    engine.palette.colors.resize(2);
+    engine.palette.colors[0] = Color4f::fromPacked(bgra(0, 0, 0));
+    engine.palette.colors[1] = Color4f::fromPacked(bgra(255, 255, 255));
+    engine.pixelSegmentation.segment(0).paletteIndex = 1;
+    engine.pixelSegmentation.segment(1).paletteIndex = 0;
+    u.setSegmentationSource(true, &engine.pixelSegmentation);
+    EXPECT_EQ(u.labelMode, 1);
+    EXPECT_EQ(u.mappedLabelAt(0, 0, -1, -1), 1);
+    EXPECT_EQ(u.mappedLabelAt(2, 0, -1, -1), 0);
+    u.unmixPixel(1, 1, -1, -1, &self, false);
+    ASSERT_EQ(u.neighbourCount, 2);
+    EXPECT_EQ(u.neighbourIndex[0], 0);
+    EXPECT_NEAR(self, 1.0 - 120.0 / 255.0, 0.02);
+}
+
 // Random palettes of 3 to 9 colours around random pixels: the weights always sum to 1,
 // none is noticeably negative, no factorisation fails, and the constraint rows never
 // outnumber the weights.
