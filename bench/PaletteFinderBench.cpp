@@ -3,6 +3,7 @@
 // from 1 to 12 after the palette-stage preparation, plain and anti-aliased, as the
 // palette-search stage runs it.
 
+#include "BuiltInConfigTexts.h"
 #include "CoreEngine.h"
 
 #include <chrono>
@@ -33,11 +34,7 @@ int main(int argc, char** argv)
         }
         for (int antiAliased = 0; antiAliased <= 1; ++antiAliased) {
             CoreEngine engine;
-            engine.preprocessor.filter_type = 1;
-            engine.preprocessor.reduce_noise_order = 0;
-            engine.paletteFinder.cost_per_color = 0.15f;
-            engine.edgeImage.edge_weight_scale = 42.0;
-            engine.edgeImage.edge_weight_floor = 0.0032;
+            engine.parameterRegistry.parse(std::string(BuiltInConfigTexts::text(BuiltInConfigTexts::BaseText)));
             engine.shared.is_anti_aliased = antiAliased;
             if (engine.preprocessor.loadFromMemory(bytes.data(), bytes.size()) != 0)
                 return 1;

@@ -1,3 +1,4 @@
+#include "BuiltInConfigTexts.h"
 #include "CoreEngine.h"
 #include "ImageClassifier.h"
 #include "NeighbourTables.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -172,19 +174,9 @@ namespace {
 int classifyAfterQuickPass(const BgraImage& image)
 {
     CoreEngine engine;
-    engine.shared.is_anti_aliased = 0;
-    engine.preprocessor.filter_type = 1;
-    engine.preprocessor.reduce_noise_order = 0;
+    EXPECT_EQ(engine.parameterRegistry.parse(std::string(BuiltInConfigTexts::text(BuiltInConfigTexts::BaseText))),
+              ParameterRegistry::ParsedToEnd);
     RegionMerger& merger = engine.segmenter.regionMerger;
-    merger.max_iterations = 5;
-    merger.lambda_pre = 0.00001f;
-    merger.lambda_initial = 0.0001f;
-    merger.lambda_final = 0.1f;
-    merger.min_num_pixels = 0;
-    merger.num_iter_btwn_renum = 1;
-    merger.rise_fraction = 0.4f;
-    merger.size_penalty_weight = 0.0f;
-    merger.size_penalty_power = 1.0f;
     EXPECT_EQ(engine.preprocessor.loadFromBuffer(image.data, image.width, image.height), 0);
     engine.preprocessor.run();
     merger.start();

@@ -1,3 +1,4 @@
+#include "BuiltInConfigTexts.h"
 #include "CoreEngine.h"
 #include "NeighbourTables.h"
 #include "PaletteFinder.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -25,12 +27,9 @@ struct PaletteFixture {
 
     explicit PaletteFixture(const BgraImage& image)
     {
-        engine.shared.is_anti_aliased = 0;
-        finder.cost_per_color = 0.15f;
-        finder.use_16_hist_bins = 1;
-        finder.use_26_connected_peaks = 1;
-        engine.edgeImage.edge_weight_scale = 42.0;
-        engine.edgeImage.edge_weight_floor = 0.0032;
+        EXPECT_EQ(engine.parameterRegistry.parse(std::string(BuiltInConfigTexts::text(BuiltInConfigTexts::BaseText))),
+                  ParameterRegistry::ParsedToEnd);
+        EXPECT_EQ(finder.cost_per_color, 0.15f);
         setImage(image);
     }
     void setImage(const BgraImage& image)
