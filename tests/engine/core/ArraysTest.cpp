@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+#include <utility>
+#include <vector>
+
 TEST(Arrays, ResizeKeepsContentsOnlyAtSameSize)
 {
     Array1D<int> a(3);
@@ -56,4 +61,135 @@ TEST(Arrays, EightNeighbourOffsetsFollowWidth)
     NeighbourTables::setWidths(13, 13);
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(NeighbourTables::offset8[k], NeighbourTables::dx8[k] + NeighbourTables::dy8[k] * 13);
+}
+
+TEST(Arrays, CopiesAreDeepAndTakeTheSourceSize)
+{
+    Array1D<int> a(3);
+    a.fill(4);
+    Array1D<int> b(7);
+    b = a;
+    a[1] = 9;
+    ASSERT_EQ(b.size, 3);
+    EXPECT_EQ(b[1], 4);
+    Array1D<int> c(a);
+    EXPECT_EQ(c[1], 9);
+
+    Array2D<int> m(3, 2);
+    m.fill(1);
+    Array2D<int> n;
+    n = m;
+    m.at(2, 1) = 5;
+    EXPECT_EQ(n.width, 3);
+    EXPECT_EQ(n.height, 2);
+    EXPECT_EQ(n.at(2, 1), 1);
+    n.resize(2, 3);
+    EXPECT_EQ(n.width, 2);
+    EXPECT_EQ(n.height, 3);
+    EXPECT_NE(n.data, nullptr);
+}
+
+// Element (x, y) lies at x + y * width, top row first.
+TEST(Arrays, RowMajorIndexing)
+{
+    Array2D<int> m(3, 2);
+    for (int i = 0; i < 6; ++i)
+        m[i] = i;
+    EXPECT_EQ(m.at(0, 1), 3);
+    EXPECT_EQ(m.at(2, 0), 2);
+    EXPECT_TRUE(m.contains(2, 1));
+    EXPECT_FALSE(m.contains(3, 0));
+    EXPECT_FALSE(m.contains(0, -1));
+}
+
+TEST(Arrays, ElementsWithConstructorsStartDefaultConstructed)
+{
+    Array1D<Color4f> colors(3);
+    for (const Color4f& c : colors) {
+        EXPECT_EQ(c.b, 0.0f);
+        EXPECT_EQ(c.a, 0.0f);
+    }
+}
+
+TEST(Arrays, BytesToColourAndBack)
+{
+    const uint8_t bytes[4] = {0, 51, 128, 255};
+    Color4f c;
+    c.setFromBytes(bytes, 1.0f / 255.0f);
+    EXPECT_EQ(c.b, 0.0f);
+    EXPECT_EQ(c.g, 51.0f * (1.0f / 255.0f));
+    EXPECT_EQ(c.a, 1.0f);
+    uint8_t back[4];
+    c.toBytes(back, 255.0f, 0.5f);
+    EXPECT_EQ(std::vector<uint8_t>(back, back + 4), std::vector<uint8_t>(bytes, bytes + 4));
+
+    const Color4f negative{-0.2f, 0.0f, 0.0f, 0.0f};
+    negative.toBytes(back, 255.0f, 0.5f);
+    EXPECT_EQ(back[0], 0);
+    EXPECT_EQ(Color4f::fromPacked(0x80ff3300u).toPacked(), 0x80ff3300u);
+}
+
+TEST(Arrays, CopyWordsAndDoubles)
+{
+    Color4f src{0.1f, 0.2f, 0.3f, 0.4f};
+    Color4f dst;
+    copyWords(&dst, &src, 4);
+    EXPECT_EQ(dst.r, 0.3f);
+    double d[3] = {1.0, 2.0, 3.0};
+    double e[3] = {0.0, 0.0, 0.0};
+    copyDoubles(e, d, 2);
+    EXPECT_EQ(e[1], 2.0);
+    EXPECT_EQ(e[2], 0.0);
+}
+
+// A resized mark image holds no stale cell that could equal the current mark.
+TEST(Arrays, MarkImageResizeClearsEveryCell)
+{
+    MarkImage m;
+    m.resize(4, 4);
+    for (int i = 0; i < 16; ++i)
+        m.data[i] = uint8_t(i + 1);
+    m.resize(8, 2);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(m.data[i], 0);
+    for (int k = 0; k < 300; ++k) {
+        m.nextMark();
+        for (int i = 0; i < 16; ++i)
+            ASSERT_FALSE(m.isMarked(i));
+    }
+}
+
+TEST(Arrays, NeighbourTablesHoldTheirFixedOrder)
+{
+    const std::vector<int> dx4(NeighbourTables::dx4, NeighbourTables::dx4 + 4);
+    const std::vector<int> dy4(NeighbourTables::dy4, NeighbourTables::dy4 + 4);
+    const std::vector<int> dx8(NeighbourTables::dx8, NeighbourTables::dx8 + 8);
+    const std::vector<int> dy8(NeighbourTables::dy8, NeighbourTables::dy8 + 8);
+    const std::vector<int> dx24(NeighbourTables::dx24, NeighbourTables::dx24 + 24);
+    const std::vector<int> dy24(NeighbourTables::dy24, NeighbourTables::dy24 + 24);
+    EXPECT_EQ(dx4, (std::vector<int>{1, 0, -1, 0}));
+    EXPECT_EQ(dy4, (std::vector<int>{0, 1, 0, -1}));
+    EXPECT_EQ(dx8, (std::vector<int>{1, 0, -1, 0, -1, 1, -1, 1}));
+    EXPECT_EQ(dy8, (std::vector<int>{0, 1, 0, -1, 1, -1, -1, 1}));
+    EXPECT_EQ(dx24, (std::vector<int>{0, 1, 0, -1, 1, -1, -1, 1, -2, -1, 0, 1, 2, -2, -1, 0, 1, 2, -2, -2, -2, 2, 2, 2}));
+    EXPECT_EQ(dy24, (std::vector<int>{1, 0, -1, 0, -1, 1, -1, 1, -2, -2, -2, -2, -2, 2, 2, 2, 2, 2, -1, 0, 1, -1, 0, 1}));
+
+    // The 24 neighbours are the 5 x 5 block without its centre, the 3 x 3 block first.
+    std::set<std::pair<int, int>> seen;
+    for (int k = 0; k < 24; ++k) {
+        EXPECT_TRUE(seen.insert({dx24[k], dy24[k]}).second);
+        const bool inner = std::abs(dx24[k]) <= 1 && std::abs(dy24[k]) <= 1;
+        EXPECT_EQ(inner, k < 8) << k;
+    }
+    EXPECT_EQ(seen.count({0, 0}), 0u);
+}
+
+// The 4-neighbour offsets follow the working image, the 8-neighbour offsets the label map.
+TEST(Arrays, OffsetsFollowTheirOwnWidths)
+{
+    NeighbourTables::setWidths(10, 7);
+    EXPECT_EQ(std::vector<int>(NeighbourTables::offset4, NeighbourTables::offset4 + 4),
+              (std::vector<int>{1, 10, -1, -10}));
+    EXPECT_EQ(std::vector<int>(NeighbourTables::offset8, NeighbourTables::offset8 + 8),
+              (std::vector<int>{1, 7, -1, -7, 6, -6, -8, 8}));
 }
