@@ -12,7 +12,7 @@ PACKAGES=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   # tests and the readers that check written files
   libgtest-dev googletest librsvg2-bin libxml2-utils qpdf poppler-utils ghostscript
-  python3-ezdxf emf2svg xvfb xauth
+  python3-ezdxf emf2svg xvfb xauth locales
   python3-skimage python3-pil python3-numpy python3-scipy
 )
 
@@ -29,4 +29,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Files must not depend on the process locale: the tests write under a German locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || true
 fi

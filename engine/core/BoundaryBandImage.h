@@ -1,13 +1,23 @@
 #pragma once
-// Placeholder: the stage is built in its own step; it carries its configuration
-// fields with their constructor values so the parameter registry can bind them.
+// A band of decreasing values around the label boundaries of the label map: pixels
+// at a boundary hold the level count L, each further ring of 8-neighbours one less,
+// down to 1; all other pixels hold 0.
+
+#include "Array2D.h"
 
 #include <cstdint>
 
 class CoreEngine;
+class PixelMap;
 
 class BoundaryBandImage {
 public:
-    explicit BoundaryBandImage(CoreEngine* engine) { (void)engine; }
+    explicit BoundaryBandImage(CoreEngine* engine);
 
+    Array2D<uint8_t> band;
+    PixelMap* pixelMap;
+
+    // levels is clamped to [0, 255]; stored labels are compared, not roots.
+    void compute(int32_t levels);
+    void release() { band.clear(); }
 };

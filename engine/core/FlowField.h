@@ -1,13 +1,25 @@
 #pragma once
-// Placeholder: the stage is built in its own step; it carries its configuration
-// fields with their constructor values so the parameter registry can bind them.
+// Work arrays of the super-pixel segmentation and their cost scale. No stage of the
+// system runs that segmentation, so nothing fills the two arrays; the cost scale is a
+// configuration key of its own.
 
-#include <cstdint>
+#include "Array2D.h"
+#include "BgraImage.h"
 
 class CoreEngine;
 
 class FlowField {
 public:
-    explicit FlowField(CoreEngine* engine) { (void)engine; }
+    explicit FlowField(CoreEngine* engine);
+
+    Array2D<float> flowX;
+    Array2D<float> flowY;
     float affinity_cost_scale = 1e-4f;
+    BgraImage* workingImage;
+
+    void release()
+    {
+        flowX.clear();
+        flowY.clear();
+    }
 };

@@ -1,14 +1,102 @@
 #pragma once
-// Placeholder: the stage is built in its own step; it carries its configuration
-// fields with their constructor values so the parameter registry can bind them.
+// Image input and preprocessing: the engine's only contact with the image library.
+// Decodes an image file held in memory (or takes a BGRA pixel buffer) into the
+// premultiplied input image, reduces over-large pictures by block averaging, applies
+// the configured noise filter once per picture, and fills the working image and sizes
+// the label map before each engine stage.
+//
+// The library picture is held through a pointer so that the image library's headers
+// (and their many macros) stay out of every file that includes the engine.
 
+#include "BgraImage.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+
+namespace Magick {
+class Image;
+}
 
 class CoreEngine;
+class PixelMap;
+struct Shared;
 
 class Preprocessor {
 public:
-    explicit Preprocessor(CoreEngine* engine) { (void)engine; }
+    explicit Preprocessor(CoreEngine* engine);
+    ~Preprocessor();
+    Preprocessor(const Preprocessor&) = delete;
+    Preprocessor& operator=(const Preprocessor&) = delete;
+
+    // 1 enhance, 2 reduce noise, 3 despeckle; any other value applies no filter.
     int32_t filter_type = 1;
+    // Number of enhance passes (filter 1) or the reduce-noise radius (filter 2).
     int32_t reduce_noise_order = 1;
+
+    // The current picture: premultiplied after loading, filtered after applyFilter().
+    // Never null; empty (0 x 0) until an image has been loaded.
+    std::unique_ptr<Magick::Image> image;
+    // 0 until the filter has been applied to the current picture.
+    uint8_t isFiltered = 0;
+
+    Shared* shared;
+    BgraImage* workingImage;
+    BgraImage* inputImage;
+    PixelMap* pixelMap;
+
+    // Decodes a whole image file held in memory. 0 on success, 1 on failure (the
+    // reason goes to the standard error stream).
+    int loadFromMemory(const void* bytes, size_t count);
+    // Takes width x height straight-alpha pixels, bytes B, G, R, A (the clipboard path).
+    // 0 on success, 1 on failure; 1 at once, leaving the picture as it was, for an empty buffer.
+    int loadFromBuffer(const uint32_t* pixels, int32_t width, int32_t height);
+    // Makes a decoded library image the current picture (shared, not deep-copied) and
+    // fills the premultiplied input image from it.
+    void takeImage(const Magick::Image& picture);
+
+    // Sizes the target to the image and exports its pixels with the map "BGRA".
+    static void readBgraPixels(const Magick::Image& image, BgraImage& target);
+    // Replaces the library image by one built from the source's pixels ("BGRA").
+    // Does not change isFiltered.
+    static void writeBgraPixels(Magick::Image& image, const BgraImage& source);
+    // writeBgraPixels into the current picture (the controller's flattening uses it).
+    void writePicture(const BgraImage& source);
+    // The picture changed behind the preprocessor's back (flattening): the next run
+    // filters it again.
+    void markStale() { isFiltered = 0; }
+
+    void premultiplyAlpha();
+
+    // factor = ceil(sqrt(width*height / maximumPixels)), new size = ceil(size / factor).
+    static void shrinkFactor(int32_t width, int32_t height, int64_t maximumPixels,
+                             int32_t& factor, int32_t& newWidth, int32_t& newHeight);
+    // Reduces the picture by block averaging when it has more than maximumPixels
+    // pixels; true when it did.
+    bool limitImageSize(int64_t maximumPixels);
+
+    void applyFilter();
+    // Filter once, then fill the working image and size the label map to the picture.
+    void run();
+    // As run(), but on a copy of the picture scaled to about 150000 pixels when it has
+    // more than 200000 (the palette search needs no more).
+    void runForPalette();
+    // The filtered picture blurred with a Gaussian of sigma 0.75 over radius 1.5 (3 x 3).
+    void blurredCopy(BgraImage& target);
+    void setNeighbourTables();
+
+    int32_t pictureWidth() const;
+    int32_t pictureHeight() const;
+
+    // Pictures above this many pixels are refused: the engine indexes pixels with 32-bit ints.
+    static constexpr int64_t maximumPicturePixels = INT32_MAX;
+    // The palette-stage picture: scaled when above paletteScaleThreshold pixels, to about
+    // paletteTargetPixels.
+    static constexpr int64_t paletteScaleThreshold = 200000;
+    static constexpr double paletteTargetPixels = 150000.0;
+    // The scaled size that runForPalette() uses for a width x height picture (each side at least 1).
+    static void paletteSize(int32_t width, int32_t height, int32_t& scaledWidth, int32_t& scaledHeight);
+
+private:
+    int acceptDecodedPicture(const Magick::Image& picture);
 };

@@ -2,11 +2,58 @@
 
 #include <ANN/ANN.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+// The kd-tree reads a node's position as two consecutive doubles starting at x.
+static_assert(offsetof(ContourNode, y) == offsetof(ContourNode, x) + sizeof(double),
+              "ContourNode x and y must be adjacent doubles");
+
+namespace {
+
+constexpr int kMaxNeighbourQuery = 50;
+constexpr double kNeighbourRadiusSquared = 25.0;
+constexpr double kSearchErrorBound = 1e-12;
+// Well above the 1e-4 within which segmentsCross counts two segments as touching.
+constexpr double kApart = 1e-3;
+
+inline Point2 positionOf(const ContourNode& n)
+{
+    return {n.x, n.y};
+}
+
+inline double cross(const Point2& a, const Point2& b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+inline double lengthSquared(const Point2& a)
+{
+    return a.x * a.x + a.y * a.y;
+}
+
+inline Point2 difference(const Point2& a, const Point2& b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+
+// Unit vector from `from` to `to`; a zero vector stays zero.
+inline Point2 unitVector(const Point2& from, const Point2& to)
+{
+    Point2 d = difference(to, from);
+    const double len = std::sqrt(lengthSquared(d));
+    if (len > 0.0)
+        d = d.scaled(1.0 / len);
+    return d;
+}
+
+} // namespace
+
 void Shape::reset()
 {
     pixelCount = 0;
     area = 0.0;
-    paletteIndex = 0;
     color[0] = color[1] = color[2] = color[3] = 0;
     loop.clear();
     edgeRecords.clear();
@@ -149,4 +196,284 @@ int ShapeTable::countDownNodeLocks()
         }
     }
     return count;
+}
+
+int ShapeTable::countIntersections()
+{
+    int count = countDownNodeLocks();
+    for (int32_t s = 0; s < shapes.size; ++s)
+        count += countLoopCrossings(s);
+    return count;
+}
+
+// ---------------------------------------------------------------------------
+// Node search
+
+void ShapeTable::buildSearchTree()
+{
+    deleteSearchTree();
+    int32_t total = 0;
+    for (int32_t s = 0; s < shapes.size; ++s)
+        if (shapes[s].loop.size >= 3)
+            total += shapes[s].loop.size;
+    searchEntries.resize(total);
+    searchPoints.resize(total);
+    int32_t e = 0;
+    for (int32_t s = 0; s < shapes.size; ++s) {
+        const Array1D<int32_t>& loop = shapes[s].loop;
+        if (loop.size < 3)
+            continue;
+        for (int32_t k = 0; k < loop.size; ++k, ++e) {
+            searchEntries[e].shape = s;
+            searchEntries[e].position = k;
+            searchPoints[e] = &nodes[loop[k]].x;
+        }
+    }
+    if (total > 0)
+        searchTree = new ANNkd_tree(searchPoints.data, total, 2, 1, ANN_KD_SUGGEST);
+}
+
+void ShapeTable::findNeighbourNodes()
+{
+    buildSearchTree();
+    if (searchTree == nullptr)
+        return;
+    // The library aborts the process when asked for more neighbours than the tree holds.
+    const int k = std::min({nodes.size, int32_t(kMaxNeighbourQuery), searchEntries.size});
+    if (k <= 0)
+        return;
+    ANNidx found[kMaxNeighbourQuery];
+    ANNdist distances[kMaxNeighbourQuery];
+    int32_t kept[kMaxNeighbourQuery];
+    for (int32_t s = 0; s < shapes.size; ++s) {
+        const Array1D<int32_t>& loop = shapes[s].loop;
+        if (loop.size < 3)
+            continue;
+        for (int32_t p = 0; p < loop.size; ++p) {
+            const int32_t self = loop[p];
+            ContourNode& node = nodes[self];
+            if (node.state & 1)
+                continue;
+            // The k nearest points within the radius, nearest first: the same list as the
+            // k nearest points cut at the radius, but the search stops at the radius.
+            searchTree->annkFRSearch(&node.x, kNeighbourRadiusSquared, k, found, distances, kSearchErrorBound);
+            int32_t count = 0;
+            for (int i = 0; i < k; ++i) {
+                if (found[i] < 0 || !(distances[i] < kNeighbourRadiusSquared))
+                    continue;
+                const SearchEntry& entry = searchEntries[found[i]];
+                if (shapes[entry.shape].loop[entry.position] == self)
+                    continue;
+                kept[count++] = found[i];
+            }
+            node.neighbours.resize(count);
+            for (int32_t i = 0; i < count; ++i)
+                node.neighbours[i] = kept[i];
+            node.state |= 1;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Geometry
+
+Point2 ShapeTable::normalAt(int32_t s, int32_t k) const
+{
+    const Array1D<int32_t>& loop = shapes[s].loop;
+    const int32_t n = loop.size;
+    if (n == 0)
+        return {};
+    const int32_t m = ((k % n) + n) % n;
+    const Point2 here = positionOf(nodes[loop[m]]);
+    const Point2 u = unitVector(here, positionOf(nodes[loop[(m + 1) % n]]));
+    const Point2 v = unitVector(here, positionOf(nodes[loop[(m + n - 1) % n]]));
+    const Point2 sum = u + v;
+    const Point2 diff = difference(v, u);
+    Point2 r;
+    if (lengthSquared(sum) > lengthSquared(diff)) {
+        r = sum;
+        if (v.x * u.y - v.y * u.x > 0.0)
+            r = r.scaled(-1.0);
+    } else {
+        r = {v.y - u.y, u.x - v.x};
+    }
+    const double len = std::sqrt(lengthSquared(r));
+    if (len > 0.0)
+        r = r.scaled(1.0 / len);
+    return r;
+}
+
+int rayCrossesEdge(const Point2& p, const Point2& d, const Point2& a, const Point2& b)
+{
+    const double h = (b.y - a.y) * d.x - (b.x - a.x) * d.y;
+    if (h == 0.0)
+        return 0;
+    // The ray passes through an end point. Only points ahead of p count: a vertex on
+    // the line behind p (common on traced loops, whose corners lie on the diagonals
+    // of the probe) is not met by the ray, and the loop's own pass through p is not
+    // a crossing.
+    const bool throughB = std::fabs(d.x * (b.y - p.y) - d.y * (b.x - p.x)) < 1e-4 &&
+                          d.x * (b.x - p.x) + d.y * (b.y - p.y) > 0.0;
+    const bool throughA = std::fabs(d.x * (a.y - p.y) - d.y * (a.x - p.x)) < 1e-4 &&
+                          d.x * (a.x - p.x) + d.y * (a.y - p.y) > 0.0;
+    if (throughA || throughB)
+        return h > 0.0 ? 1 : -1;
+    const double f = (p.y - a.y) * (b.x - a.x) - (p.x - a.x) * (b.y - a.y);
+    const double c = d.x * (p.y - a.y) - d.y * (p.x - a.x);
+    if (h > 0.0)
+        return (f >= 0.0 && c > 0.0 && h > c) ? 2 : 0;
+    return (f <= 0.0 && c < 0.0 && h < c) ? -2 : 0;
+}
+
+int ShapeTable::insideTest(int32_t s, int32_t k)
+{
+    Shape& shape = shapes[s];
+    const int32_t n = shape.loop.size;
+    if (n < 3)
+        return 2;
+    const int32_t m = ((k % n) + n) % n;
+    const Point2 d = normalAt(s, m);
+    shape.probeDirection[0] = d.x;
+    shape.probeDirection[1] = d.y;
+    const Point2 p = positionOf(nodes[shape.loop[m]]);
+    // Every edge except the two at the probing node: m+1 -> m+2 up to m-2 -> m-1.
+    int sum = 0;
+    for (int32_t j = 1; j <= n - 2; ++j) {
+        const Point2 a = positionOf(nodes[shape.loop[(m + j) % n]]);
+        const Point2 b = positionOf(nodes[shape.loop[(m + j + 1) % n]]);
+        sum += rayCrossesEdge(p, d, a, b);
+    }
+    return (sum % 2 == 0) ? 2 - sum : 2;
+}
+
+bool pointOnSegment(const Point2& x, const Point2& a, const Point2& b, const Point2& unitDir)
+{
+    const Point2 ax = difference(x, a);
+    const double len = std::sqrt(lengthSquared(difference(b, a)));
+    // A segment of length zero has no direction: only the end-point tests apply.
+    if (len > 0.0 && std::fabs(cross(unitDir, ax)) < 1e-4) {
+        const double t = unitDir.x * ax.x + unitDir.y * ax.y;
+        if (t >= 0.0 && t <= len)
+            return true;
+    }
+    return lengthSquared(ax) < 1e-8 || lengthSquared(difference(x, b)) < 1e-8;
+}
+
+int segmentsCross(const Point2& p0, const Point2& p1, const Point2& q0, const Point2& q1)
+{
+    const Point2 r = difference(p1, p0);
+    const Point2 q = difference(q1, q0);
+    const double c = cross(r, q);
+    if (c == 0.0)
+        return 0;
+    const int sign = c < 0.0 ? -1 : 1;
+    const Point2 ur = unitVector(p0, p1);
+    const Point2 uq = unitVector(q0, q1);
+    if (pointOnSegment(p0, q0, q1, uq) || pointOnSegment(p1, q0, q1, uq) || pointOnSegment(q0, p0, p1, ur) ||
+        pointOnSegment(q1, p0, p1, ur))
+        return sign;
+    // Parameters along P and along Q, both times c, brought to the sign of c.
+    const double m = sign * ((q1.x - q0.x) * (p0.y - q0.y) - (q1.y - q0.y) * (p0.x - q0.x));
+    const double o = sign * ((p0.y - q0.y) * (p1.x - p0.x) - (p0.x - q0.x) * (p1.y - p0.y));
+    const double absC = std::fabs(c);
+    return (m > 0.0 && m < absC && o > 0.0 && o < absC) ? 2 * sign : 0;
+}
+
+int edgesCrossAtNode(const Point2& node, const Point2& in0, const Point2& out0, const Point2& in1,
+                     const Point2& out1)
+{
+    return segmentsCross(unitVector(node, in0), unitVector(node, out0), unitVector(node, in1),
+                         unitVector(node, out1));
+}
+
+// ---------------------------------------------------------------------------
+// Crossing check
+
+int ShapeTable::countLoopCrossings(int32_t s)
+{
+    Shape& shape = shapes[s];
+    const Array1D<int32_t>& loop = shape.loop;
+    const int32_t n = loop.size;
+    if (n < 3)
+        return 0;
+
+    shape.insideReference = insideTest(s, 0);
+    for (int32_t j = 0; j < n; ++j)
+        nodes[loop[j]].state &= uint8_t(~0x0F);
+
+    int newlyFound = 0;
+    int runningSum = 0;
+    int mismatchRun = 0;
+    for (int32_t j = 0; j < n; ++j) {
+        const int32_t ia = loop[j];
+        const int32_t ib = loop[(j + 1) % n];
+        ContourNode& a = nodes[ia];
+        ContourNode& b = nodes[ib];
+        const Point2 pa = positionOf(a);
+        const Point2 pb = positionOf(b);
+        int crossingTotal = 0;
+        int signedSum = 0;
+        for (int32_t e = 0; e < a.neighbours.size; ++e) {
+            const int32_t entryIndex = a.neighbours[e];
+            // Lists from an older search may name entries that no longer exist.
+            if (entryIndex < 0 || entryIndex >= searchEntries.size)
+                continue;
+            const SearchEntry& entry = searchEntries[entryIndex];
+            const Array1D<int32_t>& other = shapes[entry.shape].loop;
+            const int32_t m = other.size;
+            if (m < 3 || entry.position >= m)
+                continue;
+            const int32_t ix = other[entry.position];
+            const int32_t iy = other[(entry.position + 1) % m];
+            if (iy == ib && entry.shape == s) {
+                // The loop passes through b twice: do the two passes cross there?
+                const int32_t ic = loop[(j + 2) % n];
+                const int32_t iz = other[(entry.position + 2) % m];
+                const int r = edgesCrossAtNode(pb, pa, positionOf(nodes[ic]), positionOf(nodes[ix]),
+                                               positionOf(nodes[iz]));
+                crossingTotal += std::abs(r);
+                signedSum += r;
+            } else if (ix == ia || ix == ib || iy == ia || iy == ib) {
+                continue;
+            } else {
+                const Point2 px = positionOf(nodes[ix]);
+                const Point2 py = positionOf(nodes[iy]);
+                // Most neighbouring edges are plainly apart: segments whose bounding
+                // boxes are further apart than the touching tolerance cannot meet.
+                if (std::min(px.x, py.x) > std::max(pa.x, pb.x) + kApart ||
+                    std::max(px.x, py.x) < std::min(pa.x, pb.x) - kApart ||
+                    std::min(px.y, py.y) > std::max(pa.y, pb.y) + kApart ||
+                    std::max(px.y, py.y) < std::min(pa.y, pb.y) - kApart)
+                    continue;
+                const int r = segmentsCross(pa, pb, px, py);
+                crossingTotal += std::abs(r);
+                if (entry.shape == s)
+                    signedSum += r;
+            }
+        }
+        runningSum += signedSum;
+
+        if (crossingTotal != 0) {
+            for (ContourNode* node : {&a, &b}) {
+                if (!(node->state & 2))
+                    ++newlyFound;
+                node->state |= 2 | 4 | 16;
+                node->lockCount = 3;
+            }
+        } else if (shape.insideReference + runningSum != 0) {
+            if (!(b.state & 2))
+                ++newlyFound;
+            b.state |= 2 | 4 | 16;
+            b.lockCount = 3;
+            if (++mismatchRun > 20) {
+                shape.insideReference = insideTest(s, j);
+                runningSum = 0;
+                mismatchRun = INT_MIN + 1;
+            }
+        } else {
+            b.state |= 4;
+            mismatchRun = 0;
+        }
+    }
+    return newlyFound;
 }

@@ -30,6 +30,10 @@ struct CubicBezier {
         return {s * s * s * p[0].x + 3 * t * s * s * p[1].x + 3 * t * t * s * p[2].x + t * t * t * p[3].x,
                 s * s * s * p[0].y + 3 * t * s * s * p[1].y + 3 * t * t * s * p[2].y + t * t * t * p[3].y};
     }
+    // Least-squares p[1] and p[2] for the m points at parameters t, with p[0] and p[3]
+    // fixed; returns the sum of squared distances. work holds at least 10 m doubles.
+    // Defined with the Bezier fitter.
+    double fitInnerPoints(const Point2* points, const double* t, int m, double* work);
 };
 
 // One (shape, loop position) pair of the node search; a node shared by two loops
@@ -139,13 +143,21 @@ public:
     void collectNearBorderNodes(int32_t w, int32_t h);
     void clampNearBorderNodes();
 
+    // kd-tree over the positions of every loop position (loops of fewer than 3
+    // positions are left out). The tree reads the positions through pointers into
+    // `nodes`, so it must be rebuilt after `nodes` is reallocated.
     void buildSearchTree();
     void deleteSearchTree();
+    // Rebuilds the tree, then gives every node whose state bit 0 is clear the
+    // search entries of the other nodes within distance 5 (at most 50 candidates).
     void findNeighbourNodes();
 
     int countDownNodeLocks();
     int countIntersections();
+    // Crossing check of one loop; returns the number of nodes newly found in a crossing.
     int countLoopCrossings(int32_t s);
+    // 0 when the probe ray from loop position k along the normal meets the rest of
+    // the loop as a simple loop would; other values flag a loop that cuts itself.
     int insideTest(int32_t s, int32_t k);
     Point2 normalAt(int32_t s, int32_t k) const;
 
@@ -160,7 +172,17 @@ public:
     }
 };
 
+// Ray from p along d against the edge a to b: 0 no crossing, +-2 a proper crossing,
+// +-1 the ray passes through an end point; the sign is the side the edge crosses from.
 int rayCrossesEdge(const Point2& p, const Point2& d, const Point2& a, const Point2& b);
+// x within 1e-4 of the segment a to b (unitDir: unit vector from a to b).
 bool pointOnSegment(const Point2& x, const Point2& a, const Point2& b, const Point2& unitDir);
+// 0 apart or parallel, +-1 touching (an end point on the other segment), +-2 a
+// proper crossing; the sign is that of cross(p1 - p0, q1 - q0).
 int segmentsCross(const Point2& p0, const Point2& p1, const Point2& q0, const Point2& q1);
-int edgesCrossAtNode(const Point2& node, const Point2& farA, const Point2& farB);
+// Two passes of a loop through one node (in0 -> node -> out0 and in1 -> node -> out1):
+// each pass becomes the chord between the unit vectors from the node to its two
+// other ends, and the chords are tested with segmentsCross. Two passes that only
+// touch (as at a corner where a region meets itself diagonally) give 0.
+int edgesCrossAtNode(const Point2& node, const Point2& in0, const Point2& out0, const Point2& in1,
+                     const Point2& out1);

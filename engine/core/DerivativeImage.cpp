@@ -1,0 +1,59 @@
+#include "DerivativeImage.h"
+
+#include "CoreEngine.h"
+#include "FatalError.h"
+#include "Preprocessor.h"
+#include "ReflectedNeighbours.h"
+
+#include <string>
+
+DerivativeImage::DerivativeImage(CoreEngine* engine)
+    : blurredImage(&engine->blurredImage),
+      workingImage(&engine->workingImage),
+      preprocessor(&engine->preprocessor)
+{
+}
+
+void DerivativeImage::compute()
+{
+    preprocessor->blurredCopy(*blurredImage);
+    const int32_t w = workingImage->width;
+    const int32_t h = workingImage->height;
+    gradient.resize(w, h);
+    curvature.resize(w, h);
+    // The blurred copy comes from the full picture; after the palette stage's scaled run
+    // the working image is smaller and the two would not line up.
+    if (blurredImage->width != w || blurredImage->height != h)
+        fatalInternalError(__FILE__, __LINE__,
+                           "DerivativeImage::compute: blurred image " + std::to_string(blurredImage->width) +
+                               " x " + std::to_string(blurredImage->height) + " differs from working image " +
+                               std::to_string(w) + " x " + std::to_string(h));
+
+    const float* unit = ReflectedNeighbours::unit.values;
+    const uint32_t* blurred = blurredImage->data;
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            const int64_t p = int64_t(y) * w + x;
+            gradient.data[p] = ReflectedNeighbours::squaredDifferenceSum(*workingImage, x, y);
+
+            int64_t n[4];
+            ReflectedNeighbours::indices(x, y, w, h, n);
+            float k = 0.0f;
+            for (int shift = 0; shift < 32; shift += 8) {
+                float sum = 0.0f;
+                for (int i = 0; i < 4; ++i)
+                    sum += unit[(blurred[n[i]] >> shift) & 0xff];
+                const float d = unit[(blurred[p] >> shift) & 0xff] - 0.25f * sum;
+                k += d * d;
+            }
+            curvature.data[p] = k;
+        }
+    }
+    blurredImage->clear();
+}
+
+void DerivativeImage::release()
+{
+    gradient.clear();
+    curvature.clear();
+}

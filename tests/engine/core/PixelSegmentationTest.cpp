@@ -1,0 +1,271 @@
+#include "CoreEngine.h"
+#include "NeighbourTables.h"
+#include "PixelSegmentation.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const uint32_t kRed = packBgra(0, 0, 255, 255);
+const uint32_t kBlue = packBgra(255, 0, 0, 255);
+const uint32_t kGreen = packBgra(0, 255, 0, 255);
+
+class PixelSegmentationTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine = std::make_unique<CoreEngine>(); }
+
+    // Working image from rows of characters, one colour per character; labels from
+    // rows of digits (or one label per pixel when no label rows are given).
+    void load(const std::vector<std::string>& rows, const std::vector<uint32_t>& colours)
+    {
+        const int w = int(rows[0].size());
+        const int h = int(rows.size());
+        engine->workingImage.resize(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                engine->workingImage.at(x, y) = colours[size_t(rows[size_t(y)][size_t(x)] - 'a')];
+        NeighbourTables::setWidths(w, w);
+        engine->pixelMap.init(w, h);
+        seg().resetLabels();
+    }
+    void setLabels(const std::vector<std::string>& rows)
+    {
+        PixelMap& map = engine->pixelMap;
+        int maxLabel = 0;
+        for (int y = 0; y < map.height(); ++y)
+            for (int x = 0; x < map.width(); ++x) {
+                map.labels.at(x, y) = rows[size_t(y)][size_t(x)] - '0';
+                maxLabel = std::max(maxLabel, map.labels.at(x, y));
+            }
+        seg().ensureSegmentCount(maxLabel);
+    }
+    std::vector<int> labels()
+    {
+        PixelMap& map = engine->pixelMap;
+        std::vector<int> out;
+        for (int y = 0; y < map.height(); ++y)
+            for (int x = 0; x < map.width(); ++x)
+                out.push_back(map.labelAt(x, y));
+        return out;
+    }
+
+    PixelSegmentation& seg() { return engine->pixelSegmentation; }
+
+    std::unique_ptr<CoreEngine> engine;
+};
+
+TEST_F(PixelSegmentationTest, RenumberingSplitsAreasOfOneLabelInFirstPixelOrder)
+{
+    load({"aaaa", "aaaa", "aaaa"}, {kRed});
+    setLabels({"1001",
+               "1021",
+               "2222"});
+    seg().relabelConnectedSegments();
+    // Label 1 forms two areas (left and right columns), label 0 one, label 2 one.
+    EXPECT_EQ(labels(), (std::vector<int>{0, 1, 1, 2,
+                                          0, 1, 3, 2,
+                                          3, 3, 3, 3}));
+    EXPECT_EQ(engine->pixelMap.maxLabel, 3);
+    EXPECT_EQ(engine->pixelMap.segmentCount, 4);
+    EXPECT_EQ(seg().listValid, 1);
+}
+
+TEST_F(PixelSegmentationTest, RenumberingCarriesPaletteIndicesToEveryArea)
+{
+    load({"aaaa", "aaaa"}, {kRed});
+    setLabels({"1001",
+               "1001"});
+    seg().segment(0).paletteIndex = 7;
+    seg().segment(1).paletteIndex = 4;
+    seg().relabelConnectedSegments();
+    EXPECT_EQ(labels(), (std::vector<int>{0, 1, 1, 2, 0, 1, 1, 2}));
+    EXPECT_EQ(seg().segment(0).paletteIndex, 4);
+    EXPECT_EQ(seg().segment(1).paletteIndex, 7);
+    EXPECT_EQ(seg().segment(2).paletteIndex, 4);
+}
+
+TEST_F(PixelSegmentationTest, RenumberingFollowsPendingUnions)
+{
+    load({"aaa"}, {kRed});
+    setLabels({"012"});
+    engine->pixelMap.join(2, 0);
+    seg().relabelConnectedSegments();
+    // 0 and 2 are one segment but not 4-connected: two areas.
+    EXPECT_EQ(labels(), (std::vector<int>{0, 1, 2}));
+    setLabels({"012"});
+    engine->pixelMap.join(1, 0);
+    seg().relabelConnectedSegments();
+    EXPECT_EQ(labels(), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(engine->pixelMap.merged, 0);
+}
+
+TEST_F(PixelSegmentationTest, ColourAccumulationOfFlatImageIsExact)
+{
+    const uint32_t colour = packBgra(25, 50, 100, 128);
+    load(std::vector<std::string>(300, std::string(300, 'a')), {colour});
+    engine->pixelMap.labels.fill(0);
+    seg().computeSegmentColors();
+    ASSERT_EQ(engine->pixelMap.maxLabel, 0);
+    EXPECT_EQ(seg().segment(0).count, 90000);
+    EXPECT_EQ(seg().segmentColorPacked(0), colour);
+}
+
+TEST_F(PixelSegmentationTest, PaletteFromSegmentsSharesEntriesOfEqualBytes)
+{
+    // Four regions: red, blue, red, green.
+    load({"abag"}, {kRed, kBlue, 0, 0, 0, 0, kGreen});
+    seg().computeSegmentColors();
+    ASSERT_EQ(engine->pixelMap.maxLabel, 3);
+    seg().generatePaletteFromSegments();
+    ASSERT_EQ(engine->palette.colors.size, 3);
+    EXPECT_EQ(engine->palette.colors[0].toPacked(), kRed);
+    EXPECT_EQ(engine->palette.colors[1].toPacked(), kBlue);
+    EXPECT_EQ(engine->palette.colors[2].toPacked(), kGreen);
+    EXPECT_EQ(seg().segment(0).paletteIndex, 0);
+    EXPECT_EQ(seg().segment(1).paletteIndex, 1);
+    EXPECT_EQ(seg().segment(2).paletteIndex, 0);
+    EXPECT_EQ(seg().segment(3).paletteIndex, 2);
+    EXPECT_TRUE(seg().carriesPaletteIndices());
+}
+
+TEST_F(PixelSegmentationTest, PaletteFromSegmentsTwiceIsAFatalInternalError)
+{
+    load({"ab"}, {kRed, kBlue});
+    seg().computeSegmentColors();
+    seg().generatePaletteFromSegments();
+    EXPECT_EXIT(seg().generatePaletteFromSegments(), ::testing::ExitedWithCode(1),
+                "\n\nsegmentation @ 419:\nPixelSegmentation::generatePaletteFromSegments: "
+                "Already using palette, returning early.\n");
+}
+
+TEST_F(PixelSegmentationTest, PaletteLabelTransferJoinsAreasOfOnePaletteColour)
+{
+    // Five labels over two palette colours; each colour is one 4-connected area.
+    load({"aab", "abb", "aab"}, {kRed, kBlue});
+    setLabels({"012",
+               "032",
+               "442"});
+    engine->palette.colors.resize(2);
+    engine->palette.colors[0] = Color4f::fromPacked(kRed);
+    engine->palette.colors[1] = Color4f::fromPacked(kBlue);
+    const int paletteOf[5] = {0, 0, 1, 1, 0};
+    for (int i = 0; i < 5; ++i)
+        seg().segment(i).paletteIndex = paletteOf[i];
+
+    PixelSegmentation target(engine.get());
+    seg().transferPaletteLabels(target);
+    EXPECT_EQ(labels(), (std::vector<int>{0, 0, 1, 0, 1, 1, 0, 0, 1}));
+    ASSERT_EQ(engine->pixelMap.maxLabel, 1);
+    EXPECT_EQ(target.segment(0).count, 5);
+    EXPECT_EQ(target.segment(0).paletteIndex, 0);
+    EXPECT_EQ(target.segment(1).count, 4);
+    EXPECT_EQ(target.segment(1).paletteIndex, 1);
+    EXPECT_EQ(target.segmentColorPacked(1), kBlue);
+}
+
+TEST_F(PixelSegmentationTest, PaletteLabelTransferUsesTheRootOfMergedLabels)
+{
+    load({"abb"}, {kRed, kBlue});
+    setLabels({"012"});
+    engine->palette.colors.resize(2);
+    engine->palette.colors[0] = Color4f::fromPacked(kRed);
+    engine->palette.colors[1] = Color4f::fromPacked(kBlue);
+    seg().segment(0).paletteIndex = 0;
+    seg().segment(1).paletteIndex = 1;
+    seg().segment(2).paletteIndex = 0;  // stale: label 2 has been merged into 1
+    engine->pixelMap.join(2, 1);
+
+    PixelSegmentation target(engine.get());
+    seg().transferPaletteLabels(target);
+    EXPECT_EQ(labels(), (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(target.segment(1).paletteIndex, 1);
+    EXPECT_EQ(target.segment(1).count, 2);
+}
+
+TEST_F(PixelSegmentationTest, SyncAndEnsureKeepRecordsCarryingPaletteIndices)
+{
+    load({"ab"}, {kRed, kBlue});
+    seg().computeSegmentColors();
+    seg().generatePaletteFromSegments();
+    seg().ensureSegmentCount(5);
+    EXPECT_EQ(seg().segments.size, 6);
+    EXPECT_EQ(seg().segment(1).paletteIndex, 1);
+    EXPECT_EQ(seg().segment(1).count, 1);
+    EXPECT_EQ(seg().segment(5).paletteIndex, -1);
+    engine->pixelMap.maxLabel = 1;
+    seg().syncSegmentCount();
+    EXPECT_EQ(seg().segments.size, 2);
+    EXPECT_EQ(engine->pixelMap.parents.size, 2);
+    EXPECT_EQ(seg().segment(1).paletteIndex, 1);
+
+    seg().releaseSegments();
+    EXPECT_EQ(seg().segments.size, 0);
+    EXPECT_FALSE(seg().carriesPaletteIndices());
+}
+
+struct DiagonalCase {
+    const char* name;
+    std::vector<std::string> image;
+    std::vector<uint32_t> colours;
+    std::vector<std::string> labelsBefore;
+    std::vector<int> labelsAfter;
+};
+
+void PrintTo(const DiagonalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DiagonalTest : public PixelSegmentationTest, public ::testing::WithParamInterface<DiagonalCase> {};
+
+TEST_P(DiagonalTest, ResolvesCheckerboardContacts)
+{
+    const DiagonalCase& c = GetParam();
+    load(c.image, c.colours);
+    setLabels(c.labelsBefore);
+    seg().resolveDiagonals();
+    EXPECT_EQ(labels(), c.labelsAfter);
+}
+
+const uint32_t kGrey = packBgra(128, 128, 128, 255);
+const uint32_t kDark = packBgra(90, 90, 90, 255);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiagonalTest,
+    ::testing::Values(
+        // Both diagonals match and every curvature sample leaves the image: unchanged.
+        DiagonalCase{"checkerboard2x2", {"ab", "ba"}, {kRed, kBlue}, {"01", "10"}, {0, 1, 1, 0}},
+        // Main diagonal 0; candidate B (1 at (2,1)) has an L of label 1 above and to
+        // its right with a different corner, so it stays; C takes label 0.
+        DiagonalCase{"anchoredFirstCandidate",
+                     {"aaaa", "aaaa", "aaaa", "aaaa"},
+                     {kRed},
+                     {"2113",
+                      "2011",
+                      "2201",
+                      "2222"},
+                     {2, 1, 1, 3,
+                      2, 0, 1, 1,
+                      2, 0, 0, 1,
+                      2, 2, 2, 2}},
+        // Neither candidate anchored: the one closer in colour to the diagonal pair
+        // joins it. C at (0,1) is the diagonal's colour, B at (1,0) is far.
+        DiagonalCase{"closerCandidateJoins",
+                     {"ab", "aa"},
+                     {kGrey, kRed},
+                     {"01", "20"},
+                     {0, 1, 0, 0}},
+        // Same with the far colour at C: B joins.
+        DiagonalCase{"closerCandidateJoinsOtherSide",
+                     {"aa", "ba"},
+                     {kDark, kRed},
+                     {"01", "20"},
+                     {0, 0, 2, 0}}),
+    [](const ::testing::TestParamInfo<DiagonalCase>& info) { return std::string(info.param.name); });
+
+} // namespace

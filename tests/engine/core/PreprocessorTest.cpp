@@ -1,0 +1,603 @@
+#include "CoreEngine.h"
+#include "ImageLibrary.h"
+#include "NeighbourTables.h"
+#include "Preprocessor.h"
+
+#include <Magick++.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Straight-alpha pixel from R, G, B, A (the order people write colours in).
+uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+{
+    return packBgra(b, g, r, a);
+}
+
+// Encodes straight-alpha pixels into an image file in memory with the image library.
+Bytes encode(const BgraImage& pixels, const std::string& format,
+             const std::function<void(Magick::Image&)>& adjust = {})
+{
+    ImageLibrary::initialise();
+    Magick::Image image;
+    image.read(size_t(pixels.width), size_t(pixels.height), "BGRA", Magick::CharPixel, pixels.data);
+    if (adjust)
+        adjust(image);
+    image.magick(format);
+    Magick::Blob blob;
+    image.write(&blob);
+    const auto* data = static_cast<const uint8_t*>(blob.data());
+    return Bytes(data, data + blob.length());
+}
+
+BgraImage filled(int32_t width, int32_t height, uint32_t pixel)
+{
+    BgraImage image(width, height);
+    image.fill(pixel);
+    return image;
+}
+
+// CRC of a PNG chunk (type and data).
+uint32_t pngCrc(const uint8_t* bytes, size_t n)
+{
+    uint32_t c = 0xffffffffu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= bytes[i];
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xffffffffu;
+}
+
+void putBigEndian(uint8_t* at, uint32_t v)
+{
+    at[0] = uint8_t(v >> 24);
+    at[1] = uint8_t(v >> 16);
+    at[2] = uint8_t(v >> 8);
+    at[3] = uint8_t(v);
+}
+
+// A PNG whose IHDR claims another size (the pixel data stays as it was).
+Bytes withPngSize(Bytes png, uint32_t width, uint32_t height)
+{
+    putBigEndian(&png[16], width);
+    putBigEndian(&png[20], height);
+    putBigEndian(&png[29], pngCrc(&png[12], 17));
+    return png;
+}
+
+// A PNG with a text chunk whose CRC is wrong right after IHDR: the decoder reads the
+// whole picture and reports a warning.
+Bytes withDamagedTextChunk(Bytes png)
+{
+    const uint8_t chunk[] = {0, 0, 0, 5, 't', 'E', 'X', 't', 'a', 'b', 0, 'c', 'd', 0, 0, 0, 0};
+    png.insert(png.begin() + 33, std::begin(chunk), std::end(chunk));
+    return png;
+}
+
+struct LoadResult {
+    int code;
+    std::string stderrText;
+};
+
+LoadResult loadCapturingStderr(Preprocessor& preprocessor, const void* bytes, size_t count)
+{
+    testing::internal::CaptureStderr();
+    const int code = preprocessor.loadFromMemory(bytes, count);
+    return {code, testing::internal::GetCapturedStderr()};
+}
+
+LoadResult loadCapturingStderr(Preprocessor& preprocessor, const Bytes& bytes)
+{
+    return loadCapturingStderr(preprocessor, bytes.data(), bytes.size());
+}
+
+// The two lines of a failed load: an empty line, "Caught exception: ...", an empty
+// line, "Image size: C x R".
+void expectFailureLines(const std::string& text, size_t columns, size_t rows)
+{
+    const std::string head = "\nCaught exception: ";
+    const std::string tail = "\n\nImage size: " + std::to_string(columns) + " x " + std::to_string(rows) + "\n";
+    ASSERT_GE(text.size(), head.size() + tail.size()) << text;
+    EXPECT_EQ(text.substr(0, head.size()), head) << text;
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+    const std::string message = text.substr(head.size(), text.size() - head.size() - tail.size());
+    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(message.find('\n'), std::string::npos) << text;
+}
+
+class PreprocessorTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ImageLibrary::initialise();
+        // Unfiltered runs: the working image then equals the picture as loaded.
+        pre.filter_type = 0;
+    }
+
+    CoreEngine engine;
+    Preprocessor& pre = engine.preprocessor;
+};
+
+// The 4x4 fixture: (200,100,50,128), opaque grey 128 and fully transparent red in the
+// first row, opaque grey elsewhere.
+BgraImage mixedAlphaFixture()
+{
+    BgraImage image = filled(4, 4, rgba(128, 128, 128, 255));
+    image.at(0, 0) = rgba(200, 100, 50, 128);
+    image.at(1, 0) = rgba(128, 128, 128, 255);
+    image.at(2, 0) = rgba(255, 0, 0, 0);
+    image.at(3, 0) = rgba(10, 20, 30, 255);
+    return image;
+}
+
+TEST_F(PreprocessorTest, PngWithAlphaLoadsPremultipliedBytes)
+{
+    // PNG32 forces an RGBA file; plain PNG lets the encoder choose (a palette with
+    // transparency for so few colours).
+    for (const char* format : {"PNG32", "PNG"}) {
+        SCOPED_TRACE(format);
+        const Bytes file = encode(mixedAlphaFixture(), format);
+        ASSERT_EQ(pre.loadFromMemory(file.data(), file.size()), 0);
+        ASSERT_EQ(engine.inputImage.width, 4);
+        ASSERT_EQ(engine.inputImage.height, 4);
+        EXPECT_EQ(engine.inputImage.at(0, 0), packBgra(25, 50, 100, 128));
+        EXPECT_EQ(engine.inputImage.at(1, 0), packBgra(128, 128, 128, 255));
+        EXPECT_EQ(engine.inputImage.at(2, 0), packBgra(0, 0, 0, 0));
+        EXPECT_EQ(engine.inputImage.at(3, 0), packBgra(30, 20, 10, 255));
+        EXPECT_EQ(engine.inputImage.at(3, 3), packBgra(128, 128, 128, 255));
+
+        // The picture holds the premultiplied pixels: an unfiltered run reproduces them.
+        pre.run();
+        ASSERT_EQ(engine.workingImage.width, 4);
+        for (int64_t i = 0; i < 16; ++i)
+            EXPECT_EQ(engine.workingImage[i], engine.inputImage[i]) << i;
+    }
+}
+
+TEST_F(PreprocessorTest, CommonFormatsLoad)
+{
+    BgraImage colours = filled(6, 5, rgba(200, 100, 50, 255));
+    colours.at(1, 1) = rgba(0, 0, 255, 255);
+    colours.at(5, 4) = rgba(255, 255, 255, 255);
+    BgraImage greys = filled(6, 5, rgba(128, 128, 128, 255));
+    greys.at(2, 3) = rgba(17, 17, 17, 255);
+    BgraImage withHole = colours;
+    withHole.at(3, 2) = rgba(0, 255, 0, 0);
+    BgraImage greysWithHole = greys;
+    greysWithHole.at(4, 1) = rgba(90, 90, 90, 0);
+
+    struct Case {
+        const char* name;
+        const BgraImage* pixels;
+        const char* format;
+        std::function<void(Magick::Image&)> adjust;
+        // Lossy formats are compared within a tolerance.
+        int tolerance;
+    };
+    const std::vector<Case> cases = {
+        {"palette GIF with a transparent pixel", &withHole, "GIF", {}, 0},
+        {"greyscale PNG", &greys, "PNG", [](Magick::Image& im) { im.type(Magick::GrayscaleType); }, 0},
+        {"palette PNG", &colours, "PNG8", {}, 0},
+        {"BMP", &colours, "BMP", {}, 0},
+        {"TIFF", &withHole, "TIFF", {}, 0},
+        {"PPM", &colours, "PPM", {}, 0},
+        {"greyscale PGM", &greys, "PGM", {}, 0},
+        {"greyscale PNG with alpha", &greysWithHole, "PNG",
+         [](Magick::Image& im) { im.type(Magick::GrayscaleMatteType); }, 0},
+        {"JPEG", &colours, "JPEG", [](Magick::Image& im) { im.quality(100); }, 40},
+        {"CMYK JPEG", &colours, "JPEG",
+         [](Magick::Image& im) {
+             im.quality(100);
+             im.colorSpace(Magick::CMYKColorspace);
+         },
+         40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes file = encode(*c.pixels, c.format, c.adjust);
+        ASSERT_EQ(pre.loadFromMemory(file.data(), file.size()), 0);
+        ASSERT_EQ(engine.inputImage.width, 6);
+        ASSERT_EQ(engine.inputImage.height, 5);
+        for (int32_t y = 0; y < 5; ++y) {
+            for (int32_t x = 0; x < 6; ++x) {
+                const uint32_t source = c.pixels->at(x, y);
+                const uint32_t expected = pixelAlpha(source) == 0 ? 0u : source;
+                const uint32_t got = engine.inputImage.at(x, y);
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const int e = int((expected >> shift) & 0xff);
+                    const int g = int((got >> shift) & 0xff);
+                    EXPECT_LE(std::abs(e - g), c.tolerance) << "pixel " << x << "," << y << " byte " << shift / 8;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PreprocessorTest, GreyscaleFixtureIsAGreyscalePng)
+{
+    // The greyscale fixture must really be such a file: PNG colour type 0 in IHDR.
+    const Bytes grey = encode(filled(3, 3, rgba(128, 128, 128, 255)), "PNG",
+                              [](Magick::Image& im) { im.type(Magick::GrayscaleType); });
+    EXPECT_EQ(grey[25], 0);
+}
+
+TEST_F(PreprocessorTest, SixteenBitPngLoadsRoundedToBytes)
+{
+    // 16-bit samples that are not byte values times 257, so the file must keep 16 bits.
+    const Bytes file = encode(filled(3, 2, rgba(0, 0, 0, 255)), "PNG48", [](Magick::Image& im) {
+        im.depth(16);
+        im.pixelColor(0, 0, Magick::Color(0x1234, 0x8080, 0xabcd));
+        im.pixelColor(2, 1, Magick::Color(0xffff, 0x0101, 0x00ff));
+    });
+    ASSERT_EQ(file[24], 16);
+    ASSERT_EQ(pre.loadFromMemory(file.data(), file.size()), 0);
+    // Each sample becomes round(v / 257).
+    EXPECT_EQ(engine.inputImage.at(0, 0), packBgra(171, 128, 18, 255));
+    EXPECT_EQ(engine.inputImage.at(2, 1), packBgra(1, 1, 255, 255));
+    EXPECT_EQ(engine.inputImage.at(1, 0), packBgra(0, 0, 0, 255));
+}
+
+TEST_F(PreprocessorTest, GreyKeepsItsByteValue)
+{
+    // A linear "RGB" colour space would turn grey 128 into 55.
+    const Bytes grey = encode(filled(2, 2, rgba(128, 128, 128, 255)), "PNG",
+                              [](Magick::Image& im) { im.type(Magick::GrayscaleType); });
+    ASSERT_EQ(pre.loadFromMemory(grey.data(), grey.size()), 0);
+    EXPECT_EQ(engine.inputImage.at(1, 1), packBgra(128, 128, 128, 255));
+}
+
+TEST_F(PreprocessorTest, BrokenFilesAreFailedLoads)
+{
+    const Bytes png = encode(filled(40, 30, rgba(1, 2, 3, 255)), "PNG32");
+    const Bytes gif = encode(filled(200, 200, rgba(9, 200, 7, 255)), "GIF", [](Magick::Image& im) {
+        im.addNoise(Magick::GaussianNoise);
+    });
+    const std::string text = "This is a text file, not a picture.\n";
+    const std::string emptyPpm = "P6\n0 0\n255\n";
+    std::string wideHeader = "P6\n16001 2\n255\n";
+    std::string widePpm = wideHeader + std::string(16001 * 2 * 3, '\x07');
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const std::vector<Case> cases = {
+        {"truncated PNG", Bytes(png.begin(), png.begin() + png.size() / 2)},
+        {"PNG without its last byte", Bytes(png.begin(), png.end() - 1)},
+        {"truncated GIF", Bytes(gif.begin(), gif.begin() + gif.size() * 3 / 4)},
+        {"text file", Bytes(text.begin(), text.end())},
+        {"0x0 image", Bytes(emptyPpm.begin(), emptyPpm.end())},
+        {"wider than the library allows", Bytes(widePpm.begin(), widePpm.end())},
+        {"PNG header claiming 20100 x 30", withPngSize(png, 20100, 30)},
+        {"PNG header claiming 12000 x 12000", withPngSize(png, 12000, 12000)},
+    };
+
+    // A good picture first: a failed load leaves it in place.
+    const Bytes good = encode(filled(3, 2, rgba(10, 20, 30, 255)), "PNG");
+    ASSERT_EQ(pre.loadFromMemory(good.data(), good.size()), 0);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadResult result = loadCapturingStderr(pre, c.bytes);
+        EXPECT_EQ(result.code, 1);
+        expectFailureLines(result.stderrText, 0, 0);
+        EXPECT_EQ(pre.pictureWidth(), 3);
+        EXPECT_EQ(engine.inputImage.width, 3);
+        EXPECT_EQ(engine.inputImage.at(2, 1), packBgra(30, 20, 10, 255));
+    }
+}
+
+TEST_F(PreprocessorTest, EmptyBufferIsAFailedLoad)
+{
+    const uint8_t byte = 0;
+    LoadResult result = loadCapturingStderr(pre, &byte, 0);
+    EXPECT_EQ(result.code, 1);
+    expectFailureLines(result.stderrText, 0, 0);
+    result = loadCapturingStderr(pre, nullptr, 0);
+    EXPECT_EQ(result.code, 1);
+    expectFailureLines(result.stderrText, 0, 0);
+}
+
+TEST_F(PreprocessorTest, DecoderWarningsAreToleratedFromTwoByTwo)
+{
+    struct Case {
+        int32_t width;
+        int32_t height;
+        int expected;
+    };
+    for (const Case& c : {Case{2, 2, 0}, Case{7, 3, 0}, Case{1, 1, 1}, Case{1, 5, 1}, Case{5, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const Bytes file = withDamagedTextChunk(encode(filled(c.width, c.height, rgba(7, 8, 9, 255)), "PNG32"));
+        const LoadResult result = loadCapturingStderr(pre, file);
+        EXPECT_EQ(result.code, c.expected);
+        if (c.expected == 0) {
+            EXPECT_EQ(engine.inputImage.width, c.width);
+            EXPECT_EQ(engine.inputImage.at(c.width - 1, c.height - 1), packBgra(9, 8, 7, 255));
+        } else {
+            expectFailureLines(result.stderrText, size_t(c.width), size_t(c.height));
+        }
+    }
+}
+
+TEST_F(PreprocessorTest, CleanOnePixelWideImagesLoad)
+{
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{1, 9}, std::pair{9, 1}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        const Bytes file = encode(filled(w, h, rgba(40, 50, 60, 255)), "PNG");
+        ASSERT_EQ(pre.loadFromMemory(file.data(), file.size()), 0);
+        pre.filter_type = 1; // enhance once on the real path
+        pre.run();
+        EXPECT_EQ(engine.workingImage.width, w);
+        EXPECT_EQ(engine.workingImage.height, h);
+        EXPECT_EQ(engine.pixelMap.width(), w);
+        EXPECT_EQ(engine.pixelMap.height(), h);
+        pre.runForPalette();
+        EXPECT_EQ(engine.workingImage.width, w);
+        BgraImage blurred;
+        pre.blurredCopy(blurred);
+        EXPECT_EQ(blurred.width, w);
+        EXPECT_EQ(blurred.height, h);
+        pre.filter_type = 0;
+    }
+}
+
+TEST_F(PreprocessorTest, BufferLoadPremultiplies)
+{
+    BgraImage pixels = filled(3, 2, rgba(200, 100, 50, 128));
+    pixels.at(2, 1) = rgba(255, 0, 0, 0);
+    ASSERT_EQ(pre.loadFromBuffer(pixels.data, 3, 2), 0);
+    EXPECT_EQ(engine.inputImage.at(0, 0), packBgra(25, 50, 100, 128));
+    EXPECT_EQ(engine.inputImage.at(2, 1), 0u);
+    pre.run();
+    EXPECT_EQ(engine.workingImage.at(0, 0), packBgra(25, 50, 100, 128));
+    EXPECT_EQ(engine.workingImage.at(2, 1), 0u);
+}
+
+TEST_F(PreprocessorTest, EmptyOrRefusedBuffersFailWithoutTouchingThePicture)
+{
+    const BgraImage first = filled(2, 2, rgba(1, 2, 3, 255));
+    ASSERT_EQ(pre.loadFromBuffer(first.data, 2, 2), 0);
+    const uint32_t pixel = 0;
+    EXPECT_EQ(pre.loadFromBuffer(&pixel, 0, 5), 1);
+    EXPECT_EQ(pre.loadFromBuffer(&pixel, 5, 0), 1);
+    EXPECT_EQ(pre.loadFromBuffer(&pixel, -1, -1), 1);
+    EXPECT_EQ(pre.loadFromBuffer(nullptr, 1, 1), 1);
+
+    // Beyond the library's width limit: a clean failure, not an abort inside the library.
+    const BgraImage wide = filled(16001, 1, rgba(1, 2, 3, 255));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pre.loadFromBuffer(wide.data, 16001, 1), 1);
+    expectFailureLines(testing::internal::GetCapturedStderr(), 0, 0);
+
+    EXPECT_EQ(pre.pictureWidth(), 2);
+    EXPECT_EQ(engine.inputImage.width, 2);
+    EXPECT_EQ(engine.inputImage.at(1, 1), packBgra(3, 2, 1, 255));
+}
+
+TEST(PreprocessorShrink, FactorAndSizes)
+{
+    struct Case {
+        int32_t w, h;
+        int64_t maximum;
+        int32_t factor, newW, newH;
+    };
+    const Case cases[] = {
+        {2000, 1000, 1600000, 2, 1000, 500},
+        {2001, 1000, 1600000, 2, 1001, 500},
+        {1600, 1000, 1600000, 1, 1600, 1000},
+        {3000, 3000, 1000000, 3, 1000, 1000},
+        // 525 / 75 is exactly 7; 525 * (1/75.0) lands just above 7 in floating point.
+        {525, 5625, 525, 75, 7, 75},
+        {10, 10, 1, 10, 1, 1},
+        {1, 100000, 10, 100, 1, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        int32_t f = 0, w = 0, h = 0;
+        Preprocessor::shrinkFactor(c.w, c.h, c.maximum, f, w, h);
+        EXPECT_EQ(f, c.factor);
+        EXPECT_EQ(w, c.newW);
+        EXPECT_EQ(h, c.newH);
+    }
+}
+
+TEST_F(PreprocessorTest, LimitImageSizeAveragesBlocks)
+{
+    // 2001 x 1000: factor 2, 1001 x 500; the last column averages one source column.
+    BgraImage pixels = filled(2001, 1000, rgba(0, 0, 0, 255));
+    for (int32_t y = 0; y < 1000; ++y) {
+        pixels.at(2000, y) = rgba(90, 60, 30, 255);
+        // Block (0, 0): reds 0, 255 over the two columns, so the average is 127.5.
+        pixels.at(1, y) = rgba(255, 0, 0, 255);
+    }
+    pixels.at(4, 0) = rgba(0, 0, 0, 0);
+    ASSERT_EQ(pre.loadFromBuffer(pixels.data, 2001, 1000), 0);
+    pre.filter_type = 1;
+    pre.isFiltered = 1;
+
+    EXPECT_FALSE(pre.limitImageSize(2001 * 1000));
+    EXPECT_EQ(engine.inputImage.width, 2001);
+    EXPECT_EQ(pre.isFiltered, 1);
+
+    EXPECT_TRUE(pre.limitImageSize(1600000));
+    EXPECT_EQ(pre.isFiltered, 0);
+    ASSERT_EQ(engine.inputImage.width, 1001);
+    ASSERT_EQ(engine.inputImage.height, 500);
+    EXPECT_EQ(pre.pictureWidth(), 1001);
+    EXPECT_EQ(pre.pictureHeight(), 500);
+    EXPECT_EQ(engine.inputImage.at(1000, 0), packBgra(30, 60, 90, 255));
+    EXPECT_EQ(engine.inputImage.at(1000, 499), packBgra(30, 60, 90, 255));
+    EXPECT_EQ(engine.inputImage.at(0, 7), packBgra(0, 0, 128, 255));
+    // One transparent pixel of four: alpha 191.25 rounds to 191, colours stay 0.
+    EXPECT_EQ(engine.inputImage.at(2, 0), packBgra(0, 0, 0, 191));
+
+    // The picture now holds the reduced pixels.
+    pre.filter_type = 0;
+    pre.run();
+    EXPECT_EQ(engine.workingImage.width, 1001);
+    EXPECT_EQ(engine.workingImage.at(1000, 250), packBgra(30, 60, 90, 255));
+    EXPECT_EQ(engine.workingImage.at(2, 0), packBgra(0, 0, 0, 191));
+}
+
+TEST(PreprocessorPalette, ScaledSizes)
+{
+    struct Case {
+        int32_t w, h, scaledW, scaledH;
+    };
+    const Case cases[] = {
+        {500, 400, 500, 400},      // exactly 200000 pixels: not scaled
+        {489, 409, 423, 354},      // 200001 pixels: scaled by sqrt(150000 / 200001)
+        {1600, 1000, 490, 306},
+        {1000000, 1, 387298, 1},   // a side that would scale to 0 stays 1
+    };
+    for (const Case& c : cases) {
+        int32_t w = 0, h = 0;
+        Preprocessor::paletteSize(c.w, c.h, w, h);
+        EXPECT_EQ(w, c.scaledW) << c.w << " x " << c.h;
+        EXPECT_EQ(h, c.scaledH) << c.w << " x " << c.h;
+    }
+}
+
+TEST_F(PreprocessorTest, RunForPaletteScalesACopyToTheExactSize)
+{
+    const BgraImage pixels = filled(489, 409, rgba(30, 140, 220, 255));
+    ASSERT_EQ(pre.loadFromBuffer(pixels.data, 489, 409), 0);
+    for (int32_t antiAliased : {1, 0}) {
+        SCOPED_TRACE(antiAliased);
+        engine.shared.is_anti_aliased = antiAliased;
+        pre.runForPalette();
+        EXPECT_EQ(engine.workingImage.width, 423);
+        EXPECT_EQ(engine.workingImage.height, 354);
+        EXPECT_EQ(engine.pixelMap.width(), 423);
+        EXPECT_EQ(engine.pixelMap.height(), 354);
+        EXPECT_EQ(NeighbourTables::offset4[1], 423);
+        EXPECT_EQ(NeighbourTables::offset8[4], 422);
+        // Point sampling of a flat picture keeps its colour exactly.
+        if (!antiAliased) {
+            EXPECT_EQ(engine.workingImage.at(200, 100), packBgra(220, 140, 30, 255));
+        }
+        // The picture itself stays unscaled.
+        EXPECT_EQ(pre.pictureWidth(), 489);
+        EXPECT_EQ(pre.pictureHeight(), 409);
+    }
+    pre.run();
+    EXPECT_EQ(engine.workingImage.width, 489);
+    EXPECT_EQ(NeighbourTables::offset4[3], -489);
+
+    const BgraImage small = filled(500, 400, rgba(1, 2, 3, 255));
+    ASSERT_EQ(pre.loadFromBuffer(small.data, 500, 400), 0);
+    pre.runForPalette();
+    EXPECT_EQ(engine.workingImage.width, 500);
+    EXPECT_EQ(engine.workingImage.height, 400);
+}
+
+TEST_F(PreprocessorTest, FilterRunsOncePerPicture)
+{
+    BgraImage pixels = filled(16, 16, rgba(100, 100, 100, 255));
+    for (int32_t i = 0; i < 16; ++i)
+        pixels.at(i, i) = rgba(250, 10, 10, 255);
+    ASSERT_EQ(pre.loadFromBuffer(pixels.data, 16, 16), 0);
+    const BgraImage unfiltered = engine.inputImage;
+
+    struct Case {
+        int32_t type, order;
+        uint8_t filtered;
+    };
+    for (const Case& c : {Case{1, 0, 1}, Case{1, 2, 1}, Case{2, 1, 1}, Case{3, 1, 1}, Case{4, 1, 0}, Case{0, 1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.order));
+        ASSERT_EQ(pre.loadFromBuffer(pixels.data, 16, 16), 0);
+        EXPECT_EQ(pre.isFiltered, 0);
+        pre.filter_type = c.type;
+        pre.reduce_noise_order = c.order;
+        pre.run();
+        EXPECT_EQ(pre.isFiltered, c.filtered);
+        const BgraImage first = engine.workingImage;
+        pre.run();
+        // A second run does not filter the filtered picture again.
+        for (int64_t i = 0; i < 256; ++i)
+            ASSERT_EQ(engine.workingImage[i], first[i]) << i;
+        // No enhance pass (order 0) and no filter leave the pixels as loaded.
+        if (c.order == 0 || !c.filtered) {
+            for (int64_t i = 0; i < 256; ++i)
+                ASSERT_EQ(first[i], unfiltered[i]) << i;
+        }
+        // The input image keeps the unfiltered pixels.
+        for (int64_t i = 0; i < 256; ++i)
+            ASSERT_EQ(engine.inputImage[i], unfiltered[i]) << i;
+    }
+}
+
+TEST_F(PreprocessorTest, RunSizesTheLabelMapAndNeighbourTables)
+{
+    const BgraImage pixels = filled(7, 3, rgba(5, 6, 7, 255));
+    ASSERT_EQ(pre.loadFromBuffer(pixels.data, 7, 3), 0);
+    pre.run();
+    EXPECT_EQ(engine.pixelMap.width(), 7);
+    EXPECT_EQ(engine.pixelMap.height(), 3);
+    EXPECT_EQ(engine.pixelMap.maxLabel, -1);
+    EXPECT_EQ(NeighbourTables::offset4[1], 7);
+    EXPECT_EQ(NeighbourTables::offset8[7], 8);
+}
+
+TEST_F(PreprocessorTest, BlurredCopyOfAFlatPictureIsFlat)
+{
+    const BgraImage pixels = filled(9, 6, rgba(77, 88, 99, 255));
+    ASSERT_EQ(pre.loadFromBuffer(pixels.data, 9, 6), 0);
+    BgraImage blurred;
+    pre.blurredCopy(blurred);
+    ASSERT_EQ(blurred.width, 9);
+    ASSERT_EQ(blurred.height, 6);
+    for (int64_t i = 0; i < 54; ++i)
+        EXPECT_EQ(blurred[i], packBgra(99, 88, 77, 255)) << i;
+}
+
+TEST_F(PreprocessorTest, BlurReachesTheThreeByThreeBlock)
+{
+    // Sigma 0.75 over radius 1.5: one bright pixel spreads to its 8-neighbours only,
+    // evenly on each side.
+    BgraImage pixels = filled(7, 7, rgba(0, 0, 0, 255));
+    pixels.at(3, 3) = rgba(255, 255, 255, 255);
+    ASSERT_EQ(pre.loadFromBuffer(pixels.data, 7, 7), 0);
+    BgraImage blurred;
+    pre.blurredCopy(blurred);
+    ASSERT_EQ(blurred.width, 7);
+    for (int32_t y = 0; y < 7; ++y) {
+        for (int32_t x = 0; x < 7; ++x) {
+            const int d = std::max(std::abs(x - 3), std::abs(y - 3));
+            if (d >= 2)
+                EXPECT_EQ(blurred.at(x, y), packBgra(0, 0, 0, 255)) << x << "," << y;
+            else
+                EXPECT_GT(pixelRed(blurred.at(x, y)), 0) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(blurred.at(2, 3), blurred.at(4, 3));
+    EXPECT_EQ(blurred.at(3, 2), blurred.at(3, 4));
+    EXPECT_EQ(blurred.at(2, 3), blurred.at(3, 2));
+    EXPECT_EQ(blurred.at(2, 2), blurred.at(4, 4));
+    EXPECT_GT(pixelRed(blurred.at(3, 3)), pixelRed(blurred.at(2, 3)));
+    EXPECT_GT(pixelRed(blurred.at(2, 3)), pixelRed(blurred.at(2, 2)));
+}
+
+TEST(PreprocessorConstruction, ConfigurationValues)
+{
+    CoreEngine engine;
+    EXPECT_EQ(engine.preprocessor.filter_type, 1);
+    EXPECT_EQ(engine.preprocessor.reduce_noise_order, 1);
+    EXPECT_EQ(engine.preprocessor.isFiltered, 0);
+    EXPECT_EQ(engine.preprocessor.pictureWidth(), 0);
+    EXPECT_TRUE(ImageLibrary::isInitialised());
+    // Nothing loaded: a run gives empty images instead of failing inside the library.
+    engine.preprocessor.run();
+    EXPECT_EQ(engine.workingImage.pixelCount(), 0);
+}
+
+} // namespace
