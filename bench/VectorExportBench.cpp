@@ -84,7 +84,7 @@ int main(int argc, char** argv)
 
     ExporterSettings settings;
     exporter.setExporterSettings(&settings);
-    for (const char* ext : {".svg", ".pdf", ".eps", ".ai"}) {
+    for (const char* ext : {".svg", ".pdf", ".eps", ".ai", ".emf", ".dxf"}) {
         const std::filesystem::path path = folder / (std::string("vector-export-bench") + ext);
         start = std::chrono::steady_clock::now();
         const int r = exporter.writeByExtension(path, ext);

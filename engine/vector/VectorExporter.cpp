@@ -2,6 +2,8 @@
 
 #include "AiWriter.h"
 #include "CoreEngine.h"
+#include "DxfWriter.h"
+#include "EmfWriter.h"
 #include "EpsWriter.h"
 #include "Palette.h"
 #include "PdfWriter.h"
@@ -211,16 +213,18 @@ int VectorExporter::writePdf(const std::filesystem::path& path)
 
 int VectorExporter::writeEmf(const std::filesystem::path& path)
 {
-    (void)path;
-    std::cerr << "\nVectorExporter::writeEmf: the EMF writer is not part of this build.\n" << std::flush;
-    return 1;
+    // The EMF writer records into a temporary file of its own beside the target and
+    // renames it in end(), so it is given the target itself.
+    EmfWriter writer(path);
+    return writeShapes(writer);
 }
 
 int VectorExporter::writeDxf(const std::filesystem::path& path)
 {
-    (void)path;
-    std::cerr << "\nVectorExporter::writeDxf: the DXF writer is not part of this build.\n" << std::flush;
-    return 1;
+    // Like the EMF writer, the DXF writer keeps its own temporary file.
+    DxfWriter writer(path);
+    writer.setPalette(palette, table->shapes.size);
+    return writeShapes(writer);
 }
 
 void VectorExporter::groupShapesByColor()

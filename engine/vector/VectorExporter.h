@@ -8,7 +8,8 @@
 //
 // A file is written to a temporary name beside the target and renamed onto it only
 // when the writer finished without error, so a failed or cancelled save never
-// leaves a half-written file over the user's file.
+// leaves a half-written file over the user's file. The text formats get this from
+// writeFile; the EMF and DXF writers keep their own temporary file.
 
 #include "ExporterSettings.h"
 #include "VectorWriter.h"

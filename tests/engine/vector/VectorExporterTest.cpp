@@ -369,13 +369,20 @@ TEST(WriteByExtension, ChoosesTheWriterByExtension)
         {".pdf", "%PDF-1.4\r\n"},
         {".ai", "%!PS-Adobe-3.0\r\n%%Creator"},
         {".eps", "%!PS-Adobe-3.0 EPSF-3.0\r\n"},
+        {".dxf", "999\ndxflib "},
     };
     for (const auto& [ext, start] : cases) {
         const fs::path target = dir / (std::string("out") + ext);
         ASSERT_EQ(scene.exporter.writeByExtension(target, ext), 0) << ext;
         EXPECT_EQ(readFile(target).rfind(start, 0), 0u) << ext;
     }
-    EXPECT_EQ(folderEntries(dir).size(), 4u);  // no temporary file left behind
+    // An enhanced metafile: the header record (type 1) with the " EMF" signature.
+    ASSERT_EQ(scene.exporter.writeByExtension(dir / "out.emf", ".emf"), 0);
+    const std::string emf = readFile(dir / "out.emf");
+    ASSERT_GT(emf.size(), 44u);
+    EXPECT_EQ(emf.substr(0, 4), std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(emf.substr(40, 4), " EMF");
+    EXPECT_EQ(folderEntries(dir).size(), 6u);  // no temporary file left behind
     fs::remove_all(dir);
 }
 
@@ -384,11 +391,11 @@ TEST(FileSafety, NonAsciiTargetIsCreatedWithExactlyThatName)
     const fs::path dir = testsupport::makeTempDir("luar-name");
     Scene scene(2);
     const std::string name = "Zeichnung \xC3\xA4\xC3\xB6\xC3\xBC \xE6\x97\xA5\xE6\x9C\xAC";
-    for (const char* ext : {".svg", ".pdf", ".ai", ".eps"}) {
+    for (const char* ext : {".svg", ".pdf", ".ai", ".eps", ".emf", ".dxf"}) {
         ASSERT_EQ(scene.exporter.writeByExtension(dir / (name + ext), ext), 0) << ext;
         EXPECT_TRUE(folderEntries(dir).count(name + ext)) << ext;
     }
-    EXPECT_EQ(folderEntries(dir).size(), 4u);
+    EXPECT_EQ(folderEntries(dir).size(), 6u);
     fs::remove_all(dir);
 }
 
@@ -399,11 +406,14 @@ TEST(FileSafety, UnwritableFolderGivesResult4AndTheMessage)
     std::ofstream(dir / "plain") << "x";
     Scene scene(2);
     for (const fs::path& folder : {dir / "missing", dir / "plain"}) {
-        for (const char* ext : {".svg", ".pdf", ".ai", ".eps"}) {
+        for (const char* ext : {".svg", ".pdf", ".ai", ".eps", ".emf", ".dxf"}) {
             const fs::path target = folder / (std::string("out") + ext);
             testing::internal::CaptureStderr();
             EXPECT_EQ(scene.exporter.writeByExtension(target, ext), 4) << target;
-            EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nProblem opening file " + target.string() + ".\n");
+            const std::string message = std::string(ext) == ".dxf"
+                                            ? "\nCannot open file " + target.string() + " for writing.\n"
+                                            : "\nProblem opening file " + target.string() + ".\n";
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), message);
         }
     }
     EXPECT_EQ(folderEntries(dir), (std::set<std::string>{"plain"}));
@@ -443,7 +453,7 @@ TEST(FileSafety, CancelLeavesNoFileBehind)
     Scene scene(2);
     CancelAtFirstReport cancel;
     setProgressReporter(&cancel);
-    for (const char* ext : {".svg", ".pdf", ".ai", ".eps"}) {
+    for (const char* ext : {".svg", ".pdf", ".ai", ".eps", ".emf", ".dxf"}) {
         EXPECT_THROW(scene.exporter.writeByExtension(dir / (std::string("new") + ext), ext), CancelTaskException);
         EXPECT_THROW(scene.exporter.writeByExtension(existing, ".pdf"), CancelTaskException);
     }
