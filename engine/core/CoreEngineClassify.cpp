@@ -1,6 +1,7 @@
 #include "CoreEngine.h"
 
-// Placeholder until the classifier exists.
+// Placeholder until the segmentation driver exists: classification needs its quick
+// pass (Segmenter::run (true, false, false)) before ImageClassifier::classify.
 int CoreEngine::classifyImage()
 {
     shared.useGivenPalette = 0;

@@ -3,6 +3,11 @@
 // begin, shapes (beginShape, line/curve pieces, endShape), end, destroyed. Coordinates
 // arrive in engine pixel units (x right, y down, origin top-left); each writer maps
 // them to its own units.
+//
+// The exporter never lets a writer write over the user's file: it constructs the
+// writer on a temporary name beside the target (targetPath) and renames that file
+// onto the target only when `end` returned 0. displayPath is the user's name, the
+// one that messages show.
 
 #include "ExporterSettings.h"
 
@@ -11,7 +16,7 @@
 
 class VectorWriter {
 public:
-    explicit VectorWriter(const std::filesystem::path& target) : targetPath(target) {}
+    explicit VectorWriter(const std::filesystem::path& target) : targetPath(target), displayPath(target) {}
     virtual ~VectorWriter() = default;
     VectorWriter(const VectorWriter&) = delete;
     VectorWriter& operator=(const VectorWriter&) = delete;
@@ -36,10 +41,14 @@ public:
     virtual int line(double x0, double y0, double x1, double y1, int startFlag) = 0;
     // points: x0, y0, x1, y1, x2, y2, x3, y3.
     virtual int curve(const double points[8], int startFlag, bool reversed) = 0;
-    // Finishes the file; 0, or 4 when writing or closing failed.
+    // Finishes and closes the file; 0, or 4 when writing or closing failed. The
+    // exporter keeps the file only when this returns 0.
     virtual int end() = 0;
 
+    // The file the writer creates.
     std::filesystem::path targetPath;
+    // The name shown in messages (the user's target name).
+    std::filesystem::path displayPath;
     ExporterSettings settings;
     uint8_t inGroup = 0;
     int extent[2] = {0, 0};

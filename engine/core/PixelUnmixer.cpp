@@ -1,0 +1,299 @@
+#include "PixelUnmixer.h"
+
+#include "CoreEngine.h"
+#include "NeighbourTables.h"
+#include "Palette.h"
+#include "PixelMap.h"
+#include "PixelSegmentation.h"
+#include "ShapeTable.h"
+
+#include <gsl/gsl_cblas.h>
+
+#include <cmath>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+constexpr int kLd = PixelUnmixer::kMaxEntries;
+// Ridge added to the Gram matrix: keeps it positive definite when entry colours are
+// equal or collinear, and pulls the weights slightly towards an even blend.
+constexpr double kRidge = 0.01;
+// Weights above this are taken as non-negative; below it they are pinned to 0.
+constexpr double kNegativeTolerance = -0.0001;
+
+// In-place Cholesky factorisation of the lower triangle of the n x n column-major
+// matrix m, row by row. A diagonal that is not positive prints `failure` and stops
+// the factorisation there; the caller goes on with what the factor holds.
+bool choleskyInPlace(double* m, int n, const char* failure)
+{
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < i; ++j) {
+            double v = m[i + j * kLd];
+            for (int k = 0; k < j; ++k)
+                v -= m[i + k * kLd] * m[j + k * kLd];
+            m[i + j * kLd] = v / m[j + j * kLd];
+        }
+        double d = m[i + i * kLd];
+        for (int k = 0; k < i; ++k)
+            d -= m[i + k * kLd] * m[i + k * kLd];
+        if (!(d > 0.0)) {
+            std::cerr << failure << std::endl;
+            return false;
+        }
+        m[i + i * kLd] = std::sqrt(d);
+    }
+    return true;
+}
+
+// Solves (L L') v = v in place with the lower factor L of choleskyInPlace.
+void choleskySolve(const double* l, int n, double* v)
+{
+    for (int i = 0; i < n; ++i) {
+        double s = v[i];
+        for (int k = 0; k < i; ++k)
+            s -= l[i + k * kLd] * v[k];
+        v[i] = s / l[i + i * kLd];
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        double s = v[i];
+        for (int k = i + 1; k < n; ++k)
+            s -= l[k + i * kLd] * v[k];
+        v[i] = s / l[i + i * kLd];
+    }
+}
+
+} // namespace
+
+PixelUnmixer::PixelUnmixer(CoreEngine* engine)
+    : workingImage(&engine->workingImage), pixelMap(&engine->pixelMap), palette(&engine->palette)
+{
+    reset();
+}
+
+void PixelUnmixer::reset()
+{
+    neighbourCount = 0;
+    for (int k = 0; k < kMaxEntries; ++k) {
+        neighbourIndex[k] = -1;
+        weights[k] = 0.0;
+        multipliers[k] = 0.0;
+        rhs[k] = 0.0;
+        reduced[k] = 0.0;
+        active[k] = 0;
+    }
+    std::memset(colorMatrix, 0, sizeof colorMatrix);
+    std::memset(gram, 0, sizeof gram);
+    std::memset(constraints, 0, sizeof constraints);
+    std::memset(solvedColumns, 0, sizeof solvedColumns);
+    std::memset(schur, 0, sizeof schur);
+    std::memset(pixelColor, 0, sizeof pixelColor);
+    std::memset(modelColor, 0, sizeof modelColor);
+    // Constraint row 0 is the sum of the weights; it never changes.
+    for (int j = 0; j < kMaxEntries; ++j)
+        constraints[0 + j * kLd] = 1.0;
+    constraintCount = 0;
+}
+
+void PixelUnmixer::setSegmentationSource(bool usePalette, PixelSegmentation* segmentation)
+{
+    usePaletteColors = usePalette ? 1 : 0;
+    indexSource = segmentation;
+    colorSource = segmentation;
+    labelMode = usePalette ? 1 : 0;
+}
+
+void PixelUnmixer::setShapeSource(Array1D<Shape>* shapes)
+{
+    shapeSource = shapes;
+    labelMode = shapes ? 2 : 0;
+    usePaletteColors = shapes ? 1 : 0;
+}
+
+void PixelUnmixer::setPaletteLabels()
+{
+    indexSource = nullptr;
+    colorSource = nullptr;
+    shapeSource = nullptr;
+    labelMode = 0;
+    usePaletteColors = 1;
+}
+
+int32_t PixelUnmixer::mappedLabelAt(int32_t x, int32_t y, int32_t substitute, int32_t replaced)
+{
+    const int32_t label = pixelMap->labelAtSubstituted(x, y, substitute, replaced);
+    if (label < 0)
+        return label;
+    switch (labelMode) {
+    case 1:
+        return indexSource->segment(label).paletteIndex;
+    case 2:
+        return shapeSource->data[label].paletteIndex;
+    default:
+        return label;
+    }
+}
+
+int PixelUnmixer::collectNeighbours(int32_t x, int32_t y, int32_t substitute, int32_t replaced, bool use24)
+{
+    int n = 0;
+    neighbourIndex[0] = mappedLabelAt(x, y, substitute, replaced);
+    if (neighbourIndex[0] >= 0)
+        n = 1;
+    const int count = use24 ? 24 : 8;
+    const int32_t* dx = use24 ? NeighbourTables::dx24 : NeighbourTables::dx8;
+    const int32_t* dy = use24 ? NeighbourTables::dy24 : NeighbourTables::dy8;
+    for (int i = 0; i < count && n < kMaxEntries; ++i) {
+        const int32_t label = mappedLabelAt(x + dx[i], y + dy[i], substitute, replaced);
+        if (label < 0)
+            continue;
+        bool known = false;
+        for (int k = 0; k < n && !known; ++k)
+            known = neighbourIndex[k] == label;
+        if (!known)
+            neighbourIndex[n++] = label;
+    }
+    for (int k = n; k < kMaxEntries; ++k)
+        neighbourIndex[k] = -1;
+    neighbourCount = n;
+    return n;
+}
+
+Color4f PixelUnmixer::entryColor(int k) const
+{
+    // Without a segmentation to ask, the labels can only be palette indices.
+    if (usePaletteColors || !colorSource)
+        return palette->colors.data[neighbourIndex[k]];
+    return colorSource->segmentColor(neighbourIndex[k]);
+}
+
+Color4f PixelUnmixer::unmixPixel(int32_t x, int32_t y, int32_t substitute, int32_t replaced, double* selfWeight,
+                                 bool use24)
+{
+    const int n = collectNeighbours(x, y, substitute, replaced, use24);
+    Color4f pixel;
+    pixel.setFromPacked(workingImage->data[x + int64_t(y) * workingImage->width], 1.0f / 255.0f);
+
+    for (int k = 0; k < kMaxEntries; ++k)
+        weights[k] = 0.0;
+    if (n < 2) {
+        weights[0] = 1.0;
+        if (selfWeight)
+            *selfWeight = 1.0;
+        // Without any labelled entry nothing explains the pixel but itself.
+        return n == 1 ? entryColor(0) : pixel;
+    }
+    if (n == 2)
+        return unmixTwo(pixel, selfWeight);
+
+    for (int c = 0; c < 4; ++c)
+        pixelColor[c] = double(pixel[c]);
+    buildGram(n);
+    solveBlend(n);
+    if (selfWeight)
+        *selfWeight = weights[0];
+    Color4f result;
+    result.b = float(modelColor[0]);
+    result.g = float(modelColor[1]);
+    result.r = float(modelColor[2]);
+    result.a = pixel.a;
+    return result;
+}
+
+// Two entries: the blend c0 + t (c1 - c0) nearest to the pixel over all four channels,
+// with the ridge's pull towards t = 0.5 in closed form.
+Color4f PixelUnmixer::unmixTwo(const Color4f& pixel, double* selfWeight)
+{
+    const Color4f c0 = entryColor(0);
+    const Color4f c1 = entryColor(1);
+    Color4f d;
+    float dd = 0.0f;
+    float pd = 0.0f;
+    for (int c = 0; c < 4; ++c) {
+        d[c] = c1[c] - c0[c];
+        dd += d[c] * d[c];
+        pd += (pixel[c] - c0[c]) * d[c];
+    }
+    if (!(dd > 0.0f)) {
+        weights[0] = weights[1] = 0.5;
+        if (selfWeight)
+            *selfWeight = 0.5;
+        return c0;
+    }
+    const float t = pd / dd;
+    long double shrunk = (long double)t + 0.01L * (1.0L - 2.0L * (long double)t) / ((long double)dd + 0.02L);
+    if (shrunk < 0.0L)
+        shrunk = 0.0L;
+    if (shrunk > 1.0L)
+        shrunk = 1.0L;
+    weights[0] = double(1.0L - shrunk);
+    weights[1] = double(shrunk);
+    if (selfWeight)
+        *selfWeight = weights[0];
+    const float tf = float(shrunk);
+    Color4f result;
+    for (int c = 0; c < 4; ++c)
+        result[c] = c0[c] + tf * d[c];
+    return result;
+}
+
+void PixelUnmixer::buildGram(int n)
+{
+    for (int k = 0; k < n; ++k) {
+        const Color4f c = entryColor(k);
+        colorMatrix[0 + 3 * k] = double(c.b);
+        colorMatrix[1 + 3 * k] = double(c.g);
+        colorMatrix[2 + 3 * k] = double(c.r);
+    }
+    cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, n, n, 3, 1.0, colorMatrix, 3, colorMatrix, 3, 0.0, gram,
+                kLd);
+    for (int k = 0; k < n; ++k)
+        gram[k + k * kLd] += kRidge;
+    choleskyInPlace(gram, n, "Cholesky decomposition of A failed.");
+}
+
+// Minimises |A w - x|^2 + 0.01 |w|^2 under sum(w) = 1, then pins the most negative
+// free weight to 0 and solves again until no weight is below the tolerance.
+void PixelUnmixer::solveBlend(int n)
+{
+    cblas_dgemv(CblasColMajor, CblasTrans, 3, n, 1.0, colorMatrix, 3, pixelColor, 1, 0.0, rhs, 1);
+    for (int k = 0; k < n; ++k)
+        active[k] = 0;
+    int m = 1;
+    for (;;) {
+        // Z: column l is G^-1 times constraint row l.
+        for (int l = 0; l < m; ++l) {
+            double* z = solvedColumns + l * kLd;
+            for (int j = 0; j < n; ++j)
+                z[j] = constraints[l + j * kLd];
+            choleskySolve(gram, n, z);
+        }
+        cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, m, m, n, 1.0, constraints, kLd, solvedColumns, kLd,
+                    0.0, schur, kLd);
+        cblas_dgemv(CblasColMajor, CblasTrans, n, m, 1.0, solvedColumns, kLd, rhs, 1, 0.0, multipliers, 1);
+        multipliers[0] -= 1.0;  // the sum row's target; pinned rows have target 0
+        choleskyInPlace(schur, m, "Cholesky decomposition of S_neg failed.");
+        choleskySolve(schur, m, multipliers);
+        for (int j = 0; j < n; ++j)
+            reduced[j] = rhs[j];
+        cblas_dgemv(CblasColMajor, CblasTrans, m, n, -1.0, constraints, kLd, multipliers, 1, 1.0, reduced, 1);
+        for (int j = 0; j < n; ++j)
+            weights[j] = reduced[j];
+        choleskySolve(gram, n, weights);
+
+        int worst = -1;
+        for (int j = 0; j < n; ++j)
+            if (!active[j] && weights[j] < 0.0 && (worst < 0 || weights[j] < weights[worst]))
+                worst = j;
+        // With m rows already (the sum and m - 1 pins) another pin would over-determine
+        // the weights; that happens only after a failed factorisation.
+        if (worst < 0 || !(weights[worst] < kNegativeTolerance) || m >= n)
+            break;
+        for (int j = 0; j < n; ++j)
+            constraints[m + j * kLd] = j == worst ? 1.0 : 0.0;
+        active[worst] = 1;
+        ++m;
+    }
+    constraintCount = m;
+    cblas_dgemv(CblasColMajor, CblasNoTrans, 3, n, 1.0, colorMatrix, 3, weights, 1, 0.0, modelColor, 1);
+}
