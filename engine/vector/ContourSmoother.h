@@ -1,30 +1,118 @@
 #pragma once
-// Placeholder: the contour smoother is built in its own step; it carries its
-// configuration fields so the parameter registry can bind them.
+// Moves the boundary nodes that the tracer put on pixel corners to sub-pixel places
+// that make smooth contours and, on anti-aliased images, explain the blended edge
+// pixels. The potential minimised over every node's x and y is a smoothness prior per
+// loop node, an area term for very small shapes, a measurement term chosen per phase
+// (a spring to the traced position, or the pixel-coverage colour model) and springs
+// on nodes that took part in loop crossings. Up to three phases run in turn, each with
+// its own prior, weights and optimizer settings; after a phase, sharp loop nodes may
+// become fixed corners.
 
+#include "Array1D.h"
+#include "BgraImage.h"
+#include "CoverageRasterizer.h"
+#include "Optimizer.h"
+#include "OptimizerObjective.h"
 #include "OptimizerSettings.h"
+#include "ShapeTable.h"
 
 #include <cstdint>
 
 class CoreEngine;
+class PixelMap;
+class PixelUnmixer;
+struct Shared;
 
-class ContourSmoother {
+class ContourSmoother : public OptimizerObjective {
 public:
-    explicit ContourSmoother(CoreEngine* engine) { (void)engine; }
+    explicit ContourSmoother(CoreEngine* engine);
+    ContourSmoother(const ContourSmoother&) = delete;
+    ContourSmoother& operator=(const ContourSmoother&) = delete;
 
-    int32_t measurement_types[3] = {0, 0, 0};
-    int32_t optimizer_type[3] = {0, 0, 0};
-    int32_t prior_types[3] = {0, 0, 0};
-    float prior_strengths[3] = {0, 0, 0};
-    float length_penalty_weights[3] = {0, 0, 0};
+    // Per-phase configuration (index = phase 0, 1, 2).
+    int32_t measurement_types[3] = {1, 1, 1};  // 0 spring to traced, 1 coverage model, 2 loose spring
+    int32_t prior_types[3] = {1, 1, 1};        // 0 quadratic, 1 square-root, 3 angle
+    float prior_strengths[3] = {1, 1, 1};
+    float length_penalty_weights[3] = {0.1f, 0.1f, 0.1f};
     int32_t do_puncture_corners[3] = {0, 0, 0};
-    int32_t is_enabled[3] = {0, 0, 0};
-    float length_barrier_weight = 0.0f;
-    float air_pressure_weight = 0.0f;
-    float perturbation_range = 0.0f;
-    float puncture_flatness_thresh = 0.0f;
-    float puncture_corner_thresh = 0.0f;
-    double anti_inv_pot_meas_scale = 0.0;
-    double anti_inv_pot_prior_scale = 0.0;
+    int32_t is_enabled[3] = {1, 1, 1};
+    int32_t optimizer_type[3] = {0, 0, 0};
+    float air_pressure_weight = 1.0f;
+    float perturbation_range = 0.01f;
+    // Read from the configuration; they have no effect.
+    float length_barrier_weight = 0.1f;
+    float puncture_flatness_thresh = 0.1f;
+    float puncture_corner_thresh = 1.5f;
+    double anti_inv_pot_meas_scale = 0.75;
+    double anti_inv_pot_prior_scale = 1.0;
+    int32_t crossing_check_period = 10;
+
+    Optimizer optimizer;
     OptimizerSettings phaseSettings[3];
+    CoverageRasterizer coverageModel;
+
+    // Runs the smoothing on freshly traced nodes; initialPlacement moves the nodes off
+    // their pixel corners first (anti-aliased images only).
+    void run(bool initialPlacement);
+    void prepare(bool initialPlacement);
+    void runPhase(int32_t phase);
+    // Makes phase the one the potential uses (its prior, weights and measurement);
+    // an invalid measurement or prior code ends the process.
+    void usePhase(int32_t phase);
+    void punctureCorners();
+    void placeInitialNodes();
+    void unmixNodeOffset(int32_t node);
+
+    // The phase whose weights the potential uses.
+    int32_t currentPhase = 0;
+    const Array1D<Point2>& gradient() const { return gradient_; }
+
+    // OptimizerObjective.
+    int numStateVariables() override;
+    double potential() override;
+    double** stateVariablePointers() override;
+    double** gradientPointers() override;
+    double** searchDirectionPointers() override;
+    void computeGradient() override;
+    void computeSearchDirection() override;
+    void beginIteration() override;
+    void endIteration() override;
+    void stateChanged() override;
+    void onRestart(bool fromOptimizer) override;
+
+    // One prior term at loop node x between a (previous) and b (next); sa and sb are
+    // the step counts of the edges a->x and x->b. With g (three points: a, x, b) the
+    // term's derivative times factor is added to it.
+    using PriorFunction = double (*)(const ContourNode& a, const ContourNode& x, const ContourNode& b, double sa,
+                                     double sb, double lengthWeight, Point2* g, double factor);
+    static double findQuadraticPriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
+                                              double sa, double sb, double lengthWeight, Point2* g, double factor);
+    static double findSquareRootPriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
+                                               double sa, double sb, double lengthWeight, Point2* g, double factor);
+    static double findAnglePriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
+                                          double sa, double sb, double lengthWeight, Point2* g, double factor);
+
+private:
+    // The prior and area terms (their sum, or with gradient set their derivative added
+    // to it).
+    double priorAndArea(Point2* gradient);
+    void attachStatePointers();
+
+    Array1D<Point2> gradient_;
+    Shared* shared_;
+    ShapeTable* shapeTable_;
+    PixelUnmixer* unmixer_;
+    PixelMap* pixelMap_;
+    BgraImage* image_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    // Cumulative iteration budget after each phase, the total, and the iterations
+    // reported so far.
+    int32_t budget_[3] = {0, 0, 0};
+    int32_t budgetTotal_ = 0;
+    int32_t reported_ = 0;
+    PriorFunction prior_ = nullptr;
+
+    Array1D<double*> statePointers_;
+    Array1D<double*> gradientPointers_;
 };

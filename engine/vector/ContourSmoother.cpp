@@ -1,0 +1,474 @@
+#include "ContourSmoother.h"
+
+#include "CoreEngine.h"
+#include "ProgressHook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr uint8_t kCrossingMark = 0x10;
+constexpr uint8_t kNoPrior = 0x1;
+// Shapes this small always take the quadratic prior and the area term.
+constexpr int32_t kSmallShape = 8;
+constexpr double kLooseSpring = 0.7;
+
+// A step count of 0 would divide by zero; a fresh edge record counts one step.
+double steps(int32_t count)
+{
+    return count > 0 ? double(count) : 1.0;
+}
+
+} // namespace
+
+ContourSmoother::ContourSmoother(CoreEngine* engine)
+    : coverageModel(engine),
+      shared_(&engine->shared),
+      shapeTable_(&engine->shapeTable),
+      unmixer_(&engine->pixelUnmixer),
+      pixelMap_(&engine->pixelMap),
+      image_(&engine->workingImage)
+{
+    OptimizerSettings& s = phaseSettings[0];
+    s.cg_iter_for_restart = 10;
+    s.cg_min_iter = 80;
+    s.cg_max_iter = 400;
+    s.cg_knock_out_count_down = 10;
+    s.cg_use_eps_from_step = 1;
+    s.cg_min_eps = double(0.0001f);
+    s.cg_max_eps = double(0.001f);
+    s.cg_step_fraction = double(0.1f);
+    s.cg_rel_tol = 1e-5;
+    s.cg_abs_tol = 1e-5;
+    s.cg_quad_line_srch_rel_tol = double(0.001f);
+    s.cg_quad_line_srch_max_iter = 3;
+    s.cg_max_step_size = 0.3;
+    phaseSettings[1] = s;
+    phaseSettings[2] = s;
+}
+
+// ---------------------------------------------------------------------------------
+// Running
+
+void ContourSmoother::run(bool initialPlacement)
+{
+    reportProgress(8, -1, 0);
+    prepare(initialPlacement);
+    reportProgress(8, 1, 0);
+
+    budgetTotal_ = 0;
+    for (int32_t p = 0; p < 3; ++p) {
+        if (is_enabled[p])
+            budgetTotal_ += std::max(0, phaseSettings[p].cg_max_iter);
+        budget_[p] = budgetTotal_;
+    }
+    reported_ = 0;
+
+    for (int32_t p = 0; p < 3; ++p)
+        runPhase(p);
+
+    reportProgress(8, 3, 0);
+    if (shared_->is_anti_aliased)
+        shapeTable_->countIntersections();
+    reportProgress(8, -2, 0);
+}
+
+void ContourSmoother::prepare(bool initialPlacement)
+{
+    width_ = image_->width;
+    height_ = image_->height;
+    bool coverage = false;
+    for (int32_t p = 0; p < 3; ++p)
+        coverage = coverage || measurement_types[p] == 1;
+    if (coverage)
+        coverageModel.prepare();
+    gradient_.resize(shapeTable_->nodeCount);
+    attachStatePointers();
+    optimizer.attach(this);
+    reportProgress(8, 0, 0);
+    shapeTable_->collectNearBorderNodes(width_, height_);
+    if (shared_->is_anti_aliased)
+        shapeTable_->findNeighbourNodes();
+    reportProgress(8, 0, 1);
+    if (initialPlacement)
+        placeInitialNodes();
+}
+
+void ContourSmoother::attachStatePointers()
+{
+    const int32_t n = shapeTable_->nodeCount;
+    statePointers_.resize(2 * n);
+    gradientPointers_.resize(2 * n);
+    for (int32_t i = 0; i < n; ++i) {
+        statePointers_[2 * i] = &shapeTable_->nodes[i].x;
+        statePointers_[2 * i + 1] = &shapeTable_->nodes[i].y;
+        gradientPointers_[2 * i] = &gradient_[i].x;
+        gradientPointers_[2 * i + 1] = &gradient_[i].y;
+    }
+}
+
+void ContourSmoother::runPhase(int32_t phase)
+{
+    if (is_enabled[phase]) {
+        usePhase(phase);
+        optimizer.settings = phaseSettings[phase];
+        // Every optimizer_type runs conjugate gradients: the Gauss-Newton direction of
+        // the other types needs a search-direction store this objective does not have.
+        optimizer.runConjugateGradient();
+        if (do_puncture_corners[phase])
+            punctureCorners();
+    }
+    reported_ = budget_[phase];
+    reportProgressScaled500(8, 2, budget_[phase], budgetTotal_);
+}
+
+void ContourSmoother::usePhase(int32_t phase)
+{
+    const int32_t m = measurement_types[phase];
+    if (m < 0 || m > 2) {
+        std::cerr << "\nError, " << m << " is not a valid measurement model code." << std::endl;
+        std::exit(1);
+    }
+    currentPhase = phase;
+    switch (prior_types[phase]) {
+    case 0:
+        prior_ = &findQuadraticPriorPotential;
+        break;
+    case 1:
+        prior_ = &findSquareRootPriorPotential;
+        break;
+    case 3:
+        prior_ = &findAnglePriorPotential;
+        break;
+    default:
+        std::cerr << "\nError, " << prior_types[phase] << " is not a valid prior code." << std::endl;
+        std::exit(1);
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Prior terms
+
+double ContourSmoother::findQuadraticPriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
+                                                    double sa, double sb, double lengthWeight, Point2* g,
+                                                    double factor)
+{
+    (void)lengthWeight;
+    const double dx = (b.x - x.x) / sb - (x.x - a.x) / sa;
+    const double dy = (b.y - x.y) / sb - (x.y - a.y) / sa;
+    if (g) {
+        // d/db = 2 delta / sb, d/da = 2 delta / sa, d/dx = -(d/da + d/db).
+        const double ka = 2.0 * factor / sa, kb = 2.0 * factor / sb;
+        g[0].x += ka * dx;
+        g[0].y += ka * dy;
+        g[2].x += kb * dx;
+        g[2].y += kb * dy;
+        g[1].x -= (ka + kb) * dx;
+        g[1].y -= (ka + kb) * dy;
+    }
+    return dx * dx + dy * dy;
+}
+
+double ContourSmoother::findSquareRootPriorPotential(const ContourNode& a, const ContourNode& x,
+                                                     const ContourNode& b, double sa, double sb,
+                                                     double lengthWeight, Point2* g, double factor)
+{
+    // The square root of the quadratic term, kept off zero like the angle prior, so
+    // that a kink costs in proportion to its size rather than its square.
+    (void)lengthWeight;
+    const double dx = (b.x - x.x) / sb - (x.x - a.x) / sa;
+    const double dy = (b.y - x.y) / sb - (x.y - a.y) / sa;
+    const double root = std::sqrt(dx * dx + dy * dy + 0.001);
+    if (g) {
+        const double ka = factor / (root * sa), kb = factor / (root * sb);
+        g[0].x += ka * dx;
+        g[0].y += ka * dy;
+        g[2].x += kb * dx;
+        g[2].y += kb * dy;
+        g[1].x -= (ka + kb) * dx;
+        g[1].y -= (ka + kb) * dy;
+    }
+    return root;
+}
+
+double ContourSmoother::findAnglePriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
+                                                double sa, double sb, double lengthWeight, Point2* g, double factor)
+{
+    const double ux = b.x - x.x, uy = b.y - x.y;  // outgoing edge
+    const double vx = x.x - a.x, vy = x.y - a.y;  // incoming edge
+    const double lu = std::sqrt(ux * ux + uy * uy);
+    const double lv = std::sqrt(vx * vx + vy * vy);
+    // A zero-length edge has no direction: its turn counts as straight (and adds no
+    // derivative) instead of turning the potential into NaN.
+    const bool directed = lu > 0.0 && lv > 0.0;
+    const double c = directed ? (ux * vx + uy * vy) / (lu * lv) : 1.0;
+    const double bend = std::sqrt(2.0 - 2.0 * c + 0.001);
+    const double e = lu / sb - lv / sa;
+    if (g) {
+        // dU and dV: derivative with respect to u and to v; then b gets dU, a gets -dV,
+        // x gets dV - dU.
+        double dUx = 0.0, dUy = 0.0, dVx = 0.0, dVy = 0.0;
+        if (directed) {
+            const double kc = -factor / bend;  // d bend / d c
+            const double inv = 1.0 / (lu * lv);
+            dUx += kc * (vx * inv - c * ux / (lu * lu));
+            dUy += kc * (vy * inv - c * uy / (lu * lu));
+            dVx += kc * (ux * inv - c * vx / (lv * lv));
+            dVy += kc * (uy * inv - c * vy / (lv * lv));
+        }
+        const double ke = 2.0 * factor * lengthWeight * e;
+        if (lu > 0.0) {
+            dUx += ke * ux / (lu * sb);
+            dUy += ke * uy / (lu * sb);
+        }
+        if (lv > 0.0) {
+            dVx -= ke * vx / (lv * sa);
+            dVy -= ke * vy / (lv * sa);
+        }
+        g[2].x += dUx;
+        g[2].y += dUy;
+        g[0].x -= dVx;
+        g[0].y -= dVy;
+        g[1].x += dVx - dUx;
+        g[1].y += dVy - dUy;
+    }
+    return bend + lengthWeight * e * e;
+}
+
+// ---------------------------------------------------------------------------------
+// Potential and gradient
+
+double ContourSmoother::priorAndArea(Point2* gradient)
+{
+    const int32_t p = currentPhase;
+    const double w = prior_strengths[p];
+    const double lengthWeight = length_penalty_weights[p];
+    // The crossing term is (anti_inv_pot_prior_scale / w) times a term that the whole
+    // prior sum then multiplies by w: its weight is the scale itself, also when w is 0.
+    const double crossingWeight = anti_inv_pot_prior_scale;
+    const double areaWeight = double(air_pressure_weight) * w;
+    Array1D<Shape>& shapes = shapeTable_->shapes;
+    ContourNode* nodes = shapeTable_->nodes.data;
+    double priorSum = 0.0;
+    double crossingSum = 0.0;
+    double areaSum = 0.0;
+    Point2 g[3];
+    for (int32_t s = 0; s < shapes.size; ++s) {
+        Shape& shape = shapes[s];
+        const int32_t n = shape.loop.size;
+        if (n < 2)
+            continue;
+        const int32_t* loop = shape.loop.data;
+        const EdgeRecord* records = shape.edgeRecords.data;
+        const bool small = shape.pixelCount < kSmallShape;
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t ia = loop[k == 0 ? n - 1 : k - 1];
+            const int32_t ix = loop[k];
+            const int32_t ib = loop[k + 1 == n ? 0 : k + 1];
+            const ContourNode& a = nodes[ia];
+            const ContourNode& x = nodes[ix];
+            const ContourNode& b = nodes[ib];
+            const double sa = steps(records[k].stepCount);
+            const double sb = steps(records[k + 1 == n ? 0 : k + 1].stepCount);
+            Point2* gp = gradient ? g : nullptr;
+            if (x.state & kCrossingMark) {
+                g[0] = g[1] = g[2] = Point2{};
+                crossingSum += findQuadraticPriorPotential(a, x, b, sa, sb, lengthWeight, gp, crossingWeight);
+                if (gradient) {
+                    gradient[ia] = gradient[ia] + g[0];
+                    gradient[ix] = gradient[ix] + g[1];
+                    gradient[ib] = gradient[ib] + g[2];
+                }
+            }
+            PriorFunction term = nullptr;
+            if (small)
+                term = &findQuadraticPriorPotential;
+            else if (!(records[k].flag & kNoPrior))
+                term = prior_;
+            if (term) {
+                g[0] = g[1] = g[2] = Point2{};
+                priorSum += term(a, x, b, sa, sb, lengthWeight, gp, w);
+                if (gradient) {
+                    gradient[ia] = gradient[ia] + g[0];
+                    gradient[ix] = gradient[ix] + g[1];
+                    gradient[ib] = gradient[ib] + g[2];
+                }
+            }
+        }
+        if (small) {
+            if (!gradient) {
+                shapeTable_->updateArea(s);
+                const double d = shape.area - shape.pixelCount;
+                areaSum += areaWeight * d * d;
+            } else {
+                // The area of the last potential evaluation: the state has not moved since.
+                const double k = 2.0 * (shape.area - shape.pixelCount) * areaWeight * 0.5;
+                for (int32_t j = 0; j < n; ++j) {
+                    const int32_t ip = loop[j];
+                    const int32_t iq = loop[j + 1 == n ? 0 : j + 1];
+                    gradient[ip].x += k * nodes[iq].y;
+                    gradient[ip].y -= k * nodes[iq].x;
+                    gradient[iq].x -= k * nodes[ip].y;
+                    gradient[iq].y += k * nodes[ip].x;
+                }
+            }
+        }
+    }
+    return w * priorSum + crossingWeight * crossingSum + areaSum;
+}
+
+double ContourSmoother::potential()
+{
+    double total = priorAndArea(nullptr);
+
+    const int32_t m = measurement_types[currentPhase];
+    const ContourNode* nodes = shapeTable_->nodes.data;
+    const int32_t count = shapeTable_->nodeCount;
+    if (m == 1) {
+        total += coverageModel.computePotential();
+    } else {
+        double sum = 0.0;
+        for (int32_t i = 0; i < count; ++i) {
+            const double dx = nodes[i].x - nodes[i].tracedX;
+            const double dy = nodes[i].y - nodes[i].tracedY;
+            if (m == 0) {
+                sum += dx * dx + dy * dy;
+            } else {
+                const double over = std::sqrt(dx * dx + dy * dy) - kLooseSpring;
+                if (over > 0.0)
+                    sum += over * over;
+            }
+        }
+        total += sum;
+    }
+
+    double locks = 0.0;
+    for (int32_t i = 0; i < count; ++i) {
+        if (nodes[i].lockCount > 0) {
+            const double dx = nodes[i].x - nodes[i].tracedX;
+            const double dy = nodes[i].y - nodes[i].tracedY;
+            locks += nodes[i].lockCount * anti_inv_pot_meas_scale * (dx * dx + dy * dy);
+        }
+    }
+    return total + locks;
+}
+
+void ContourSmoother::computeGradient()
+{
+    const int32_t count = shapeTable_->nodeCount;
+    Point2* g = gradient_.data;
+    for (int32_t i = 0; i < count; ++i)
+        g[i] = Point2{};
+    priorAndArea(g);
+
+    const int32_t m = measurement_types[currentPhase];
+    const ContourNode* nodes = shapeTable_->nodes.data;
+    if (m == 1) {
+        coverageModel.addGradient(g);
+    } else {
+        for (int32_t i = 0; i < count; ++i) {
+            const double dx = nodes[i].x - nodes[i].tracedX;
+            const double dy = nodes[i].y - nodes[i].tracedY;
+            if (m == 0) {
+                g[i].x += 2.0 * dx;
+                g[i].y += 2.0 * dy;
+            } else {
+                const double d = std::sqrt(dx * dx + dy * dy);
+                if (d > kLooseSpring) {
+                    const double k = 2.0 * (1.0 - kLooseSpring / d);
+                    g[i].x += k * dx;
+                    g[i].y += k * dy;
+                }
+            }
+        }
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        if (nodes[i].lockCount > 0) {
+            const double k = 2.0 * nodes[i].lockCount * anti_inv_pot_meas_scale;
+            g[i].x += k * (nodes[i].x - nodes[i].tracedX);
+            g[i].y += k * (nodes[i].y - nodes[i].tracedY);
+        }
+    }
+
+    // Image-border nodes stay on the frame; the image corners do not move at all.
+    // The counts are the current ones (the tracer prunes frame nodes).
+    const ShapeTable& t = *shapeTable_;
+    int32_t i = 0;
+    for (int32_t side = 0; side < 2; ++side) {
+        const int32_t sideCount = side == 0 ? t.leftBorderCount : t.rightBorderCount;
+        for (int32_t k = 0; k < sideCount; ++k, ++i) {
+            g[i].x = 0.0;
+            if (k == 0 || k == sideCount - 1)
+                g[i].y = 0.0;
+        }
+    }
+    const int32_t horizontal = t.topBorderCount + t.bottomBorderCount;
+    for (int32_t k = 0; k < horizontal; ++k, ++i)
+        g[i].y = 0.0;
+}
+
+// ---------------------------------------------------------------------------------
+// Objective bookkeeping
+
+int ContourSmoother::numStateVariables()
+{
+    return 2 * shapeTable_->nodeCount;
+}
+
+double** ContourSmoother::stateVariablePointers()
+{
+    return statePointers_.data;
+}
+
+double** ContourSmoother::gradientPointers()
+{
+    return gradientPointers_.data;
+}
+
+double** ContourSmoother::searchDirectionPointers()
+{
+    return nullptr;
+}
+
+void ContourSmoother::computeSearchDirection() {}
+
+void ContourSmoother::beginIteration() {}
+
+void ContourSmoother::endIteration()
+{
+    if (shared_->is_anti_aliased) {
+        bool crossing;
+        const int32_t period = crossing_check_period;
+        if (period > 0 && optimizer.iteration % period == period - 1)
+            crossing = shapeTable_->countIntersections() > 0;
+        else
+            crossing = coverageModel.checkTroubledShapes();
+        if (crossing)
+            optimizer.restart(false);
+    }
+    reportProgressScaled500(8, 2, reported_, budgetTotal_);
+    ++reported_;
+}
+
+void ContourSmoother::stateChanged()
+{
+    ShapeTable& t = *shapeTable_;
+    t.placeBorderNodes();
+    // The free coordinate of a frame node stays on its side of the frame too.
+    const double w = width_, h = height_;
+    int32_t i = 0;
+    for (int32_t k = 0; k < t.leftBorderCount + t.rightBorderCount; ++k, ++i)
+        t.nodes[i].y = std::min(std::max(t.nodes[i].y, 0.0), h);
+    for (int32_t k = 0; k < t.topBorderCount + t.bottomBorderCount; ++k, ++i)
+        t.nodes[i].x = std::min(std::max(t.nodes[i].x, 0.0), w);
+    t.clampNearBorderNodes();
+}
+
+void ContourSmoother::onRestart(bool fromOptimizer)
+{
+    if (shared_->is_anti_aliased && !fromOptimizer)
+        optimizer.resetPotential();
+}
