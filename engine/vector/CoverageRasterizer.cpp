@@ -46,6 +46,13 @@ inline int64_t ceilToInt(double v)
     return i + (double(i) < v ? 1 : 0);
 }
 
+// (position + 1) mod n for a loop position (or the -2 of a corner, which never
+// matches a loop position).
+inline int32_t nextPosition(int32_t position, int32_t n)
+{
+    return position + 1 == n ? 0 : position + 1;
+}
+
 // A strictly increasing function of the direction angle of (dx, dy) over (-pi, pi],
 // with values in (-2, 2]; opposite directions differ by 2 (modulo 4), so turns wrap
 // exactly where angle turns wrap.
@@ -84,7 +91,7 @@ CoverageRasterizer::CoverageRasterizer(CoreEngine* engine)
 bool CoverageRasterizer::isCellUntouched(int32_t label, int64_t cell)
 {
     (void)label;
-    if (slotOf_.data[cell] >= 0)
+    if (slotOf(cell) >= 0)
         return false;
     for (int32_t k = 0; k < fillCount_; ++k)
         if (fills_[k].cell == cell)
@@ -108,7 +115,7 @@ const Array2D<Color4f>& CoverageRasterizer::modelColors()
     for (int64_t c = 0; c < n; ++c)
         modelColors_.data[c] = labelColor(c);
     for (int32_t slot = 0; slot < touchedCount_; ++slot) {
-        const int64_t cell = touched_[slot];
+        const int64_t cell = touched_[slot].cell;
         if (slotWeights_[slot] >= 0)
             modelColors_.data[cell] = slotModel_[slot];
         else if (slotWeights_[slot] == kNeutralised)
@@ -123,8 +130,6 @@ void CoverageRasterizer::prepare()
 {
     cols_ = image_->width;
     rows_ = image_->height;
-    slotOf_.resize(cols_, rows_);
-    slotOf_.fill(-1);
     fillCount_ = 0;
 
     // Room for 8 entries per node to start with (a traced node makes about as many);
@@ -152,17 +157,30 @@ void CoverageRasterizer::prepare()
     // value and base error sit together, one cache line read per modelled cell.
     baseSum_ = 0.0;
     const int64_t n = int64_t(cols_) * rows_;
-    pixelInfo_.resize(int32_t(n));
+    // Records are stored in 4 x 4 pixel blocks (a boundary running in any direction
+    // reads few cache lines and pages); the slot numbers in one array, the image
+    // values with the base errors in another.
+    blockColumns_ = (cols_ + 3) / 4;
+    const int64_t blocked = int64_t(blockColumns_) * ((rows_ + 3) / 4) * 16;
+    cellSlots_.resize(int32_t(blocked));
+    cellSlots_.fill(-1);
+    cellPixels_.resize(int32_t(blocked));
     for (int64_t c = 0; c < n; ++c) {
         const Color4f label = labelColor(c);
         double model[4];
         for (int ch = 0; ch < 4; ++ch)
             model[ch] = label[ch];
-        PixelInfo& info = pixelInfo_[int32_t(c)];
-        info.pixel = image_->data[c];
-        info.baseError = float(pixelError(info.pixel, model));
-        baseSum_ += double(info.baseError);
+        CellPixel& record = cellPixels_[blockedIndex(c % cols_, c / cols_)];
+        record.pixel = image_->data[c];
+        record.baseError = float(pixelError(record.pixel, model));
+        baseSum_ += double(record.baseError);
     }
+}
+
+int32_t CoverageRasterizer::slotOf(int64_t cell) const
+{
+    const int32_t slot = cellSlots_[blockedIndex(cell % cols_, cell / cols_)];
+    return (slot >= 0 && slot < touchedCount_ && touched_[slot].cell == cell) ? slot : -1;
 }
 
 Color4f CoverageRasterizer::labelColor(int64_t cell)
@@ -199,9 +217,8 @@ void CoverageRasterizer::markTroubled(int32_t s)
 void CoverageRasterizer::emptyCellLists()
 {
     // The pixels the boundaries touched last time go back to their label colour (their
-    // base error), so the potential depends on the node positions alone.
-    for (int32_t t = 0; t < touchedCount_; ++t)
-        slotOf_.data[touched_[t]] = -1;
+    // base error), so the potential depends on the node positions alone. Their slot
+    // numbers stay behind; slotOf() no longer accepts them.
     touchedCount_ = 0;
     entryCount_ = 0;
     fillCount_ = 0;
@@ -230,7 +247,7 @@ double CoverageRasterizer::computePotential()
         closeCellPolygons(slot);
         if (runCount_ == 0)
             continue;  // no polygon left: the label colour stays
-        const PixelInfo& info = pixelInfo_[int32_t(touched_[slot])];
+        const TouchedCell& info = touched_[slot];
         double model[4];
         if (modelCell(model) < 0.0) {
             slotWeights_[slot] = kNeutralised;
@@ -280,8 +297,8 @@ void CoverageRasterizer::rasterizeShape(int32_t s)
     double heading = diamondAngle(nodes[loop[1]].x - nodes[loop[0]].x, nodes[loop[1]].y - nodes[loop[0]].y);
     turning_ = 0.0;
     for (int32_t i = 0; i <= n; ++i) {
-        const int32_t a = i % n;
-        const int32_t b = (i + 1) % n;
+        const int32_t a = i == n ? 0 : i;
+        const int32_t b = a + 1 == n ? 0 : a + 1;
         if (i > 0) {
             const double dx = nodes[loop[b]].x - nodes[loop[a]].x;
             const double dy = nodes[loop[b]].y - nodes[loop[a]].y;
@@ -311,13 +328,17 @@ inline void CoverageRasterizer::addEntry(int64_t cx, int64_t cy, int32_t kind, d
     if (cx < 0 || cy < 0 || cx >= cols_ || cy >= rows_)
         return;
     const int64_t cell = cx + cy * cols_;
-    int32_t slot = slotOf_.data[cell];
-    if (slot < 0) {
+    const int32_t index = blockedIndex(cx, cy);
+    int32_t slot = cellSlots_[index];
+    if (slot < 0 || slot >= touchedCount_ || touched_[slot].cell != cell) {
         if (touchedCount_ == touched_.size)
             growKeeping(touched_, touchedCount_);
         slot = touchedCount_++;
-        touched_[slot] = cell;
-        slotOf_.data[cell] = slot;
+        // The cell's image value and base error are kept in slot order for the
+        // modelling pass.
+        const CellPixel& record = cellPixels_[index];
+        touched_[slot] = TouchedCell{cell, record.pixel, record.baseError};
+        cellSlots_[index] = slot;
     }
     if (entryCount_ == raw_.size)
         growKeeping(raw_, entryCount_);
@@ -495,7 +516,7 @@ void CoverageRasterizer::closeCellPolygons(int32_t slot)
             const double headE = perimeterCoordinate(head.kind, head.x, head.y);
             const int32_t n = shapes[s].loop.size;
             if ((tail.kind & OnCellBoundary) && (head.kind & OnCellBoundary) &&
-                !(head.position == (tail.position + 1) % n && headE == tail.e))
+                !(head.position == nextPosition(tail.position, n) && headE == tail.e))
                 insertCorners(points_[pointCount_ - 1], head.position, headE, head.turning);
         }
         // Runs of fewer than three points enclose nothing.
@@ -518,7 +539,7 @@ void CoverageRasterizer::joinEntries(const PolygonPoint& p, const CellEntry& q)
         return;
     const double qe = perimeterCoordinate(q.kind, q.x, q.y);
     const int32_t n = shapeTable_->shapes[q.shape].loop.size;
-    if (q.position == (p.position + 1) % n && p.e == qe)
+    if (q.position == nextPosition(p.position, n) && p.e == qe)
         return;
     if ((p.kind & AtGridCorner) && (q.kind & AtGridCorner) && (p.x == q.x || p.y == q.y))
         return;
@@ -652,7 +673,7 @@ double CoverageRasterizer::modelCell(double* model)
 
 double CoverageRasterizer::cellArea(int32_t col, int32_t row, int32_t shape)
 {
-    const int32_t slot = slotOf_.at(col, row);
+    const int32_t slot = slotOf(col + int64_t(row) * cols_);
     if (slot < 0 || slotWeights_[slot] < 0)
         return 0.0;
     closeCellPolygons(slot);
@@ -685,7 +706,7 @@ void CoverageRasterizer::addCellGradient(int32_t slot, const double* weights, Po
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
     const ContourNode* nodes = shapeTable_->nodes.data;
-    const int64_t cell = touched_[slot];
+    const int64_t cell = touched_[slot].cell;
     const double col = double(cell % cols_);
     const double row = double(cell / cols_);
     const PolygonPoint* pts = points_.data;
@@ -705,7 +726,7 @@ void CoverageRasterizer::addCellGradient(int32_t slot, const double* weights, Po
             const double gx = k * (next.y - prev.y);
             const double gy = k * (prev.x - next.x);
             if (e.kind & EdgeEnd) {
-                Point2& g = gradient[loop[(e.position + 1) % n]];
+                Point2& g = gradient[loop[nextPosition(e.position, n)]];
                 g.x += gx;
                 g.y += gy;
             } else if (e.kind & EdgeStart) {
@@ -715,7 +736,7 @@ void CoverageRasterizer::addCellGradient(int32_t slot, const double* weights, Po
             } else {
                 // A crossing slides along its grid line when the edge's nodes move.
                 const int32_t ia = loop[e.position];
-                const int32_t ib = loop[(e.position + 1) % n];
+                const int32_t ib = loop[nextPosition(e.position, n)];
                 const double A[2] = {nodes[ia].x, nodes[ia].y};
                 const double B[2] = {nodes[ib].x, nodes[ib].y};
                 const double P[2] = {col + e.x, row + e.y};

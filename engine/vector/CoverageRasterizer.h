@@ -128,6 +128,8 @@ private:
     void markTroubled(int32_t s);
     int32_t findPolygon(int32_t shape) const;
     Color4f labelColor(int64_t cell);
+    // The cell's slot in the current evaluation, or -1.
+    int32_t slotOf(int64_t cell) const;
     double pixelError(uint32_t pixel, const double* model) const;
 
     // References into the owning engine.
@@ -139,19 +141,30 @@ private:
     int32_t cols_ = 0;
     double turning_ = 0.0;
 
-    struct PixelInfo {
+    // Per pixel: its image value and its error with its label colour as model.
+    struct CellPixel {
         uint32_t pixel;
-        // Error of the pixel with its label colour as model.
+        float baseError;
+    };
+    struct TouchedCell {
+        int64_t cell;
+        uint32_t pixel;
         float baseError;
     };
     struct Fill {
         int64_t cell;
         Color4f color;
     };
-    Array1D<PixelInfo> pixelInfo_;
+    // Per pixel, in 4 x 4 blocks (blockedIndex): its slot in the evaluation that
+    // touched it last (valid while that slot still names it), and its CellPixel.
+    Array1D<int32_t> cellSlots_;
+    Array1D<CellPixel> cellPixels_;
+    int32_t blockColumns_ = 0;
+    int32_t blockedIndex(int64_t cx, int64_t cy) const
+    {
+        return int32_t(((cy >> 2) * blockColumns_ + (cx >> 2)) * 16 + (cy & 3) * 4 + (cx & 3));
+    }
     Array2D<Color4f> modelColors_;
-    // Per pixel: its number among the touched cells, or -1.
-    Array2D<int32_t> slotOf_;
     Array1D<Fill> fills_;
     int32_t fillCount_ = 0;
 
@@ -161,10 +174,11 @@ private:
     int32_t entryCount_ = 0;
     int32_t initialCapacity_ = 0;
 
-    // Touched cells of this evaluation, per slot: the pixel, the first sorted entry,
+    // Touched cells of this evaluation, per slot: the pixel (with its image value and
+    // base error), the first sorted entry,
     // the first run weight (-1 when the cell kept no polygon, -2 when it was
     // neutralised) and the model colour.
-    Array1D<int64_t> touched_;
+    Array1D<TouchedCell> touched_;
     Array1D<int32_t> slotBegin_;
     Array1D<int32_t> slotWeights_;
     Array1D<Color4f> slotModel_;
