@@ -135,13 +135,13 @@ void ContourSmoother::usePhase(int32_t phase)
     currentPhase = phase;
     switch (prior_types[phase]) {
     case 0:
-        prior_ = &findQuadraticPriorPotential;
+        prior_ = &quadraticPrior;
         break;
     case 1:
-        prior_ = &findSquareRootPriorPotential;
+        prior_ = &squareRootPrior;
         break;
     case 3:
-        prior_ = &findAnglePriorPotential;
+        prior_ = &anglePrior;
         break;
     default:
         std::cerr << "\nError, " << prior_types[phase] << " is not a valid prior code." << std::endl;
@@ -152,90 +152,131 @@ void ContourSmoother::usePhase(int32_t phase)
 // ---------------------------------------------------------------------------------
 // Prior terms
 
+double ContourSmoother::quadraticPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV,
+                                       double factor)
+{
+    (void)lengthWeight;
+    // delta = u / sb - v / sa.
+    const double dx = site.ux * site.invSb - site.vx * site.invSa;
+    const double dy = site.uy * site.invSb - site.vy * site.invSa;
+    if (dU) {
+        const double ku = 2.0 * factor * site.invSb, kv = -2.0 * factor * site.invSa;
+        dU[0] += ku * dx;
+        dU[1] += ku * dy;
+        dV[0] += kv * dx;
+        dV[1] += kv * dy;
+    }
+    return dx * dx + dy * dy;
+}
+
+double ContourSmoother::squareRootPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV,
+                                        double factor)
+{
+    // The square root of the quadratic term, kept off zero like the angle prior, so
+    // that a kink costs in proportion to its size rather than its square.
+    (void)lengthWeight;
+    const double dx = site.ux * site.invSb - site.vx * site.invSa;
+    const double dy = site.uy * site.invSb - site.vy * site.invSa;
+    const double root = std::sqrt(dx * dx + dy * dy + 0.001);
+    if (dU) {
+        const double ku = factor * site.invSb / root, kv = -factor * site.invSa / root;
+        dU[0] += ku * dx;
+        dU[1] += ku * dy;
+        dV[0] += kv * dx;
+        dV[1] += kv * dy;
+    }
+    return root;
+}
+
+double ContourSmoother::anglePrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor)
+{
+    const double lu = site.lu, lv = site.lv;
+    // A zero-length edge has no direction: its turn counts as straight (and adds no
+    // derivative) instead of turning the potential into NaN.
+    const bool directed = lu > 0.0 && lv > 0.0;
+    const double inv = directed ? 1.0 / (lu * lv) : 0.0;
+    const double c = directed ? (site.ux * site.vx + site.uy * site.vy) * inv : 1.0;
+    const double bend = std::sqrt(2.0 - 2.0 * c + 0.001);
+    const double e = lu * site.invSb - lv * site.invSa;
+    if (dU) {
+        if (directed) {
+            // d bend / d c = -1 / bend; dc/du = v / (|u||v|) - c u / |u|^2, likewise v.
+            const double kc = -factor / bend;
+            const double cu = c / (lu * lu), cv = c / (lv * lv);
+            dU[0] += kc * (site.vx * inv - cu * site.ux);
+            dU[1] += kc * (site.vy * inv - cu * site.uy);
+            dV[0] += kc * (site.ux * inv - cv * site.vx);
+            dV[1] += kc * (site.uy * inv - cv * site.vy);
+        }
+        const double ke = 2.0 * factor * lengthWeight * e;
+        if (lu > 0.0) {
+            const double k = ke * site.invSb / lu;
+            dU[0] += k * site.ux;
+            dU[1] += k * site.uy;
+        }
+        if (lv > 0.0) {
+            const double k = -ke * site.invSa / lv;
+            dV[0] += k * site.vx;
+            dV[1] += k * site.vy;
+        }
+    }
+    return bend + lengthWeight * e * e;
+}
+
+namespace {
+
+ContourSmoother::PriorSite siteOf(const ContourNode& a, const ContourNode& x, const ContourNode& b, double sa,
+                                  double sb)
+{
+    ContourSmoother::PriorSite site;
+    site.ux = b.x - x.x;
+    site.uy = b.y - x.y;
+    site.vx = x.x - a.x;
+    site.vy = x.y - a.y;
+    site.lu = std::sqrt(site.ux * site.ux + site.uy * site.uy);
+    site.lv = std::sqrt(site.vx * site.vx + site.vy * site.vy);
+    site.invSb = 1.0 / sb;
+    site.invSa = 1.0 / sa;
+    return site;
+}
+
+double nodeTerm(ContourSmoother::PriorFunction f, const ContourNode& a, const ContourNode& x, const ContourNode& b,
+                double sa, double sb, double lengthWeight, Point2* g, double factor)
+{
+    const ContourSmoother::PriorSite site = siteOf(a, x, b, sa, sb);
+    if (!g)
+        return f(site, lengthWeight, nullptr, nullptr, factor);
+    double dU[2] = {0.0, 0.0}, dV[2] = {0.0, 0.0};
+    const double term = f(site, lengthWeight, dU, dV, factor);
+    g[2].x += dU[0];
+    g[2].y += dU[1];
+    g[0].x -= dV[0];
+    g[0].y -= dV[1];
+    g[1].x += dV[0] - dU[0];
+    g[1].y += dV[1] - dU[1];
+    return term;
+}
+
+} // namespace
+
 double ContourSmoother::findQuadraticPriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
                                                     double sa, double sb, double lengthWeight, Point2* g,
                                                     double factor)
 {
-    (void)lengthWeight;
-    const double dx = (b.x - x.x) / sb - (x.x - a.x) / sa;
-    const double dy = (b.y - x.y) / sb - (x.y - a.y) / sa;
-    if (g) {
-        // d/db = 2 delta / sb, d/da = 2 delta / sa, d/dx = -(d/da + d/db).
-        const double ka = 2.0 * factor / sa, kb = 2.0 * factor / sb;
-        g[0].x += ka * dx;
-        g[0].y += ka * dy;
-        g[2].x += kb * dx;
-        g[2].y += kb * dy;
-        g[1].x -= (ka + kb) * dx;
-        g[1].y -= (ka + kb) * dy;
-    }
-    return dx * dx + dy * dy;
+    return nodeTerm(&quadraticPrior, a, x, b, sa, sb, lengthWeight, g, factor);
 }
 
 double ContourSmoother::findSquareRootPriorPotential(const ContourNode& a, const ContourNode& x,
                                                      const ContourNode& b, double sa, double sb,
                                                      double lengthWeight, Point2* g, double factor)
 {
-    // The square root of the quadratic term, kept off zero like the angle prior, so
-    // that a kink costs in proportion to its size rather than its square.
-    (void)lengthWeight;
-    const double dx = (b.x - x.x) / sb - (x.x - a.x) / sa;
-    const double dy = (b.y - x.y) / sb - (x.y - a.y) / sa;
-    const double root = std::sqrt(dx * dx + dy * dy + 0.001);
-    if (g) {
-        const double ka = factor / (root * sa), kb = factor / (root * sb);
-        g[0].x += ka * dx;
-        g[0].y += ka * dy;
-        g[2].x += kb * dx;
-        g[2].y += kb * dy;
-        g[1].x -= (ka + kb) * dx;
-        g[1].y -= (ka + kb) * dy;
-    }
-    return root;
+    return nodeTerm(&squareRootPrior, a, x, b, sa, sb, lengthWeight, g, factor);
 }
 
 double ContourSmoother::findAnglePriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
                                                 double sa, double sb, double lengthWeight, Point2* g, double factor)
 {
-    const double ux = b.x - x.x, uy = b.y - x.y;  // outgoing edge
-    const double vx = x.x - a.x, vy = x.y - a.y;  // incoming edge
-    const double lu = std::sqrt(ux * ux + uy * uy);
-    const double lv = std::sqrt(vx * vx + vy * vy);
-    // A zero-length edge has no direction: its turn counts as straight (and adds no
-    // derivative) instead of turning the potential into NaN.
-    const bool directed = lu > 0.0 && lv > 0.0;
-    const double c = directed ? (ux * vx + uy * vy) / (lu * lv) : 1.0;
-    const double bend = std::sqrt(2.0 - 2.0 * c + 0.001);
-    const double e = lu / sb - lv / sa;
-    if (g) {
-        // dU and dV: derivative with respect to u and to v; then b gets dU, a gets -dV,
-        // x gets dV - dU.
-        double dUx = 0.0, dUy = 0.0, dVx = 0.0, dVy = 0.0;
-        if (directed) {
-            const double kc = -factor / bend;  // d bend / d c
-            const double inv = 1.0 / (lu * lv);
-            dUx += kc * (vx * inv - c * ux / (lu * lu));
-            dUy += kc * (vy * inv - c * uy / (lu * lu));
-            dVx += kc * (ux * inv - c * vx / (lv * lv));
-            dVy += kc * (uy * inv - c * vy / (lv * lv));
-        }
-        const double ke = 2.0 * factor * lengthWeight * e;
-        if (lu > 0.0) {
-            dUx += ke * ux / (lu * sb);
-            dUy += ke * uy / (lu * sb);
-        }
-        if (lv > 0.0) {
-            dVx -= ke * vx / (lv * sa);
-            dVy -= ke * vy / (lv * sa);
-        }
-        g[2].x += dUx;
-        g[2].y += dUy;
-        g[0].x -= dVx;
-        g[0].y -= dVy;
-        g[1].x += dVx - dUx;
-        g[1].y += dVy - dUy;
-    }
-    return bend + lengthWeight * e * e;
+    return nodeTerm(&anglePrior, a, x, b, sa, sb, lengthWeight, g, factor);
 }
 
 // ---------------------------------------------------------------------------------
@@ -255,7 +296,6 @@ double ContourSmoother::priorAndArea(Point2* gradient)
     double priorSum = 0.0;
     double crossingSum = 0.0;
     double areaSum = 0.0;
-    Point2 g[3];
     for (int32_t s = 0; s < shapes.size; ++s) {
         Shape& shape = shapes[s];
         const int32_t n = shape.loop.size;
@@ -264,38 +304,47 @@ double ContourSmoother::priorAndArea(Point2* gradient)
         const int32_t* loop = shape.loop.data;
         const EdgeRecord* records = shape.edgeRecords.data;
         const bool small = shape.pixelCount < kSmallShape;
+
+        // Every edge of the loop once: it is the outgoing edge of one node and the
+        // incoming edge of the next. The record at position k counts the steps of the
+        // edge that ends there.
+        if (edges_.size < n)
+            edges_.resize(std::max(n, 2 * edges_.size));
+        LoopEdge* edges = edges_.data;
         for (int32_t k = 0; k < n; ++k) {
-            const int32_t ia = loop[k == 0 ? n - 1 : k - 1];
+            const int32_t next = k + 1 == n ? 0 : k + 1;
+            const ContourNode& a = nodes[loop[k]];
+            const ContourNode& b = nodes[loop[next]];
+            LoopEdge& edge = edges[k];
+            edge.dx = b.x - a.x;
+            edge.dy = b.y - a.y;
+            edge.length = std::sqrt(edge.dx * edge.dx + edge.dy * edge.dy);
+            edge.invSteps = 1.0 / steps(records[next].stepCount);
+        }
+
+        for (int32_t k = 0; k < n; ++k) {
+            const LoopEdge& in = edges[k == 0 ? n - 1 : k - 1];
+            const LoopEdge& out = edges[k];
+            const PriorSite site{out.dx, out.dy, out.length, out.invSteps, in.dx, in.dy, in.length, in.invSteps};
             const int32_t ix = loop[k];
-            const int32_t ib = loop[k + 1 == n ? 0 : k + 1];
-            const ContourNode& a = nodes[ia];
-            const ContourNode& x = nodes[ix];
-            const ContourNode& b = nodes[ib];
-            const double sa = steps(records[k].stepCount);
-            const double sb = steps(records[k + 1 == n ? 0 : k + 1].stepCount);
-            Point2* gp = gradient ? g : nullptr;
-            if (x.state & kCrossingMark) {
-                g[0] = g[1] = g[2] = Point2{};
-                crossingSum += findQuadraticPriorPotential(a, x, b, sa, sb, lengthWeight, gp, crossingWeight);
-                if (gradient) {
-                    gradient[ia] = gradient[ia] + g[0];
-                    gradient[ix] = gradient[ix] + g[1];
-                    gradient[ib] = gradient[ib] + g[2];
-                }
-            }
-            PriorFunction term = nullptr;
+            double dU[2] = {0.0, 0.0}, dV[2] = {0.0, 0.0};
+            double* du = gradient ? dU : nullptr;
+            double* dv = gradient ? dV : nullptr;
+            if (nodes[ix].state & kCrossingMark)
+                crossingSum += quadraticPrior(site, lengthWeight, du, dv, crossingWeight);
             if (small)
-                term = &findQuadraticPriorPotential;
+                priorSum += quadraticPrior(site, lengthWeight, du, dv, w);
             else if (!(records[k].flag & kNoPrior))
-                term = prior_;
-            if (term) {
-                g[0] = g[1] = g[2] = Point2{};
-                priorSum += term(a, x, b, sa, sb, lengthWeight, gp, w);
-                if (gradient) {
-                    gradient[ia] = gradient[ia] + g[0];
-                    gradient[ix] = gradient[ix] + g[1];
-                    gradient[ib] = gradient[ib] + g[2];
-                }
+                priorSum += prior_(site, lengthWeight, du, dv, w);
+            if (gradient) {
+                const int32_t ia = loop[k == 0 ? n - 1 : k - 1];
+                const int32_t ib = loop[k + 1 == n ? 0 : k + 1];
+                gradient[ib].x += dU[0];
+                gradient[ib].y += dU[1];
+                gradient[ia].x -= dV[0];
+                gradient[ia].y -= dV[1];
+                gradient[ix].x += dV[0] - dU[0];
+                gradient[ix].y += dV[1] - dU[1];
             }
         }
         if (small) {

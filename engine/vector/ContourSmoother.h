@@ -83,14 +83,26 @@ public:
     // One prior term at loop node x between a (previous) and b (next); sa and sb are
     // the step counts of the edges a->x and x->b. With g (three points: a, x, b) the
     // term's derivative times factor is added to it.
-    using PriorFunction = double (*)(const ContourNode& a, const ContourNode& x, const ContourNode& b, double sa,
-                                     double sb, double lengthWeight, Point2* g, double factor);
     static double findQuadraticPriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
                                               double sa, double sb, double lengthWeight, Point2* g, double factor);
     static double findSquareRootPriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
                                                double sa, double sb, double lengthWeight, Point2* g, double factor);
     static double findAnglePriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
                                           double sa, double sb, double lengthWeight, Point2* g, double factor);
+
+    // The same terms from the two edges at the node: v = x - a (incoming) and
+    // u = b - x (outgoing) with their lengths and inverse step counts. With dU and dV
+    // set, factor times the term's derivative with respect to u and to v is added to
+    // them (b then receives dU, a receives -dV, x receives dV - dU).
+    struct PriorSite {
+        double ux, uy, lu, invSb;
+        double vx, vy, lv, invSa;
+    };
+    using PriorFunction = double (*)(const PriorSite& site, double lengthWeight, double* dU, double* dV,
+                                     double factor);
+    static double quadraticPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor);
+    static double squareRootPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor);
+    static double anglePrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor);
 
 private:
     // The prior and area terms (their sum, or with gradient set their derivative added
@@ -112,6 +124,12 @@ private:
     int32_t budgetTotal_ = 0;
     int32_t reported_ = 0;
     PriorFunction prior_ = nullptr;
+
+    // Per loop position of the loop being summed: the edge leaving the node.
+    struct LoopEdge {
+        double dx, dy, length, invSteps;
+    };
+    Array1D<LoopEdge> edges_;
 
     Array1D<double*> statePointers_;
     Array1D<double*> gradientPointers_;
