@@ -55,7 +55,7 @@ inline int32_t nextPosition(int32_t position, int32_t n)
 
 // A strictly increasing function of the direction angle of (dx, dy) over (-pi, pi],
 // with values in (-2, 2]; opposite directions differ by 2 (modulo 4), so turns wrap
-// exactly where angle turns wrap.
+// exactly where angle turns wrap. (dx, dy) must not be (0, 0).
 double diamondAngle(double dx, double dy)
 {
     const double p = dy / (std::fabs(dx) + std::fabs(dy));
@@ -153,8 +153,7 @@ void CoverageRasterizer::prepare()
     runWeightCount_ = 0;
 
     // Every pixel's error with its label colour as model, and the sum of them all; an
-    // evaluation replaces the errors of the cells the loops cross. Each pixel's image
-    // value and base error sit together, one cache line read per modelled cell.
+    // evaluation replaces the errors of the cells the loops cross.
     baseSum_ = 0.0;
     const int64_t n = int64_t(cols_) * rows_;
     // Records are stored in 4 x 4 pixel blocks (a boundary running in any direction
@@ -294,7 +293,16 @@ void CoverageRasterizer::rasterizeShape(int32_t s)
     // Headings are pseudo-angles (a period of 4 in place of 2 pi, see diamondAngle):
     // the turning is only compared with zero and with whole turns, which they keep,
     // and they cost a division where atan2 costs a library call per edge.
-    double heading = diamondAngle(nodes[loop[1]].x - nodes[loop[0]].x, nodes[loop[1]].y - nodes[loop[0]].y);
+    // The heading of the first edge that has one (a zero-length edge has none).
+    double heading = 0.0;
+    for (int32_t i = 0; i < n; ++i) {
+        const ContourNode& a = nodes[loop[i]];
+        const ContourNode& b = nodes[loop[i + 1 == n ? 0 : i + 1]];
+        if (a.x != b.x || a.y != b.y) {
+            heading = diamondAngle(b.x - a.x, b.y - a.y);
+            break;
+        }
+    }
     turning_ = 0.0;
     for (int32_t i = 0; i <= n; ++i) {
         const int32_t a = i == n ? 0 : i;

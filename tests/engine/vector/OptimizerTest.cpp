@@ -19,9 +19,11 @@ public:
     FunctionObjective(std::vector<double> start, Potential f, Gradient g)
         : x(std::move(start)), grad(x.size()), f_(std::move(f)), g_(std::move(g))
     {
+        direction.resize(x.size());
         for (size_t i = 0; i < x.size(); ++i) {
             xp_.push_back(&x[i]);
             gp_.push_back(&grad[i]);
+            dp_.push_back(&direction[i]);
         }
     }
 
@@ -35,9 +37,15 @@ public:
     }
     double** stateVariablePointers() override { return xp_.data(); }
     double** gradientPointers() override { return g_ ? gp_.data() : nullptr; }
-    double** searchDirectionPointers() override { return nullptr; }
+    double** searchDirectionPointers() override { return ownDirection ? dp_.data() : nullptr; }
     void computeGradient() override { g_(x, grad); }
-    void computeSearchDirection() override {}
+    // The objective's own direction: steepest descent.
+    void computeSearchDirection() override
+    {
+        g_(x, grad);
+        for (size_t i = 0; i < x.size(); ++i)
+            direction[i] = -grad[i];
+    }
     void beginIteration() override { evaluated.clear(); }
     void endIteration() override
     {
@@ -52,6 +60,8 @@ public:
 
     std::vector<double> x;
     std::vector<double> grad;
+    std::vector<double> direction;
+    bool ownDirection = false;
     std::vector<double> atEnd;
     std::vector<double> evaluated;
     double iterationStart = 1e300;
@@ -65,6 +75,7 @@ private:
     Gradient g_;
     std::vector<double*> xp_;
     std::vector<double*> gp_;
+    std::vector<double*> dp_;
 };
 
 // f(x) = 0.5 x'Ax - b'x with a fixed symmetric positive-definite A.
@@ -286,6 +297,27 @@ TEST(Optimizer, ConcaveDirectionKeepsBestSample)
     const double eps = double(0.01f);
     EXPECT_NEAR(obj.x[0], 2 * eps, 1e-12);
     EXPECT_NEAR(obj.x[1], 2 * eps, 1e-12);
+}
+
+TEST(Optimizer, ObjectiveDirectionMethodFollowsTheObjectivesDirection)
+{
+    Quadratic q;
+    FunctionObjective obj = quadraticObjective(q, true);
+    obj.ownDirection = true;
+    Optimizer opt;
+    opt.attach(&obj);
+    opt.settings.cg_max_iter = 400;
+    opt.settings.cg_quad_line_srch_max_iter = 3;
+    opt.settings.cg_min_iter = 400;
+    opt.runObjectiveDirection();
+    const std::vector<double> expected = q.minimum();
+    for (int i = 0; i < Quadratic::n; ++i)
+        EXPECT_NEAR(obj.x[i], expected[i], 1e-5);
+    double previous = 0.0;  // the start state's potential
+    for (double p : obj.atEnd) {
+        EXPECT_LE(p, previous);
+        previous = p;
+    }
 }
 
 TEST(OptimizerDeath, TooFewVariablesEndTheProcess)
