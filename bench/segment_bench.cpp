@@ -198,9 +198,16 @@ public:
     {
         close(std::chrono::steady_clock::now());
         module_ = -1;
-        for (const auto& e : entries_)
+        double moduleTotals[16] = {};
+        for (const auto& e : entries_) {
+            if (e.module >= 0 && e.module < 16)
+                moduleTotals[e.module] += e.ms;
             if (e.ms >= 20.0)
                 std::printf("         module %2d step %3d %8.1f ms\n", e.module, e.step, e.ms);
+        }
+        for (int m = 0; m < 16; ++m)
+            if (moduleTotals[m] > 0.0)
+                std::printf("         module %2d total    %8.1f ms\n", m, moduleTotals[m]);
         entries_.clear();
     }
 

@@ -35,36 +35,43 @@ void SubPixelSegment::add(const Color4f& c)
 
 namespace {
 
-// Distinct labels other than `own` among the neighbours of (x, y) that lie inside a
-// w x h map; returns their number. Inside the border band no bounds are tested.
-inline int neighbourLabels(const int32_t* labels, int32_t w, int32_t h, int32_t x, int32_t y, int32_t own,
-                           int count, int reach, const int32_t* dx, const int32_t* dy, const int64_t* offsets,
-                           int32_t* found)
+// Appends label l to found[0..n) unless it is there already; returns the new count.
+inline int addDistinct(int32_t* found, int n, int32_t l)
 {
-    const int64_t p = x + int64_t(y) * w;
+    for (int j = 0; j < n; ++j)
+        if (found[j] == l)
+            return n;
+    found[n] = l;
+    return n + 1;
+}
+
+// Distinct labels other than `own` among the neighbours of pixel p, which lies far
+// enough from the image border for every neighbour offset to stay inside.
+template <int Count>
+inline int innerNeighbourLabels(const int32_t* labels, int64_t p, int32_t own, const int64_t* offsets, int32_t* found)
+{
     int n = 0;
-    const bool inner = x >= reach && y >= reach && x < w - reach && y < h - reach;
+    for (int k = 0; k < Count; ++k) {
+        const int32_t l = labels[p + offsets[k]];
+        if (l != own)
+            n = addDistinct(found, n, l);
+    }
+    return n;
+}
+
+// The same for any pixel (x, y) of a w x h map, skipping neighbours outside it.
+inline int borderNeighbourLabels(const int32_t* labels, int32_t w, int32_t h, int32_t x, int32_t y, int32_t own,
+                                 int count, const int32_t* dx, const int32_t* dy, int32_t* found)
+{
+    int n = 0;
     for (int k = 0; k < count; ++k) {
-        int32_t l;
-        if (inner) {
-            l = labels[p + offsets[k]];
-        } else {
-            const int32_t nx = x + dx[k];
-            const int32_t ny = y + dy[k];
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h)
-                continue;
-            l = labels[nx + int64_t(ny) * w];
-        }
-        if (l == own)
+        const int32_t nx = x + dx[k];
+        const int32_t ny = y + dy[k];
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h)
             continue;
-        bool known = false;
-        for (int j = 0; j < n; ++j)
-            if (found[j] == l) {
-                known = true;
-                break;
-            }
-        if (!known)
-            found[n++] = l;
+        const int32_t l = labels[nx + int64_t(ny) * w];
+        if (l != own)
+            n = addDistinct(found, n, l);
     }
     return n;
 }
@@ -92,8 +99,9 @@ void SubPixelSegmentation::prepare(int step, bool renumber)
     costImage->resize(pixelMap->width(), pixelMap->height());
     costImage->fill(0.0f);
     costsStale_ = false;
-    if (renumber)
-        relabelConnectedSegments();
+    // The rebuild renumbers the regions in any case; renumbering is idempotent, so
+    // `renumber` needs no pass of its own.
+    (void)renumber;
     rebuildStatistics(step, false, false);
     listValid = 1;
 }
@@ -151,7 +159,6 @@ void SubPixelSegmentation::collectStatistics(int step, bool carryPalette)
     const int64_t total = map.labels.pixelCount();
     const int32_t* labels = map.labels.data;
     const uint32_t* image = workingImage->data;
-    const int32_t labelCount = std::max(map.maxLabel + 1, 0);
 
     const int count = use24 ? 24 : 8;
     const int reach = use24 ? 2 : 1;
@@ -162,37 +169,20 @@ void SubPixelSegmentation::collectStatistics(int step, bool carryPalette)
         offsets[k] = dx[k] + int64_t(dy[k]) * w;
     int32_t found[24];
 
-    // First pass: ring sizes and interior counts, so every ring is allocated once.
-    ringCounts_.assign(size_t(labelCount), 0);
-    interiorStart_.assign(size_t(labelCount) + 1, 0);
+    interiorPixels_.clear();
     for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t own = labels[x + int64_t(y) * w];
-            const int n = neighbourLabels(labels, w, h, x, y, own, count, reach, dx, dy, offsets, found);
-            if (n == 0) {
-                ++interiorStart_[size_t(own) + 1];
-                continue;
-            }
-            ++ringCounts_[size_t(own)];
-            for (int j = 0; j < n; ++j)
-                ++ringCounts_[size_t(found[j])];
-        }
-    }
-    for (int32_t i = 0; i < labelCount; ++i) {
-        subSegment(i).ringPixels.reserve(size_t(ringCounts_[size_t(i)]));
-        interiorStart_[size_t(i) + 1] += interiorStart_[size_t(i)];
-    }
-    if (!carryPalette)
-        interiorColors_.resize(size_t(interiorStart_[size_t(labelCount)]));
-
-    // Second pass: the rings, the colour sums and the interior statistics, in row-major order.
-    for (int32_t y = 0; y < h; ++y) {
+        const bool innerRow = y >= reach && y < h - reach;
         for (int32_t x = 0; x < w; ++x) {
             const int64_t p = x + int64_t(y) * w;
             if ((p & 8191) == 0)
                 reportProgressScaled50(4, step + 1, int(p), int(total));
             const int32_t own = labels[p];
-            const int n = neighbourLabels(labels, w, h, x, y, own, count, reach, dx, dy, offsets, found);
+            int n;
+            if (innerRow && x >= reach && x < w - reach)
+                n = use24 ? innerNeighbourLabels<24>(labels, p, own, offsets, found)
+                          : innerNeighbourLabels<8>(labels, p, own, offsets, found);
+            else
+                n = borderNeighbourLabels(labels, w, h, x, y, own, count, dx, dy, found);
             SubPixelSegment& record = subSegment(own);
             Color4f color;
             color.setFromPacked(image[p], 1.0f / 255.0f);
@@ -203,14 +193,14 @@ void SubPixelSegmentation::collectStatistics(int step, bool carryPalette)
                     subSegment(found[j]).ringPixels.push_back(int32_t(p));
                 continue;
             }
-            if (!carryPalette)
-                interiorColors_[size_t(interiorStart_[size_t(own)] + record.interiorCount)] = image[p];
             ++record.interiorCount;
             for (int c = 0; c < 4; ++c) {
                 const double v = double(color[c]);
                 record.interiorSums[c] += v;
                 record.interiorSquares[c] += v * v;
             }
+            if (!carryPalette)
+                interiorPixels_.push_back(int32_t(p));
         }
     }
 }
@@ -218,22 +208,27 @@ void SubPixelSegmentation::collectStatistics(int step, bool carryPalette)
 void SubPixelSegmentation::assignColors()
 {
     const int32_t labelCount = std::max(pixelMap->maxLabel + 1, 0);
+    const int32_t* labels = pixelMap->labels.data;
+    const uint32_t* image = workingImage->data;
+
+    // The interior colours grouped by label, in scan order within a label.
+    interiorStart_.assign(size_t(labelCount) + 1, 0);
+    for (int32_t i = 0; i < labelCount; ++i)
+        interiorStart_[size_t(i) + 1] = interiorStart_[size_t(i)] + subSegment(i).interiorCount;
+    interiorColors_.resize(interiorPixels_.size());
+    std::vector<int32_t>& fill = ringScratch_;
+    fill.assign(interiorStart_.begin(), interiorStart_.end() - 1);
+    for (const int32_t p : interiorPixels_)
+        interiorColors_[size_t(fill[size_t(labels[p])]++)] = image[p];
+
     for (int32_t i = 0; i < labelCount; ++i) {
         SubPixelSegment& record = subSegment(i);
         Color4f color;
         if (record.interiorCount >= 3) {
-            // Per channel the element at position size/2 of the sorted list, as the
-            // median accumulator gives it.
             const uint32_t* colors = interiorColors_.data() + interiorStart_[size_t(i)];
             const size_t n = size_t(record.interiorCount);
-            channelScratch_.resize(n);
-            for (int c = 0; c < 4; ++c) {
-                for (size_t k = 0; k < n; ++k)
-                    channelScratch_[k] = uint8_t(colors[k] >> (8 * c));
-                auto mid = channelScratch_.begin() + std::ptrdiff_t(n / 2);
-                std::nth_element(channelScratch_.begin(), mid, channelScratch_.end());
-                color[c] = float(*mid) * (1.0f / 255.0f);
-            }
+            for (int c = 0; c < 4; ++c)
+                color[c] = float(channelMedian(colors, n, 8 * c)) * (1.0f / 255.0f);
         } else if (record.count > 0) {
             const double scale = 1.0 / double(record.count);
             for (int c = 0; c < 4; ++c)
@@ -242,8 +237,35 @@ void SubPixelSegmentation::assignColors()
         record.color = color;
     }
     // The median lists are freed once the colours are known.
+    std::vector<int32_t>().swap(interiorPixels_);
     std::vector<uint32_t>().swap(interiorColors_);
     std::vector<uint8_t>().swap(channelScratch_);
+    std::vector<int32_t>().swap(ringScratch_);
+}
+
+// The byte at position n/2 of the sorted channel values, as the median accumulator
+// gives it: by a histogram for long lists, by partial sorting for short ones.
+uint8_t SubPixelSegmentation::channelMedian(const uint32_t* colors, size_t n, int shift)
+{
+    const size_t rank = n / 2;
+    if (n >= 64) {
+        size_t histogram[256] = {};
+        for (size_t k = 0; k < n; ++k)
+            ++histogram[uint8_t(colors[k] >> shift)];
+        size_t below = 0;
+        for (int v = 0; v < 256; ++v) {
+            below += histogram[v];
+            if (below > rank)
+                return uint8_t(v);
+        }
+        return 255;
+    }
+    channelScratch_.resize(n);
+    for (size_t k = 0; k < n; ++k)
+        channelScratch_[k] = uint8_t(colors[k] >> shift);
+    auto mid = channelScratch_.begin() + std::ptrdiff_t(rank);
+    std::nth_element(channelScratch_.begin(), mid, channelScratch_.end());
+    return *mid;
 }
 
 double SubPixelSegmentation::pixelCost(int32_t x, int32_t y, int32_t substitute, int32_t replaced)

@@ -111,11 +111,13 @@ private:
     void collectStatistics(int step, bool carryPalette);
     // Median colour of every record with at least 3 interior pixels, else its mean.
     void assignColors();
+    uint8_t channelMedian(const uint32_t* colors, size_t n, int shift);
 
     bool deferRefresh_ = false;
     bool costsStale_ = false;
     // Scratch of the rebuild, kept so that later rebuilds allocate nothing new.
-    std::vector<int32_t> ringCounts_;
+    std::vector<int32_t> interiorPixels_;
+    std::vector<int32_t> ringScratch_;
     std::vector<int32_t> interiorStart_;
     std::vector<uint32_t> interiorColors_;
     std::vector<uint8_t> channelScratch_;

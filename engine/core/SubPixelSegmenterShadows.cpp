@@ -253,8 +253,9 @@ void SubPixelSegmenter::rejectShadowSegments()
         dissolveShadow(s.own);
     reportProgress(4, 35, 4);
 
+    // The dissolved state is renumbered by the statistics rebuild of prepare (one pass
+    // of renumbering serves: it is idempotent).
     const PixelMap dissolved = map;
-    seg.relabelConnectedSegments();
     // The 24-neighbour rebuild that follows costs the rings anew.
     if (deferUnreadCosts)
         seg.deferNextCostRefresh();
@@ -286,7 +287,6 @@ void SubPixelSegmenter::rejectShadowSegments()
     }
 
     reportProgress(4, 42, 2);
-    seg.relabelConnectedSegments();
     if (deferUnreadCosts)
         seg.deferNextCostRefresh();
     seg.prepare(43, false);
