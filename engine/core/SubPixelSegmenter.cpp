@@ -257,10 +257,10 @@ void SubPixelSegmenter::run()
     reportProgress(4, 25, 0);
 }
 
-// Laid out as a pass that dissolves thin regions without interior pixels whose pixel
-// cost would fall below beach_lambda_f by taking the unmixer's dominant label. A ring
-// always holds pixels of other regions and the dominant label is the pixel's own, so
-// the pass can move no pixel; only its progress remains.
+// The thin-region pass would move the pixels of a region without interior pixels whose
+// ring holds only its own pixels to the unmixer's dominant label when that lowers their
+// cost by beach_lambda_f. A ring always holds pixels of other regions, and the dominant
+// label is the pixel's own, so the pass can move no pixel; only its progress remains.
 void SubPixelSegmenter::thinRegionPass()
 {
     const int32_t maxLabel = pixelMap->maxLabel;

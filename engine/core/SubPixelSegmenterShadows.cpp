@@ -227,6 +227,9 @@ void SubPixelSegmenter::rejectShadowSegments()
     reportProgress(4, 31, 1);
     if (shadows.empty())
         return;
+    // Regions flagged without a detection get features of zeros.
+    if (shadowFeatures.size() < size_t(labelCount))
+        shadowFeatures.resize(size_t(labelCount));
 
     seg.rebuildStatistics(32, true, true);
     reportProgress(4, 35, 0);

@@ -224,7 +224,7 @@ TEST(SegmenterSmallImages, EveryPathFinishesOnTinyAndFlatImages)
         BgraImage image;
     };
     std::vector<Picture> pictures;
-    for (const auto& size : std::vector<std::pair<int, int>>{{1, 1}, {1, 7}, {7, 1}, {2, 2}, {9, 5}}) {
+    for (const auto& size : std::vector<std::pair<int, int>>{{1, 1}, {1, 7}, {7, 1}, {2, 2}, {9, 5}, {40, 30}}) {
         BgraImage varied(size.first, size.second);
         for (int y = 0; y < size.second; ++y)
             for (int x = 0; x < size.first; ++x)
