@@ -1,9 +1,9 @@
 #include "CoreEngine.h"
 
-// Placeholder until the segmentation driver exists: classification needs its quick
-// pass (Segmenter::run (true, false, false)) before ImageClassifier::classify.
+// A quick segmentation pass whose records the classifier reads, then its answer.
 int CoreEngine::classifyImage()
 {
     shared.useGivenPalette = 0;
-    return 0;
+    segmenter.run(true, false, false);
+    return classifier.classify();
 }

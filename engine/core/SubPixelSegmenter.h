@@ -1,16 +1,112 @@
 #pragma once
-// Placeholder: the stage is built in its own step; it carries its configuration
-// fields with their constructor values so the parameter registry can bind them.
+// Refinement of anti-aliased segmentations after region merging. The merger leaves
+// thin regions of blended colour along every edge; this stage merges such a region
+// into a neighbour when the blend is better explained by the neighbouring regions,
+// that is when the sub-pixel cost rises by less than lambda_f. It also snaps region
+// colours to a given palette, gives tiny regions the colour of a nearby large one,
+// and finds and dissolves shadow segments (thin blended bands along edges).
+
+#include "BgraImage.h"
+#include "ShadowFeatures.h"
 
 #include <cstdint>
+#include <vector>
 
 class CoreEngine;
+class DerivativeImage;
+class BoundaryBandImage;
+class Palette;
+class PixelMap;
+class SubPixelSegmentation;
+struct Shared;
+
+// The pairs tried in one merge sweep, keyed candidate + 65536 x region in unsigned
+// 32-bit arithmetic (labels from 65536 on can share a key; the later pair is then
+// taken as tried). Open addressing; emptied after every sweep.
+class TriedPairSet {
+public:
+    // True when the key was not in the set (it is now).
+    bool insert(uint32_t key);
+    bool contains(uint32_t key) const;
+    void clear();
+    void release();
+    size_t size() const { return used_; }
+
+private:
+    void grow();
+    // Slot value 0 is empty; keys are stored plus one, with the key 0xFFFFFFFF kept aside.
+    std::vector<uint32_t> slots_;
+    std::vector<uint32_t> touched_;
+    size_t used_ = 0;
+    bool hasMaxKey_ = false;
+};
 
 class SubPixelSegmenter {
 public:
-    explicit SubPixelSegmenter(CoreEngine* engine) { (void)engine; }
-    float lambda_f = 0.0f;
-    float beach_lambda_f = 0.0f;
-    float color_cluster_margin = 0.0f;
+    explicit SubPixelSegmenter(CoreEngine* engine);
+
+    int32_t maxSweeps = 20;
+    float beach_lambda_f = 0.00001f;
+    float color_cluster_margin = 0.1f;
     int32_t use_connected_24_iteration = 0;
+    // Not read by any operation.
+    float unusedWeights[3] = {0.1f, 0.1f, 0.9f};
+    float lambda_f = 0.05f;
+
+    // Region sizes are interior pixel counts instead of pixel counts.
+    uint8_t useInteriorSize = 0;
+    Shared* shared;
+    BgraImage* workingImage;
+    BgraImage* blurredImage;
+    PixelMap* pixelMap;
+    DerivativeImage* derivativeImage;
+    Palette* palette;
+    BoundaryBandImage* boundaryBand;
+    SubPixelSegmentation* segmentation;
+    std::vector<ShadowFeatures> shadowFeatures;
+    int32_t width = 0;
+    int32_t height = 0;
+    // Cleared by each run and not read.
+    int32_t unusedCounters[2] = {0, 0};
+    TriedPairSet triedPairs;
+    // Rebuilds whose ring costs the next step may not read leave them to be computed
+    // at the first read; the results are the same either way (tests compare both).
+    bool deferUnreadCosts = true;
+
+    // The merge schedule in phases.
+    void run();
+    // Regions without a palette entry take the nearest palette colour.
+    void snapSegmentsToPalette();
+    // Regions with fewer than 3 interior pixels take the colour of the large region
+    // that explains them best, when that gains at least color_cluster_margin.
+    void absorbTinySegments(int step);
+    // Shadow features freed, records released.
+    void finish();
+    // Rise of the total cost when region i is relabelled e.
+    double mergeCost(int32_t e, int32_t i);
+    // One merge sweep; returns the number of merges.
+    int iterate(int32_t maxTarget, int32_t maxSource);
+    // The key of the pair (candidate, region) in the tried-pair set.
+    static uint32_t pairKey(int32_t candidate, int32_t region)
+    {
+        return uint32_t(candidate) + 65536u * uint32_t(region);
+    }
+
+    // Flags (bit 0 of the record's flags) every region the shadow tree classifies as a shadow.
+    void detectShadowSegments();
+    // The 42 features of every region into shadowFeatures.
+    void computeShadowFeatures();
+    // Dissolves each flagged region into its neighbours pixel by pixel and keeps the
+    // dissolution where the reduced shadow tree agrees.
+    void rejectShadowSegments();
+    // The pixels of one shadow region (ascending, all of its label), each taking the
+    // label of its closest non-shadow 4-neighbour, the closest pixel first.
+    void dissolveShadow(const std::vector<int32_t>& pixels);
+
+private:
+    // mergeCost with the region's current cost known; stops costing the ring once the
+    // result can no longer beat `best`.
+    double mergeCostBelow(int32_t e, int32_t i, double currentCost, double best);
+    // The thin-region pass: reports its progress; it moves no pixel (see run()).
+    void thinRegionPass();
 };

@@ -1,0 +1,357 @@
+#include "SubPixelSegmenter.h"
+
+#include "CoreEngine.h"
+#include "Palette.h"
+#include "PixelMap.h"
+#include "ProgressHook.h"
+#include "SubPixelSegmentation.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace {
+
+constexpr int32_t kUnlimited = INT32_MAX;
+
+inline size_t slotOf(uint32_t key, size_t mask)
+{
+    return size_t((key * 0x9E3779B1u) ^ (key >> 15)) & mask;
+}
+
+} // namespace
+
+bool TriedPairSet::insert(uint32_t key)
+{
+    if (key == 0xFFFFFFFFu) {
+        const bool fresh = !hasMaxKey_;
+        hasMaxKey_ = true;
+        return fresh;
+    }
+    if ((used_ + 1) * 2 > slots_.size())
+        grow();
+    const size_t mask = slots_.size() - 1;
+    const uint32_t stored = key + 1;
+    for (size_t s = slotOf(key, mask);; s = (s + 1) & mask) {
+        if (slots_[s] == stored)
+            return false;
+        if (slots_[s] == 0) {
+            slots_[s] = stored;
+            touched_.push_back(uint32_t(s));
+            ++used_;
+            return true;
+        }
+    }
+}
+
+bool TriedPairSet::contains(uint32_t key) const
+{
+    if (key == 0xFFFFFFFFu)
+        return hasMaxKey_;
+    if (slots_.empty())
+        return false;
+    const size_t mask = slots_.size() - 1;
+    const uint32_t stored = key + 1;
+    for (size_t s = slotOf(key, mask);; s = (s + 1) & mask) {
+        if (slots_[s] == stored)
+            return true;
+        if (slots_[s] == 0)
+            return false;
+    }
+}
+
+void TriedPairSet::clear()
+{
+    for (const uint32_t s : touched_)
+        slots_[s] = 0;
+    touched_.clear();
+    used_ = 0;
+    hasMaxKey_ = false;
+}
+
+void TriedPairSet::release()
+{
+    std::vector<uint32_t>().swap(slots_);
+    std::vector<uint32_t>().swap(touched_);
+    used_ = 0;
+    hasMaxKey_ = false;
+}
+
+void TriedPairSet::grow()
+{
+    std::vector<uint32_t> old;
+    old.swap(slots_);
+    slots_.assign(std::max<size_t>(1024, old.size() * 2), 0);
+    touched_.clear();
+    used_ = 0;
+    const size_t mask = slots_.size() - 1;
+    for (const uint32_t stored : old) {
+        if (stored == 0)
+            continue;
+        size_t s = slotOf(stored - 1, mask);
+        while (slots_[s] != 0)
+            s = (s + 1) & mask;
+        slots_[s] = stored;
+        touched_.push_back(uint32_t(s));
+        ++used_;
+    }
+}
+
+SubPixelSegmenter::SubPixelSegmenter(CoreEngine* engine)
+    : shared(&engine->shared),
+      workingImage(&engine->workingImage),
+      blurredImage(&engine->blurredImage),
+      pixelMap(&engine->pixelMap),
+      derivativeImage(&engine->derivativeImage),
+      palette(&engine->palette),
+      boundaryBand(&engine->boundaryBandImage),
+      segmentation(&engine->subPixelSegmentation)
+{
+}
+
+double SubPixelSegmenter::mergeCost(int32_t e, int32_t i)
+{
+    SubPixelSegmentation& seg = *segmentation;
+    const double delta = seg.statCost(i, e) - seg.pairCost(i, -1);
+    if (delta > double(lambda_f))
+        return delta;
+    return delta + seg.segmentCost(false, false, i, e);
+}
+
+double SubPixelSegmenter::mergeCostBelow(int32_t e, int32_t i, double currentCost, double best)
+{
+    SubPixelSegmentation& seg = *segmentation;
+    // The interior part alone is a lower bound of the rise: the ring is costed only
+    // when it leaves room below lambda_f.
+    const double delta = seg.statCost(i, e) - currentCost;
+    if (delta > double(lambda_f))
+        return delta;
+    if (seg.costsAreMonotone())
+        return seg.segmentCostBelow(i, e, delta, best);
+    return delta + seg.segmentCost(false, false, i, e);
+}
+
+int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
+{
+    SubPixelSegmentation& seg = *segmentation;
+    PixelMap& map = *pixelMap;
+    const int32_t maxLabel = map.maxLabel;
+    int merges = 0;
+    for (int32_t i = 0; i <= maxLabel; ++i) {
+        if (map.parents[i] >= 0)
+            continue;
+        SubPixelSegment& region = seg.subSegment(i);
+        const int32_t size = useInteriorSize ? region.interiorCount : region.count;
+        if (size > maxSource)
+            continue;
+        double best = double(lambda_f);
+        int32_t winner = -1;
+        bool haveCurrent = false;
+        double current = 0.0;
+        // Nothing changes the ring while its candidates are costed.
+        const std::vector<int32_t>& ring = region.ringPixels;
+        for (const int32_t p : ring) {
+            const int32_t e = map.rootOf(p);
+            if (e == i)
+                continue;
+            const uint32_t key = pairKey(e, i);
+            if (triedPairs.contains(key))
+                continue;
+            if (seg.subSegment(e).count > maxTarget)
+                continue;
+            if (!haveCurrent) {
+                current = seg.pairCost(i, -1);
+                haveCurrent = true;
+            }
+            const double c = mergeCostBelow(e, i, current, best);
+            if (c < best) {
+                best = c;
+                winner = e;
+            }
+            triedPairs.insert(key);
+        }
+        if (winner >= 0) {
+            seg.mergeInto(winner, i);
+            ++merges;
+        }
+    }
+    triedPairs.clear();
+    return merges;
+}
+
+void SubPixelSegmenter::run()
+{
+    SubPixelSegmentation& seg = *segmentation;
+    const int n = maxSweeps;
+    reportProgress(4, -1, 0);
+    width = workingImage->width;
+    height = workingImage->height;
+    useInteriorSize = 0;
+    unusedCounters[0] = unusedCounters[1] = 0;
+
+    seg.prepare(0, true);
+
+    // Growing phase: sweep k merges regions of at most k + 1 pixels into neighbours
+    // of at most k + 1 pixels.
+    int k = 0;
+    reportProgress(4, 3, 0);
+    bool merged = iterate(k + 1, k + 1) > 0;
+    while (merged && k < n) {
+        reportProgressScaled50(4, 3, k, n);
+        ++k;
+        merged = iterate(k + 1, k + 1) > 0;
+    }
+
+    seg.rebuildStatistics(4, useInteriorSize != 0, false);
+
+    // Free-target phase: ever larger regions merge into any neighbour. k carries on
+    // from the growing phase.
+    reportProgress(4, 7, 0);
+    merged = iterate(kUnlimited, 1) > 0;
+    while (merged && k < n) {
+        reportProgressScaled50(4, 7, k, n);
+        ++k;
+        merged = iterate(kUnlimited, k + 1) > 0;
+    }
+
+    // Unlimited phase: until a sweep merges nothing (every merge removes a region).
+    reportProgress(4, 8, 0);
+    merged = iterate(kUnlimited, kUnlimited) > 0;
+    while (merged && k < n) {
+        reportProgressScaled50(4, 8, k, n);
+        merged = iterate(kUnlimited, kUnlimited) > 0;
+    }
+
+    if (use_connected_24_iteration) {
+        useInteriorSize = 1;
+        seg.rebuildStatistics(9, true, false);
+        reportProgress(4, 12, 0);
+        merged = iterate(kUnlimited, n) > 0;
+        while (merged && k < n) {
+            reportProgressScaled50(4, 12, k, n);
+            merged = iterate(kUnlimited, n) > 0;
+        }
+        useInteriorSize = 0;
+        seg.rebuildStatistics(13, false, false);
+    }
+
+    thinRegionPass();
+
+    seg.resolveDiagonals();
+    reportProgress(4, 17, 0);
+    seg.rebuildStatistics(18, useInteriorSize != 0, false);
+
+    // Small-region phase: mop up regions of up to 4 pixels.
+    reportProgress(4, 21, 0);
+    merged = iterate(kUnlimited, 4) > 0;
+    while (merged && k < n) {
+        reportProgressScaled50(4, 21, k, n);
+        merged = iterate(kUnlimited, 4) > 0;
+    }
+
+    // The driver may release the records without reading these costs; they are
+    // computed when first read.
+    if (deferUnreadCosts)
+        seg.deferNextCostRefresh();
+    seg.rebuildStatistics(22, useInteriorSize != 0, false);
+    reportProgress(4, 25, 0);
+}
+
+// The thin-region pass would move the pixels of a region without interior pixels whose
+// ring holds only its own pixels to the unmixer's dominant label when that lowers their
+// cost by beach_lambda_f. A ring always holds pixels of other regions, and the dominant
+// label is the pixel's own, so the pass can move no pixel; only its progress remains.
+void SubPixelSegmenter::thinRegionPass()
+{
+    const int32_t maxLabel = pixelMap->maxLabel;
+    for (int32_t r = 0; r <= maxLabel; r += 4)
+        reportProgressScaled50(4, 16, r, maxLabel);
+}
+
+void SubPixelSegmenter::snapSegmentsToPalette()
+{
+    if (palette->colors.size <= 0)
+        return;
+    SubPixelSegmentation& seg = *segmentation;
+    PixelMap& map = *pixelMap;
+    const int64_t total = map.labels.pixelCount();
+    const Array1D<Color4f>& colors = palette->colors;
+    for (int64_t p = 0; p < total; ++p) {
+        SubPixelSegment& record = seg.subSegment(map.rootOf(p));
+        if (record.paletteIndex >= 0)
+            continue;
+        int32_t nearest = 0;
+        double nearestDistance = 0.0;
+        for (int32_t e = 0; e < colors.size; ++e) {
+            double d = 0.0;
+            for (int c = 0; c < 4; ++c) {
+                const double diff = double(colors[e][c]) - double(record.color[c]);
+                d += diff * diff;
+            }
+            // The first minimum in palette order wins.
+            if (e == 0 || d < nearestDistance) {
+                nearest = e;
+                nearestDistance = d;
+            }
+        }
+        record.color = colors[nearest];
+        record.paletteIndex = nearest;
+    }
+}
+
+void SubPixelSegmenter::absorbTinySegments(int step)
+{
+    SubPixelSegmentation& seg = *segmentation;
+    const int32_t maxLabel = pixelMap->maxLabel;
+
+    // Candidates: the up to 100 largest (interiorCount, label) pairs of the records
+    // with more than 2 interior pixels, largest first. The pairs are distinct, so the
+    // order has no ties.
+    std::vector<std::pair<int32_t, int32_t>> large;
+    for (int32_t i = 0; i <= maxLabel; ++i) {
+        const int32_t interior = seg.subSegment(i).interiorCount;
+        if (interior > 2)
+            large.emplace_back(interior, i);
+    }
+    const size_t candidateCount = std::min<size_t>(large.size(), 100);
+    std::partial_sort(large.begin(), large.begin() + std::ptrdiff_t(candidateCount), large.end(),
+                      [](const auto& a, const auto& b) { return a > b; });
+    large.resize(candidateCount);
+    reportProgress(4, step, 0);
+
+    const double margin = double(color_cluster_margin);
+    for (int32_t j = 0; j <= maxLabel; ++j) {
+        if (j % 4 == 0)
+            reportProgressScaled50(4, step, j, maxLabel);
+        if (seg.subSegment(j).interiorCount >= 3)
+            continue;
+        double bound = seg.pairCost(j, -1) - margin;
+        int32_t choice = j;
+        for (const auto& candidate : large) {
+            const int32_t t = candidate.second;
+            const double s = seg.statCost(j, t);
+            if (s < bound) {
+                const double r = seg.partialSegmentCost(bound - s, j, t);
+                if (bound > r + s) {
+                    bound = r + s;
+                    choice = t;
+                }
+            }
+        }
+        if (choice != j) {
+            // Labels stay: the palette-label transfer later joins regions of equal colour.
+            SubPixelSegment& record = seg.subSegment(j);
+            const SubPixelSegment& chosen = seg.subSegment(choice);
+            record.color = chosen.color;
+            record.paletteIndex = chosen.paletteIndex;
+        }
+    }
+}
+
+void SubPixelSegmenter::finish()
+{
+    std::vector<ShadowFeatures>().swap(shadowFeatures);
+    triedPairs.release();
+    segmentation->releaseRecords();
+    reportProgress(4, -2, 0);
+}

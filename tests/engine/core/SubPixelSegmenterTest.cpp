@@ -1,0 +1,218 @@
+#include "CoreEngine.h"
+#include "SegmentationFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+using testsupport::loadIntoEngine;
+using testsupport::rgb;
+
+namespace {
+
+const uint32_t kRed = rgb(200, 30, 40);
+const uint32_t kBlue = rgb(20, 60, 160);
+
+uint32_t mix(uint32_t a, uint32_t b, double t)
+{
+    uint8_t bytes[4];
+    for (int c = 0; c < 4; ++c)
+        bytes[c] = uint8_t(double(uint8_t(a >> (8 * c))) * (1.0 - t) + double(uint8_t(b >> (8 * c))) * t + 0.5);
+    return packBgra(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+// An engine with the picture loaded and the labels of `labelOf` in the label map, as
+// the region merger would leave them for the sub-pixel stage.
+template <typename LabelOf>
+std::unique_ptr<CoreEngine> labelledEngine(const BgraImage& picture, LabelOf labelOf)
+{
+    auto engine = std::make_unique<CoreEngine>();
+    loadIntoEngine(*engine, picture);
+    PixelMap& map = engine->pixelMap;
+    int32_t maxLabel = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            map.labels.at(x, y) = labelOf(x, y);
+            maxLabel = std::max(maxLabel, labelOf(x, y));
+        }
+    map.setMaxLabel(maxLabel);
+    map.resetParents();
+    return engine;
+}
+
+TEST(SubPixelMerging, OnePixelRegionJoinsTheNeighbourThatExplainsItBetter)
+{
+    // Red left of x = 8, blue from x = 8 on; the pixel (8, 4) is a region of its own,
+    // a blend leaning towards one side.
+    struct Case {
+        double towardsBlue;
+        bool joinsBlue;
+    };
+    for (const Case& c : {Case{0.2, false}, Case{0.8, true}, Case{0.35, false}, Case{0.65, true}}) {
+        SCOPED_TRACE(c.towardsBlue);
+        BgraImage picture(16, 9);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 16; ++x)
+                picture.at(x, y) = x < 8 ? kRed : kBlue;
+        picture.at(8, 4) = mix(kRed, kBlue, c.towardsBlue);
+        auto engine = labelledEngine(picture, [](int x, int y) { return x == 8 && y == 4 ? 2 : (x < 8 ? 0 : 1); });
+        engine->segmenter.subPixelSegmenter.run();
+        PixelMap& map = engine->pixelMap;
+        EXPECT_EQ(map.maxLabel, 1);
+        const int32_t joined = map.labelAt(8, 4);
+        EXPECT_EQ(joined, c.joinsBlue ? map.labelAt(15, 0) : map.labelAt(0, 0));
+        // The colours of the two regions stay the original ones.
+        SubPixelSegmentation& seg = engine->subPixelSegmentation;
+        EXPECT_EQ(seg.subSegment(map.labelAt(0, 0)).color.toPacked(), kRed);
+        EXPECT_EQ(seg.subSegment(map.labelAt(15, 0)).color.toPacked(), kBlue);
+    }
+}
+
+TEST(SubPixelMerging, RegionWhoseEveryMergeIsCostlySurvives)
+{
+    // A one-pixel region and a 3 x 3 block of a colour far from both neighbours.
+    BgraImage picture(20, 11);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 20; ++x)
+            picture.at(x, y) = x < 10 ? kRed : kBlue;
+    const uint32_t green = rgb(40, 220, 60);
+    picture.at(4, 5) = green;
+    for (int y = 4; y < 7; ++y)
+        for (int x = 14; x < 17; ++x)
+            picture.at(x, y) = green;
+    auto engine = labelledEngine(picture, [&](int x, int y) {
+        if (x == 4 && y == 5)
+            return 2;
+        if (x >= 14 && x < 17 && y >= 4 && y < 7)
+            return 3;
+        return x < 10 ? 0 : 1;
+    });
+    SubPixelSegmenter& segmenter = engine->segmenter.subPixelSegmenter;
+    segmenter.run();
+    PixelMap& map = engine->pixelMap;
+    EXPECT_EQ(map.maxLabel, 3);
+    std::set<int32_t> labels = {map.labelAt(0, 0), map.labelAt(19, 0), map.labelAt(4, 5), map.labelAt(15, 5)};
+    EXPECT_EQ(labels.size(), 4u);
+    // Its merge costs are at least lambda_f.
+    EXPECT_GE(segmenter.mergeCost(map.labelAt(0, 0), map.labelAt(4, 5)), segmenter.lambda_f);
+    EXPECT_GE(segmenter.mergeCost(map.labelAt(19, 0), map.labelAt(15, 5)), segmenter.lambda_f);
+}
+
+TEST(SubPixelMerging, PairKeysAreUnsigned32BitAndCollideOnlyFromLabel65536)
+{
+    EXPECT_EQ(SubPixelSegmenter::pairKey(5, 2), 5u + 131072u);
+    EXPECT_NE(SubPixelSegmenter::pairKey(65535, 1), SubPixelSegmenter::pairKey(0, 2));
+    EXPECT_EQ(SubPixelSegmenter::pairKey(65541, 1), SubPixelSegmenter::pairKey(5, 2));
+    // Region labels past 32767 wrap around without overflow.
+    EXPECT_EQ(SubPixelSegmenter::pairKey(1, 70000), uint32_t(1u + uint64_t(65536) * 70000u));
+    EXPECT_EQ(SubPixelSegmenter::pairKey(0, 65536), 0u);
+
+    TriedPairSet tried;
+    EXPECT_FALSE(tried.contains(0));
+    EXPECT_TRUE(tried.insert(0));
+    EXPECT_FALSE(tried.insert(0));
+    EXPECT_TRUE(tried.insert(0xFFFFFFFFu));
+    for (uint32_t k = 1; k < 5000; ++k)
+        EXPECT_TRUE(tried.insert(k * 65536u + k));
+    EXPECT_TRUE(tried.contains(4999u * 65536u + 4999u));
+    EXPECT_TRUE(tried.contains(0xFFFFFFFFu));
+    EXPECT_EQ(tried.size(), 5000u);
+    tried.clear();
+    EXPECT_FALSE(tried.contains(0));
+    EXPECT_FALSE(tried.contains(0xFFFFFFFFu));
+    EXPECT_FALSE(tried.contains(7u * 65536u + 7u));
+    EXPECT_TRUE(tried.insert(7u * 65536u + 7u));
+}
+
+TEST(SubPixelColours, AbsorbTinySegmentsLeavesLargeRegionsAlone)
+{
+    BgraImage picture(16, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.at(x, y) = x < 5 ? kRed : (x < 11 ? rgb(90, 160, 90) : kBlue);
+    auto engine = labelledEngine(picture, [](int x, int) { return x < 5 ? 0 : (x < 11 ? 1 : 2); });
+    SubPixelSegmentation& seg = engine->subPixelSegmentation;
+    seg.prepare(0, false);
+    std::vector<uint32_t> before;
+    for (int32_t i = 0; i <= engine->pixelMap.maxLabel; ++i)
+        before.push_back(seg.subSegment(i).color.toPacked());
+    engine->segmenter.subPixelSegmenter.absorbTinySegments(26);
+    for (int32_t i = 0; i <= engine->pixelMap.maxLabel; ++i) {
+        EXPECT_EQ(seg.subSegment(i).color.toPacked(), before[size_t(i)]);
+        EXPECT_EQ(seg.subSegment(i).paletteIndex, -1);
+    }
+}
+
+TEST(SubPixelColours, TinyRegionTakesTheColourOfTheLargeRegionThatExplainsItBest)
+{
+    // A one-pixel region (9, 4) between red and blue whose own colour explains it badly:
+    // its colour is a blend, but its own record colour is set far off, as a noisy
+    // median would leave it.
+    BgraImage picture(18, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 18; ++x)
+            picture.at(x, y) = x < 9 ? kRed : kBlue;
+    picture.at(9, 4) = mix(kRed, kBlue, 0.7);
+    auto engine = labelledEngine(picture, [](int x, int y) { return x == 9 && y == 4 ? 2 : (x < 9 ? 0 : 1); });
+    SubPixelSegmentation& seg = engine->subPixelSegmentation;
+    seg.prepare(0, false);
+    PixelMap& map = engine->pixelMap;
+    const int32_t dot = map.labelAt(9, 4);
+    seg.subSegment(dot).color = Color4f::fromPacked(rgb(255, 255, 255));
+    seg.refreshPixelCosts();
+    engine->segmenter.subPixelSegmenter.absorbTinySegments(46);
+    EXPECT_EQ(seg.subSegment(dot).color.toPacked(), kBlue);
+    EXPECT_EQ(map.labelAt(9, 4), dot);
+}
+
+TEST(SubPixelColours, SnapTakesTheFirstNearestPaletteColour)
+{
+    BgraImage picture(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            picture.at(x, y) = x < 4 ? rgb(100, 100, 100) : rgb(10, 200, 10);
+    auto engine = labelledEngine(picture, [](int x, int) { return x / 4; });
+    SubPixelSegmentation& seg = engine->subPixelSegmentation;
+    seg.prepare(0, false);
+    SubPixelSegmenter& segmenter = engine->segmenter.subPixelSegmenter;
+
+    // Nothing to snap to: nothing changes.
+    engine->palette.colors.resize(0);
+    segmenter.snapSegmentsToPalette();
+    EXPECT_EQ(seg.subSegment(0).paletteIndex, -1);
+
+    // Entries 1 and 2 are equally near the grey region: the first of them wins.
+    const uint32_t entries[] = {rgb(0, 0, 0), rgb(110, 100, 100), rgb(90, 100, 100), rgb(0, 255, 0)};
+    engine->palette.colors.resize(4);
+    for (int i = 0; i < 4; ++i)
+        engine->palette.colors[i] = Color4f::fromPacked(entries[i]);
+    seg.subSegment(1).paletteIndex = 0;
+    segmenter.snapSegmentsToPalette();
+    EXPECT_EQ(seg.subSegment(0).paletteIndex, 1);
+    EXPECT_EQ(seg.subSegment(0).color.toPacked(), entries[1]);
+    // A region that has its entry keeps it.
+    EXPECT_EQ(seg.subSegment(1).paletteIndex, 0);
+}
+
+TEST(SubPixelSchedule, RunWithTheTwentyFourNeighbourPhaseKeepsDistinctRegions)
+{
+    BgraImage picture(24, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 24; ++x)
+            picture.at(x, y) = x < 8 ? kRed : (x == 8 ? mix(kRed, kBlue, 0.5) : (x < 16 ? kBlue : rgb(250, 250, 250)));
+    auto engine = labelledEngine(picture, [](int x, int) { return x < 8 ? 0 : (x == 8 ? 1 : (x < 16 ? 2 : 3)); });
+    SubPixelSegmenter& segmenter = engine->segmenter.subPixelSegmenter;
+    segmenter.use_connected_24_iteration = 1;
+    testsupport::ProgressRecorder recorder;
+    segmenter.run();
+    EXPECT_EQ(engine->pixelMap.maxLabel, 2);
+    EXPECT_EQ(segmenter.useInteriorSize, 0);
+    bool sawTwelve = false;
+    for (const auto& t : recorder.triples)
+        sawTwelve = sawTwelve || (t.module == 4 && t.step == 12);
+    EXPECT_TRUE(sawTwelve);
+}
+
+} // namespace
