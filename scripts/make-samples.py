@@ -47,7 +47,8 @@ def photo(w, h, seed=7):
         rad = rnd.uniform(0.02, 0.12) * w
         col = tuple(rnd.randint(20, 235) for _ in range(3))
         d.ellipse([cx - rad, cy - rad, cx + rad, cy + rad], fill=col)
-    img = img.filter(ImageFilter.GaussianBlur(radius=max(1.0, w / 300.0)))
+    # A camera-like softness that does not grow with the picture size.
+    img = img.filter(ImageFilter.GaussianBlur(radius=1.2))
     px = img.load()
     for y in range(h):
         for x in range(w):

@@ -1,0 +1,795 @@
+#include "LuController.h"
+
+#include "BuiltInConfigTexts.h"
+#include "CancelTaskException.h"
+#include "CoreEngine.h"
+#include "IPercentProgressCallback.h"
+#include "ImageLibrary.h"
+#include "ProgressHook.h"
+#include "Random15.h"
+#include "VectorExporter.h"
+
+#include <Magick++.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <new>
+#include <sstream>
+
+namespace {
+
+uint8_t floatToByte(float v)
+{
+    const float t = v * 255.0f + 0.5f;
+    return uint8_t(t <= 0.0f ? 0 : (t >= 255.0f ? 255 : int(t)));
+}
+
+} // namespace
+
+LuController::LuController()
+{
+    resetEngine();
+}
+
+LuController::~LuController()
+{
+    if (progressReporter() == this)
+        setProgressReporter(nullptr);
+    delete engine_;
+}
+
+void LuController::resetEngine()
+{
+    delete engine_;
+    engine_ = nullptr;
+    engine_ = new CoreEngine();
+    setProgressReporter(this);
+    clearSignatures();
+    detectedCategory = -1;
+    firstColorCount = -1;
+    lastColorCount = -1;
+    alphaKindCache = -1;
+    percent = 0;
+    cancelRequested = 0;
+    for (FoundPalette& slot : foundPalettes) {
+        slot.colors.clear();
+        slot.cost = 1e10f;
+        slot.done = 0;
+    }
+    iterShape = -1;
+    iterLoop = -1;
+    iterPosition = 0;
+}
+
+void LuController::clearSignatures()
+{
+    paletteSig.clear();
+    segmentationSig.clear();
+    editsSig.clear();
+    smoothingSig.clear();
+    fittingSig.clear();
+}
+
+void LuController::setConfigText(const std::string& text)
+{
+    engine_->parameterRegistry.parse(text);
+}
+
+// ---------------------------------------------------------------------------------
+// Progress
+
+CalibrationTable LuController::calibrationTable() const
+{
+    const Shared& shared = engine_->shared;
+    switch (runningStage) {
+    case 1: return CalibrationTable::Classification;
+    case 2:
+        if (shared.is_anti_aliased)
+            return shared.useGivenPalette ? CalibrationTable::SegmentationAaGiven : CalibrationTable::SegmentationAa;
+        return shared.useGivenPalette ? CalibrationTable::SegmentationGiven : CalibrationTable::Segmentation;
+    case 4: return shared.is_anti_aliased ? CalibrationTable::SmoothingAa : CalibrationTable::Smoothing;
+    case 5: return CalibrationTable::Fitting;
+    case 6: return CalibrationTable::Writing;
+    default: return CalibrationTable::None;
+    }
+}
+
+bool LuController::onStageProgress(int module, int step, int value)
+{
+    double fraction = 0.0;
+    if (runningStage == 3) {
+        const double span = double(lastColorCount - firstColorCount + 1);
+        if (span > 0.0)
+            fraction = (double(currentColorCount - firstColorCount) + std::min(1.0, value * 0.04)) / span;
+    } else {
+        fraction = calibratedFraction(calibrationTable(), module, step, value);
+    }
+    percent = int(fraction * 100.0 + 0.5);
+    if (percent != lastForwardedPercent && percentCallback)
+        percentCallback->reportPercent(percent);
+    lastForwardedPercent = percent;
+    return cancelRequested != 0;
+}
+
+// ---------------------------------------------------------------------------------
+// Stage operations
+
+// Runs a stage's engine work; a cancellation or an allocation failure inside it
+// leaves the stage to be run again next time.
+template <typename Work>
+int LuController::runStage(int stage, const LuVectorizationSettings* settings, std::string* signature, Work work)
+{
+    int result = LuResultOk;
+    bool cancelled = false;
+    try {
+        result = work();
+    } catch (const CancelTaskException&) {
+        cancelled = true;
+    } catch (const std::bad_alloc&) {
+        result = LuResultOutOfMemory;
+    }
+    (void)stage;
+    percent = 100;
+    if (cancelled || cancelRequested) {
+        if (signature)
+            signature->clear();
+        cancelRequested = 0;
+        return LuResultCancelled;
+    }
+    if (result != LuResultOk) {
+        if (signature)
+            signature->clear();
+        return result;
+    }
+    if (settings)
+        lastRunSettings.copyFrom(*settings);
+    return LuResultOk;
+}
+
+int LuController::classifyImage(const LuVectorizationSettings& settings)
+{
+    percent = 0;
+    runningStage = 1;
+    setConfigText(std::string(BuiltInConfigTexts::text(BuiltInConfigTexts::BaseText)));
+    return runStage(1, &settings, nullptr, [&]() {
+        flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
+        engine_->preprocessor.run();
+        segmentationSig.clear();
+        detectedCategory = engine_->classifyImage();
+        return int(LuResultOk);
+    });
+}
+
+int LuController::findPalettes(const LuVectorizationSettings& settings, int first, int last)
+{
+    percent = 0;
+    runningStage = 3;
+    if (first < 1 || first >= kPaletteSlots)
+        return LuResultFailure;
+    last = std::clamp(std::max(first, last), first, kPaletteSlots - 1);
+    applySettings(settings, 1);
+    firstColorCount = first;
+    lastColorCount = last;
+    currentColorCount = first;
+    if (!needsPaletteSearch(settings, first, last, &paletteSig, true)) {
+        percent = 100;
+        lastRunSettings.copyFrom(settings);
+        return LuResultOk;
+    }
+    return runStage(3, &settings, &paletteSig, [&]() {
+        engine_->paletteFinder.invalidate();
+        flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
+        engine_->preprocessor.runForPalette();
+        if (engine_->shared.is_anti_aliased)
+            engine_->edgeImage.compute();
+        for (int k = first; k <= last && !cancelRequested; ++k) {
+            currentColorCount = k;
+            if (foundPalettes[k].done)
+                continue;
+            if (engine_->paletteFinder.findPalette(k) == 1)
+                return int(LuResultFailure);
+            collectFoundPalette(k);
+        }
+        return int(LuResultOk);
+    });
+}
+
+void LuController::collectFoundPalette(int k)
+{
+    Palette found;
+    if (engine_->paletteFinder.getPalette(k, found) != 0)
+        return;
+    FoundPalette& slot = foundPalettes[k];
+    slot.colors.resize(size_t(std::max(0, found.colors.size)));
+    for (int32_t i = 0; i < found.colors.size; ++i) {
+        const Color4f& c = found.colors[i];
+        slot.colors[size_t(i)] = {c.a, c.r, c.g, c.b};
+    }
+    slot.cost = found.cost;
+    slot.done = 1;
+}
+
+int LuController::segmentImage(const LuVectorizationSettings& settings)
+{
+    percent = 0;
+    runningStage = 2;
+    applySettings(settings, 2);
+    if (!needsSegmentation(settings, &segmentationSig)) {
+        percent = 100;
+        lastRunSettings.copyFrom(settings);
+        return LuResultOk;
+    }
+    return runStage(2, &settings, &segmentationSig, [&]() {
+        flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
+        engine_->preprocessor.run();
+        engine_->segmenter.run(false, true, false);
+        editsSig.clear();
+        smoothingSig.clear();
+        fittingSig.clear();
+        return int(LuResultOk);
+    });
+}
+
+int LuController::smoothContours(const LuVectorizationSettings& settings)
+{
+    percent = 0;
+    runningStage = 4;
+    applySettings(settings, 3);
+    if (!needsContourSmoothing(settings, &smoothingSig)) {
+        percent = 100;
+        lastRunSettings.copyFrom(settings);
+        return LuResultOk;
+    }
+    return runStage(4, &settings, &smoothingSig, [&]() {
+        engine_->boundaryTracer.trace();
+        engine_->contourSmoother.run(true);
+        fittingSig.clear();
+        return int(LuResultOk);
+    });
+}
+
+int LuController::fitBeziers(const LuVectorizationSettings& settings)
+{
+    percent = 0;
+    runningStage = 5;
+    applySettings(settings, 4);
+    if (!needsBezierFitting(settings, &fittingSig)) {
+        percent = 100;
+        lastRunSettings.copyFrom(settings);
+        return LuResultOk;
+    }
+    return runStage(5, &settings, &fittingSig, [&]() {
+        engine_->bezierFitter.run();
+        engine_->vectorExporter.buildShapeLoops();
+        return int(LuResultOk);
+    });
+}
+
+int LuController::writeVectorFileW(const std::filesystem::path& path, const ExporterSettings& settings)
+{
+    percent = 0;
+    runningStage = 6;
+    const SplitPath parts = splitWidePath(path);
+    engine_->vectorExporter.setExporterSettings(&settings);
+    int r = LuResultOk;
+    const int result = runStage(6, nullptr, nullptr, [&]() {
+        r = engine_->vectorExporter.writeByExtension(path, parts.extension);
+        return r;
+    });
+    if (result != LuResultOk)
+        std::cerr << "\nLuController::writeVectorFileW: Trouble writing file: unable to complete operation.\n"
+                  << std::flush;
+    return result;
+}
+
+// ---------------------------------------------------------------------------------
+// Settings to engine parameters
+
+void LuController::applySettings(const LuVectorizationSettings& settings, int stage)
+{
+    CoreEngine& e = *engine_;
+    const AdvVectorizationSettings& adv = settings.advancedSettings;
+    if (stage == 1) {
+        setConfigText(std::string(BuiltInConfigTexts::text(BuiltInConfigTexts::BaseText)));
+        e.shared.is_anti_aliased = settings.useAdvancedMode ? int(adv.usePaletteAa) : int(settings.imageCategory == 1);
+        if (settings.useAdvancedMode) {
+            switch (adv.colorSensitivity) {
+            case 0: e.paletteFinder.use_16_hist_bins = 1; e.paletteFinder.use_26_connected_peaks = 0; break;
+            case 1: e.paletteFinder.use_16_hist_bins = 1; e.paletteFinder.use_26_connected_peaks = 1; break;
+            case 2: e.paletteFinder.use_16_hist_bins = 0; e.paletteFinder.use_26_connected_peaks = 1; break;
+            default: break;
+            }
+        }
+    } else if (stage >= 2 && stage <= 4 && settings.useAdvancedMode) {
+        setConfigText(std::string(BuiltInConfigTexts::text(BuiltInConfigTexts::AdvancedModeText)));
+        if (stage == 2) {
+            RegionMerger& m = e.segmenter.regionMerger;
+            const double v = adv.segmentationComplexity;
+            m.lambda_initial = float((13.0 - v) * 0.0001);
+            m.lambda_pre = m.lambda_initial;
+            m.lambda_final = float(0.05 * std::pow(400.0, (12.0 - v) / 11.0));
+            m.min_num_pixels = adv.minNumPixels;
+            switch (adv.antiAliasingRejection) {
+            case 0: e.shared.rejectShadowSegments = 1; e.shared.is_anti_aliased = 1; break;
+            case 1: e.shared.rejectShadowSegments = 0; e.shared.is_anti_aliased = 1; break;
+            case 2: e.shared.rejectShadowSegments = 0; e.shared.is_anti_aliased = 0; break;
+            default: break;
+            }
+            e.shared.clusterColors = int(adv.clusterColors);
+        } else {
+            static const double aa[2][4][3] = {
+                // a, b, c, d with contour anti-aliasing off
+                {{0.05, 0.01, 0.45}, {20, 20, 20}, {0.5, 0.5, 0.5}, {40, 40, 40}},
+                // and on
+                {{0.05, 0.01, 0.45}, {10, 10, 10}, {0.25, 0.05, 0.005}, {10, 1, 1}},
+            };
+            const auto& t = aa[adv.useContourAa ? 1 : 0];
+            const double x = (adv.contourSmoothness - 1) / 11.0;
+            ContourSmoother& cs = e.contourSmoother;
+            for (int k = 0; k < 3; ++k) {
+                cs.measurement_types[k] = adv.useContourAa ? 1 : 0;
+                cs.prior_types[k] = 3;
+                cs.prior_strengths[k] = float(t[0][k] * std::pow(t[1][k] / t[0][k], x));
+                cs.length_penalty_weights[k] = float(t[2][k] * std::pow(t[3][k] / t[2][k], x));
+                cs.do_puncture_corners[k] = 0;
+                cs.is_enabled[k] = 1;
+            }
+            if (adv.detectSharpCorners != 0)
+                cs.do_puncture_corners[1] = 1;
+            else
+                cs.is_enabled[1] = 0;
+            const double c = adv.curveComplexity;
+            e.bezierFitter.stat_thresh_initial = float((13.0 - c) * 0.0001);
+            e.bezierFitter.stat_thresh_final = float(0.1 * std::pow(200.0, (12.0 - c) / 11.0));
+            e.shared.is_anti_aliased = int(adv.useContourAa);
+        }
+    } else if (stage >= 2 && stage <= 4) {
+        setConfigText(std::string(BuiltInConfigTexts::text(
+            BuiltInConfigTexts::indexFor(stage, false, settings.imageCategory, settings.imageQuality))));
+        if (stage == 2) {
+            // A basic result must not depend on what an earlier advanced run left here.
+            e.shared.rejectShadowSegments = 1;
+            e.shared.clusterColors = 1;
+        }
+    }
+    const bool givenPalette = (settings.paletteMode == 0 || settings.paletteMode == 1) &&
+                              (settings.useAdvancedMode || settings.imageCategory != 0) &&
+                              !settings.paletteColors.empty();
+    if (givenPalette) {
+        e.shared.useGivenPalette = 1;
+        e.palette.colors.resize(int32_t(settings.paletteColors.size()));
+        for (size_t i = 0; i < settings.paletteColors.size(); ++i) {
+            const ArgbColor& c = settings.paletteColors[i];
+            e.palette.colors[int32_t(i)] = Color4f{c[3], c[2], c[1], c[0]};
+        }
+    } else {
+        e.shared.useGivenPalette = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Up-to-date tests
+
+namespace {
+
+bool signatureChanged(const std::string& fresh, const std::string& stored, std::string* out)
+{
+    const bool changed = fresh != stored;
+    if (out)
+        *out = fresh;
+    return changed;
+}
+
+} // namespace
+
+bool LuController::needsPaletteSearch(const LuVectorizationSettings& settings, int first, int last, std::string* out,
+                                      bool resetDone)
+{
+    const std::string fresh = settings.paletteSignature();
+    if (signatureChanged(fresh, paletteSig, out)) {
+        if (resetDone)
+            for (FoundPalette& slot : foundPalettes)
+                slot.done = 0;
+        return true;
+    }
+    first = std::clamp(first, 0, kPaletteSlots - 1);
+    last = std::clamp(std::max(first, last), 0, kPaletteSlots - 1);
+    for (int k = first; k <= last; ++k)
+        if (!foundPalettes[k].done)
+            return true;
+    return false;
+}
+
+bool LuController::needsSegmentation(const LuVectorizationSettings& settings, std::string* out)
+{
+    return signatureChanged(settings.segmentationSignature(), segmentationSig, out);
+}
+
+bool LuController::segmentationEditsChanged(const LuVectorizationSettings& settings, std::string* out)
+{
+    return signatureChanged(settings.editsSignature(), editsSig, out);
+}
+
+bool LuController::needsContourSmoothing(const LuVectorizationSettings& settings, std::string* out)
+{
+    return signatureChanged(settings.smoothingSignature(), smoothingSig, out);
+}
+
+bool LuController::needsBezierFitting(const LuVectorizationSettings& settings, std::string* out)
+{
+    return signatureChanged(settings.fittingSignature(), fittingSig, out);
+}
+
+// ---------------------------------------------------------------------------------
+// Image input and transparency
+
+void LuController::flattenTransparency(int flatten, const ArgbColor& color)
+{
+    Preprocessor& pre = engine_->preprocessor;
+    const BgraImage& input = engine_->inputImage;
+    if (flatten != 1 && flatten != 2) {
+        pre.writePicture(input);
+    } else {
+        // Composite the premultiplied input over the flatten colour.
+        const float cb = floatToByte(color[3]) / 255.0f;
+        const float cg = floatToByte(color[2]) / 255.0f;
+        const float cr = floatToByte(color[1]) / 255.0f;
+        const float ca = floatToByte(color[0]) / 255.0f;
+        BgraImage composite(input.width, input.height);
+        const int64_t n = input.pixelCount();
+        for (int64_t i = 0; i < n; ++i) {
+            const uint32_t p = input.data[i];
+            const float a = pixelAlpha(p) / 255.0f;
+            const float k = 1.0f - a;
+            composite.data[i] = packBgra(floatToByte(cb * k + pixelBlue(p) / 255.0f),
+                                         floatToByte(cg * k + pixelGreen(p) / 255.0f),
+                                         floatToByte(cr * k + pixelRed(p) / 255.0f), floatToByte(ca * k + a));
+        }
+        pre.writePicture(composite);
+    }
+    pre.markStale();
+}
+
+int LuController::loadImageData(const uint8_t* bytes, size_t length)
+{
+    if (engine_->preprocessor.loadFromMemory(bytes, length) != 0)
+        return 1;
+    alphaKindCache = -1;
+    alphaKind();
+    return 0;
+}
+
+int LuController::loadImagePixels(const uint32_t* bgra, int width, int height)
+{
+    if (engine_->preprocessor.loadFromBuffer(bgra, width, height) != 0)
+        return 1;
+    alphaKindCache = -1;
+    alphaKind();
+    return 0;
+}
+
+bool LuController::limitImageSize()
+{
+    return engine_->preprocessor.limitImageSize(1600000);
+}
+
+int LuController::memoryPixelLimit(unsigned a, unsigned b)
+{
+    return int(1000u * std::min(20000u, std::max(a / 200u, b / 100u)));
+}
+
+bool LuController::limitImageSizeToMemory(unsigned a, unsigned b)
+{
+    return engine_->preprocessor.limitImageSize(memoryPixelLimit(a, b));
+}
+
+void LuController::computeShrinkSize(int width, int height, int64_t maxPixels, int& factor, int& newWidth,
+                                     int& newHeight)
+{
+    Preprocessor::shrinkFactor(width, height, maxPixels, factor, newWidth, newHeight);
+}
+
+int decodeImageToBgra(const uint8_t* bytes, size_t length, std::vector<uint32_t>& pixels, int& width, int& height)
+{
+    width = height = 0;
+    pixels.clear();
+    if (!bytes || length == 0)
+        return 1;
+    ImageLibrary::initialise();
+    try {
+        Magick::Blob blob(bytes, length);
+        Magick::Image image;
+        image.read(blob);
+        const size_t w = image.columns();
+        const size_t h = image.rows();
+        if (w == 0 || h == 0)
+            return 1;
+        pixels.resize(w * h);
+        image.write(0, 0, w, h, "BGRA", Magick::CharPixel, pixels.data());
+        width = int(w);
+        height = int(h);
+        return 0;
+    } catch (const Magick::Error& e) {
+        std::cerr << "decodeImageToBgra: " << e.what() << std::endl;
+    } catch (const std::exception& e) {
+        std::cerr << "decodeImageToBgra: " << e.what() << std::endl;
+    }
+    pixels.clear();
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------
+// Queries
+
+const uint32_t* LuController::imagePixels() const
+{
+    return engine_->inputImage.data;
+}
+
+int LuController::imageWidth() const
+{
+    return engine_->inputImage.width;
+}
+
+int LuController::imageHeight() const
+{
+    return engine_->inputImage.height;
+}
+
+int LuController::labelMapWidth() const
+{
+    return engine_->pixelMap.width();
+}
+
+int LuController::labelMapHeight() const
+{
+    return engine_->pixelMap.height();
+}
+
+int LuController::alphaKind()
+{
+    if (alphaKindCache >= 0)
+        return alphaKindCache;
+    int kind = 0;
+    const BgraImage& input = engine_->inputImage;
+    const int64_t n = input.pixelCount();
+    for (int64_t i = 0; i < n; ++i) {
+        const uint8_t a = pixelAlpha(input.data[i]);
+        if (a == 255)
+            continue;
+        if (a == 0) {
+            kind = 1;
+            continue;
+        }
+        kind = 2;
+        break;
+    }
+    alphaKindCache = kind;
+    return kind;
+}
+
+int LuController::shapeCount() const
+{
+    return engine_->shapeTable.shapes.size;
+}
+
+int LuController::curveCount() const
+{
+    return engine_->shapeTable.curves.size;
+}
+
+int LuController::shapePieceCount(int shape) const
+{
+    if (shape < 0 || shape >= shapeCount())
+        return 0;
+    return engine_->shapeTable.shapes[shape].pieces.size;
+}
+
+bool LuController::shapeColor(int shape, int& r, int& g, int& b, int& a) const
+{
+    if (shape < 0 || shape >= shapeCount()) {
+        r = g = b = a = 0;
+        return false;
+    }
+    const uint8_t* c = engine_->shapeTable.shapes[shape].color;
+    b = c[0];
+    g = c[1];
+    r = c[2];
+    a = c[3];
+    return true;
+}
+
+int LuController::shapeLoopCount(int shape) const
+{
+    const VectorExporter& exporter = engine_->vectorExporter;
+    if (shape < 0 || shape >= shapeCount() || exporter.holeLoopsShapeCount != shapeCount() ||
+        size_t(shape) >= exporter.holeLoops.size())
+        return 0;
+    return int(exporter.holeLoops[size_t(shape)].size());
+}
+
+bool LuController::boundaryPiece(int shape, int piece, double out[8], bool& straight, int& reference,
+                                 bool reverse) const
+{
+    std::fill(out, out + 8, 0.0);
+    straight = false;
+    reference = -1;
+    if (piece < 0 || piece >= shapePieceCount(shape))
+        return false;
+    const ShapeTable& table = engine_->shapeTable;
+    const BoundaryPiece& p = table.shapes[shape].pieces[piece];
+    reference = p.reference;
+    int kind = p.kind;
+    if (reverse && (kind == 1 || kind == 2))
+        kind = 3 - kind;
+    if (kind == 1 || kind == 2) {
+        if (p.reference < 0 || p.reference >= table.curves.size)
+            return false;
+        const CubicBezier& c = table.curves[p.reference];
+        for (int k = 0; k < 4; ++k) {
+            const Point2& q = c.p[kind == 1 ? k : 3 - k];
+            out[2 * k] = q.x;
+            out[2 * k + 1] = q.y;
+        }
+        return true;
+    }
+    if (kind == 0) {
+        if (p.startNode < 0 || p.startNode >= table.nodes.size || p.endNode < 0 || p.endNode >= table.nodes.size)
+            return false;
+        const ContourNode& a = table.nodes[p.startNode];
+        const ContourNode& b = table.nodes[p.endNode];
+        straight = true;
+        const ContourNode& first = reverse ? b : a;
+        const ContourNode& second = reverse ? a : b;
+        out[0] = first.x;
+        out[1] = first.y;
+        out[2] = second.x;
+        out[3] = second.y;
+        out[4] = a.x;
+        out[5] = a.y;
+        return true;
+    }
+    return false;
+}
+
+bool LuController::beginLoopPieces(int shape, int loop)
+{
+    iterShape = -1;
+    iterLoop = -1;
+    iterPosition = 0;
+    if (loop < 0 || loop >= shapeLoopCount(shape))
+        return false;
+    iterShape = shape;
+    iterLoop = loop;
+    iterPosition = int(engine_->vectorExporter.holeLoops[size_t(shape)][size_t(loop)].size());
+    return iterPosition > 0;
+}
+
+bool LuController::nextLoopPiece(double out[8], bool& straight)
+{
+    std::fill(out, out + 8, 0.0);
+    straight = false;
+    if (iterShape < 0 || iterPosition <= 0)
+        return false;
+    --iterPosition;
+    const PieceRef& ref = engine_->vectorExporter.holeLoops[size_t(iterShape)][size_t(iterLoop)][size_t(iterPosition)];
+    int reference = 0;
+    boundaryPiece(ref.shape, ref.piece, out, straight, reference, true);
+    return iterPosition > 0;
+}
+
+bool LuController::pieceEdgeColor(int shape, int piece, int& r, int& g, int& b, int& a) const
+{
+    if (!shapeColor(shape, r, g, b, a) || piece < 0 || piece >= shapePieceCount(shape))
+        return false;
+    const int neighbour = engine_->shapeTable.shapes[shape].pieces[piece].neighbour;
+    int nr, ng, nb, na;
+    if (neighbour < 0 || !shapeColor(neighbour, nr, ng, nb, na)) {
+        a /= 2;
+        return true;
+    }
+    r = (r + nr) / 2;
+    g = (g + ng) / 2;
+    b = (b + nb) / 2;
+    a = (a + na) / 2;
+    return true;
+}
+
+ArgbColor LuController::backgroundColor() const
+{
+    const Palette& palette = engine_->palette;
+    if (palette.colors.size == 0)
+        return {255.0f, 255.0f, 255.0f, 255.0f};
+    const Color4f& c = palette.colors[0];
+    return {c.a, c.r, c.g, c.b};
+}
+
+int LuController::foundPaletteColor(int k, int i, ArgbColor& color, float& cost) const
+{
+    if (k < 0 || k >= kPaletteSlots || !foundPalettes[k].done || i < 0 || i >= k ||
+        size_t(i) >= foundPalettes[k].colors.size())
+        return 1;
+    color = foundPalettes[k].colors[size_t(i)];
+    cost = foundPalettes[k].cost;
+    return 0;
+}
+
+ArgbColor LuController::randomUnusedColor()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    Random15 random{uint32_t(uint64_t(ms))};
+    Palette& palette = engine_->palette;
+    palette.rebuildMap();
+    uint32_t r = 0;
+    do {
+        r = uint32_t(random.next());
+    } while (palette.indexOf(r) != -1);
+    return {float((r >> 24) & 255) / 255.0f, float((r >> 16) & 255) / 255.0f, float((r >> 8) & 255) / 255.0f,
+            float(r & 255) / 255.0f};
+}
+
+uint32_t* LuController::labelColorImage()
+{
+    const BgraImage& input = engine_->inputImage;
+    PixelMap& map = engine_->pixelMap;
+    const int64_t n = input.pixelCount();
+    labelColorBuffer.assign(size_t(n), 0u);
+    const ShapeTable& table = engine_->shapeTable;
+    for (int32_t y = 0; y < input.height; ++y) {
+        for (int32_t x = 0; x < input.width; ++x) {
+            const int32_t label = map.labelAt(x, y);
+            if (label >= 0 && label < table.shapes.size)
+                labelColorBuffer[size_t(x + int64_t(y) * input.width)] = table.shapes[label].packedColor();
+        }
+    }
+    return labelColorBuffer.empty() ? nullptr : labelColorBuffer.data();
+}
+
+uint32_t* LuController::palettePreviewImage(const LuVectorizationSettings& settings)
+{
+    PixelMap& map = engine_->pixelMap;
+    const int32_t w = map.width();
+    const int32_t h = map.height();
+    palettePreviewBuffer.assign(size_t(map.labels.pixelCount()), 0u);
+    applySettings(settings, 1);
+    if (settings.paletteColors.empty() || engine_->paletteFinder.assignPixelsToPalette() != 0)
+        return palettePreviewBuffer.empty() ? nullptr : palettePreviewBuffer.data();
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            const int32_t label = map.labelAt(x, y);
+            if (label < 0 || size_t(label) >= settings.paletteColors.size())
+                continue;
+            const ArgbColor& c = settings.paletteColors[size_t(label)];
+            palettePreviewBuffer[size_t(x + int64_t(y) * w)] =
+                packBgra(floatToByte(c[3]), floatToByte(c[2]), floatToByte(c[1]), floatToByte(c[0]));
+        }
+    }
+    return palettePreviewBuffer.empty() ? nullptr : palettePreviewBuffer.data();
+}
+
+bool LuController::applySegmentationEdits(const LuVectorizationSettings& settings)
+{
+    if (!segmentationEditsChanged(settings, &editsSig))
+        return false;
+    CoreEngine& e = *engine_;
+    const int32_t w = e.inputImage.width;
+    const int32_t h = e.inputImage.height;
+    if (labelColorBuffer.size() != size_t(e.inputImage.pixelCount()) || e.pixelMap.width() != w ||
+        e.pixelMap.height() != h)
+        return false;
+    e.pixelSegmentation.resetLabels();
+    e.palette.clearMap();
+    const int64_t n = int64_t(w) * h;
+    int32_t* labels = e.pixelMap.labels.data;
+    for (int64_t i = 0; i < n; ++i)
+        labels[i] = e.palette.indexForColor(labelColorBuffer[size_t(i)]);
+    e.palette.setNewPaletteFromMap();
+    e.pixelSegmentation.computeSegmentColors();
+    for (int64_t i = 0; i < n; ++i)
+        e.pixelSegmentation.segment(labels[i]).paletteIndex = e.palette.indexOf(labelColorBuffer[size_t(i)]);
+    e.segmenter.buildShapes();
+    return true;
+}

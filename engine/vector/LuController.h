@@ -1,0 +1,140 @@
+#pragma once
+// The only engine object the application calls. Owns one CoreEngine, runs one
+// engine stage per call, skips a stage whose settings signature equals the last
+// successful run's, turns progress triples into whole percentages, and answers the
+// queries behind the layers and palette previews.
+
+#include "ExporterSettings.h"
+#include "LuTypes.h"
+#include "LuVectorizationSettings.h"
+#include "ProgressCalibration.h"
+#include "StageProgressListener.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CoreEngine;
+class IPercentProgressCallback;
+struct BoundaryPiece;
+
+class LuController : public StageProgressListener {
+public:
+    static constexpr int kPaletteSlots = 25;
+
+    LuController();
+    ~LuController() override;
+    LuController(const LuController&) = delete;
+    LuController& operator=(const LuController&) = delete;
+
+    bool onStageProgress(int module, int step, int value) override;
+
+    // Lifecycle and control.
+    void resetEngine();
+    // Asks the running stage to stop at its next progress report (any thread).
+    void cancel() { cancelRequested = 1; }
+    // Called when a task starts, before its stage operation: a cancel that arrives
+    // after this point is never lost.
+    void startTask() { cancelRequested = 0; }
+    void clearSignatures();
+    void setConfigText(const std::string& text);
+    void setPercentCallback(IPercentProgressCallback* callback) { percentCallback = callback; }
+
+    // Stage operations; each returns an LuResultCode.
+    int classifyImage(const LuVectorizationSettings& settings);
+    int findPalettes(const LuVectorizationSettings& settings, int first, int last);
+    int segmentImage(const LuVectorizationSettings& settings);
+    int smoothContours(const LuVectorizationSettings& settings);
+    int fitBeziers(const LuVectorizationSettings& settings);
+    int writeVectorFileW(const std::filesystem::path& path, const ExporterSettings& settings);
+
+    // Image input and limits.
+    int loadImageData(const uint8_t* bytes, size_t length);
+    int loadImagePixels(const uint32_t* bgra, int width, int height);
+    bool limitImageSize();
+    static int memoryPixelLimit(unsigned a, unsigned b);
+    bool limitImageSizeToMemory(unsigned a, unsigned b);
+    static void computeShrinkSize(int width, int height, int64_t maxPixels, int& factor, int& newWidth, int& newHeight);
+
+    // Queries.
+    const uint32_t* imagePixels() const;
+    int imageWidth() const;
+    int imageHeight() const;
+    int labelMapWidth() const;
+    int labelMapHeight() const;
+    int alphaKind();
+    int shapeCount() const;
+    int curveCount() const;
+    int shapePieceCount(int shape) const;
+    bool shapeColor(int shape, int& r, int& g, int& b, int& a) const;
+    int shapeLoopCount(int shape) const;
+    bool boundaryPiece(int shape, int piece, double out[8], bool& straight, int& reference, bool reverse) const;
+    bool beginLoopPieces(int shape, int loop);
+    bool nextLoopPiece(double out[8], bool& straight);
+    bool pieceEdgeColor(int shape, int piece, int& r, int& g, int& b, int& a) const;
+    ArgbColor backgroundColor() const;
+    int foundPaletteColor(int k, int i, ArgbColor& color, float& cost) const;
+    ArgbColor randomUnusedColor();
+    uint32_t* labelColorImage();
+    uint32_t* palettePreviewImage(const LuVectorizationSettings& settings);
+    bool applySegmentationEdits(const LuVectorizationSettings& settings);
+
+    // Up-to-date tests (each stores the new signature into `out` when given).
+    bool needsPaletteSearch(const LuVectorizationSettings& settings, int first, int last, std::string* out,
+                            bool resetDone);
+    bool needsSegmentation(const LuVectorizationSettings& settings, std::string* out);
+    bool segmentationEditsChanged(const LuVectorizationSettings& settings, std::string* out);
+    bool needsContourSmoothing(const LuVectorizationSettings& settings, std::string* out);
+    bool needsBezierFitting(const LuVectorizationSettings& settings, std::string* out);
+
+    void applySettings(const LuVectorizationSettings& settings, int stage);
+
+    CoreEngine* engine() { return engine_; }
+    const LuVectorizationSettings& lastSettings() const { return lastRunSettings; }
+    int detectedImageCategory() const { return detectedCategory; }
+    int percentDone() const { return percent; }
+
+private:
+    struct FoundPalette {
+        std::vector<ArgbColor> colors;
+        float cost = 1e10f;
+        uint8_t done = 0;
+    };
+
+    template <typename Work>
+    int runStage(int stage, const LuVectorizationSettings* settings, std::string* signature, Work work);
+    void flattenTransparency(int flatten, const ArgbColor& color);
+    void collectFoundPalette(int k);
+    CalibrationTable calibrationTable() const;
+
+    int detectedCategory = -1;
+    int firstColorCount = -1;
+    int lastColorCount = -1;
+    int currentColorCount = 0;
+    IPercentProgressCallback* percentCallback = nullptr;
+    LuVectorizationSettings lastRunSettings;
+    std::vector<uint32_t> labelColorBuffer;
+    std::vector<uint32_t> palettePreviewBuffer;
+    std::string paletteSig;
+    std::string segmentationSig;
+    std::string editsSig;
+    std::string smoothingSig;
+    std::string fittingSig;
+    int alphaKindCache = -1;
+    int percent = 0;
+    std::atomic<uint8_t> cancelRequested{0};
+    int runningStage = 0;
+    CoreEngine* engine_ = nullptr;
+    FoundPalette foundPalettes[kPaletteSlots];
+    int iterShape = -1;
+    int iterLoop = -1;
+    int iterPosition = 0;
+    int lastForwardedPercent = 0;
+};
+
+// Decodes an image file held in memory into a new buffer of width x height BGRA
+// pixels (not premultiplied) owned by the caller; 0, or 1 when decoding failed.
+int decodeImageToBgra(const uint8_t* bytes, size_t length, std::vector<uint32_t>& pixels, int& width, int& height);

@@ -1,0 +1,104 @@
+#!/usr/bin/python3
+"""End-to-end conversion through the engine's conversion tool.
+
+    conversion_test.py LUAR_BENCH SAMPLES_DIR WORK_DIR
+
+For each bundled sample and each category and quality, converts the image to SVG,
+checks that the SVG is well-formed XML (xmllint), renders it back at the input size
+(rsvg-convert) and compares it with the input away from edges, and checks that a
+second run writes identical bytes. Prints one line per case and a closing
+'N passed, N failed' line.
+"""
+import os
+import subprocess
+import sys
+
+import numpy as np
+from PIL import Image
+from scipy import ndimage
+
+
+def flat(path):
+    im = Image.open(path).convert("RGBA")
+    bg = Image.new("RGBA", im.size, (255, 255, 255, 255))
+    bg.alpha_composite(im)
+    return np.asarray(bg.convert("RGB")).astype(np.float64)
+
+
+def render(svg, w, h, out):
+    subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-b", "white", "-o", out, svg],
+                   check=True, capture_output=True)
+    return flat(out)
+
+
+def measures(png, svg, work):
+    a = flat(png)
+    h, w, _ = a.shape
+    b = render(svg, w, h, os.path.join(work, "render.png"))
+    g = a.mean(axis=2)
+    edge = np.hypot(ndimage.sobel(g, 0), ndimage.sobel(g, 1)) > 40
+    edge = ndimage.binary_dilation(edge, iterations=2)
+    diff = np.abs(a - b).max(axis=2)
+    away = ~edge
+    within = float((diff[away] <= 8).mean()) if away.any() else 1.0
+    mse = ((a - b) ** 2).mean()
+    psnr = float("inf") if mse == 0 else 10 * np.log10(255.0 ** 2 / mse)
+    return within, psnr
+
+
+# (sample, category, quality, minimum share of non-edge pixels within 8 levels, minimum PSNR)
+CASES = [
+    ("sample-logo-flat.png", "logo-flat", "high", 0.99, 32.0),
+    ("sample-logo-flat.png", "logo-flat", "medium", 0.99, 32.0),
+    ("sample-logo-flat.png", "logo-flat", "low", 0.99, 32.0),
+    ("sample-logo.png", "logo-blended", "high", 0.99, 37.0),
+    ("sample-logo.png", "logo-blended", "medium", 0.99, 37.0),
+    ("sample-logo.png", "logo-blended", "low", 0.99, 36.0),
+    ("sample-logo.png", "auto", "medium", 0.99, 37.0),
+    ("sample-photo.png", "photo", "high", 0.85, 27.0),
+    ("sample-photo.png", "photo", "medium", 0.78, 27.0),
+    ("sample-photo.png", "photo", "low", 0.60, 26.0),
+]
+
+
+def main():
+    bench, samples, work = sys.argv[1:4]
+    os.makedirs(work, exist_ok=True)
+    passed = failed = 0
+    for sample, category, quality, min_within, min_psnr in CASES:
+        png = os.path.join(samples, sample)
+        name = f"{os.path.splitext(sample)[0]}-{category}-{quality}"
+        svg1 = os.path.join(work, name + "-1.svg")
+        svg2 = os.path.join(work, name + "-2.svg")
+        problems = []
+        for svg in (svg1, svg2):
+            r = subprocess.run([bench, "--category", category, "--quality", quality, png, svg],
+                               capture_output=True, text=True)
+            if r.returncode != 0:
+                problems.append(f"conversion failed: {r.stderr.strip()}")
+                break
+        if not problems:
+            if subprocess.run(["xmllint", "--noout", svg1], capture_output=True).returncode != 0:
+                problems.append("not well-formed XML")
+            if open(svg1, "rb").read() != open(svg2, "rb").read():
+                problems.append("two runs wrote different files")
+            within, psnr = measures(png, svg1, work)
+            if within < min_within:
+                problems.append(f"only {within:.4f} of non-edge pixels within 8 levels (want {min_within})")
+            if psnr < min_psnr:
+                problems.append(f"PSNR {psnr:.2f} dB below {min_psnr}")
+            detail = f"within8={within:.4f} psnr={psnr:.2f}"
+        else:
+            detail = ""
+        if problems:
+            failed += 1
+            print(f"FAIL {name}: {'; '.join(problems)}")
+        else:
+            passed += 1
+            print(f"ok   {name}: {detail}")
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,309 @@
+#include "CoreEngine.h"
+#include "ImageLibrary.h"
+#include "IPercentProgressCallback.h"
+#include "LuController.h"
+#include "TestSupport.h"
+
+#include <Magick++.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <new>
+#include <vector>
+
+namespace {
+
+class PercentLog : public IPercentProgressCallback {
+public:
+    void reportPercent(int p) override
+    {
+        seen.push_back(p);
+        if (cancelAt >= 0 && int(seen.size()) == cancelAt && controller)
+            controller->cancel();
+    }
+    std::vector<int> seen;
+    int cancelAt = -1;
+    LuController* controller = nullptr;
+};
+
+// Three flat colours in vertical bands, encoded as PNG.
+std::vector<uint8_t> threeBandPng(int w = 60, int h = 40)
+{
+    ImageLibrary::initialise();
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[size_t(x + y * w)] = x < w / 3 ? 0xff2030c0u : (x < 2 * w / 3 ? 0xff20b040u : 0xfff0f0f0u);
+    Magick::Image image;
+    image.read(size_t(w), size_t(h), "BGRA", Magick::CharPixel, px.data());
+    image.magick("PNG");
+    Magick::Blob blob;
+    image.write(&blob);
+    const auto* b = static_cast<const uint8_t*>(blob.data());
+    return std::vector<uint8_t>(b, b + blob.length());
+}
+
+LuVectorizationSettings logoSettings()
+{
+    LuVectorizationSettings s;
+    s.imageCategory = 2;
+    s.imageQuality = 1;
+    s.paletteMode = 2;
+    return s;
+}
+
+} // namespace
+
+TEST(LuControllerSettings, ComplexityAndSmoothnessBoundaries)
+{
+    LuController c;
+    LuVectorizationSettings s;
+    s.useAdvancedMode = true;
+    CoreEngine& e = *c.engine();
+    struct Case {
+        int complexity;
+        float lambdaInitial, lambdaFinal;
+    };
+    for (const Case& k : {Case{12, 0.0001f, 0.05f}, Case{1, 0.0012f, 20.0f}}) {
+        s.advancedSettings.segmentationComplexity = k.complexity;
+        c.applySettings(s, 2);
+        EXPECT_NEAR(e.segmenter.regionMerger.lambda_initial, k.lambdaInitial, 1e-7);
+        EXPECT_NEAR(e.segmenter.regionMerger.lambda_pre, k.lambdaInitial, 1e-7);
+        EXPECT_NEAR(e.segmenter.regionMerger.lambda_final, k.lambdaFinal, 1e-5);
+    }
+    for (const Case& k : {Case{12, 0.0001f, 0.1f}, Case{1, 0.0012f, 20.0f}}) {
+        s.advancedSettings.curveComplexity = k.complexity;
+        c.applySettings(s, 4);
+        EXPECT_NEAR(e.bezierFitter.stat_thresh_initial, k.lambdaInitial, 1e-7);
+        EXPECT_NEAR(e.bezierFitter.stat_thresh_final, k.lambdaFinal, 1e-5);
+    }
+    const float a[3] = {0.05f, 0.01f, 0.45f}, b[3] = {10, 10, 10}, cc[3] = {0.25f, 0.05f, 0.005f}, d[3] = {10, 1, 1};
+    s.advancedSettings.contourSmoothness = 1;
+    c.applySettings(s, 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(e.contourSmoother.prior_strengths[k], a[k]);
+        EXPECT_FLOAT_EQ(e.contourSmoother.length_penalty_weights[k], cc[k]);
+    }
+    s.advancedSettings.contourSmoothness = 12;
+    s.advancedSettings.detectSharpCorners = 0;
+    c.applySettings(s, 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(e.contourSmoother.prior_strengths[k], b[k]);
+        EXPECT_FLOAT_EQ(e.contourSmoother.length_penalty_weights[k], d[k]);
+        EXPECT_EQ(e.contourSmoother.is_enabled[k], k == 1 ? 0 : 1);
+        EXPECT_EQ(e.contourSmoother.do_puncture_corners[k], 0);
+    }
+}
+
+TEST(LuControllerSettings, GivenPaletteOnlyWhereTheModeAsksForIt)
+{
+    LuController c;
+    CoreEngine& e = *c.engine();
+    LuVectorizationSettings s;
+    s.paletteColors = {{1.0f, 0.2f, 0.4f, 0.6f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    struct Case {
+        bool advanced;
+        int category, mode;
+        int expected;
+    };
+    const Case cases[] = {{false, 0, 1, 0}, {false, 0, 0, 0}, {false, 1, 1, 1}, {false, 2, 0, 1},
+                          {true, 0, 1, 1},  {true, 0, 2, 0},  {false, 1, 2, 0}};
+    for (const Case& k : cases) {
+        s.useAdvancedMode = k.advanced;
+        s.imageCategory = k.category;
+        s.paletteMode = k.mode;
+        c.applySettings(s, 2);
+        EXPECT_EQ(e.shared.useGivenPalette, k.expected) << k.advanced << " " << k.category << " " << k.mode;
+    }
+    // The palette arrives reversed into B, G, R, A order.
+    EXPECT_FLOAT_EQ(e.palette.colors[0].b, 0.6f);
+    EXPECT_FLOAT_EQ(e.palette.colors[0].r, 0.2f);
+    EXPECT_FLOAT_EQ(e.palette.colors[0].a, 1.0f);
+
+    // An empty palette is never used as a given palette.
+    s.paletteColors.clear();
+    s.paletteMode = 1;
+    s.imageCategory = 2;
+    c.applySettings(s, 2);
+    EXPECT_EQ(e.shared.useGivenPalette, 0);
+}
+
+TEST(LuControllerSettings, BasicSegmentationDoesNotInheritAdvancedFlags)
+{
+    LuController c;
+    CoreEngine& e = *c.engine();
+    LuVectorizationSettings s;
+    s.useAdvancedMode = true;
+    s.advancedSettings.antiAliasingRejection = 2;
+    s.advancedSettings.clusterColors = false;
+    c.applySettings(s, 2);
+    EXPECT_EQ(e.shared.rejectShadowSegments, 0);
+    EXPECT_EQ(e.shared.clusterColors, 0);
+    s.useAdvancedMode = false;
+    c.applySettings(s, 2);
+    EXPECT_EQ(e.shared.rejectShadowSegments, 1);
+    EXPECT_EQ(e.shared.clusterColors, 1);
+}
+
+TEST(LuControllerProgress, PaletteSearchFormulaAndRepeats)
+{
+    LuController c;
+    PercentLog log;
+    c.setPercentCallback(&log);
+    // The writing stage's calibration: shape 52 of 100 is (11, 0, 26), 53 percent.
+    std::vector<uint8_t> png = threeBandPng();
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.findPalettes(s, 2, 4), 0);
+    ASSERT_FALSE(log.seen.empty());
+    for (size_t i = 1; i < log.seen.size(); ++i)
+        EXPECT_NE(log.seen[i], log.seen[i - 1]);
+    ArgbColor color;
+    float cost = 0;
+    EXPECT_EQ(c.foundPaletteColor(3, 0, color, cost), 0);
+    EXPECT_EQ(c.foundPaletteColor(3, 3, color, cost), 1);
+    EXPECT_EQ(c.foundPaletteColor(25, 0, color, cost), 1);
+    EXPECT_EQ(c.foundPaletteColor(-1, 0, color, cost), 1);
+}
+
+TEST(LuControllerStages, SecondRunWithSameSettingsDoesNoWork)
+{
+    LuController c;
+    PercentLog log;
+    c.setPercentCallback(&log);
+    std::vector<uint8_t> png = threeBandPng();
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.segmentImage(s), 0);
+    EXPECT_FALSE(log.seen.empty());
+    EXPECT_EQ(c.shapeCount(), 3);
+    log.seen.clear();
+    ASSERT_EQ(c.segmentImage(s), 0);
+    EXPECT_TRUE(log.seen.empty());
+    EXPECT_FALSE(c.needsSegmentation(s, nullptr));
+
+    // Only the flatten colour changed: segmentation runs again.
+    s.flattenImageColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    EXPECT_TRUE(c.needsSegmentation(s, nullptr));
+}
+
+TEST(LuControllerStages, CancelledStageRunsAgainAndKeepsFinishedPalettes)
+{
+    LuController c;
+    PercentLog log;
+    log.controller = &c;
+    c.setPercentCallback(&log);
+    std::vector<uint8_t> png = threeBandPng();
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    LuVectorizationSettings s = logoSettings();
+
+    log.cancelAt = 1;
+    EXPECT_EQ(c.segmentImage(s), 2);
+    EXPECT_TRUE(c.needsSegmentation(s, nullptr));
+    log.cancelAt = -1;
+    log.seen.clear();
+    c.startTask();
+    EXPECT_EQ(c.segmentImage(s), 0);
+    EXPECT_EQ(c.shapeCount(), 3);
+
+    // A cancel that arrives before the stage starts is not lost.
+    c.startTask();
+    c.cancel();
+    EXPECT_EQ(c.smoothContours(s), 2);
+    c.startTask();
+    EXPECT_EQ(c.smoothContours(s), 0);
+
+    ASSERT_EQ(c.findPalettes(s, 2, 2), 0);
+    ArgbColor color;
+    float cost = 0;
+    ASSERT_EQ(c.foundPaletteColor(2, 0, color, cost), 0);
+    // Cancel the search for 3..6 during its first count: count 2 stays found.
+    log.seen.clear();
+    log.cancelAt = 1;
+    c.startTask();
+    EXPECT_EQ(c.findPalettes(s, 2, 6), 2);
+    EXPECT_EQ(c.foundPaletteColor(2, 0, color, cost), 0);
+    EXPECT_TRUE(c.needsPaletteSearch(s, 2, 6, nullptr, false));
+}
+
+TEST(LuControllerStages, OutOfMemoryInsideAStageIsResultThree)
+{
+    LuController c;
+    class Thrower : public IPercentProgressCallback {
+    public:
+        void reportPercent(int) override { throw std::bad_alloc(); }
+    } thrower;
+    c.setPercentCallback(&thrower);
+    std::vector<uint8_t> png = threeBandPng();
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    EXPECT_EQ(c.segmentImage(logoSettings()), 3);
+    c.setPercentCallback(nullptr);
+    EXPECT_EQ(c.segmentImage(logoSettings()), 0);
+}
+
+TEST(LuControllerEdits, PaintingMergesLabelsAndRemovesUnusedColours)
+{
+    LuController c;
+    std::vector<uint8_t> png = threeBandPng(30, 10);
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.segmentImage(s), 0);
+    ASSERT_EQ(c.shapeCount(), 3);
+    uint32_t* labels = c.labelColorImage();
+    ASSERT_NE(labels, nullptr);
+    const uint32_t left = labels[0];
+    // Paint the middle band with the left band's colour.
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 20; ++x)
+            labels[x + y * 30] = left;
+    const float color[4] = {1, 0, 0, 0};
+    s.toolActions.push_back(ToolActionRecord(5, 15, 5, color));
+    EXPECT_TRUE(c.applySegmentationEdits(s));
+    EXPECT_EQ(c.shapeCount(), 2);
+    EXPECT_EQ(c.engine()->palette.colors.size, 2);
+    EXPECT_FALSE(c.applySegmentationEdits(s));
+}
+
+TEST(LuControllerQueries, AlphaKindAndBounds)
+{
+    ImageLibrary::initialise();
+    struct Case {
+        uint32_t second;
+        int expected;
+    };
+    for (const Case& k : {Case{0xff000000u, 0}, Case{0x00000000u, 1}, Case{0x80404040u, 2}}) {
+        LuController c;
+        const uint32_t px[2] = {0xff102030u, k.second};
+        ASSERT_EQ(c.loadImagePixels(px, 2, 1), 0);
+        EXPECT_EQ(c.alphaKind(), k.expected);
+    }
+    LuController c;
+    int r, g, b, a;
+    EXPECT_FALSE(c.shapeColor(5, r, g, b, a));
+    double out[8];
+    bool straight;
+    int ref;
+    EXPECT_FALSE(c.boundaryPiece(0, 0, out, straight, ref, false));
+    EXPECT_FALSE(c.beginLoopPieces(3, 0));
+    EXPECT_EQ(c.memoryPixelLimit(200000, 100), 1000 * 1000);
+    EXPECT_EQ(c.memoryPixelLimit(4000000000u, 0), 20000 * 1000);
+}
+
+TEST(LuControllerWrite, UnknownExtensionAndUnwritableTarget)
+{
+    LuController c;
+    std::vector<uint8_t> png = threeBandPng();
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.segmentImage(s), 0);
+    ASSERT_EQ(c.smoothContours(s), 0);
+    ASSERT_EQ(c.fitBeziers(s), 0);
+    const auto dir = testsupport::makeTempDir("controller-write");
+    EXPECT_EQ(c.writeVectorFileW(dir / "out.PDF", ExporterSettings()), 1);
+    EXPECT_EQ(c.writeVectorFileW(dir / "missing" / "out.svg", ExporterSettings()), 4);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_EQ(c.writeVectorFileW(dir / "bänder.svg", ExporterSettings()), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "bänder.svg"));
+    std::filesystem::remove_all(dir);
+}
