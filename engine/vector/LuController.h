@@ -92,6 +92,17 @@ public:
 
     void applySettings(const LuVectorizationSettings& settings, int stage);
 
+    // The stage whose calibration the next progress reports use (the stage operations
+    // set it themselves; exposed for the calibration tests), and the colour counts of
+    // a palette search.
+    void setRunningStage(int stage) { runningStage = stage; }
+    void setPaletteSearchCounts(int first, int last, int current)
+    {
+        firstColorCount = first;
+        lastColorCount = last;
+        currentColorCount = current;
+    }
+
     CoreEngine* engine() { return engine_; }
     const LuVectorizationSettings& lastSettings() const { return lastRunSettings; }
     int detectedImageCategory() const { return detectedCategory; }

@@ -307,3 +307,63 @@ TEST(LuControllerWrite, UnknownExtensionAndUnwritableTarget)
     EXPECT_TRUE(std::filesystem::exists(dir / "bänder.svg"));
     std::filesystem::remove_all(dir);
 }
+
+TEST(LuControllerProgress, CalibrationExamplesAndCancelAnswer)
+{
+    LuController c;
+    PercentLog log;
+    c.setPercentCallback(&log);
+    // Palette search from 2 to 12 colours at current 7, value 10: (5 + 0.4) / 11.
+    c.setRunningStage(3);
+    c.setPaletteSearchCounts(2, 12, 7);
+    EXPECT_FALSE(c.onStageProgress(1, 7, 10));
+    EXPECT_EQ(c.percentDone(), 49);
+    // Writing 100 shapes, shape 52: (11, 0, 26) is 53 percent.
+    c.setRunningStage(6);
+    EXPECT_FALSE(c.onStageProgress(11, 0, 26));
+    EXPECT_EQ(c.percentDone(), 53);
+    // A module the table does not know is 0 percent.
+    EXPECT_FALSE(c.onStageProgress(8, 0, 0));
+    EXPECT_EQ(c.percentDone(), 0);
+    EXPECT_EQ(log.seen, (std::vector<int>{49, 53, 0}));
+    // The same percentage is not forwarded twice.
+    EXPECT_FALSE(c.onStageProgress(9, 0, 0));
+    EXPECT_EQ(log.seen.size(), 3u);
+    c.cancel();
+    EXPECT_TRUE(c.onStageProgress(11, 0, 26));
+}
+
+TEST(LuControllerStages, TinyAndFlatImagesGoThroughEveryStage)
+{
+    ImageLibrary::initialise();
+    struct Case {
+        int w, h;
+        bool flat;
+    };
+    const Case cases[] = {{1, 1, true}, {1, 7, false}, {7, 1, false}, {2, 2, false}, {9, 5, true}};
+    const auto dir = testsupport::makeTempDir("controller-tiny");
+    for (const Case& k : cases) {
+        for (int category : {0, 1, 2}) {
+            std::vector<uint32_t> px(size_t(k.w) * k.h);
+            for (size_t i = 0; i < px.size(); ++i)
+                px[i] = k.flat ? 0xff336699u : (i % 3 == 0 ? 0xff0000ffu : (i % 3 == 1 ? 0x80ffffffu : 0xff00ff00u));
+            LuController c;
+            ASSERT_EQ(c.loadImagePixels(px.data(), k.w, k.h), 0);
+            LuVectorizationSettings s;
+            s.imageCategory = category;
+            s.paletteMode = 2;
+            const std::string what = std::to_string(k.w) + "x" + std::to_string(k.h) + " category " +
+                                     std::to_string(category);
+            EXPECT_EQ(c.classifyImage(s), 0) << what;
+            EXPECT_EQ(c.findPalettes(s, 2, 3), 0) << what;
+            EXPECT_EQ(c.segmentImage(s), 0) << what;
+            EXPECT_EQ(c.smoothContours(s), 0) << what;
+            EXPECT_EQ(c.fitBeziers(s), 0) << what;
+            EXPECT_GE(c.shapeCount(), 1) << what;
+            for (const char* ext : {".svg", ".pdf", ".eps", ".ai", ".emf", ".dxf"})
+                EXPECT_EQ(c.writeVectorFileW(dir / ("tiny" + std::string(ext)), ExporterSettings()), 0)
+                    << what << ext;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
