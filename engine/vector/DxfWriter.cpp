@@ -64,9 +64,7 @@ int DxfWriter::begin(const int extentIn[2], const int pageSizeIn[2], const Expor
 {
     VectorWriter::begin(extentIn, pageSizeIn, settingsIn);
     target_ = std::make_unique<SafeFileTarget>(targetPath);
-    file_.open(target_->temporary(), std::ios::binary | std::ios::trunc);
-    if (!file_.is_open()) {
-        target_->discard();
+    if (!target_->open(file_)) {
         std::cerr << "\nCannot open file " << targetPath.string() << " for writing." << std::endl;
         return 4;
     }
@@ -303,12 +301,5 @@ int DxfWriter::end()
         dw.dxfEOF();
     }
     dxf_.reset();
-    file_.flush();
-    const bool written = !file_.fail();
-    file_.close();
-    if (!written || file_.fail()) {
-        target_->discard();
-        return 4;
-    }
-    return target_->commit() ? 0 : 4;
+    return target_->finish(file_);
 }

@@ -37,9 +37,7 @@ int EmfWriter::begin(const int extentIn[2], const int pageSizeIn[2], const Expor
     VectorWriter::begin(extentIn, pageSizeIn, settingsIn);
     // The name is used as given: '/' is this platform's separator.
     target_ = std::make_unique<SafeFileTarget>(targetPath);
-    file_.open(target_->temporary(), std::ios::binary | std::ios::trunc);
-    if (!file_.is_open()) {
-        target_->discard();
+    if (!target_->open(file_)) {
         std::cerr << "\nProblem opening file " << targetPath.string() << "." << std::endl;
         return 4;
     }
@@ -171,12 +169,5 @@ int EmfWriter::end()
     }
     recorder_->finish();
     recorder_.reset();
-    file_.flush();
-    const bool written = !file_.fail();
-    file_.close();
-    if (!written || file_.fail()) {
-        target_->discard();
-        return 4;
-    }
-    return target_->commit() ? 0 : 4;
+    return target_->finish(file_);
 }

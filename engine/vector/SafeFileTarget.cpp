@@ -40,3 +40,25 @@ void SafeFileTarget::discard()
     std::filesystem::remove(temporary_, ec);
     done_ = true;
 }
+
+bool SafeFileTarget::open(std::ofstream& out)
+{
+    out.open(temporary_, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) {
+        discard();
+        return false;
+    }
+    return true;
+}
+
+int SafeFileTarget::finish(std::ofstream& out)
+{
+    out.flush();
+    const bool written = !out.fail();
+    out.close();
+    if (!written || out.fail()) {
+        discard();
+        return 4;
+    }
+    return commit() ? 0 : 4;
+}

@@ -4,6 +4,7 @@
 // behind (the user's existing file stays as it was).
 
 #include <filesystem>
+#include <fstream>
 
 class SafeFileTarget {
 public:
@@ -19,6 +20,13 @@ public:
     bool commit();
     // Remove the temporary file without touching the target.
     void discard();
+
+    // Open the temporary file for binary writing; false (and nothing left behind)
+    // when it cannot be created.
+    bool open(std::ofstream& out);
+    // Flush and close a stream opened with open(), then rename it onto the target:
+    // 0, or 4 when writing, closing or renaming failed (the target stays as it was).
+    int finish(std::ofstream& out);
 
 private:
     std::filesystem::path target_;
