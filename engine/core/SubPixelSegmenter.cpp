@@ -257,10 +257,12 @@ void SubPixelSegmenter::run()
     reportProgress(4, 25, 0);
 }
 
-// The thin-region pass would move the pixels of a region without interior pixels whose
-// ring holds only its own pixels to the unmixer's dominant label when that lowers their
-// cost by beach_lambda_f. A ring always holds pixels of other regions, and the dominant
-// label is the pixel's own, so the pass can move no pixel; only its progress remains.
+// The thin-region pass would take each root region without interior pixels whose ring
+// pixels all belong to it (after merges this happens, e.g. when one region has absorbed
+// every neighbour of a strip of boundary pixels) and, sweep after sweep, move each of its
+// pixels whose cost change (new cost minus stored cost) is below beach_lambda_f to the
+// unmixer's dominant label. That label is always the pixel's own root (the unmixer
+// weighs no entry to find it), so no pixel changes region; only the progress remains.
 void SubPixelSegmenter::thinRegionPass()
 {
     const int32_t maxLabel = pixelMap->maxLabel;

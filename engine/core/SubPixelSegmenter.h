@@ -107,6 +107,6 @@ private:
     // mergeCost with the region's current cost known; stops costing the ring once the
     // result can no longer beat `best`.
     double mergeCostBelow(int32_t e, int32_t i, double currentCost, double best);
-    // The thin-region pass: reports its progress; it moves no pixel (see run()).
+    // The thin-region pass: reports its progress; it moves no pixel (see its definition).
     void thinRegionPass();
 };
