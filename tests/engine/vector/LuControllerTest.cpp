@@ -227,6 +227,48 @@ TEST(LuControllerStages, CancelledStageRunsAgainAndKeepsFinishedPalettes)
     EXPECT_TRUE(c.needsPaletteSearch(s, 2, 6, nullptr, false));
 }
 
+TEST(LuControllerStages, CancelBeforeAnUnchangedStageIsStillACancel)
+{
+    LuController c;
+    std::vector<uint8_t> png = threeBandPng();
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    const LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.findPalettes(s, 2, 2), 0);
+    ASSERT_EQ(c.segmentImage(s), 0);
+    ASSERT_EQ(c.smoothContours(s), 0);
+    ASSERT_EQ(c.fitBeziers(s), 0);
+
+    struct Case {
+        const char* name;
+        int (*run)(LuController&, const LuVectorizationSettings&);
+        bool (*needed)(LuController&, const LuVectorizationSettings&);
+    };
+    const Case cases[] = {
+        {"palette", [](LuController& k, const LuVectorizationSettings& t) { return k.findPalettes(t, 2, 2); },
+         [](LuController& k, const LuVectorizationSettings& t) { return k.needsPaletteSearch(t, 2, 2, nullptr, false); }},
+        {"segmentation", [](LuController& k, const LuVectorizationSettings& t) { return k.segmentImage(t); },
+         [](LuController& k, const LuVectorizationSettings& t) { return k.needsSegmentation(t, nullptr); }},
+        {"smoothing", [](LuController& k, const LuVectorizationSettings& t) { return k.smoothContours(t); },
+         [](LuController& k, const LuVectorizationSettings& t) { return k.needsContourSmoothing(t, nullptr); }},
+        {"fitting", [](LuController& k, const LuVectorizationSettings& t) { return k.fitBeziers(t); },
+         [](LuController& k, const LuVectorizationSettings& t) { return k.needsBezierFitting(t, nullptr); }},
+    };
+    // Later stages first: a stage that runs again empties the signatures of the later ones.
+    for (auto it = std::rbegin(cases); it != std::rend(cases); ++it) {
+        const Case& k = *it;
+        // Current, so there is no engine work; the cancel that arrived after the task
+        // started still ends the stage as cancelled and leaves it to run again.
+        ASSERT_FALSE(k.needed(c, s)) << k.name;
+        c.startTask();
+        c.cancel();
+        EXPECT_EQ(k.run(c, s), 2) << k.name;
+        EXPECT_TRUE(k.needed(c, s)) << k.name;
+        c.startTask();
+        EXPECT_EQ(k.run(c, s), 0) << k.name;
+        EXPECT_FALSE(k.needed(c, s)) << k.name;
+    }
+}
+
 TEST(LuControllerStages, OutOfMemoryInsideAStageIsResultThree)
 {
     LuController c;
