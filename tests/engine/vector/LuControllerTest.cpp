@@ -269,6 +269,60 @@ TEST(LuControllerStages, CancelBeforeAnUnchangedStageIsStillACancel)
     }
 }
 
+TEST(LuControllerImages, FlattenCompositesThePremultipliedInputOverTheColour)
+{
+    ImageLibrary::initialise();
+    // Straight-alpha pixels: half-transparent (200, 100, 50, 128), opaque, fully transparent.
+    const uint32_t px[4] = {packBgra(50, 100, 200, 128), packBgra(10, 20, 30, 255), packBgra(0, 0, 255, 0),
+                            packBgra(10, 20, 30, 255)};
+    struct Case {
+        int mode;
+        ArgbColor color;
+        uint32_t expected[3];
+    };
+    const Case cases[] = {
+        // Preserve: the premultiplied input unchanged.
+        {0, {1.0f, 0.0f, 100.0f / 255.0f, 200.0f / 255.0f},
+         {packBgra(25, 50, 100, 128), packBgra(10, 20, 30, 255), 0u}},
+        // Over the colour bytes (B, G, R, A) = (200, 100, 0, 255): c * (1 - a) + p.
+        {2, {1.0f, 0.0f, 100.0f / 255.0f, 200.0f / 255.0f},
+         {packBgra(125, 100, 100, 255), packBgra(10, 20, 30, 255), packBgra(200, 100, 0, 255)}},
+    };
+    for (const Case& k : cases) {
+        LuController c;
+        ASSERT_EQ(c.loadImagePixels(px, 2, 2), 0);
+        LuVectorizationSettings s = logoSettings();
+        s.flattenImageMode = k.mode;
+        s.flattenImageColor = k.color;
+        // The palette search's configuration runs no filter, so its working image is the composite.
+        ASSERT_EQ(c.findPalettes(s, 2, 2), 0);
+        const BgraImage& working = c.engine()->workingImage;
+        ASSERT_EQ(working.width, 2);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(working.data[i], k.expected[i]) << "mode " << k.mode << " pixel " << i;
+        // The input image itself keeps the premultiplied pixels.
+        EXPECT_EQ(c.imagePixels()[0], packBgra(25, 50, 100, 128));
+    }
+}
+
+TEST(LuControllerImages, PalettePreviewShowsTheSettingsColourOfEveryPixel)
+{
+    LuController c;
+    std::vector<uint8_t> png = threeBandPng(30, 10);
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.findPalettes(s, 3, 3), 0);
+    s.paletteMode = 1;
+    // A, R, G, B: a blue, a green and a light grey near the three bands.
+    s.paletteColors = {{1.0f, 0.125f, 0.125f, 0.75f}, {1.0f, 0.125f, 0.75f, 0.25f}, {1.0f, 0.9f, 0.9f, 0.9f}};
+    const uint32_t* preview = c.palettePreviewImage(s);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(c.labelMapWidth(), 30);
+    EXPECT_EQ(preview[0], packBgra(191, 32, 32, 255));
+    EXPECT_EQ(preview[15], packBgra(64, 191, 32, 255));
+    EXPECT_EQ(preview[29 + 9 * 30], packBgra(230, 230, 230, 255));
+}
+
 TEST(LuControllerStages, OutOfMemoryInsideAStageIsResultThree)
 {
     LuController c;
