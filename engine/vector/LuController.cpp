@@ -184,6 +184,9 @@ int LuController::findPalettes(const LuVectorizationSettings& settings, int firs
     if (!needsPaletteSearch(settings, first, last, &paletteSig, true))
         return runStage(3, &settings, &paletteSig, noEngineWork);
     return runStage(3, &settings, &paletteSig, [&]() {
+        // The search writes palette indices into the label map and replaces the engine
+        // palette: a segmentation made before it is no longer current.
+        segmentationSig.clear();
         engine_->paletteFinder.invalidate();
         flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
         engine_->preprocessor.runForPalette();
@@ -753,6 +756,8 @@ uint32_t* LuController::palettePreviewImage(const LuVectorizationSettings& setti
     applySettings(settings, 1);
     if (settings.paletteColors.empty() || engine_->paletteFinder.assignPixelsToPalette() != 0)
         return palettePreviewBuffer.empty() ? nullptr : palettePreviewBuffer.data();
+    // The label map now holds palette indices, not the segmentation's regions.
+    segmentationSig.clear();
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
             const int32_t label = map.labelAt(x, y);

@@ -323,6 +323,34 @@ TEST(LuControllerImages, PalettePreviewShowsTheSettingsColourOfEveryPixel)
     EXPECT_EQ(preview[29 + 9 * 30], packBgra(230, 230, 230, 255));
 }
 
+TEST(LuControllerStages, PaletteWorkAfterSegmentationMakesItRunAgain)
+{
+    // The palette search and the palette preview write palette indices into the label
+    // map, so a segmentation made before them is no longer current.
+    LuController c;
+    std::vector<uint8_t> png = threeBandPng(30, 10);
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.findPalettes(s, 3, 3), 0);
+    ASSERT_EQ(c.segmentImage(s), 0);
+    const std::vector<uint32_t> segmented(c.labelColorImage(), c.labelColorImage() + 300);
+
+    // Only the colour sensitivity changed: the palette search runs, the segmentation settings are the same.
+    s.advancedSettings.colorSensitivity = 2;
+    ASSERT_TRUE(c.needsPaletteSearch(s, 2, 2, nullptr, false));
+    ASSERT_EQ(c.findPalettes(s, 2, 2), 0);
+    EXPECT_TRUE(c.needsSegmentation(s, nullptr));
+    ASSERT_EQ(c.segmentImage(s), 0);
+    EXPECT_EQ(std::vector<uint32_t>(c.labelColorImage(), c.labelColorImage() + 300), segmented);
+
+    LuVectorizationSettings fixed = s;
+    fixed.paletteMode = 1;
+    fixed.paletteColors = {{1.0f, 0.125f, 0.125f, 0.75f}, {1.0f, 0.9f, 0.9f, 0.9f}};
+    ASSERT_EQ(c.segmentImage(fixed), 0);
+    ASSERT_NE(c.palettePreviewImage(fixed), nullptr);
+    EXPECT_TRUE(c.needsSegmentation(fixed, nullptr));
+}
+
 TEST(LuControllerStages, OutOfMemoryInsideAStageIsResultThree)
 {
     LuController c;
