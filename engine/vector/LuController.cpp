@@ -20,6 +20,14 @@
 
 namespace {
 
+// The work of a stage whose inputs are unchanged since its last successful run. It still
+// ends like a stage that ran: a cancel that arrived after the task started makes it a
+// cancelled stage that runs again next time.
+int noEngineWork()
+{
+    return LuResultOk;
+}
+
 uint8_t floatToByte(float v)
 {
     const float t = v * 255.0f + 0.5f;
@@ -173,12 +181,12 @@ int LuController::findPalettes(const LuVectorizationSettings& settings, int firs
     firstColorCount = first;
     lastColorCount = last;
     currentColorCount = first;
-    if (!needsPaletteSearch(settings, first, last, &paletteSig, true)) {
-        percent = 100;
-        lastRunSettings.copyFrom(settings);
-        return LuResultOk;
-    }
+    if (!needsPaletteSearch(settings, first, last, &paletteSig, true))
+        return runStage(3, &settings, &paletteSig, noEngineWork);
     return runStage(3, &settings, &paletteSig, [&]() {
+        // The search writes palette indices into the label map and replaces the engine
+        // palette: a segmentation made before it is no longer current.
+        segmentationSig.clear();
         engine_->paletteFinder.invalidate();
         flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
         engine_->preprocessor.runForPalette();
@@ -216,11 +224,8 @@ int LuController::segmentImage(const LuVectorizationSettings& settings)
     percent = 0;
     runningStage = 2;
     applySettings(settings, 2);
-    if (!needsSegmentation(settings, &segmentationSig)) {
-        percent = 100;
-        lastRunSettings.copyFrom(settings);
-        return LuResultOk;
-    }
+    if (!needsSegmentation(settings, &segmentationSig))
+        return runStage(2, &settings, &segmentationSig, noEngineWork);
     return runStage(2, &settings, &segmentationSig, [&]() {
         flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
         engine_->preprocessor.run();
@@ -237,11 +242,8 @@ int LuController::smoothContours(const LuVectorizationSettings& settings)
     percent = 0;
     runningStage = 4;
     applySettings(settings, 3);
-    if (!needsContourSmoothing(settings, &smoothingSig)) {
-        percent = 100;
-        lastRunSettings.copyFrom(settings);
-        return LuResultOk;
-    }
+    if (!needsContourSmoothing(settings, &smoothingSig))
+        return runStage(4, &settings, &smoothingSig, noEngineWork);
     return runStage(4, &settings, &smoothingSig, [&]() {
         engine_->boundaryTracer.trace();
         engine_->contourSmoother.run(true);
@@ -255,11 +257,8 @@ int LuController::fitBeziers(const LuVectorizationSettings& settings)
     percent = 0;
     runningStage = 5;
     applySettings(settings, 4);
-    if (!needsBezierFitting(settings, &fittingSig)) {
-        percent = 100;
-        lastRunSettings.copyFrom(settings);
-        return LuResultOk;
-    }
+    if (!needsBezierFitting(settings, &fittingSig))
+        return runStage(5, &settings, &fittingSig, noEngineWork);
     return runStage(5, &settings, &fittingSig, [&]() {
         engine_->bezierFitter.run();
         engine_->vectorExporter.buildShapeLoops();
@@ -757,6 +756,8 @@ uint32_t* LuController::palettePreviewImage(const LuVectorizationSettings& setti
     applySettings(settings, 1);
     if (settings.paletteColors.empty() || engine_->paletteFinder.assignPixelsToPalette() != 0)
         return palettePreviewBuffer.empty() ? nullptr : palettePreviewBuffer.data();
+    // The label map now holds palette indices, not the segmentation's regions.
+    segmentationSig.clear();
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
             const int32_t label = map.labelAt(x, y);

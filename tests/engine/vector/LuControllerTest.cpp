@@ -227,6 +227,130 @@ TEST(LuControllerStages, CancelledStageRunsAgainAndKeepsFinishedPalettes)
     EXPECT_TRUE(c.needsPaletteSearch(s, 2, 6, nullptr, false));
 }
 
+TEST(LuControllerStages, CancelBeforeAnUnchangedStageIsStillACancel)
+{
+    LuController c;
+    std::vector<uint8_t> png = threeBandPng();
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    const LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.findPalettes(s, 2, 2), 0);
+    ASSERT_EQ(c.segmentImage(s), 0);
+    ASSERT_EQ(c.smoothContours(s), 0);
+    ASSERT_EQ(c.fitBeziers(s), 0);
+
+    struct Case {
+        const char* name;
+        int (*run)(LuController&, const LuVectorizationSettings&);
+        bool (*needed)(LuController&, const LuVectorizationSettings&);
+    };
+    const Case cases[] = {
+        {"palette", [](LuController& k, const LuVectorizationSettings& t) { return k.findPalettes(t, 2, 2); },
+         [](LuController& k, const LuVectorizationSettings& t) { return k.needsPaletteSearch(t, 2, 2, nullptr, false); }},
+        {"segmentation", [](LuController& k, const LuVectorizationSettings& t) { return k.segmentImage(t); },
+         [](LuController& k, const LuVectorizationSettings& t) { return k.needsSegmentation(t, nullptr); }},
+        {"smoothing", [](LuController& k, const LuVectorizationSettings& t) { return k.smoothContours(t); },
+         [](LuController& k, const LuVectorizationSettings& t) { return k.needsContourSmoothing(t, nullptr); }},
+        {"fitting", [](LuController& k, const LuVectorizationSettings& t) { return k.fitBeziers(t); },
+         [](LuController& k, const LuVectorizationSettings& t) { return k.needsBezierFitting(t, nullptr); }},
+    };
+    // Later stages first: a stage that runs again empties the signatures of the later ones.
+    for (auto it = std::rbegin(cases); it != std::rend(cases); ++it) {
+        const Case& k = *it;
+        // Current, so there is no engine work; the cancel that arrived after the task
+        // started still ends the stage as cancelled and leaves it to run again.
+        ASSERT_FALSE(k.needed(c, s)) << k.name;
+        c.startTask();
+        c.cancel();
+        EXPECT_EQ(k.run(c, s), 2) << k.name;
+        EXPECT_TRUE(k.needed(c, s)) << k.name;
+        c.startTask();
+        EXPECT_EQ(k.run(c, s), 0) << k.name;
+        EXPECT_FALSE(k.needed(c, s)) << k.name;
+    }
+}
+
+TEST(LuControllerImages, FlattenCompositesThePremultipliedInputOverTheColour)
+{
+    ImageLibrary::initialise();
+    // Straight-alpha pixels: half-transparent (200, 100, 50, 128), opaque, fully transparent.
+    const uint32_t px[4] = {packBgra(50, 100, 200, 128), packBgra(10, 20, 30, 255), packBgra(0, 0, 255, 0),
+                            packBgra(10, 20, 30, 255)};
+    struct Case {
+        int mode;
+        ArgbColor color;
+        uint32_t expected[3];
+    };
+    const Case cases[] = {
+        // Preserve: the premultiplied input unchanged.
+        {0, {1.0f, 0.0f, 100.0f / 255.0f, 200.0f / 255.0f},
+         {packBgra(25, 50, 100, 128), packBgra(10, 20, 30, 255), 0u}},
+        // Over the colour bytes (B, G, R, A) = (200, 100, 0, 255): c * (1 - a) + p.
+        {2, {1.0f, 0.0f, 100.0f / 255.0f, 200.0f / 255.0f},
+         {packBgra(125, 100, 100, 255), packBgra(10, 20, 30, 255), packBgra(200, 100, 0, 255)}},
+    };
+    for (const Case& k : cases) {
+        LuController c;
+        ASSERT_EQ(c.loadImagePixels(px, 2, 2), 0);
+        LuVectorizationSettings s = logoSettings();
+        s.flattenImageMode = k.mode;
+        s.flattenImageColor = k.color;
+        // The palette search's configuration runs no filter, so its working image is the composite.
+        ASSERT_EQ(c.findPalettes(s, 2, 2), 0);
+        const BgraImage& working = c.engine()->workingImage;
+        ASSERT_EQ(working.width, 2);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(working.data[i], k.expected[i]) << "mode " << k.mode << " pixel " << i;
+        // The input image itself keeps the premultiplied pixels.
+        EXPECT_EQ(c.imagePixels()[0], packBgra(25, 50, 100, 128));
+    }
+}
+
+TEST(LuControllerImages, PalettePreviewShowsTheSettingsColourOfEveryPixel)
+{
+    LuController c;
+    std::vector<uint8_t> png = threeBandPng(30, 10);
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.findPalettes(s, 3, 3), 0);
+    s.paletteMode = 1;
+    // A, R, G, B: a blue, a green and a light grey near the three bands.
+    s.paletteColors = {{1.0f, 0.125f, 0.125f, 0.75f}, {1.0f, 0.125f, 0.75f, 0.25f}, {1.0f, 0.9f, 0.9f, 0.9f}};
+    const uint32_t* preview = c.palettePreviewImage(s);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(c.labelMapWidth(), 30);
+    EXPECT_EQ(preview[0], packBgra(191, 32, 32, 255));
+    EXPECT_EQ(preview[15], packBgra(64, 191, 32, 255));
+    EXPECT_EQ(preview[29 + 9 * 30], packBgra(230, 230, 230, 255));
+}
+
+TEST(LuControllerStages, PaletteWorkAfterSegmentationMakesItRunAgain)
+{
+    // The palette search and the palette preview write palette indices into the label
+    // map, so a segmentation made before them is no longer current.
+    LuController c;
+    std::vector<uint8_t> png = threeBandPng(30, 10);
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.findPalettes(s, 3, 3), 0);
+    ASSERT_EQ(c.segmentImage(s), 0);
+    const std::vector<uint32_t> segmented(c.labelColorImage(), c.labelColorImage() + 300);
+
+    // Only the colour sensitivity changed: the palette search runs, the segmentation settings are the same.
+    s.advancedSettings.colorSensitivity = 2;
+    ASSERT_TRUE(c.needsPaletteSearch(s, 2, 2, nullptr, false));
+    ASSERT_EQ(c.findPalettes(s, 2, 2), 0);
+    EXPECT_TRUE(c.needsSegmentation(s, nullptr));
+    ASSERT_EQ(c.segmentImage(s), 0);
+    EXPECT_EQ(std::vector<uint32_t>(c.labelColorImage(), c.labelColorImage() + 300), segmented);
+
+    LuVectorizationSettings fixed = s;
+    fixed.paletteMode = 1;
+    fixed.paletteColors = {{1.0f, 0.125f, 0.125f, 0.75f}, {1.0f, 0.9f, 0.9f, 0.9f}};
+    ASSERT_EQ(c.segmentImage(fixed), 0);
+    ASSERT_NE(c.palettePreviewImage(fixed), nullptr);
+    EXPECT_TRUE(c.needsSegmentation(fixed, nullptr));
+}
+
 TEST(LuControllerStages, OutOfMemoryInsideAStageIsResultThree)
 {
     LuController c;
