@@ -234,6 +234,12 @@ TEST_P(DiagonalTest, ResolvesCheckerboardContacts)
 
 const uint32_t kGrey = packBgra(128, 128, 128, 255);
 const uint32_t kDark = packBgra(90, 90, 90, 255);
+// Greys 7 k^2 for k = 0 .. 6: a quadratic ramp, so the second difference along a line
+// of steps 2 is non-zero while a line of one step value has none.
+const std::vector<uint32_t> kQuadraticGreys = {
+    packBgra(0, 0, 0, 255),       packBgra(7, 7, 7, 255),       packBgra(28, 28, 28, 255),
+    packBgra(63, 63, 63, 255),    packBgra(112, 112, 112, 255), packBgra(175, 175, 175, 255),
+    packBgra(252, 252, 252, 255)};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiagonalTest,
@@ -265,7 +271,46 @@ INSTANTIATE_TEST_SUITE_P(
                      {"aa", "ba"},
                      {kDark, kRed},
                      {"01", "20"},
-                     {0, 0, 2, 0}}),
+                     {0, 0, 2, 0}},
+        // Anti-diagonal contact (B = C = 0): A has its L of label 1 above and to the
+        // left with a different corner, so it stays; D takes label 0.
+        DiagonalCase{"anchoredAntiDiagonalCandidate",
+                     {"aaaa", "aaaa", "aaaa", "aaaa"},
+                     {kRed},
+                     {"3144",
+                      "1104",
+                      "5022",
+                      "5522"},
+                     {3, 1, 4, 4,
+                      1, 1, 0, 4,
+                      5, 0, 0, 2,
+                      5, 5, 2, 2}},
+        // Both diagonals connect; the colour is constant along the main diagonals and
+        // bends along the anti-diagonals, so the main diagonal is kept and C, the
+        // candidate closer in colour, joins it.
+        DiagonalCase{"curvatureKeepsTheSmoothMainDiagonal",
+                     {"defg", "cdef", "bcde", "abcd"},
+                     kQuadraticGreys,
+                     {"2345",
+                      "6017",
+                      "8109",
+                      ":;<="},
+                     {2, 3, 4, 5,
+                      6, 0, 1, 7,
+                      8, 0, 0, 9,
+                      10, 11, 12, 13}},
+        // The mirror image: the anti-diagonal is smooth and kept; A joins it.
+        DiagonalCase{"curvatureKeepsTheSmoothAntiDiagonal",
+                     {"abcd", "bcde", "cdef", "defg"},
+                     kQuadraticGreys,
+                     {"2345",
+                      "6017",
+                      "8109",
+                      ":;<="},
+                     {2, 3, 4, 5,
+                      6, 1, 1, 7,
+                      8, 1, 0, 9,
+                      10, 11, 12, 13}}),
     [](const ::testing::TestParamInfo<DiagonalCase>& info) { return std::string(info.param.name); });
 
 } // namespace

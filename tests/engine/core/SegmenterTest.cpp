@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using testsupport::antiAliasedDisc;
@@ -286,6 +287,32 @@ TEST(SegmenterProgress, ModuleFourStepsNeverDecrease)
         EXPECT_EQ(recorder.triples.front().module, 2);
         EXPECT_EQ(recorder.triples.back().module, 6);
         EXPECT_EQ(recorder.triples.back().step, -2);
+    }
+}
+
+TEST(SegmenterProgress, DriverReportsOpenAndCloseModulesTwoAndSix)
+{
+    // The driver's own triples (modules 2 and 6) on every path; the given-palette path
+    // reports its five steps between them, and it alone never enters the region merger.
+    using Triple = std::tuple<int, int, int>;
+    const std::vector<Triple> bare = {{2, -1, 0}, {6, -1, 0}, {6, -2, 0}};
+    const std::vector<Triple> givenPaletteSteps = {{2, -1, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0},
+                                                   {2, 3, 0},  {2, 4, 0}, {6, -1, 0}, {6, -2, 0}};
+    const BgraImage picture = blendColumnImage(12, 8, 6, kRed, kBlue);
+    for (Path path : {Path::AntiAliased, Path::GivenPalette, Path::OverSegmentation, Path::Plain}) {
+        SCOPED_TRACE(pathName(path));
+        auto engine = engineFor(picture, path);
+        testsupport::ProgressRecorder recorder;
+        engine->segmenter.run(false, true, false);
+        std::vector<Triple> driver;
+        bool merged = false;
+        for (const auto& t : recorder.triples) {
+            if (t.module == 2 || t.module == 6)
+                driver.emplace_back(t.module, t.step, t.value);
+            merged = merged || t.module == 3;
+        }
+        EXPECT_EQ(driver, path == Path::GivenPalette ? givenPaletteSteps : bare);
+        EXPECT_EQ(merged, path != Path::GivenPalette);
     }
 }
 
