@@ -229,31 +229,40 @@ TEST(BezierFitter, NodesSampledFromACubicGiveItsControlPoints)
 {
     // Parameters come from chord lengths, which match the cubic's own parameters when its
     // speed is nearly even; x runs linearly here and y stays within a fraction of a pixel.
+    // (A strongly curved cubic has no even speed: its nodes cannot give its control points
+    // back through chord-length parameters.) Uneven sampling tells chord-length parameters
+    // from parameters spaced evenly by node count.
     const CubicBezier truth = makeCubic({0, 10}, {10, 10.2}, {20, 9.8}, {30, 10});
-    TableBuilder b;
-    std::vector<int> loop = {b.addNode(0, 10, 3)};
-    appendSamples(b, loop, truth, 29);
-    loop.push_back(b.addNode(30, 10, 3));
-    loop.push_back(b.addNode(15, 30, 3));
-    b.addShape(loop);
+    for (const double exponent : {1.0, 1.3, 0.7}) {
+        SCOPED_TRACE(exponent);
+        TableBuilder b;
+        std::vector<int> loop = {b.addNode(0, 10, 3)};
+        for (int k = 1; k <= 29; ++k) {
+            const Point2 p = truth.pointAt(std::pow(k / 30.0, exponent));
+            loop.push_back(b.addNode(p.x, p.y));
+        }
+        loop.push_back(b.addNode(30, 10, 3));
+        loop.push_back(b.addNode(15, 30, 3));
+        b.addShape(loop);
 
-    BezierFitter fitter(&b.table);
-    fitter.run();
+        BezierFitter fitter(&b.table);
+        fitter.run();
 
-    const Shape& shape = b.table.shapes[0];
-    ASSERT_EQ(shape.pieces.size, 3);
-    const BoundaryPiece& piece = shape.pieces[0];
-    EXPECT_EQ(piece.kind, 1);
-    EXPECT_EQ(piece.startPosition, 0);
-    EXPECT_EQ(piece.endPosition, 30);
-    const CubicBezier& fit = b.table.curves[piece.reference];
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(fit.p[i].x, truth.p[i].x, 1e-3) << i;
-        EXPECT_NEAR(fit.p[i].y, truth.p[i].y, 1e-3) << i;
+        const Shape& shape = b.table.shapes[0];
+        ASSERT_EQ(shape.pieces.size, 3);
+        const BoundaryPiece& piece = shape.pieces[0];
+        EXPECT_EQ(piece.kind, 1);
+        EXPECT_EQ(piece.startPosition, 0);
+        EXPECT_EQ(piece.endPosition, 30);
+        const CubicBezier& fit = b.table.curves[piece.reference];
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(fit.p[i].x, truth.p[i].x, 1e-3) << i;
+            EXPECT_NEAR(fit.p[i].y, truth.p[i].y, 1e-3) << i;
+        }
+        EXPECT_EQ(shape.pieces[1].kind, 0);
+        EXPECT_EQ(shape.pieces[2].kind, 0);
+        expectPiecesTileLoop(b.table, 0);
     }
-    EXPECT_EQ(shape.pieces[1].kind, 0);
-    EXPECT_EQ(shape.pieces[2].kind, 0);
-    expectPiecesTileLoop(b.table, 0);
 }
 
 TEST(BezierFitter, CurvedStretchIsFollowedClosely)
