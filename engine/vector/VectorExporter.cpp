@@ -265,14 +265,19 @@ int VectorExporter::writeShapes(VectorWriter& writer)
     if (grouped)
         groupShapesByColor();
 
-    const int32_t count = grouped ? int32_t(groupOrder.size()) : table->shapes.size;
-    for (int32_t i = 0; i < count; ++i) {
+    // Progress runs over every position of the table, also in colour-group order where
+    // the shapes that cannot be written hold no place: the triples do not depend on
+    // which shapes are empty.
+    const int32_t n = table->shapes.size;
+    for (int32_t i = 0; i < n; ++i) {
         if (i % 4 == 0)
-            reportProgressScaled50(11, 0, i, count);
+            reportProgressScaled50(11, 0, i, n);
         int32_t s = i;
         bool beginsGroup = false;
         bool endsGroup = false;
         if (grouped) {
+            if (i >= int32_t(groupOrder.size()))
+                continue;
             s = groupOrder[size_t(i)].first;
             const int32_t g = groupOrder[size_t(i)].second;
             beginsGroup = g == 0 || g == 2;

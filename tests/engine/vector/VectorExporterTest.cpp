@@ -345,6 +345,21 @@ TEST(WriteShapes, ReportsProgressEveryFourthShape)
     EXPECT_EQ(listener.triples, (std::vector<std::string>{"11 0 0", "11 0 29"}));
 }
 
+TEST(WriteShapes, ProgressInColourGroupOrderCountsEveryShape)
+{
+    // Two of the 7 shapes are empty and take no place in the colour groups; progress
+    // still runs over all 7 positions.
+    Scene scene(2);
+    RecordProgress listener;
+    setProgressReporter(&listener);
+    reportProgress(99, 0, 0);
+    listener.triples.clear();
+    RecordingWriter w;
+    EXPECT_EQ(scene.exporter.writeShapes(w), 0);
+    setProgressReporter(nullptr);
+    EXPECT_EQ(listener.triples, (std::vector<std::string>{"11 0 0", "11 0 29"}));
+}
+
 TEST(WriteByExtension, UnknownExtensionIsRejectedWithoutAFile)
 {
     const fs::path dir = testsupport::makeTempDir("luar-ext");
