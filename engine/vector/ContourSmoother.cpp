@@ -500,32 +500,29 @@ double ContourSmoother::potential()
     const int32_t m = measurement_types[currentPhase];
     const ContourNode* nodes = shapeTable_->nodes.data;
     const int32_t count = shapeTable_->nodeCount;
-    if (m == 1) {
+    if (m == 1)
         total += coverageModel.computePotential();
-    } else {
-        double sum = 0.0;
-        for (int32_t i = 0; i < count; ++i) {
-            const double dx = nodes[i].x - nodes[i].tracedX;
-            const double dy = nodes[i].y - nodes[i].tracedY;
-            if (m == 0) {
-                sum += dx * dx + dy * dy;
-            } else {
-                const double over = std::sqrt(dx * dx + dy * dy) - kLooseSpring;
-                if (over > 0.0)
-                    sum += over * over;
-            }
-        }
-        total += sum;
-    }
 
+    // The spring sum and the lock sum in one pass over the nodes (two accumulators,
+    // each in node order).
+    double sum = 0.0;
     double locks = 0.0;
     for (int32_t i = 0; i < count; ++i) {
-        if (nodes[i].lockCount > 0) {
-            const double dx = nodes[i].x - nodes[i].tracedX;
-            const double dy = nodes[i].y - nodes[i].tracedY;
-            locks += nodes[i].lockCount * anti_inv_pot_meas_scale * (dx * dx + dy * dy);
+        const ContourNode& node = nodes[i];
+        const double dx = node.x - node.tracedX;
+        const double dy = node.y - node.tracedY;
+        if (m == 0) {
+            sum += dx * dx + dy * dy;
+        } else if (m == 2) {
+            const double over = std::sqrt(dx * dx + dy * dy) - kLooseSpring;
+            if (over > 0.0)
+                sum += over * over;
         }
+        if (node.lockCount > 0)
+            locks += node.lockCount * anti_inv_pot_meas_scale * (dx * dx + dy * dy);
     }
+    if (m != 1)
+        total += sum;
     return total + locks;
 }
 
