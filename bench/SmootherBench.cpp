@@ -3,7 +3,8 @@
 // photograph text and the anti-aliased-logo text, on that image and on a 1-megapixel
 // anti-aliased logo. Processor time of one thread.
 //
-// Usage: SmootherBench [what]   what: all (default), model, photo (text 1 on the
+// Usage: SmootherBench [what]   what: all (default), model, priors (prior and spring
+// terms of the flat-logo text on the 1.6-megapixel image), photo (text 1 on the
 // 1.6-megapixel image), regions (text 4 on it, the advanced mode), logo
 #include "BuiltInConfigTexts.h"
 #include "CoreEngine.h"
@@ -239,6 +240,32 @@ void timeModel()
                 1e3 * potentialTime, 1e3 * gradientTime, smoother.coverageModel.entryCount(), p);
 }
 
+// The prior and spring terms alone (the flat-logo text, no coverage model): one
+// potential and one gradient evaluation on the 1.6-megapixel image.
+void timePriors()
+{
+    auto engine = std::make_unique<CoreEngine>();
+    buildManyRegions(*engine);
+    parseText(*engine, 7);
+    engine->boundaryTracer.trace();
+    ContourSmoother& smoother = engine->contourSmoother;
+    smoother.prepare(false);
+    smoother.usePhase(0);
+    double potentialTime = 1e9, gradientTime = 1e9, p = 0.0;
+    for (int k = 0; k < 20; ++k) {
+        double t = cpuSeconds();
+        p = smoother.potential();
+        potentialTime = std::min(potentialTime, cpuSeconds() - t);
+        t = cpuSeconds();
+        smoother.computeGradient();
+        gradientTime = std::min(gradientTime, cpuSeconds() - t);
+    }
+    std::printf("priors and springs, 1264 x 1264, %d regions, %d nodes: potential %.2f ms, gradient %.2f ms "
+                "(potential %.17g)\n",
+                engine->shapeTable.shapes.size, engine->shapeTable.nodeCount, 1e3 * potentialTime,
+                1e3 * gradientTime, p);
+}
+
 void timeRun(const char* name, void (*build)(CoreEngine&), int text)
 {
     auto engine = std::make_unique<CoreEngine>();
@@ -262,6 +289,8 @@ int main(int argc, char** argv)
     const std::string what = argc > 1 ? argv[1] : "all";
     if (what == "all" || what == "model")
         timeModel();
+    if (what == "all" || what == "priors")
+        timePriors();
     if (what == "all" || what == "photo")
         timeRun("1.6 Mpx, 10,000 regions", buildManyRegions, 1);
     if (what == "all" || what == "regions")

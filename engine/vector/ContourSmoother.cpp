@@ -152,7 +152,9 @@ void ContourSmoother::usePhase(int32_t phase)
 // ---------------------------------------------------------------------------------
 // Prior terms
 
-double ContourSmoother::quadraticPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV,
+namespace {
+
+[[gnu::always_inline]] inline double quadraticPriorTerm(const ContourSmoother::PriorSite& site, double lengthWeight, double* dU, double* dV,
                                        double factor)
 {
     (void)lengthWeight;
@@ -169,7 +171,16 @@ double ContourSmoother::quadraticPrior(const PriorSite& site, double lengthWeigh
     return dx * dx + dy * dy;
 }
 
-double ContourSmoother::squareRootPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV,
+} // namespace
+
+double ContourSmoother::quadraticPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor)
+{
+    return quadraticPriorTerm(site, lengthWeight, dU, dV, factor);
+}
+
+namespace {
+
+[[gnu::always_inline]] inline double squareRootPriorTerm(const ContourSmoother::PriorSite& site, double lengthWeight, double* dU, double* dV,
                                         double factor)
 {
     // The square root of the quadratic term, kept off zero like the angle prior, so
@@ -188,7 +199,16 @@ double ContourSmoother::squareRootPrior(const PriorSite& site, double lengthWeig
     return root;
 }
 
-double ContourSmoother::anglePrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor)
+} // namespace
+
+double ContourSmoother::squareRootPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor)
+{
+    return squareRootPriorTerm(site, lengthWeight, dU, dV, factor);
+}
+
+namespace {
+
+[[gnu::always_inline]] inline double anglePriorTerm(const ContourSmoother::PriorSite& site, double lengthWeight, double* dU, double* dV, double factor)
 {
     const double lu = site.lu, lv = site.lv;
     // A zero-length edge has no direction: its turn counts as straight (and adds no
@@ -221,6 +241,13 @@ double ContourSmoother::anglePrior(const PriorSite& site, double lengthWeight, d
         }
     }
     return bend + lengthWeight * e * e;
+}
+
+} // namespace
+
+double ContourSmoother::anglePrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor)
+{
+    return anglePriorTerm(site, lengthWeight, dU, dV, factor);
 }
 
 namespace {
@@ -284,6 +311,33 @@ double ContourSmoother::findAnglePriorPotential(const ContourNode& a, const Cont
 
 double ContourSmoother::priorAndArea(Point2* gradient)
 {
+    // The phase prior is a template argument so that it is inlined into the loop.
+    if (prior_ == &anglePrior)
+        return gradient ? sumPriorAndArea<3, true>(gradient) : sumPriorAndArea<3, false>(nullptr);
+    if (prior_ == &quadraticPrior)
+        return gradient ? sumPriorAndArea<0, true>(gradient) : sumPriorAndArea<0, false>(nullptr);
+    return gradient ? sumPriorAndArea<1, true>(gradient) : sumPriorAndArea<1, false>(nullptr);
+}
+
+namespace {
+
+template <int PriorCode>
+[[gnu::always_inline]] inline double phasePriorTerm(const ContourSmoother::PriorSite& site, double lengthWeight,
+                                                    double* dU, double* dV, double factor)
+{
+    if constexpr (PriorCode == 3)
+        return anglePriorTerm(site, lengthWeight, dU, dV, factor);
+    else if constexpr (PriorCode == 0)
+        return quadraticPriorTerm(site, lengthWeight, dU, dV, factor);
+    else
+        return squareRootPriorTerm(site, lengthWeight, dU, dV, factor);
+}
+
+} // namespace
+
+template <int PriorCode, bool WithGradient>
+double ContourSmoother::sumPriorAndArea(Point2* gradient)
+{
     const int32_t p = currentPhase;
     const double w = prior_strengths[p];
     const double lengthWeight = length_penalty_weights[p];
@@ -293,6 +347,12 @@ double ContourSmoother::priorAndArea(Point2* gradient)
     const double areaWeight = double(air_pressure_weight) * w;
     Array1D<Shape>& shapes = shapeTable_->shapes;
     ContourNode* nodes = shapeTable_->nodes.data;
+    // Inverse step counts of the common short edges, without a division per edge.
+    constexpr int32_t kInverseTable = 64;
+    double inverseSteps[kInverseTable];
+    inverseSteps[0] = 1.0 / steps(0);
+    for (int32_t c = 1; c < kInverseTable; ++c)
+        inverseSteps[c] = 1.0 / steps(c);
     double priorSum = 0.0;
     double crossingSum = 0.0;
     double areaSum = 0.0;
@@ -308,47 +368,54 @@ double ContourSmoother::priorAndArea(Point2* gradient)
         // Every edge of the loop once: it is the outgoing edge of one node and the
         // incoming edge of the next. The record at position k counts the steps of the
         // edge that ends there.
-        if (edges_.size < n)
+        if (edges_.size < n) {
             edges_.resize(std::max(n, 2 * edges_.size));
+            termDerivatives_.resize(edges_.size);
+        }
         LoopEdge* edges = edges_.data;
+        const ContourNode* first = &nodes[loop[0]];
+        const ContourNode* a = first;
         for (int32_t k = 0; k < n; ++k) {
             const int32_t next = k + 1 == n ? 0 : k + 1;
-            const ContourNode& a = nodes[loop[k]];
-            const ContourNode& b = nodes[loop[next]];
+            const ContourNode* b = next == 0 ? first : &nodes[loop[next]];
             LoopEdge& edge = edges[k];
-            edge.dx = b.x - a.x;
-            edge.dy = b.y - a.y;
+            edge.dx = b->x - a->x;
+            edge.dy = b->y - a->y;
             edge.length = std::sqrt(edge.dx * edge.dx + edge.dy * edge.dy);
-            edge.invSteps = 1.0 / steps(records[next].stepCount);
+            const int32_t count = records[next].stepCount;
+            edge.invSteps = count >= 0 && count < kInverseTable ? inverseSteps[count] : 1.0 / steps(count);
+            a = b;
         }
 
+        TermDerivative* terms = termDerivatives_.data;
         for (int32_t k = 0; k < n; ++k) {
             const LoopEdge& in = edges[k == 0 ? n - 1 : k - 1];
             const LoopEdge& out = edges[k];
             const PriorSite site{out.dx, out.dy, out.length, out.invSteps, in.dx, in.dy, in.length, in.invSteps};
-            const int32_t ix = loop[k];
-            double dU[2] = {0.0, 0.0}, dV[2] = {0.0, 0.0};
-            double* du = gradient ? dU : nullptr;
-            double* dv = gradient ? dV : nullptr;
-            if (nodes[ix].state & kCrossingMark)
-                crossingSum += quadraticPrior(site, lengthWeight, du, dv, crossingWeight);
-            if (small)
-                priorSum += quadraticPrior(site, lengthWeight, du, dv, w);
-            else if (!(records[k].flag & kNoPrior))
-                priorSum += prior_(site, lengthWeight, du, dv, w);
-            if (gradient) {
-                const int32_t ia = loop[k == 0 ? n - 1 : k - 1];
-                const int32_t ib = loop[k + 1 == n ? 0 : k + 1];
-                gradient[ib].x += dU[0];
-                gradient[ib].y += dU[1];
-                gradient[ia].x -= dV[0];
-                gradient[ia].y -= dV[1];
-                gradient[ix].x += dV[0] - dU[0];
-                gradient[ix].y += dV[1] - dU[1];
+            const bool crossing = nodes[loop[k]].state & kCrossingMark;
+            if constexpr (WithGradient) {
+                double dU[2] = {0.0, 0.0}, dV[2] = {0.0, 0.0};
+                if (crossing)
+                    crossingSum += quadraticPriorTerm(site, lengthWeight, dU, dV, crossingWeight);
+                if (small)
+                    priorSum += quadraticPriorTerm(site, lengthWeight, dU, dV, w);
+                else if (!(records[k].flag & kNoPrior))
+                    priorSum += phasePriorTerm<PriorCode>(site, lengthWeight, dU, dV, w);
+                terms[k] = TermDerivative{dU[0], dU[1], dV[0], dV[1]};
+            } else {
+                if (crossing)
+                    crossingSum += quadraticPriorTerm(site, lengthWeight, nullptr, nullptr, crossingWeight);
+                if (small)
+                    priorSum += quadraticPriorTerm(site, lengthWeight, nullptr, nullptr, w);
+                else if (!(records[k].flag & kNoPrior))
+                    priorSum += phasePriorTerm<PriorCode>(site, lengthWeight, nullptr, nullptr, w);
             }
         }
+        if constexpr (WithGradient)
+            addPriorDerivatives(loop, n, gradient);
+
         if (small) {
-            if (!gradient) {
+            if constexpr (!WithGradient) {
                 shapeTable_->updateArea(s);
                 const double d = shape.area - shape.pixelCount;
                 areaSum += areaWeight * d * d;
@@ -369,6 +436,63 @@ double ContourSmoother::priorAndArea(Point2* gradient)
     return w * priorSum + crossingWeight * crossingSum + areaSum;
 }
 
+void ContourSmoother::addPriorDerivatives(const int32_t* loop, int32_t n, Point2* gradient) const
+{
+    // Term k adds dU to its next node, -dV to its previous node and dV - dU to its
+    // own node. Each node collects its three shares in one visit, in the order in which
+    // the terms come: the share as next node of term k - 1, its own, then the share as
+    // previous node of term k + 1 (for the first node, the wrap-around share comes
+    // last; for the last node, the share from term 0 comes first).
+    const TermDerivative* t = termDerivatives_.data;
+    if (n < 3) {
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t ia = loop[k == 0 ? n - 1 : k - 1];
+            const int32_t ib = loop[k + 1 == n ? 0 : k + 1];
+            const int32_t ix = loop[k];
+            gradient[ib].x += t[k].ux;
+            gradient[ib].y += t[k].uy;
+            gradient[ia].x -= t[k].vx;
+            gradient[ia].y -= t[k].vy;
+            gradient[ix].x += t[k].vx - t[k].ux;
+            gradient[ix].y += t[k].vy - t[k].uy;
+        }
+        return;
+    }
+    {
+        Point2& g = gradient[loop[0]];
+        g.x += t[0].vx - t[0].ux;
+        g.y += t[0].vy - t[0].uy;
+        g.x -= t[1].vx;
+        g.y -= t[1].vy;
+    }
+    {
+        Point2& g = gradient[loop[n - 1]];
+        g.x -= t[0].vx;
+        g.y -= t[0].vy;
+    }
+    for (int32_t k = 1; k < n - 1; ++k) {
+        Point2& g = gradient[loop[k]];
+        g.x += t[k - 1].ux;
+        g.y += t[k - 1].uy;
+        g.x += t[k].vx - t[k].ux;
+        g.y += t[k].vy - t[k].uy;
+        g.x -= t[k + 1].vx;
+        g.y -= t[k + 1].vy;
+    }
+    {
+        Point2& g = gradient[loop[n - 1]];
+        g.x += t[n - 2].ux;
+        g.y += t[n - 2].uy;
+        g.x += t[n - 1].vx - t[n - 1].ux;
+        g.y += t[n - 1].vy - t[n - 1].uy;
+    }
+    {
+        Point2& g = gradient[loop[0]];
+        g.x += t[n - 1].ux;
+        g.y += t[n - 1].uy;
+    }
+}
+
 double ContourSmoother::potential()
 {
     double total = priorAndArea(nullptr);
@@ -376,32 +500,29 @@ double ContourSmoother::potential()
     const int32_t m = measurement_types[currentPhase];
     const ContourNode* nodes = shapeTable_->nodes.data;
     const int32_t count = shapeTable_->nodeCount;
-    if (m == 1) {
+    if (m == 1)
         total += coverageModel.computePotential();
-    } else {
-        double sum = 0.0;
-        for (int32_t i = 0; i < count; ++i) {
-            const double dx = nodes[i].x - nodes[i].tracedX;
-            const double dy = nodes[i].y - nodes[i].tracedY;
-            if (m == 0) {
-                sum += dx * dx + dy * dy;
-            } else {
-                const double over = std::sqrt(dx * dx + dy * dy) - kLooseSpring;
-                if (over > 0.0)
-                    sum += over * over;
-            }
-        }
-        total += sum;
-    }
 
+    // The spring sum and the lock sum in one pass over the nodes (two accumulators,
+    // each in node order).
+    double sum = 0.0;
     double locks = 0.0;
     for (int32_t i = 0; i < count; ++i) {
-        if (nodes[i].lockCount > 0) {
-            const double dx = nodes[i].x - nodes[i].tracedX;
-            const double dy = nodes[i].y - nodes[i].tracedY;
-            locks += nodes[i].lockCount * anti_inv_pot_meas_scale * (dx * dx + dy * dy);
+        const ContourNode& node = nodes[i];
+        const double dx = node.x - node.tracedX;
+        const double dy = node.y - node.tracedY;
+        if (m == 0) {
+            sum += dx * dx + dy * dy;
+        } else if (m == 2) {
+            const double over = std::sqrt(dx * dx + dy * dy) - kLooseSpring;
+            if (over > 0.0)
+                sum += over * over;
         }
+        if (node.lockCount > 0)
+            locks += node.lockCount * anti_inv_pot_meas_scale * (dx * dx + dy * dy);
     }
+    if (m != 1)
+        total += sum;
     return total + locks;
 }
 

@@ -108,6 +108,10 @@ private:
     // The prior and area terms (their sum, or with gradient set their derivative added
     // to it).
     double priorAndArea(Point2* gradient);
+    template <int PriorCode, bool WithGradient>
+    double sumPriorAndArea(Point2* gradient);
+    // Adds the derivatives of one loop's prior terms (termDerivatives_) to its nodes.
+    void addPriorDerivatives(const int32_t* loop, int32_t n, Point2* gradient) const;
     void attachStatePointers();
 
     Array1D<Point2> gradient_;
@@ -130,6 +134,12 @@ private:
         double dx, dy, length, invSteps;
     };
     Array1D<LoopEdge> edges_;
+    // Per loop position of that loop: the derivatives of its terms with respect to the
+    // outgoing edge u and the incoming edge v.
+    struct TermDerivative {
+        double ux, uy, vx, vy;
+    };
+    Array1D<TermDerivative> termDerivatives_;
 
     Array1D<double*> statePointers_;
     Array1D<double*> gradientPointers_;
