@@ -131,7 +131,8 @@ bool Optimizer::stoppingRule()
     return smallCount_ > settings.cg_knock_out_count_down && iteration > settings.cg_min_iter;
 }
 
-void Optimizer::runConjugateGradient()
+// The run state both methods start from; a run without an objective ends the process.
+void Optimizer::startRun(bool conjugate)
 {
     if (!objective_) {
         std::cerr << "Can't run optimization, no data." << std::endl;
@@ -144,8 +145,13 @@ void Optimizer::runConjugateGradient()
     restartCount_ = 0;
     smallCount_ = 0;
     cyclePosition_ = 0;
-    conjugate_ = true;
+    conjugate_ = conjugate;
     cycleLength_ = settings.cg_num_blind_steps + settings.cg_num_seeing_steps;
+}
+
+void Optimizer::runConjugateGradient()
+{
+    startRun(true);
 
     objective_->beginIteration();
     potential_ = objective_->potential();
@@ -189,19 +195,7 @@ void Optimizer::runConjugateGradient()
 
 void Optimizer::runObjectiveDirection()
 {
-    if (!objective_) {
-        std::cerr << "Can't run optimization, no data." << std::endl;
-        std::exit(0);
-    }
-    eps_ = settings.cg_max_eps;
-    accumulatedStep_ = 0.0;
-    iteration = 0;
-    roundCount_ = 0;
-    restartCount_ = 0;
-    smallCount_ = 0;
-    cyclePosition_ = 0;
-    conjugate_ = false;
-    cycleLength_ = settings.cg_num_blind_steps + settings.cg_num_seeing_steps;
+    startRun(false);
     if (!searchDirection_) {
         searchDirection_ = objective_->searchDirectionPointers();
         if (!searchDirection_) {

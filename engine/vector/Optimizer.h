@@ -37,6 +37,7 @@ public:
     double trialStep() const { return eps_; }
 
 private:
+    void startRun(bool conjugate);
     void evaluateGradient();
     void moveState(double t);
     void saveState();
