@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -21,6 +22,25 @@ void reportLoadFailure(const std::string& what, size_t columns, size_t rows)
 {
     std::cerr << "\nCaught exception: " << what << "\n"
               << "\nImage size: " << columns << " x " << rows << std::endl;
+}
+
+// Runs one decoding step. Warnings about damaged data are tolerated when enough of
+// the picture was read; an error (truncated or corrupt data, unknown format, refused
+// size) is a failed load even when part of the picture was decoded.
+bool decodePicture(Magick::Image& picture, const std::function<void(Magick::Image&)>& decode)
+{
+    try {
+        decode(picture);
+    } catch (const Magick::Warning& warning) {
+        if (picture.columns() < 2 || picture.rows() < 2) {
+            reportLoadFailure(warning.what(), picture.columns(), picture.rows());
+            return false;
+        }
+    } catch (const Magick::Exception& error) {
+        reportLoadFailure(error.what(), picture.columns(), picture.rows());
+        return false;
+    }
+    return true;
 }
 
 bool isPaletteType(Magick::ImageType type)
@@ -76,20 +96,8 @@ int Preprocessor::loadFromMemory(const void* bytes, size_t count)
         return 1;
     }
     Magick::Image picture;
-    try {
-        picture.read(Magick::Blob(bytes, count));
-    } catch (const Magick::Warning& warning) {
-        // Warnings about damaged files are tolerated when enough of the picture was read.
-        if (picture.columns() < 2 || picture.rows() < 2) {
-            reportLoadFailure(warning.what(), picture.columns(), picture.rows());
-            return 1;
-        }
-    } catch (const Magick::Exception& error) {
-        // An error (truncated or corrupt data, unknown format, refused size) is a failed
-        // load even when part of the picture was decoded.
-        reportLoadFailure(error.what(), picture.columns(), picture.rows());
+    if (!decodePicture(picture, [&](Magick::Image& p) { p.read(Magick::Blob(bytes, count)); }))
         return 1;
-    }
     return acceptDecodedPicture(picture);
 }
 
@@ -102,17 +110,8 @@ int Preprocessor::loadFromBuffer(const uint32_t* pixels, int32_t width, int32_t 
         return 1;
     }
     Magick::Image picture;
-    try {
-        picture = imageFromBgra(pixels, width, height);
-    } catch (const Magick::Warning& warning) {
-        if (picture.columns() < 2 || picture.rows() < 2) {
-            reportLoadFailure(warning.what(), picture.columns(), picture.rows());
-            return 1;
-        }
-    } catch (const Magick::Exception& error) {
-        reportLoadFailure(error.what(), picture.columns(), picture.rows());
+    if (!decodePicture(picture, [&](Magick::Image& p) { p = imageFromBgra(pixels, width, height); }))
         return 1;
-    }
     return acceptDecodedPicture(picture);
 }
 
