@@ -5,16 +5,37 @@
 #include "BgraImage.h"
 #include "StageProgressListener.h"
 
-#include <cstdint>
-#include <vector>
+#include "CoreEngine.h"
 
-class CoreEngine;
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace testsupport {
 
 // Loads the (opaque) picture into the engine and prepares the working image and the
 // label map as a stage run does. The filter is switched off.
 void loadIntoEngine(CoreEngine& engine, const BgraImage& picture);
+
+// An engine with the picture loaded and the labels of `labelOf` in the label map, as
+// the region merger would leave them for the sub-pixel stage.
+template <typename LabelOf>
+std::unique_ptr<CoreEngine> labelledEngine(const BgraImage& picture, LabelOf labelOf)
+{
+    auto engine = std::make_unique<CoreEngine>();
+    loadIntoEngine(*engine, picture);
+    PixelMap& map = engine->pixelMap;
+    int32_t maxLabel = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            map.labels.at(x, y) = labelOf(x, y);
+            maxLabel = std::max(maxLabel, labelOf(x, y));
+        }
+    map.setMaxLabel(maxLabel);
+    map.resetParents();
+    return engine;
+}
 
 // Every pixel (x, y) takes colour a when x < column, b when x > column, and the
 // 50 % blend of both at x == column.

@@ -21,17 +21,7 @@ const uint32_t kBlue = rgb(20, 60, 160);
 template <typename LabelOf>
 std::unique_ptr<CoreEngine> preparedEngine(const BgraImage& picture, LabelOf labelOf)
 {
-    auto engine = std::make_unique<CoreEngine>();
-    loadIntoEngine(*engine, picture);
-    PixelMap& map = engine->pixelMap;
-    int32_t maxLabel = 0;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            map.labels.at(x, y) = labelOf(x, y);
-            maxLabel = std::max(maxLabel, labelOf(x, y));
-        }
-    map.setMaxLabel(maxLabel);
-    map.resetParents();
+    auto engine = testsupport::labelledEngine(picture, labelOf);
     engine->subPixelSegmentation.prepare(0, false);
     return engine;
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+using testsupport::labelledEngine;
 using testsupport::loadIntoEngine;
 using testsupport::rgb;
 
@@ -23,24 +24,6 @@ uint32_t mix(uint32_t a, uint32_t b, double t)
     return packBgra(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-// An engine with the picture loaded and the labels of `labelOf` in the label map, as
-// the region merger would leave them for the sub-pixel stage.
-template <typename LabelOf>
-std::unique_ptr<CoreEngine> labelledEngine(const BgraImage& picture, LabelOf labelOf)
-{
-    auto engine = std::make_unique<CoreEngine>();
-    loadIntoEngine(*engine, picture);
-    PixelMap& map = engine->pixelMap;
-    int32_t maxLabel = 0;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            map.labels.at(x, y) = labelOf(x, y);
-            maxLabel = std::max(maxLabel, labelOf(x, y));
-        }
-    map.setMaxLabel(maxLabel);
-    map.resetParents();
-    return engine;
-}
 
 TEST(SubPixelMerging, OnePixelRegionJoinsTheNeighbourThatExplainsItBetter)
 {
