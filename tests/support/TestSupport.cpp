@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <atomic>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -20,6 +22,21 @@ BgraImage solidImage(int width, int height, uint32_t bgra)
     BgraImage image(width, height);
     image.fill(bgra);
     return image;
+}
+
+int withFileSizeLimit(long bytes, const std::function<int()>& write)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    if (getrlimit(RLIMIT_FSIZE, &old) != 0)
+        return -1;
+    rlimit limited = old;
+    limited.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limited) != 0)
+        return -1;
+    const int result = write();
+    setrlimit(RLIMIT_FSIZE, &old);
+    return result;
 }
 
 } // namespace testsupport

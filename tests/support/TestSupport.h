@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -14,5 +15,9 @@ std::filesystem::path makeTempDir(const std::string& prefix);
 
 // An opaque image filled with one colour (bytes B, G, R, A).
 BgraImage solidImage(int width, int height, uint32_t bgra);
+
+// Runs `write` with the process's file-size limit lowered to `bytes`, so writing fails
+// part way as on a full disk; the limit is restored afterwards. Returns write's result.
+int withFileSizeLimit(long bytes, const std::function<int()>& write);
 
 } // namespace testsupport

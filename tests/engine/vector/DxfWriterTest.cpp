@@ -417,18 +417,10 @@ TEST_F(DxfWriterTest, WriteFailureKeepsTheExistingFile)
     const fs::path target = dir / "existing.dxf";
     std::ofstream(target) << "old contents";
     // A file-size limit makes writing fail part way, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit limited = old;
-    limited.rlim_cur = 2000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    int result = 0;
-    {
+    const int result = testsupport::withFileSizeLimit(2000, [&] {
         DxfWriter writer(target);
-        result = testsupport::playSmallDrawing(writer, ExporterSettings{});
-    }
-    setrlimit(RLIMIT_FSIZE, &old);
+        return testsupport::playSmallDrawing(writer, ExporterSettings{});
+    });
     EXPECT_EQ(result, 4);
     EXPECT_EQ(readBytes(target), "old contents");
     EXPECT_EQ(listing(), std::vector<std::string>{"existing.dxf"});
