@@ -124,10 +124,17 @@ bool LuController::onStageProgress(int module, int step, int value)
 // ---------------------------------------------------------------------------------
 // Stage operations
 
+// Every stage operation starts here: percentages restart and follow this stage's calibration.
+void LuController::beginStage(int stage)
+{
+    percent = 0;
+    runningStage = stage;
+}
+
 // Runs a stage's engine work; a cancellation or an allocation failure inside it
 // leaves the stage to be run again next time.
 template <typename Work>
-int LuController::runStage(int stage, const LuVectorizationSettings* settings, std::string* signature, Work work)
+int LuController::runStage(const LuVectorizationSettings* settings, std::string* signature, Work work)
 {
     int result = LuResultOk;
     bool cancelled = false;
@@ -138,7 +145,6 @@ int LuController::runStage(int stage, const LuVectorizationSettings* settings, s
     } catch (const std::bad_alloc&) {
         result = LuResultOutOfMemory;
     }
-    (void)stage;
     percent = 100;
     if (cancelled || cancelRequested) {
         if (signature)
@@ -158,10 +164,9 @@ int LuController::runStage(int stage, const LuVectorizationSettings* settings, s
 
 int LuController::classifyImage(const LuVectorizationSettings& settings)
 {
-    percent = 0;
-    runningStage = 1;
+    beginStage(1);
     setConfigText(std::string(BuiltInConfigTexts::text(BuiltInConfigTexts::BaseText)));
-    return runStage(1, &settings, nullptr, [&]() {
+    return runStage(&settings, nullptr, [&]() {
         flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
         engine_->preprocessor.run();
         segmentationSig.clear();
@@ -172,8 +177,7 @@ int LuController::classifyImage(const LuVectorizationSettings& settings)
 
 int LuController::findPalettes(const LuVectorizationSettings& settings, int first, int last)
 {
-    percent = 0;
-    runningStage = 3;
+    beginStage(3);
     if (first < 1 || first >= kPaletteSlots)
         return LuResultFailure;
     last = std::clamp(std::max(first, last), first, kPaletteSlots - 1);
@@ -182,8 +186,8 @@ int LuController::findPalettes(const LuVectorizationSettings& settings, int firs
     lastColorCount = last;
     currentColorCount = first;
     if (!needsPaletteSearch(settings, first, last, &paletteSig, true))
-        return runStage(3, &settings, &paletteSig, noEngineWork);
-    return runStage(3, &settings, &paletteSig, [&]() {
+        return runStage(&settings, &paletteSig, noEngineWork);
+    return runStage(&settings, &paletteSig, [&]() {
         // The search writes palette indices into the label map and replaces the engine
         // palette: a segmentation made before it is no longer current.
         segmentationSig.clear();
@@ -221,12 +225,11 @@ void LuController::collectFoundPalette(int k)
 
 int LuController::segmentImage(const LuVectorizationSettings& settings)
 {
-    percent = 0;
-    runningStage = 2;
+    beginStage(2);
     applySettings(settings, 2);
     if (!needsSegmentation(settings, &segmentationSig))
-        return runStage(2, &settings, &segmentationSig, noEngineWork);
-    return runStage(2, &settings, &segmentationSig, [&]() {
+        return runStage(&settings, &segmentationSig, noEngineWork);
+    return runStage(&settings, &segmentationSig, [&]() {
         flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
         engine_->preprocessor.run();
         engine_->segmenter.run(false, true, false);
@@ -239,12 +242,11 @@ int LuController::segmentImage(const LuVectorizationSettings& settings)
 
 int LuController::smoothContours(const LuVectorizationSettings& settings)
 {
-    percent = 0;
-    runningStage = 4;
+    beginStage(4);
     applySettings(settings, 3);
     if (!needsContourSmoothing(settings, &smoothingSig))
-        return runStage(4, &settings, &smoothingSig, noEngineWork);
-    return runStage(4, &settings, &smoothingSig, [&]() {
+        return runStage(&settings, &smoothingSig, noEngineWork);
+    return runStage(&settings, &smoothingSig, [&]() {
         engine_->boundaryTracer.trace();
         engine_->contourSmoother.run(true);
         fittingSig.clear();
@@ -254,12 +256,11 @@ int LuController::smoothContours(const LuVectorizationSettings& settings)
 
 int LuController::fitBeziers(const LuVectorizationSettings& settings)
 {
-    percent = 0;
-    runningStage = 5;
+    beginStage(5);
     applySettings(settings, 4);
     if (!needsBezierFitting(settings, &fittingSig))
-        return runStage(5, &settings, &fittingSig, noEngineWork);
-    return runStage(5, &settings, &fittingSig, [&]() {
+        return runStage(&settings, &fittingSig, noEngineWork);
+    return runStage(&settings, &fittingSig, [&]() {
         engine_->bezierFitter.run();
         engine_->vectorExporter.buildShapeLoops();
         return int(LuResultOk);
@@ -268,15 +269,11 @@ int LuController::fitBeziers(const LuVectorizationSettings& settings)
 
 int LuController::writeVectorFileW(const std::filesystem::path& path, const ExporterSettings& settings)
 {
-    percent = 0;
-    runningStage = 6;
+    beginStage(6);
     const SplitPath parts = splitWidePath(path);
     engine_->vectorExporter.setExporterSettings(&settings);
-    int r = LuResultOk;
-    const int result = runStage(6, nullptr, nullptr, [&]() {
-        r = engine_->vectorExporter.writeByExtension(path, parts.extension);
-        return r;
-    });
+    const int result = runStage(nullptr, nullptr,
+                                [&]() { return engine_->vectorExporter.writeByExtension(path, parts.extension); });
     if (result != LuResultOk)
         std::cerr << "\nLuController::writeVectorFileW: Trouble writing file: unable to complete operation.\n"
                   << std::flush;

@@ -116,7 +116,8 @@ private:
     };
 
     template <typename Work>
-    int runStage(int stage, const LuVectorizationSettings* settings, std::string* signature, Work work);
+    int runStage(const LuVectorizationSettings* settings, std::string* signature, Work work);
+    void beginStage(int stage);
     void flattenTransparency(int flatten, const ArgbColor& color);
     void collectFoundPalette(int k);
     CalibrationTable calibrationTable() const;
