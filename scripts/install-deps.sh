@@ -9,7 +9,8 @@ PACKAGES=(
   # engine
   libmagick++-6.q16-dev liblapack-dev libgsl-dev libann-dev libdxflib-dev
   # application
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins
+  qt6-translations-l10n fonts-dejavu-core
   # tests and the readers that check written files
   libgtest-dev googletest librsvg2-bin libxml2-utils qpdf poppler-utils ghostscript
   python3-ezdxf emf2svg xvfb xauth locales
