@@ -16,7 +16,7 @@ CustomMenuButton::CustomMenuButton(QWidget* parent, const QList<Item>& items, in
     valueToIndex_[items[i].second] = i;
     auto* action = new QAction(items[i].first, menu_);
     action->setCheckable(true);
-    action->setData(i);
+    action->setData(items[i].second);
     menu_->addAction(action);
     group_->addAction(action);
     actions_.append(action);
@@ -52,8 +52,7 @@ void CustomMenuButton::setValueNoSignal(int value) {
 void CustomMenuButton::setSelectedIndexNoSignal(int index) { setSelectedIndex(index, false); }
 
 void CustomMenuButton::processAction(QAction* action) {
-  if (!action || !actions_.contains(action)) return;
-  bool ok = false;
-  const int index = action->data().toInt(&ok);
-  if (ok) setSelectedIndex(index, true);
+  // The action itself identifies the item, so items with equal texts or
+  // equal values stay distinct.
+  setSelectedIndex(static_cast<int>(actions_.indexOf(action)), true);
 }

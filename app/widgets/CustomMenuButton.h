@@ -1,7 +1,8 @@
 // A drop-down button choosing one of a list of (text, value) items. The menu
 // opens on press; the button shows the chosen text elided in the middle to a
 // fixed width, with the whole text as tool tip. Each menu action carries its
-// item's position in its data, so two items with equal texts stay distinct.
+// item's value in its data; a triggered action is found by identity, never by
+// its text, so two items with equal texts stay distinct.
 // indexChanged() carries the chosen item's VALUE; the NoSignal setters, used
 // when the model feeds a value back, emit nothing.
 #pragma once

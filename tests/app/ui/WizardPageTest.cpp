@@ -35,6 +35,16 @@ int markedIndex(const WizardPage& page, const char* property) {
   return found;
 }
 
+// Translates the page's "Help" into a single blank.
+class BlankHelpTranslator : public QTranslator {
+public:
+  QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override {
+    if (QByteArray(context) == "WizardPage" && QByteArray(source) == "Help") return " ";
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
 class KeyRecorder : public QWidget {
 public:
   int presses = 0;
@@ -223,6 +233,20 @@ private slots:
     QCOMPARE(spy.at(1).at(0).toBool(), false);
     page.setHelpButtonChecked(true);
     QVERIFY(page.helpButton()->isChecked());
+  }
+
+  void helpButtonTextOrIconOnly() {
+    WizardPage labelled(nullptr, 4, nullptr, QString(), 0);
+    QCOMPARE(labelled.helpButton()->text(), QString("Help "));
+    QVERIFY(labelled.helpButton()->isCheckable());
+
+    BlankHelpTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    WizardPage iconOnly(nullptr, 4, nullptr, QString(), 0);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(iconOnly.helpButton()->text().isEmpty());
+    QCOMPARE(iconOnly.helpButton()->size(), QSize(26, 22));
+    QVERIFY(iconOnly.helpButton()->isCheckable());
   }
 
   void emptyHelpFileLeavesThePanelAlone() {

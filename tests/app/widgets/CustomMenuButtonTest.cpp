@@ -18,6 +18,8 @@ private slots:
     QCOMPARE(button.text(), QString("first"));
     QVERIFY(button.actions()[0]->isChecked());
     QCOMPARE(button.objectName(), QString("menu_tool_button"));
+    QCOMPARE(button.actions()[0]->data().toInt(), 2);
+    QCOMPARE(button.actions()[2]->data().toInt(), 0);
   }
 
   void choosingFromTheMenuEmitsTheItemValue() {
@@ -71,11 +73,16 @@ private slots:
   }
 
   void itemsWithEqualTextsStayDistinct() {
-    CustomMenuButton button(nullptr, {{"Same", 10}, {"Same", 20}}, 200);
+    CustomMenuButton button(nullptr, {{"Same", 10}, {"Same", 20}, {"Other", 20}}, 200);
     QSignalSpy spy(&button, &CustomMenuButton::indexChanged);
     button.actions()[1]->trigger();
     QCOMPARE(spy.at(0).at(0).toInt(), 20);
     QCOMPARE(button.currentIndex(), 1);
+    button.actions()[2]->trigger();
+    QCOMPARE(button.currentIndex(), 2);
+    button.actions()[0]->trigger();
+    QCOMPARE(spy.at(2).at(0).toInt(), 10);
+    QCOMPARE(button.currentIndex(), 0);
   }
 
   void emptyListSelectsNothing() {
