@@ -110,6 +110,15 @@ private slots:
     QCOMPARE(spy.size(), 0);
   }
 
+  void zeroStepsStillMoveOneWithoutDividingByZero() {
+    CustomSpinner spinner(nullptr, QString(), 0, 100, 50, 0, QString());
+    spinner.configure(0, 30, true, 0);
+    spinner.setValuePlus();
+    QCOMPARE(spinner.value(), 51);
+    spinner.setValueMinusMinus();
+    QCOMPARE(spinner.value(), 50);
+  }
+
   void captionAndUnitsAreShownOnlyWhenGiven() {
     CustomSpinner bare(nullptr, QString(), 0, 10, 5, 2, QString());
     bare.show();
