@@ -292,6 +292,12 @@ void ThreadManager::cancelTask()
         emit cancellingTask();
 }
 
+void ThreadManager::waitForWorker()
+{
+    if (worker)
+        worker->wait();
+}
+
 void ThreadManager::reportPercent(int percentComplete)
 {
     const auto reportable = [](ThreadTaskType type) {

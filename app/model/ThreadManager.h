@@ -53,6 +53,10 @@ public:
     bool startExportTask(const QStringList& fileNames);
     bool startLoadTask(const QString& fileName, bool chain);
 
+    // Blocks until the current worker, if any, has returned (its end is still reported
+    // through the event loop). Used before the engine is rebuilt under a task.
+    void waitForWorker();
+
     // Called by the controller on the worker thread.
     void reportPercent(int percentComplete) override;
 
