@@ -45,7 +45,7 @@ ThreadManager::ThreadManager(LuController* controller, TaskContext* context)
 {
     registerMetaTypes();
     setObjectName(QStringLiteral("ThreadManager"));
-    controller->setPercentCallback(this);
+    controller->setPercentCallback(&percentRelay);
 }
 
 ThreadManager::~ThreadManager()
@@ -328,6 +328,10 @@ void ThreadManager::setRunningType(ThreadTaskType type)
 
 void ThreadManager::deleteWorker()
 {
+    if (!worker)
+        return;
+    // finished() is emitted before the thread has quite ended: let it end first.
+    worker->wait();
     delete worker;
     worker = nullptr;
 }

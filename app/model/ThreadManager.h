@@ -13,7 +13,8 @@
 // flag is cleared by startTask() on the GUI thread before the worker starts, so a
 // cancel sent at any time after a start is honoured.
 //
-// Destroying the manager cancels a running worker and waits for it.
+// Destroying the manager cancels a running worker and waits for it. The controller
+// reaches reportPercent through a small relay member registered as its callback.
 
 #include "IPercentProgressCallback.h"
 #include "LuTypes.h"
@@ -111,4 +112,14 @@ private:
     std::atomic<ThreadTaskType> runningType{ThreadTaskType::None};
     // Counts the workers started; a percentage of an earlier worker is dropped.
     std::atomic<uint64_t> workerSerial{0};
+
+    // What the controller calls on the worker thread. A separate object, so that a
+    // worker still reporting while the manager is being destroyed (before the
+    // destructor has stopped it) never dispatches through the manager's own vtable.
+    struct PercentRelay : IPercentProgressCallback {
+        explicit PercentRelay(ThreadManager* manager) : manager(manager) {}
+        void reportPercent(int percentComplete) override { manager->ThreadManager::reportPercent(percentComplete); }
+        ThreadManager* const manager;
+    };
+    PercentRelay percentRelay{this};
 };
