@@ -1,0 +1,149 @@
+#include "WizardPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "AcceptOnlyKeyHandler.h"
+#include "CustomHelpWidget.h"
+#include "CustomToolButton.h"
+#include "WizardButton.h"
+#include "WizardPageContent.h"
+
+namespace {
+
+// Pages whose choices stand for a setting.
+constexpr int kLoadImagePage = 0;
+constexpr int kWizardModePage = 4;
+constexpr int kImageTypePage = 5;
+constexpr int kTransparencyPage = 6;
+constexpr int kFirstQualityPage = 7;
+constexpr int kLastQualityPage = 9;
+constexpr int kColorModePage = 10;
+constexpr int kFixedPalettePage = 11;
+
+// Wizard mode choices: 0 fully automatic, 1 basic, 2 advanced.
+constexpr int kBasicChoice = 1;
+constexpr int kAdvancedChoice = 2;
+
+}  // namespace
+
+WizardPage::WizardPage(QWidget* parent, int pageId, CustomHelpWidget* helpPanel, const QString& helpFile,
+                       int bottomStretch)
+    : QFrame(parent), pageId_(pageId), helpPanel_(helpPanel), helpFile_(helpFile) {
+  setObjectName(QStringLiteral("wizard_page"));
+
+  titleLabel_ = new QLabel(tr("Page Title"), this);
+  titleLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  titleLabel_->setObjectName(QStringLiteral("wizard_page_title_label"));
+  auto* titleRow = new QHBoxLayout(titleLabel_);
+  titleRow->setContentsMargins(0, 0, 0, 0);
+  titleRow->setSpacing(0);
+  titleRow->addStretch(1);
+
+  // A translation that leaves "Help" blank gets an icon-only button.
+  const QString helpText = tr("Help") + QStringLiteral(" ");
+  if (helpText == QStringLiteral("  ")) {
+    helpButton_ = new CustomToolButton(QIcon(QStringLiteral(":/Resources/question_mark.png")), this);
+    helpButton_->setCheckable(true);
+    titleRow->addWidget(helpButton_);
+  } else {
+    helpButton_ = new CustomToolButton(QStringLiteral(":/Resources/question_mark.png"), helpText, titleRow, true, this);
+  }
+  titleRow->setAlignment(helpButton_, Qt::AlignRight | Qt::AlignVCenter);
+  titleRow->addSpacing(10);
+
+  descriptionLabel_ = new QLabel(tr("Please select the best option:"), this);
+  descriptionLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  descriptionLabel_->setWordWrap(true);
+
+  mainLayout_ = new QVBoxLayout(this);
+  mainLayout_->addWidget(titleLabel_);
+  mainLayout_->addWidget(descriptionLabel_);
+  choiceLayout_ = new QVBoxLayout;
+  choiceLayout_->setSpacing(3);
+  mainLayout_->addLayout(choiceLayout_, 1);
+  if (bottomStretch >= 0) mainLayout_->addStretch(bottomStretch);
+
+  connect(helpButton_, &QPushButton::clicked, this, &WizardPage::toggleHelp);
+}
+
+void WizardPage::setContent(const WizardPageContent& content) {
+  titleLabel_->setText(content.title);
+  if (content.description.isEmpty()) {
+    descriptionLabel_->hide();
+  } else {
+    descriptionLabel_->setText(content.description);
+    descriptionLabel_->show();
+  }
+  for (const WizardChoice& choice : content.choices) addChoice(choice.text, choice.icon);
+}
+
+WizardButton* WizardPage::addChoice(const QString& text, const QString& icon) {
+  auto* button = new WizardButton(this, WizardChoice{text, icon}, static_cast<int>(buttons_.size()));
+  buttons_.append(button);
+  choiceLayout_->addWidget(button, 0);
+  connect(button, &WizardButton::clickedWithButtonId, this, &WizardPage::choiceClicked);
+  connect(button, &WizardButton::hoveredWithButtonId, this, &WizardPage::choiceHovered);
+  return button;
+}
+
+void WizardPage::seekHelp() {
+  if (!helpFile_.isEmpty() && helpPanel_) helpPanel_->showPage(helpFile_);
+}
+
+void WizardPage::toggleHelp(bool open) {
+  if (open) seekHelp();
+  helpButton_->setChecked(open);
+  emit helpOpenChanged(open);
+}
+
+void WizardPage::setHelpButtonChecked(bool checked) { helpButton_->setChecked(checked); }
+
+void WizardPage::updateButtons() {
+  const WizardMarkState s = markStateSource_ ? markStateSource_() : WizardMarkState{};
+  if (s.helpOpen) seekHelp();
+  helpButton_->setChecked(s.helpOpen);
+  emit helpOpenChanged(s.helpOpen);
+
+  if (pageId_ == kLoadImagePage || pageId_ == kFixedPalettePage) {
+    clearRecommendedButtons();
+    clearSelectedButtons();
+  } else if (pageId_ == kWizardModePage) {
+    clearRecommendedButtons();
+    setSelectedButton(s.useAdvanced ? kAdvancedChoice : kBasicChoice);
+  } else if (pageId_ == kImageTypePage) {
+    setRecommendedButton(s.recommendedCategory);
+    setSelectedButton(s.category);
+  } else if (pageId_ == kTransparencyPage) {
+    setRecommendedButton(s.recommendedFlattenMode);
+    setSelectedButton(s.flattenMode);
+  } else if (pageId_ >= kFirstQualityPage && pageId_ <= kLastQualityPage) {
+    clearRecommendedButtons();
+    setSelectedButton(s.quality);
+  } else if (pageId_ == kColorModePage) {
+    clearRecommendedButtons();
+    setSelectedButton(s.paletteMode);
+  }
+}
+
+void WizardPage::markAll(int i, bool recommended) {
+  for (WizardButton* b : buttons_) {
+    b->setSelectedState(recommended ? b->recommendedLabel() : b->selectedLabel(),
+                        b->index() == i ? WbSelectionStateType::Marked : WbSelectionStateType::Unmarked, recommended);
+  }
+}
+
+void WizardPage::clearAll(bool recommended) {
+  for (WizardButton* b : buttons_)
+    b->setSelectedState(recommended ? b->recommendedLabel() : b->selectedLabel(), WbSelectionStateType::Cleared,
+                        recommended);
+}
+
+void WizardPage::setSelectedButton(int i) { markAll(i, false); }
+void WizardPage::setRecommendedButton(int i) { markAll(i, true); }
+void WizardPage::clearSelectedButtons() { clearAll(false); }
+void WizardPage::clearRecommendedButtons() { clearAll(true); }
+
+void WizardPage::keyPressEvent(QKeyEvent* event) { AcceptOnlyKeyHandler::handle(event); }
+void WizardPage::keyReleaseEvent(QKeyEvent* event) { AcceptOnlyKeyHandler::handle(event); }

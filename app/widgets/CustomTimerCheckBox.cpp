@@ -1,0 +1,38 @@
+#include "CustomTimerCheckBox.h"
+
+#include <QTimer>
+
+CustomTimerCheckBox::CustomTimerCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
+  timer_ = new QTimer(this);
+  timer_->setSingleShot(true);
+  timer_->setInterval(kDelayMs);
+  setChecked(true);
+  setEnabled(false);
+  connect(timer_, &QTimer::timeout, this, &CustomTimerCheckBox::internalTimeout);
+  connect(this, &QCheckBox::clicked, this, &CustomTimerCheckBox::internalClicked);
+}
+
+bool CustomTimerCheckBox::isWaiting() const { return timer_->isActive(); }
+
+void CustomTimerCheckBox::trigger() {
+  if (!isEnabled()) return;
+  pending_ = true;
+  if (isChecked()) timer_->start();
+}
+
+void CustomTimerCheckBox::internalTimeout() {
+  if (!isChecked() || !isEnabled()) return;
+  pending_ = false;
+  emit timeout();
+}
+
+void CustomTimerCheckBox::resumeIfPending() {
+  if (isChecked() && isEnabled() && pending_) trigger();
+}
+
+void CustomTimerCheckBox::internalClicked() { resumeIfPending(); }
+
+void CustomTimerCheckBox::changeEvent(QEvent* event) {
+  QCheckBox::changeEvent(event);
+  resumeIfPending();
+}

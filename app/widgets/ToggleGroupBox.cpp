@@ -1,0 +1,77 @@
+#include "ToggleGroupBox.h"
+
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "CustomToolButton.h"
+
+ToggleGroupBox::ToggleGroupBox(const QString& title, QWidget* parent)
+    : QFrame(parent),
+      collapsedIcon_(QStringLiteral(":/Resources/1rightarrow_small.png")),
+      expandedIcon_(QStringLiteral(":/Resources/1downarrow_small.png")) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+  // Built bottom to top, so the title button added last sits on top.
+  outerLayout_ = new QVBoxLayout(this);
+  outerLayout_->setDirection(QBoxLayout::BottomToTop);
+  outerLayout_->setContentsMargins(0, 0, 0, 0);
+  outerLayout_->setSpacing(0);
+  outerLayout_->addSpacing(2);
+
+  contentFrame_ = new QFrame(this);
+  contentFrame_->setObjectName(QStringLiteral("toggle_groupbox"));
+  contentFrame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  contentLayout_ = new QVBoxLayout(contentFrame_);
+  contentLayout_->setContentsMargins(7, 7, 7, 7);
+  contentLayout_->setSpacing(0);
+  outerLayout_->addWidget(contentFrame_);
+  // The title button overlaps the content frame's top border by one pixel.
+  outerLayout_->addSpacing(-1);
+
+  titleButton_ = new CustomToolButton(QStringLiteral(":/Resources/1rightarrow_small.png"), title + QStringLiteral("  "),
+                                      outerLayout_, false, this);
+  titleButton_->setFocusPolicy(Qt::NoFocus);
+  outerLayout_->setAlignment(titleButton_, Qt::AlignTop);
+  titleButton_->setObjectName(QStringLiteral("toggle_groupbox_title"));
+  titleButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  connect(titleButton_, &QPushButton::clicked, this, &ToggleGroupBox::toggleState);
+
+  setToggleState(false);
+}
+
+void ToggleGroupBox::setTitleButtonWidth(int width) { titleButton_->setFixedWidth(width); }
+
+void ToggleGroupBox::setToggleTitle(const QString& title) { titleButton_->setText(title + QStringLiteral("  ")); }
+
+void ToggleGroupBox::toggleState() { setToggleState(!expanded_); }
+
+void ToggleGroupBox::setToggleState(bool expanded) {
+  expanded_ = expanded;
+  titleButton_->setProperty("expanded", expanded);
+  // Setting a style sheet, even an empty one, makes the application style
+  // sheet evaluate its property selectors for the button again.
+  titleButton_->setStyleSheet(QString());
+  contentFrame_->setVisible(expanded);
+  titleButton_->setIcon(expanded ? expandedIcon_ : collapsedIcon_);
+}
+
+void ToggleGroupBox::resetToDefaults() { setToggleState(false); }
+
+QString ToggleGroupBox::settingsGroup(const QString& name) {
+  return QStringLiteral("LuQt::MainModel::ToggleGroupBox:") + name;
+}
+
+void ToggleGroupBox::saveSettings(const QString& name) const {
+  QSettings settings;
+  settings.beginGroup(settingsGroup(name));
+  settings.setValue(QStringLiteral("expanded"), expanded_);
+  settings.endGroup();
+}
+
+void ToggleGroupBox::loadSettings(const QString& name) {
+  QSettings settings;
+  settings.beginGroup(settingsGroup(name));
+  const bool expanded = settings.value(QStringLiteral("expanded"), false).toBool();
+  settings.endGroup();
+  setToggleState(expanded);
+}

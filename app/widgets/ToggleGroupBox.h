@@ -1,0 +1,47 @@
+// A collapsible box: a title button above a content frame. Clicking the title
+// shows or hides the content; the open state is stored per box name in the
+// settings store (group "LuQt::MainModel::ToggleGroupBox:" + name, key
+// "expanded") and every box starts collapsed. The title button carries the
+// dynamic property "expanded" so that the style sheet rounds its corners to
+// match. Subclasses put their widgets into contentLayout().
+#pragma once
+
+#include <QFrame>
+#include <QIcon>
+
+class QVBoxLayout;
+class CustomToolButton;
+
+class ToggleGroupBox : public QFrame {
+  Q_OBJECT
+public:
+  ToggleGroupBox(const QString& title, QWidget* parent);
+
+  bool isExpanded() const { return expanded_; }
+  QFrame* contentFrame() const { return contentFrame_; }
+  QVBoxLayout* contentLayout() const { return contentLayout_; }
+  CustomToolButton* titleButton() const { return titleButton_; }
+
+  void resetToDefaults();
+  void saveSettings(const QString& name) const;
+  void loadSettings(const QString& name);
+
+  static QString settingsGroup(const QString& name);
+
+public slots:
+  void setTitleButtonWidth(int width);
+  void setToggleTitle(const QString& title);
+  void toggleState();
+  void setToggleState(bool expanded);
+
+protected:
+  QFrame* contentFrame_;
+  QVBoxLayout* contentLayout_;
+  CustomToolButton* titleButton_;
+  QVBoxLayout* outerLayout_;
+
+private:
+  bool expanded_ = false;
+  QIcon collapsedIcon_;
+  QIcon expandedIcon_;
+};

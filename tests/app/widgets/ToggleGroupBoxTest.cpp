@@ -1,0 +1,80 @@
+// The collapsible box: collapsed by default, toggling with the "expanded"
+// property, and its state kept in the settings store per box name.
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CustomToolButton.h"
+#include "ToggleGroupBox.h"
+
+class ToggleGroupBoxTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir settingsDir_;
+
+private slots:
+  void initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    QCoreApplication::setOrganizationName("Lumetra");
+    QCoreApplication::setApplicationName("Lumetra Ardwen");
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    QVERIFY(QSettings().fileName().startsWith(settingsDir_.path()));
+  }
+
+  void startsCollapsed() {
+    ToggleGroupBox box("Recent", nullptr);
+    box.show();
+    QVERIFY(!box.isExpanded());
+    QVERIFY(!box.contentFrame()->isVisible());
+    QCOMPARE(box.titleButton()->property("expanded").toBool(), false);
+    QCOMPARE(box.titleButton()->text(), QString("Recent  "));
+    QCOMPARE(box.contentFrame()->objectName(), QString("toggle_groupbox"));
+    QCOMPARE(box.titleButton()->objectName(), QString("toggle_groupbox_title"));
+  }
+
+  void titleClicksToggleAndThePropertyFollows() {
+    ToggleGroupBox box("Recent", nullptr);
+    box.show();
+    QTest::mouseClick(box.titleButton(), Qt::LeftButton);
+    QVERIFY(box.isExpanded());
+    QVERIFY(box.contentFrame()->isVisible());
+    QCOMPARE(box.titleButton()->property("expanded").toBool(), true);
+    QTest::mouseClick(box.titleButton(), Qt::LeftButton);
+    QVERIFY(!box.isExpanded());
+    QVERIFY(!box.contentFrame()->isVisible());
+    QCOMPARE(box.titleButton()->property("expanded").toBool(), false);
+  }
+
+  void neverSavedLoadsCollapsed() {
+    ToggleGroupBox box("Recent", nullptr);
+    box.setToggleState(true);
+    box.loadSettings("never_saved_box");
+    QVERIFY(!box.isExpanded());
+  }
+
+  void toggleSaveReloadOpensExpanded() {
+    {
+      ToggleGroupBox box("Recent", nullptr);
+      box.toggleState();
+      box.saveSettings("most_recent_dirs_widget");
+    }
+    ToggleGroupBox reopened("Recent", nullptr);
+    QVERIFY(!reopened.isExpanded());
+    reopened.loadSettings("most_recent_dirs_widget");
+    QVERIFY(reopened.isExpanded());
+    reopened.resetToDefaults();
+    QVERIFY(!reopened.isExpanded());
+  }
+
+  void emptyNameWritesTheBareGroup() {
+    ToggleGroupBox box("Recent", nullptr);
+    box.setToggleState(true);
+    box.saveSettings(QString());
+    QSettings settings;
+    QCOMPARE(settings.value("LuQt::MainModel::ToggleGroupBox:/expanded").toBool(), true);
+  }
+};
+
+QTEST_MAIN(ToggleGroupBoxTest)
+#include "ToggleGroupBoxTest.moc"
