@@ -1,7 +1,8 @@
 #pragma once
-// The shared message box of the main window, as the model layer sees it: one modal
-// box with an icon, a title, a text, a detailed text and standard buttons; the answer
-// is not returned. The main window implements it; tests give a recording fake.
+// MessageBoxInterface: how the model shows a message to the user. The main window
+// implements it with its shared message box (run modally, the answer not returned);
+// tests install a recording fake. Callers never hold a lock while calling it, since
+// a modal box runs the event loop.
 
 #include <QMessageBox>
 #include <QString>

@@ -1,0 +1,16 @@
+#include "GraphicsContainerItem.h"
+
+GraphicsContainerItem::GraphicsContainerItem(QGraphicsItem* parent)
+    : QGraphicsItem(parent)
+{
+    setFlag(QGraphicsItem::ItemHasNoContents, true);
+}
+
+QRectF GraphicsContainerItem::boundingRect() const
+{
+    return QRectF();
+}
+
+void GraphicsContainerItem::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*)
+{
+}

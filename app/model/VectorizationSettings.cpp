@@ -1,0 +1,586 @@
+#include "VectorizationSettings.h"
+
+#include "AppSettings.h"
+
+#include <QSettings>
+
+namespace {
+
+// Values read back from the INI store are strings; an unreadable value counts as absent.
+int readInt(const QSettings& store, const QString& key, int fallback)
+{
+    const QVariant value = store.value(key);
+    if (!value.isValid())
+        return fallback;
+    bool ok = false;
+    const int result = value.toInt(&ok);
+    return ok ? result : fallback;
+}
+
+bool readBool(const QSettings& store, const QString& key, bool fallback)
+{
+    const QVariant value = store.value(key);
+    if (!value.isValid())
+        return fallback;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed().toLower();
+        if (text == QLatin1String("true") || text == QLatin1String("1"))
+            return true;
+        if (text == QLatin1String("false") || text == QLatin1String("0"))
+            return false;
+        return fallback;
+    }
+    return value.toBool();
+}
+
+quint32 readUInt32(const QSettings& store, const QString& key, quint32 fallback)
+{
+    const QVariant value = store.value(key);
+    if (!value.isValid())
+        return fallback;
+    bool ok = false;
+    const qlonglong result = value.toLongLong(&ok);
+    return ok ? quint32(result & 0xffffffffLL) : fallback;
+}
+
+} // namespace
+
+VectorizationSettings::VectorizationSettings(QObject* parent)
+    : QObject(parent)
+{
+    settings_.setDefaults();
+    clearPalettesAndRecommendations();
+}
+
+VectorizationSettings::VectorizationSettings(const VectorizationSettings& other)
+    : QObject(nullptr)
+{
+    copyFrom(other, true);
+}
+
+VectorizationSettings& VectorizationSettings::operator=(const VectorizationSettings& other)
+{
+    if (this != &other)
+        copyFrom(other, true);
+    return *this;
+}
+
+QColor VectorizationSettings::flattenImageColor() const
+{
+    return colorFromArgbF(settings_.flattenImageColor);
+}
+
+QColor VectorizationSettings::paletteColor(int index) const
+{
+    if (index < 0 || index >= paletteSize())
+        return QColor();
+    return colorFromArgbF(settings_.paletteColors[size_t(index)]);
+}
+
+bool VectorizationSettings::isPaletteValid() const
+{
+    if (settings_.paletteMode != LuPaletteModeTwoColors && settings_.paletteMode != LuPaletteModeFixed)
+        return true;
+    return !settings_.paletteColors.empty();
+}
+
+void VectorizationSettings::resetToDefaults()
+{
+    settings_.setDefaults();
+    clearPalettesAndRecommendations();
+}
+
+void VectorizationSettings::clearPalettesAndRecommendations()
+{
+    raiseSignalBlockDepth();
+    if (recommendedImageCategory_ != -1)
+        setRecommendedImageCategory(LuImageCategoryNone);
+    if (recommendedImageQuality_ != -1)
+        setRecommendedImageQuality(LuQualityNone);
+    if (recommendedPaletteMode_ != -1)
+        setRecommendedPaletteMode(LuPaletteModeNone);
+    settings_.clearPaletteColors();
+    paletteList_.clear();
+    paletteScores_.clear();
+    paletteFilled_.clear();
+    lowerSignalBlockDepth();
+    paletteEdited_ = false;
+    // Everything the widgets show may have changed: tell them regardless of the depth.
+    emit advancedSettingsChanged();
+    emit basicSettingsChanged();
+    emit paletteChanged();
+    emit paletteSetFromList(false);
+}
+
+void VectorizationSettings::copyFrom(const VectorizationSettings& other, bool withPaletteList)
+{
+    recommendedImageCategory_ = other.recommendedImageCategory_;
+    recommendedImageQuality_ = other.recommendedImageQuality_;
+    recommendedPaletteMode_ = other.recommendedPaletteMode_;
+    settings_ = other.settings_;
+    if (withPaletteList) {
+        paletteList_ = other.paletteList_;
+        paletteScores_ = other.paletteScores_;
+        paletteFilled_ = other.paletteFilled_;
+    }
+}
+
+void VectorizationSettings::copyAdvancedFrom(const VectorizationSettings& other)
+{
+    settings_.advancedSettings = other.settings_.advancedSettings;
+    settings_.useAdvancedMode = other.settings_.useAdvancedMode;
+    settings_.paletteColors = other.settings_.paletteColors;
+    settings_.numPaletteColors = other.settings_.numPaletteColors;
+    settings_.paletteMode = other.settings_.paletteMode;
+    if (signalsAllowed()) {
+        emit advancedSettingsChanged();
+        emit basicSettingsChanged();
+    }
+}
+
+ArgbColor VectorizationSettings::colorToArgbF(const QColor& color)
+{
+    return {float(color.alphaF()), float(color.redF()), float(color.greenF()), float(color.blueF())};
+}
+
+QColor VectorizationSettings::colorFromArgbF(const ArgbColor& argb)
+{
+    QColor color;
+    color.setAlphaF(argb[0]);
+    color.setRedF(argb[1]);
+    color.setGreenF(argb[2]);
+    color.setBlueF(argb[3]);
+    return color;
+}
+
+QString VectorizationSettings::imageCategoryText(int category)
+{
+    switch (category) {
+    case -1: return QStringLiteral("No category");
+    case 0: return QStringLiteral("Photograph");
+    case 1: return QStringLiteral("Logo with blending");
+    case 2: return QStringLiteral("Logo without blending");
+    case 3: return QStringLiteral("Auto-detect");
+    default: return QString();
+    }
+}
+
+QString VectorizationSettings::imageQualityText(int quality)
+{
+    switch (quality) {
+    case -1: return QStringLiteral("No quality");
+    case 0: return QStringLiteral("High");
+    case 1: return QStringLiteral("Medium");
+    case 2: return QStringLiteral("Low");
+    default: return QString();
+    }
+}
+
+QString VectorizationSettings::paletteModeText(int mode)
+{
+    switch (mode) {
+    case -1: return QStringLiteral("No palette");
+    case 0: return QStringLiteral("Two colors");
+    case 1: return QStringLiteral("Fixed Palette");
+    case 2: return QStringLiteral("Flexible Palette");
+    default: return QString();
+    }
+}
+
+QString VectorizationSettings::flattenModeText(int mode)
+{
+    switch (mode) {
+    case -1: return QStringLiteral("No transparency mode");
+    case 0: return QStringLiteral("Preserve transparency");
+    case 1: return QStringLiteral("Flatten to white");
+    case 2: return QStringLiteral("Flatten to custom color");
+    default: return QString();
+    }
+}
+
+QString VectorizationSettings::summaryText() const
+{
+    const QString separator = QStringLiteral(", ");
+    QString text;
+    switch (settings_.imageCategory) {
+    case 0: text += tr("Photograph") + separator; break;
+    case 1: text += tr("Anti-aliased logo") + separator; break;
+    case 2: text += tr("Logo") + separator; break;
+    default: break;
+    }
+    switch (settings_.imageQuality) {
+    case 0: text += tr("High") + separator; break;
+    case 1: text += tr("Medium") + separator; break;
+    case 2: text += tr("Low") + separator; break;
+    default: break;
+    }
+    switch (settings_.paletteMode) {
+    case 0: text += tr("Two colors"); break;
+    case 1:
+        if (settings_.numPaletteColors <= 0)
+            text += tr("Fixed colors");
+        else
+            text += tr("%1 colors").arg(settings_.numPaletteColors);
+        break;
+    case 2: text += tr("Flexible colors"); break;
+    default: break;
+    }
+    return text;
+}
+
+QString VectorizationSettings::settingsGroup(const QString& index, const QString& kind)
+{
+    return QStringLiteral("LuQt::VectorizationSettings::") + kind + QStringLiteral("::") + index;
+}
+
+void VectorizationSettings::save(const QString& index, const QString& kind, const QString& name) const
+{
+    const auto store = AppSettings::open();
+    save(*store, index, kind, name);
+}
+
+QString VectorizationSettings::load(const QString& index, const QString& kind)
+{
+    const auto store = AppSettings::open();
+    return load(*store, index, kind);
+}
+
+void VectorizationSettings::save(QSettings& store, const QString& index, const QString& kind,
+                                 const QString& name) const
+{
+    const AdvVectorizationSettings& a = settings_.advancedSettings;
+    store.beginGroup(settingsGroup(index, kind));
+    store.setValue(QStringLiteral("name"), name);
+    store.setValue(QStringLiteral("flatten_image_mode"), settings_.flattenImageMode);
+    store.setValue(QStringLiteral("flatten_image_color"), uint(flattenImageColor().rgba()));
+    store.setValue(QStringLiteral("recommended_flatten_image_mode"), settings_.recommendedFlattenImageMode);
+    store.setValue(QStringLiteral("adv_num_colors"), a.numColors);
+    store.setValue(QStringLiteral("adv_color_sensitivity"), a.colorSensitivity);
+    store.setValue(QStringLiteral("adv_use_palette_aa"), a.usePaletteAa);
+    store.setValue(QStringLiteral("adv_segmentation_complexity"), a.segmentationComplexity);
+    store.setValue(QStringLiteral("adv_min_num_pixels"), a.minNumPixels);
+    store.setValue(QStringLiteral("adv_anti_aliasing_rejection"), a.antiAliasingRejection);
+    store.setValue(QStringLiteral("adv_cluster_colors"), a.clusterColors);
+    store.setValue(QStringLiteral("adv_contour_smoothness"), a.contourSmoothness);
+    store.setValue(QStringLiteral("adv_detect_sharp_corners"), a.detectSharpCorners);
+    store.setValue(QStringLiteral("adv_curve_complexity"), a.curveComplexity);
+    store.setValue(QStringLiteral("adv_use_contour_aa"), a.useContourAa);
+    store.setValue(QStringLiteral("use_advanced_mode"), settings_.useAdvancedMode);
+    store.setValue(QStringLiteral("image_category"), settings_.imageCategory);
+    store.setValue(QStringLiteral("image_quality"), settings_.imageQuality);
+    store.setValue(QStringLiteral("batch_num_colors"), settings_.batchNumColors);
+    store.setValue(QStringLiteral("palette_mode"), settings_.paletteMode);
+    store.setValue(QStringLiteral("num_palette_colors"), settings_.numPaletteColors);
+    store.endGroup();
+}
+
+QString VectorizationSettings::load(QSettings& store, const QString& index, const QString& kind)
+{
+    const LuVectorizationSettings fresh;
+    const AdvVectorizationSettings& d = fresh.advancedSettings;
+    AdvVectorizationSettings& a = settings_.advancedSettings;
+
+    store.beginGroup(settingsGroup(index, kind));
+    const QString name = store.value(QStringLiteral("name"), QStringLiteral("not named")).toString();
+    settings_.flattenImageMode = readInt(store, QStringLiteral("flatten_image_mode"), 0);
+    if (signalsAllowed())
+        emit flattenSettingsChanged();
+    const QRgb flatten = readUInt32(store, QStringLiteral("flatten_image_color"), 0);
+    settings_.flattenImageColor = colorToArgbF(QColor(qRed(flatten), qGreen(flatten), qBlue(flatten)));
+    settings_.recommendedFlattenImageMode = readInt(store, QStringLiteral("recommended_flatten_image_mode"), 0);
+    a.numColors = readInt(store, QStringLiteral("adv_num_colors"), d.numColors);
+    a.colorSensitivity = readInt(store, QStringLiteral("adv_color_sensitivity"), d.colorSensitivity);
+    a.usePaletteAa = readBool(store, QStringLiteral("adv_use_palette_aa"), d.usePaletteAa);
+    a.segmentationComplexity =
+        readInt(store, QStringLiteral("adv_segmentation_complexity"), d.segmentationComplexity);
+    a.minNumPixels = readInt(store, QStringLiteral("adv_min_num_pixels"), d.minNumPixels);
+    a.antiAliasingRejection =
+        readInt(store, QStringLiteral("adv_anti_aliasing_rejection"), d.antiAliasingRejection);
+    a.clusterColors = readBool(store, QStringLiteral("adv_cluster_colors"), d.clusterColors);
+    a.contourSmoothness = readInt(store, QStringLiteral("adv_contour_smoothness"), d.contourSmoothness);
+    a.detectSharpCorners = readInt(store, QStringLiteral("adv_detect_sharp_corners"), d.detectSharpCorners);
+    a.curveComplexity = readInt(store, QStringLiteral("adv_curve_complexity"), d.curveComplexity);
+    a.useContourAa = readBool(store, QStringLiteral("adv_use_contour_aa"), d.useContourAa);
+    settings_.useAdvancedMode = readBool(store, QStringLiteral("use_advanced_mode"), fresh.useAdvancedMode);
+    settings_.imageCategory = readInt(store, QStringLiteral("image_category"), fresh.imageCategory);
+    settings_.imageQuality = readInt(store, QStringLiteral("image_quality"), fresh.imageQuality);
+    settings_.batchNumColors = readInt(store, QStringLiteral("batch_num_colors"), 0);
+    settings_.paletteMode = readInt(store, QStringLiteral("palette_mode"), fresh.paletteMode);
+    settings_.numPaletteColors = readInt(store, QStringLiteral("num_palette_colors"), 3);
+    store.endGroup();
+    return name;
+}
+
+void VectorizationSettings::emitBasic()
+{
+    if (signalsAllowed())
+        emit basicSettingsChanged();
+}
+
+void VectorizationSettings::emitAdvanced()
+{
+    if (signalsAllowed())
+        emit advancedSettingsChanged();
+}
+
+void VectorizationSettings::setImageCategory(int category)
+{
+    if (settings_.imageCategory == category)
+        return;
+    settings_.imageCategory = category;
+    emitBasic();
+}
+
+void VectorizationSettings::setImageCategory(LuImageCategoryType category)
+{
+    setImageCategory(int(category));
+}
+
+void VectorizationSettings::setImageQuality(int quality)
+{
+    if (settings_.imageQuality == quality)
+        return;
+    settings_.imageQuality = quality;
+    emitBasic();
+}
+
+void VectorizationSettings::setImageQuality(LuHighMediumLowType quality)
+{
+    setImageQuality(int(quality));
+}
+
+void VectorizationSettings::setPaletteMode(int mode)
+{
+    settings_.paletteMode = mode;
+    emitAdvanced();
+    emitBasic();
+}
+
+void VectorizationSettings::setPaletteMode(LuPaletteModeType mode)
+{
+    setPaletteMode(int(mode));
+}
+
+void VectorizationSettings::setRecommendedImageCategory(LuImageCategoryType category)
+{
+    if (recommendedImageCategory_ == int(category))
+        return;
+    recommendedImageCategory_ = int(category);
+    emitBasic();
+}
+
+void VectorizationSettings::setRecommendedImageQuality(LuHighMediumLowType quality)
+{
+    if (recommendedImageQuality_ == int(quality))
+        return;
+    recommendedImageQuality_ = int(quality);
+    emitBasic();
+}
+
+void VectorizationSettings::setRecommendedPaletteMode(LuPaletteModeType mode)
+{
+    if (recommendedPaletteMode_ == int(mode))
+        return;
+    recommendedPaletteMode_ = int(mode);
+    emitBasic();
+}
+
+void VectorizationSettings::setRecommendedFlattenImageMode(FlattenImageModeType mode)
+{
+    settings_.recommendedFlattenImageMode = int(mode);
+}
+
+void VectorizationSettings::setFlattenImageMode(int mode)
+{
+    settings_.flattenImageMode = mode;
+    if (signalsAllowed())
+        emit flattenSettingsChanged();
+}
+
+void VectorizationSettings::setFlattenImageMode(FlattenImageModeType mode)
+{
+    setFlattenImageMode(int(mode));
+}
+
+void VectorizationSettings::setFlattenImageColor(const QColor& color)
+{
+    settings_.flattenImageColor = colorToArgbF(color);
+}
+
+void VectorizationSettings::setBatchNumColors(int count)
+{
+    settings_.batchNumColors = count;
+}
+
+void VectorizationSettings::setAdvancedModeSettings(const AdvVectorizationSettings& values)
+{
+    settings_.advancedSettings = values;
+}
+
+void VectorizationSettings::setUseAdvancedMode(bool use)
+{
+    if (settings_.useAdvancedMode == use)
+        return;
+    settings_.useAdvancedMode = use;
+    emitAdvanced();
+}
+
+void VectorizationSettings::setAdvInt(int AdvVectorizationSettings::*field, int value)
+{
+    if (settings_.advancedSettings.*field == value)
+        return;
+    settings_.advancedSettings.*field = value;
+    emitAdvanced();
+}
+
+void VectorizationSettings::setAdvBool(bool AdvVectorizationSettings::*field, bool value)
+{
+    if (settings_.advancedSettings.*field == value)
+        return;
+    settings_.advancedSettings.*field = value;
+    emitAdvanced();
+}
+
+void VectorizationSettings::setAdvNumColors(int value)
+{
+    setAdvInt(&AdvVectorizationSettings::numColors, value);
+}
+
+void VectorizationSettings::setAdvColorSensitivity(int value)
+{
+    setAdvInt(&AdvVectorizationSettings::colorSensitivity, value);
+}
+
+void VectorizationSettings::setAdvSegmentationComplexity(int value)
+{
+    setAdvInt(&AdvVectorizationSettings::segmentationComplexity, value);
+}
+
+void VectorizationSettings::setAdvMinNumPixels(int value)
+{
+    setAdvInt(&AdvVectorizationSettings::minNumPixels, value);
+}
+
+void VectorizationSettings::setAdvAntiAliasingRejection(int value)
+{
+    setAdvInt(&AdvVectorizationSettings::antiAliasingRejection, value);
+}
+
+void VectorizationSettings::setAdvContourSmoothness(int value)
+{
+    setAdvInt(&AdvVectorizationSettings::contourSmoothness, value);
+}
+
+void VectorizationSettings::setAdvCurveComplexity(int value)
+{
+    setAdvInt(&AdvVectorizationSettings::curveComplexity, value);
+}
+
+void VectorizationSettings::setAdvDetectSharpCorners(bool value)
+{
+    // Held as an int 0 or 1 in the engine record.
+    setAdvInt(&AdvVectorizationSettings::detectSharpCorners, value ? 1 : 0);
+}
+
+void VectorizationSettings::setAdvUsePaletteAa(bool value)
+{
+    setAdvBool(&AdvVectorizationSettings::usePaletteAa, value);
+}
+
+void VectorizationSettings::setAdvClusterColors(bool value)
+{
+    setAdvBool(&AdvVectorizationSettings::clusterColors, value);
+}
+
+void VectorizationSettings::setAdvUseContourAa(bool value)
+{
+    setAdvBool(&AdvVectorizationSettings::useContourAa, value);
+}
+
+void VectorizationSettings::markPaletteCustomized()
+{
+    emit paletteChanged();
+    paletteEdited_ = true;
+    emit paletteCustomized(true);
+}
+
+void VectorizationSettings::setPaletteColor(int index, const QColor& color)
+{
+    if (index >= 0 && index < paletteSize())
+        settings_.paletteColors[size_t(index)] = colorToArgbF(color);
+    markPaletteCustomized();
+}
+
+void VectorizationSettings::addColor()
+{
+    if (paletteSize() >= maxPaletteColors)
+        return;
+    settings_.paletteColors.push_back(colorToArgbF(QColor(255, 255, 255, 255)));
+    settings_.numPaletteColors = paletteSize();
+    markPaletteCustomized();
+}
+
+void VectorizationSettings::deleteColor(int index)
+{
+    // An index outside the palette is ignored rather than erasing past the end.
+    if (index < 0 || index >= paletteSize())
+        return;
+    settings_.paletteColors.erase(settings_.paletteColors.begin() + index);
+    settings_.numPaletteColors = paletteSize();
+    markPaletteCustomized();
+}
+
+void VectorizationSettings::setPaletteFromList(int index)
+{
+    if (index < 1 || index >= paletteList_.size())
+        return;
+    std::vector<ArgbColor> palette;
+    palette.reserve(size_t(paletteList_[index].size()));
+    for (const QColor& color : paletteList_[index])
+        palette.push_back(colorToArgbF(color));
+    settings_.paletteColors = palette;
+    settings_.numPaletteColors = int(palette.size());
+    settings_.advancedSettings.numColors = int(palette.size());
+    paletteFromList_ = palette;
+    emit paletteChanged();
+    paletteEdited_ = false;
+    emit paletteSetFromList(false);
+}
+
+void VectorizationSettings::revertPaletteEdits()
+{
+    settings_.paletteColors = paletteFromList_;
+    settings_.numPaletteColors = paletteSize();
+    emit paletteChanged();
+    paletteEdited_ = false;
+    emit paletteSetFromList(false);
+}
+
+void VectorizationSettings::addPalette(bool emitChange)
+{
+    const int count = int(paletteList_.size());
+    if (count >= maxPaletteListEntries)
+        return;
+    paletteList_.append(ColorList(count + 1));
+    paletteScores_.append(unsetScore);
+    paletteFilled_.append(false);
+    if (count > 0 && emitChange)
+        emit paletteListChanged();
+}
+
+void VectorizationSettings::addPalette()
+{
+    addPalette(true);
+}
+
+void VectorizationSettings::setPaletteListColor(int num_colors, int index, const QColor& color, float score)
+{
+    // Out-of-range counts and positions are ignored instead of writing outside an entry.
+    if (num_colors > maxPaletteListEntries - 1 || num_colors < 1 || index < 0 || index >= num_colors)
+        return;
+    while (paletteList_.size() < num_colors)
+        addPalette(false);
+    paletteList_[num_colors - 1][index] = color;
+    paletteScores_[num_colors - 1] = score;
+    paletteFilled_[num_colors - 1] = true;
+}

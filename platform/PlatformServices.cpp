@@ -1,0 +1,79 @@
+#include "PlatformServices.h"
+
+#include "LinuxPlatformServices.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<PlatformServices*> installedServices{nullptr};
+
+PlatformServices& defaultServices()
+{
+    static LinuxPlatformServices services;
+    return services;
+}
+
+QUrl localFileUrl(const QString& path)
+{
+    return QUrl::fromLocalFile(QFileInfo(QDir::cleanPath(path)).absoluteFilePath());
+}
+
+} // namespace
+
+PlatformServices& PlatformServices::instance()
+{
+    PlatformServices* installed = installedServices.load();
+    return installed ? *installed : defaultServices();
+}
+
+PlatformServices* PlatformServices::install(PlatformServices* replacement)
+{
+    return installedServices.exchange(replacement);
+}
+
+std::optional<QUrl> PlatformServices::shellUrl(const QString& target)
+{
+    const QString text = target.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    // An absolute or existing path is a path, whatever characters it holds.
+    if (QDir::isAbsolutePath(text) || QFileInfo::exists(text))
+        return localFileUrl(text);
+
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme.isEmpty())
+        return localFileUrl(text);
+    if (!url.isValid())
+        return std::nullopt;
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return url.host().isEmpty() ? std::nullopt : std::optional<QUrl>(url);
+    if (scheme == QLatin1String("mailto"))
+        return url.path().isEmpty() ? std::nullopt : std::optional<QUrl>(url);
+    if (scheme == QLatin1String("file")) {
+        const QString local = url.toLocalFile();
+        if (local.isEmpty())
+            return std::nullopt;
+        return localFileUrl(local);
+    }
+    return std::nullopt;
+}
+
+bool openWithShell(const QString& target)
+{
+    return PlatformServices::instance().openWithShell(target);
+}
+
+std::optional<PhysicalMemory> queryPhysicalMemory()
+{
+    return PlatformServices::instance().queryPhysicalMemory();
+}
+
+QString samplesDirectory()
+{
+    return PlatformServices::instance().samplesDirectory();
+}

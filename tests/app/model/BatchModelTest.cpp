@@ -1,0 +1,456 @@
+// BatchModel and BatchImageRecord: adding with duplicates refused, thumbnail size and
+// place, the loaded count over broken and deleted records, deletion by index and by
+// selection, the export folder and format, and decoding without the list's lock.
+#include <QtTest>
+
+#include "BatchModel.h"
+#include "GraphicsButtonItem.h"
+#include "RecordingMessageBox.h"
+#include "TemporarySettingsStore.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+
+class BatchModelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void duplicatesRefusedWithOneMessage();
+    void readdingAfterDeletionSucceeds();
+    void tileLayout();
+    void wideImageThumbnailSizeAndPlace();
+    void smallImageShownUnscaled();
+    void brokenFileCountsNothingAndDeletingItKeepsTheCount();
+    void recordDeletedWhileDecodingIsDropped();
+    void deleteByIndexRenumbersButtons();
+    void deleteOnSelectedTileDeletesAllSelected();
+    void deleteImageRecordsAndDeleteAll();
+    void hoverOnSelectedTileReachesAllSelectedButtons();
+    void clickingTheDeleteButtonDeletesTheTile();
+    void renumberMovesCursorToFirstUnattempted();
+    void exportFolderAndFormatSettings();
+    void processingIndex();
+    void acceptingEditsAndHiding();
+    void captionTextIsEscaped();
+
+private:
+    QString writeImage(const QString& name, int width, int height, QColor color = Qt::blue);
+    QString writeBroken(const QString& name);
+    static void fetchAndDeliver(BatchModel& model, int times = 1);
+
+    QTemporaryDir* dir = nullptr;
+    QGraphicsScene* scene = nullptr;
+    RecordingMessageBox messages;
+};
+
+void BatchModelTest::init()
+{
+    dir = new QTemporaryDir;
+    scene = new QGraphicsScene;
+    messages.messages.clear();
+}
+
+void BatchModelTest::cleanup()
+{
+    delete scene;
+    delete dir;
+}
+
+QString BatchModelTest::writeImage(const QString& name, int width, int height, QColor color)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(color);
+    const QString path = dir->path() + QLatin1Char('/') + name;
+    if (!image.save(path))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QString BatchModelTest::writeBroken(const QString& name)
+{
+    const QString path = dir->path() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write("this is not a picture at all");
+    return path;
+}
+
+void BatchModelTest::fetchAndDeliver(BatchModel& model, int times)
+{
+    for (int i = 0; i < times; ++i)
+        model.fetchNextThumbnail();
+    // The thumbnail signals reach the tiles queued.
+    QCoreApplication::processEvents();
+}
+
+void BatchModelTest::duplicatesRefusedWithOneMessage()
+{
+    BatchModel model(nullptr, &messages, scene);
+    QSignalSpy added(&model, &BatchModel::batchImageAdded);
+    QSignalSpy folderChanged(&model, &BatchModel::batchExportDirectoryChanged);
+    QDir(dir->path()).mkdir(QStringLiteral("sub"));
+    const QString a = writeImage(QStringLiteral("a.png"), 10, 10);
+    const QString b = writeImage(QStringLiteral("b.png"), 10, 10);
+    const QString c = writeImage(QStringLiteral("sub/c.png"), 10, 10);
+
+    model.addImageFilenames({a, b, a, c, b});
+    QCOMPARE(model.recordCount(), 3);
+    QCOMPARE(model.record(2)->fileName(), c);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(folderChanged.count(), 3);
+    QCOMPARE(model.exportDirectory(), dir->path() + QStringLiteral("/sub"));
+    QCOMPARE(messages.messages.size(), 1);
+    const RecordingMessageBox::Message& m = messages.messages.first();
+    QCOMPARE(m.icon, QMessageBox::Warning);
+    QCOMPARE(m.title, QStringLiteral("Failed To Add File(s)"));
+    QCOMPARE(m.text, QStringLiteral("Some/all of the selected filenames have already been added and have been ignored."));
+    QCOMPARE(m.detailedText, a + QStringLiteral("\n") + b + QStringLiteral(" "));
+    QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Close));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(model.record(i)->destroyButton()->buttonId(), i);
+
+    // Only duplicates: nothing added, no added signal, one more message.
+    model.addImageFilenames({c});
+    QCOMPARE(model.recordCount(), 3);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(messages.messages.last().detailedText, c + QStringLiteral(" "));
+
+    // Without a message box the duplicates are still refused.
+    BatchModel silent(nullptr, nullptr, nullptr);
+    silent.addImageFilenames({a, a});
+    QCOMPARE(silent.recordCount(), 1);
+}
+
+void BatchModelTest::readdingAfterDeletionSucceeds()
+{
+    BatchModel model(nullptr, &messages, scene);
+    const QString a = writeImage(QStringLiteral("a.png"), 10, 10);
+    model.addImageFilenames({a});
+    model.deleteImageRecord(0);
+    QCOMPARE(model.recordCount(), 0);
+    model.addImageFilenames({a});
+    QCOMPARE(model.recordCount(), 1);
+    QVERIFY(messages.messages.isEmpty());
+}
+
+void BatchModelTest::tileLayout()
+{
+    BatchModel model(nullptr, &messages, scene);
+    model.addImageFilenames({writeImage(QStringLiteral("a.png"), 10, 10)});
+    BatchImageRecord* record = model.record(0);
+    QCOMPARE(record->tileGroup()->parentItem(), model.tilesGroup());
+    QCOMPARE(model.tilesGroup()->scene(), scene);
+    QCOMPARE(record->backgroundItem()->rect(), QRectF(4, 4, 112, 154));
+    QCOMPARE(record->backgroundItem()->brush().color(), QColor(225, 225, 225));
+    QVERIFY(record->backgroundItem()->flags() & QGraphicsItem::ItemIsSelectable);
+    QCOMPARE(record->backgroundItem()->zValue(), -1.0);
+    QCOMPARE(record->frameItem()->rect(), QRectF(10, 10, 100, 100));
+    QCOMPARE(record->frameItem()->zValue(), 1.0);
+    QCOMPARE(record->captionItem()->pos(), QPointF(0, 110));
+    const QPixmap& placeholder = model.tilePixmaps().placeholder;
+    QVERIFY(!placeholder.isNull());
+    QCOMPARE(record->thumbnailItem()->pixmap().cacheKey(), placeholder.cacheKey());
+    QCOMPARE(record->thumbnailItem()->pos(), QPointF(BatchImageRecord::thumbnailPosition(placeholder.size())));
+    const int buttonWidth = model.tilePixmaps().destroyNormal.width();
+    QVERIFY(buttonWidth > 0);
+    QCOMPARE(record->destroyButton()->pos(), QPointF(120 - buttonWidth, 0));
+    QCOMPARE(record->destroyButton()->zValue(), 2.0);
+    // No image size before the thumbnail loads, the file size always.
+    QVERIFY(!record->caption().contains(QLatin1Char('x')));
+    QVERIFY(record->caption().contains(QStringLiteral(" B")));
+    QVERIFY(record->backgroundItem()->toolTip().startsWith(QStringLiteral("a.png\n")));
+}
+
+void BatchModelTest::wideImageThumbnailSizeAndPlace()
+{
+    BatchModel model(nullptr, &messages, scene);
+    model.addImageFilenames({writeImage(QStringLiteral("wide.png"), 2000, 1000)});
+    fetchAndDeliver(model);
+    BatchImageRecord* record = model.record(0);
+    QCOMPARE(model.loadedThumbnailCount(), 1);
+    QCOMPARE(record->thumbnail().size(), QSize(100, 50));
+    QCOMPARE(record->thumbnailPosition(), QPoint(10, 35));
+    QCOMPARE(record->thumbnailItem()->pos(), QPointF(10, 35));
+    QCOMPARE(record->thumbnailItem()->pixmap().size(), QSize(100, 50));
+    QCOMPARE(record->imageWidth(), 2000);
+    QCOMPARE(record->imageHeight(), 1000);
+    QVERIFY(record->caption().contains(QStringLiteral("2000x1000, ")));
+    // The colour survives the B, G, R, A to ARGB32 conversion.
+    QCOMPARE(record->thumbnail().pixelColor(50, 25), QColor(Qt::blue));
+}
+
+void BatchModelTest::smallImageShownUnscaled()
+{
+    BatchModel model(nullptr, &messages, scene);
+    model.addImageFilenames({writeImage(QStringLiteral("small.png"), 40, 40, QColor(10, 200, 30, 128))});
+    fetchAndDeliver(model);
+    BatchImageRecord* record = model.record(0);
+    QCOMPARE(record->thumbnail().size(), QSize(40, 40));
+    QCOMPARE(record->thumbnailItem()->pos(), QPointF(40, 40));
+    // Not premultiplied: the colour keeps its channels at half alpha.
+    QCOMPARE(record->thumbnail().pixelColor(3, 3), QColor(10, 200, 30, 128));
+}
+
+void BatchModelTest::brokenFileCountsNothingAndDeletingItKeepsTheCount()
+{
+    BatchModel model(nullptr, &messages, scene);
+    model.addImageFilenames({writeImage(QStringLiteral("one.png"), 30, 20), writeBroken(QStringLiteral("two.png")),
+                             writeImage(QStringLiteral("three.png"), 20, 30)});
+    fetchAndDeliver(model, 3);
+    QCOMPARE(model.loadedThumbnailCount(), 2);
+    BatchImageRecord* broken = model.record(1);
+    QVERIFY(broken->thumbnailAttempted());
+    QVERIFY(!broken->thumbnailLoaded());
+    QCOMPARE(broken->thumbnailItem()->pixmap().cacheKey(), model.tilePixmaps().broken.cacheKey());
+    QVERIFY(!broken->caption().contains(QStringLiteral("x")));
+
+    // The loading keeps visiting the list; every record answers at once.
+    int decodes = 0;
+    model.setThumbnailDecoder([&decodes](const QString&) {
+        ++decodes;
+        return BatchThumbnail();
+    });
+    fetchAndDeliver(model, 6);
+    QCOMPARE(decodes, 0);
+    QCOMPARE(model.loadedThumbnailCount(), 2);
+
+    model.deleteImageRecord(1);
+    QCOMPARE(model.recordCount(), 2);
+    QCOMPARE(model.loadedThumbnailCount(), 2);
+    const int cursor = model.thumbnailCursor();
+    fetchAndDeliver(model, 3);
+    QCOMPARE(model.thumbnailCursor(), cursor);  // everything loaded: nothing to visit
+
+    model.deleteImageRecord(0);
+    QCOMPARE(model.loadedThumbnailCount(), 1);
+    model.deleteAllImageRecords();
+    QCOMPARE(model.loadedThumbnailCount(), 0);
+    QCOMPARE(model.thumbnailCursor(), 0);
+}
+
+void BatchModelTest::recordDeletedWhileDecodingIsDropped()
+{
+    BatchModel model(nullptr, &messages, scene);
+    const QString a = writeImage(QStringLiteral("a.png"), 10, 10);
+    const QString b = writeImage(QStringLiteral("b.png"), 10, 10);
+    model.addImageFilenames({a});
+    // The decoder changes the list while "decoding": with the list's lock held this would
+    // deadlock, since the lock is not recursive.
+    model.setThumbnailDecoder([&model, b](const QString& path) {
+        model.addImageFilenames({b});
+        model.deleteImageRecord(0);
+        return BatchImageRecord::decodeThumbnail(path);
+    });
+    model.fetchNextThumbnail();
+    QCOMPARE(model.recordCount(), 1);
+    QCOMPARE(model.record(0)->fileName(), b);
+    QCOMPARE(model.loadedThumbnailCount(), 0);
+    model.setThumbnailDecoder(&BatchImageRecord::decodeThumbnail);
+    fetchAndDeliver(model);
+    QCOMPARE(model.loadedThumbnailCount(), 1);
+    QVERIFY(model.record(0)->thumbnailLoaded());
+}
+
+void BatchModelTest::deleteByIndexRenumbersButtons()
+{
+    BatchModel model(nullptr, &messages, scene);
+    QStringList paths;
+    for (int i = 0; i < 4; ++i)
+        paths << writeImage(QStringLiteral("%1.png").arg(i), 5, 5);
+    model.addImageFilenames(paths);
+    QSignalSpy removed(&model, &BatchModel::batchImageRemoved);
+    model.deleteImageRecord(1);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(model.recordCount(), 3);
+    QCOMPARE(model.record(1)->fileName(), paths[2]);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(model.record(i)->destroyButton()->buttonId(), i);
+    model.deleteImageRecord(7);
+    model.deleteImageRecord(-1);
+    QCOMPARE(model.recordCount(), 3);
+    QCOMPARE(removed.count(), 1);
+}
+
+void BatchModelTest::deleteOnSelectedTileDeletesAllSelected()
+{
+    BatchModel model(nullptr, &messages, scene);
+    QStringList paths;
+    for (int i = 0; i < 5; ++i)
+        paths << writeImage(QStringLiteral("%1.png").arg(i), 5, 5);
+    model.addImageFilenames(paths);
+    model.record(1)->backgroundItem()->setSelected(true);
+    model.record(3)->backgroundItem()->setSelected(true);
+    QSignalSpy removed(&model, &BatchModel::batchImageRemoved);
+
+    // An unselected tile: only that one.
+    model.deleteImageRecord(0);
+    QCOMPARE(model.recordCount(), 4);
+    // A selected tile: every selected tile, one removed signal.
+    model.deleteImageRecord(0);
+    QCOMPARE(model.recordCount(), 2);
+    QCOMPARE(model.record(0)->fileName(), paths[2]);
+    QCOMPARE(model.record(1)->fileName(), paths[4]);
+    QCOMPARE(removed.count(), 2);
+}
+
+void BatchModelTest::deleteImageRecordsAndDeleteAll()
+{
+    BatchModel model(nullptr, &messages, scene);
+    QStringList paths;
+    for (int i = 0; i < 5; ++i)
+        paths << writeImage(QStringLiteral("%1.png").arg(i), 5, 5);
+    model.addImageFilenames(paths);
+    QSignalSpy removed(&model, &BatchModel::batchImageRemoved);
+    model.deleteImageRecords({3, 0, 4});
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(model.recordCount(), 2);
+    QCOMPARE(model.record(0)->fileName(), paths[1]);
+    QCOMPARE(model.record(1)->fileName(), paths[2]);
+    model.deleteAllImageRecords();
+    QCOMPARE(model.recordCount(), 0);
+    QCOMPARE(removed.count(), 2);
+    QVERIFY(model.tilesGroup()->childItems().isEmpty());
+}
+
+void BatchModelTest::hoverOnSelectedTileReachesAllSelectedButtons()
+{
+    BatchModel model(nullptr, &messages, scene);
+    model.addImageFilenames({writeImage(QStringLiteral("a.png"), 5, 5), writeImage(QStringLiteral("b.png"), 5, 5),
+                             writeImage(QStringLiteral("c.png"), 5, 5)});
+    model.record(0)->backgroundItem()->setSelected(true);
+    model.record(2)->backgroundItem()->setSelected(true);
+    model.record(0)->destroyButton()->setButtonState(1, true);
+    QCOMPARE(model.record(2)->destroyButton()->buttonState(), 1);
+    QCOMPARE(model.record(1)->destroyButton()->buttonState(), 0);
+    // On an unselected tile the hover stays on its own button.
+    model.record(1)->destroyButton()->setButtonState(2, true);
+    QCOMPARE(model.record(0)->destroyButton()->buttonState(), 1);
+}
+
+void BatchModelTest::clickingTheDeleteButtonDeletesTheTile()
+{
+    BatchModel model(nullptr, &messages, scene);
+    model.addImageFilenames({writeImage(QStringLiteral("a.png"), 5, 5), writeImage(QStringLiteral("b.png"), 5, 5)});
+    GraphicsButtonItem* button = model.record(1)->destroyButton();
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setPos(QPointF(2, 2));
+    scene->sendEvent(button, &press);
+    QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+    release.setPos(QPointF(2, 2));
+    scene->sendEvent(button, &release);
+    // The tile is deleted after the button's handler has returned.
+    QCOMPARE(model.recordCount(), 2);
+    QTRY_COMPARE(model.recordCount(), 1);
+    QCOMPARE(model.record(0)->fileName(), dir->path() + QStringLiteral("/a.png"));
+}
+
+void BatchModelTest::renumberMovesCursorToFirstUnattempted()
+{
+    BatchModel model(nullptr, &messages, scene);
+    model.addImageFilenames({writeImage(QStringLiteral("a.png"), 5, 5), writeImage(QStringLiteral("b.png"), 5, 5)});
+    fetchAndDeliver(model);
+    model.addImageFilenames({writeImage(QStringLiteral("c.png"), 5, 5)});
+    QCOMPARE(model.thumbnailCursor(), 2);
+    model.renumberButtonIds();
+    QCOMPARE(model.thumbnailCursor(), 1);
+    fetchAndDeliver(model, 2);
+    QCOMPARE(model.loadedThumbnailCount(), 3);
+    model.renumberButtonIds();
+    QCOMPARE(model.thumbnailCursor(), 3);  // everything attempted: the cursor stays
+}
+
+void BatchModelTest::exportFolderAndFormatSettings()
+{
+    TemporarySettingsStore store;
+    BatchModel model(nullptr, &messages, scene);
+    const QString defaultFolder = BatchModel::defaultExportDirectory();
+    QCOMPARE(model.exportDirectory(), defaultFolder);
+    QVERIFY(defaultFolder != QCoreApplication::applicationDirPath());
+    QVERIFY(QFileInfo(defaultFolder).isDir());
+    QCOMPARE(model.exportFormat(), QStringLiteral("ai"));
+
+    QSettings settings(store.folder() + QStringLiteral("/batch.ini"), QSettings::IniFormat);
+    QSignalSpy folderChanged(&model, &BatchModel::batchExportDirectoryChanged);
+    QSignalSpy formatChanged(&model, &BatchModel::batchExportFormatChanged);
+    model.loadSettings(settings);
+    QCOMPARE(folderChanged.count(), 1);
+    QCOMPARE(formatChanged.count(), 1);
+    QCOMPARE(model.exportDirectory(), defaultFolder);
+    QCOMPARE(model.exportFormat(), QStringLiteral("ai"));
+
+    model.setBatchExportDirectory(QStringLiteral("/some/where"));
+    model.setBatchExportFormat(QStringLiteral("svg"));
+    model.setBatchExportFormat(QStringLiteral("svg"));
+    QCOMPARE(formatChanged.count(), 3);
+    model.saveSettings(settings);
+    settings.sync();
+    QCOMPARE(settings.value(QStringLiteral("LuQt::BatchModel/export_format")).toString(), QStringLiteral("svg"));
+
+    BatchModel other(nullptr, &messages, nullptr);
+    other.loadSettings(settings);
+    QCOMPARE(other.exportDirectory(), QStringLiteral("/some/where"));
+    QCOMPARE(other.exportFormat(), QStringLiteral("svg"));
+
+    QSignalSpy browse(&other, &BatchModel::browseForTargetDirectory);
+    other.browseForExportDirectoryRepeater();
+    QCOMPARE(browse.count(), 1);
+    QCOMPARE(browse.at(0).at(0).toString(), QStringLiteral("/some/where"));
+}
+
+void BatchModelTest::processingIndex()
+{
+    BatchModel model(nullptr, &messages, scene);
+    QVERIFY(!model.nextProcessingIndex());
+    model.addImageFilenames({writeImage(QStringLiteral("a.png"), 5, 5)});
+    QVERIFY(!model.nextProcessingIndex());
+    QCOMPARE(model.processingIndex(), 0);
+    model.addImageFilenames({writeImage(QStringLiteral("b.png"), 5, 5)});
+    QVERIFY(model.nextProcessingIndex());
+    QCOMPARE(model.processingIndex(), 1);
+    QVERIFY(!model.nextProcessingIndex());
+    model.setProcessingIndex(0);
+    QCOMPARE(model.processingIndex(), 0);
+}
+
+void BatchModelTest::acceptingEditsAndHiding()
+{
+    BatchModel model(nullptr, &messages, scene);
+    model.addImageFilenames({writeImage(QStringLiteral("a.png"), 5, 5)});
+    BatchImageRecord* record = model.record(0);
+    model.setAcceptingEdits(false);
+    QVERIFY(!record->destroyButton()->isVisible());
+    QVERIFY(!(record->backgroundItem()->flags() & QGraphicsItem::ItemIsSelectable));
+    model.setAcceptingEdits(true);
+    QVERIFY(record->destroyButton()->isVisible());
+    QVERIFY(record->backgroundItem()->flags() & QGraphicsItem::ItemIsSelectable);
+    model.hideBatchViewItems(true);
+    QVERIFY(!model.tilesGroup()->isVisible());
+    QVERIFY(!record->backgroundItem()->isVisible());
+    model.hideBatchViewItems(false);
+    QVERIFY(record->backgroundItem()->isVisible());
+}
+
+void BatchModelTest::captionTextIsEscaped()
+{
+    BatchModel model(nullptr, &messages, scene);
+    const QString path = writeImage(QStringLiteral("a&b<i>.png"), 5, 5);
+    model.addImageFilenames({path});
+    BatchImageRecord* record = model.record(0);
+    QVERIFY(record->caption().startsWith(QStringLiteral("<center>a&amp;b&lt;i&gt;.png<br>")));
+    QVERIFY(record->caption().endsWith(QStringLiteral("</center>")));
+    QVERIFY(record->captionItem()->toPlainText().contains(QStringLiteral("a&b<i>.png")));
+    QCOMPARE(record->backgroundItem()->toolTip().section(QLatin1Char('\n'), 1, 1),
+             QDir(dir->path()).canonicalPath());
+}
+
+QTEST_MAIN(BatchModelTest)
+#include "BatchModelTest.moc"
