@@ -90,6 +90,14 @@ public:
     bool needsContourSmoothing(const LuVectorizationSettings& settings, std::string* out);
     bool needsBezierFitting(const LuVectorizationSettings& settings, std::string* out);
 
+    // The stored signatures and the last run's settings, read and set between tasks.
+    const std::string& storedPaletteSignature() const { return paletteSig; }
+    const std::string& storedSegmentationSignature() const { return segmentationSig; }
+    const std::string& storedEditsSignature() const { return editsSig; }
+    const std::string& storedSmoothingSignature() const { return smoothingSig; }
+    const std::string& storedFittingSignature() const { return fittingSig; }
+    void setLastRunSettings(const LuVectorizationSettings& settings) { lastRunSettings = settings; }
+
     void applySettings(const LuVectorizationSettings& settings, int stage);
 
     // The stage whose calibration the next progress reports use (the stage operations

@@ -1,0 +1,441 @@
+#include "MainModel.h"
+
+#include "BatchModel.h"
+#include "ContentManager.h"
+#include "FatalErrorHandler.h"
+#include "LuController.h"
+#include "MainWindowInterface.h"
+#include "ThreadManager.h"
+#include "ThumbsThread.h"
+#include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
+
+#include <QBrush>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QPen>
+
+namespace {
+
+const QColor kClearWhite(255, 255, 255, 0);
+
+} // namespace
+
+void MainModel::registerMetaTypes()
+{
+    ThreadManager::registerMetaTypes();
+    qRegisterMetaType<WizardPageIdType>("WizardPageIdType");
+    qRegisterMetaType<StartOverButtonType>("StartOverButtonType");
+    qRegisterMetaType<BackButtonType>("BackButtonType");
+    qRegisterMetaType<NextButtonType>("NextButtonType");
+    qRegisterMetaType<MmWizardModeType>("MmWizardModeType");
+    qRegisterMetaType<LayerType>("LayerType");
+    qRegisterMetaType<FlattenImageCommandType>("FlattenImageCommandType");
+}
+
+MainModel::MainModel(QObject* parent, MainWindowInterface* window)
+    : QObject(parent)
+    , window(window)
+{
+    registerMetaTypes();
+    mrsDirectories.maximum = 10;
+    mruDirectories.maximum = 4;
+    // The model keeps its recent settings to mruSettingsMaximum itself; this list's own
+    // maximum is never consulted.
+    mruSettingsTexts.maximum = 4;
+    mruAdvSettingsNames.maximum = 200;
+
+    currentSettings_ = new VectorizationSettings(this);
+    advancedCopy_ = new VectorizationSettings(this);
+    advancedCopy_->engineSettings().useAdvancedMode = true;
+    batchSettings_ = new VectorizationSettings(this);
+
+    contentManager_ = new ContentManager(this);
+    controller_ = std::make_unique<LuController>();
+    threadManager_ = std::make_unique<ThreadManager>(controller_.get(), this);
+
+    ThreadManager* tm = threadManager_.get();
+    // The percentages come from the worker thread through the scheduler's queued event.
+    connect(tm, &ThreadManager::progressNotification, this, &MainModel::taskProgressNotification,
+            Qt::QueuedConnection);
+    connect(tm, &ThreadManager::aboutToStartTask, this, &MainModel::prepareForTask);
+    connect(tm, &ThreadManager::startedTask, this, &MainModel::startedTask);
+    connect(tm, &ThreadManager::cancellingTask, this, &MainModel::taskCancellingNotification);
+    connect(tm, &ThreadManager::cancelledTask, this, &MainModel::cancelledTask);
+    connect(tm, &ThreadManager::failedTask, this, &MainModel::failedTask);
+    connect(tm, &ThreadManager::completedTask, this, &MainModel::completedTask);
+
+    scene_ = new QGraphicsScene(this);
+    flattenPreviewRect.setZValue(-1);
+    flattenPreviewRect.setPen(Qt::NoPen);
+    scene_->addItem(&flattenPreviewRect);
+
+    batchModel_ = new BatchModel(this, window, scene_);
+    renderThread_ = new VectorRenderThread(this, controller_.get(), this);
+
+    primaryLayer = baseLayer = currentLayer = LayerType::Bitmap;
+    shrinkAsNeeded = true;
+    sizeLimitsApplied = false;
+    imageFromClipboard = false;
+    setHelpOpen(false);
+    segmentationPixels = nullptr;
+    showProgressOnStart = false;
+    batchMode = false;
+
+    fadeTimer.setInterval(0);
+    connect(&fadeTimer, &QTimer::timeout, this, &MainModel::updateCurrentFlattenImageColor);
+
+    mruFilesMaximum = 3;
+    mruSettingsMaximum = 5;
+
+    reset(false, true, true);
+    setWizardPage(WizardPageIdType::LoadImage);
+
+    setObjectName(QStringLiteral("MainModel"));
+    thumbsThread_ = new ThumbsThread(batchModel_, this);
+    thumbsThread_->startAtLowestPriority();
+
+    controller_->setLastRunSettings(currentSettings_->engineSettings());
+    paletteImageBuilt = false;
+    refreshControllerState();
+
+    connect(renderThread_.data(), &QThread::finished, this, qOverload<>(&MainModel::transcribeVectorImage));
+    bitmapExportScale_ = 1.0;
+}
+
+MainModel::~MainModel()
+{
+    fadeTimer.stop();
+    if (thumbsThread_)
+        thumbsThread_->stop();
+    if (renderThread_) {
+        renderThread_->requestInterruption();
+        renderThread_->wait();
+    }
+    // A running task is cancelled and waited for; its end reaches nobody.
+    disconnect(threadManager_.get(), nullptr, this, nullptr);
+    threadManager_.reset();
+    controller_.reset();
+}
+
+void MainModel::reset(bool full, bool announce, bool clearBatchList)
+{
+    // The engine is rebuilt below: no worker may use it meanwhile.
+    if (!threadManager_->isIdle()) {
+        threadManager_->cancelTask();
+        threadManager_->waitForWorker();
+    }
+
+    if (clearBatchList)
+        batchModel_->deleteAllImageRecords();
+
+    imageFilename_.clear();
+    bitmapImage = QImage();
+    bitmapPixmap = QPixmap();
+    bitmapItem.setPixmap(bitmapPixmap);
+    bitmapItem.setZValue(0);
+    bitmapItem.setTransformationMode(Qt::FastTransformation);
+    segmentationImage = QImage();
+    segmentationPixmap = QPixmap();
+    segmentationItem.setPixmap(segmentationPixmap);
+    segmentationItem.setZValue(0);
+    segmentationItem.setTransformationMode(Qt::FastTransformation);
+
+    currentSettings_->engineSettings().toolActions.clear();
+    currentSettings_->engineSettings().redoActions.clear();
+
+    controller_->resetEngine();
+
+    if (!settingsLoaded || full)
+        currentSettings_->resetToDefaults();
+    else
+        currentSettings_->clearPalettesAndRecommendations();
+
+    controller_->setLastRunSettings(currentSettings_->engineSettings());
+
+    paletteImageBuilt = false;
+    shrinkAsNeeded = true;
+    sizeLimitsApplied = false;
+    imageFromClipboard = false;
+
+    setFlattenImage(FlattenImageCommandType::NoMode, kClearWhite);
+    currentSettings_->setRecommendedFlattenImageMode(FlattenImageModeNone);
+    basicFlattenDetectionDone = false;
+    advancedFlattenDetectionDone = false;
+
+    segmentationPixels = nullptr;
+    segmentationWidth = 0;
+    segmentationHeight = 0;
+    refreshControllerState();
+
+    if (batchMode)
+        updateButtonStatus();
+    else
+        emit buttonStatusChanged(StartOverButtonType::ResetDisabled, BackButtonType::BackDisabled,
+                                 NextButtonType::NextDisabled);
+
+    if (announce)
+        emit imageChanged(false);
+
+    emit layerStateChanged();
+    // Fixed placeholders of a hidden frame, not shown to the user.
+    emit showResizeFrame(false, QStringLiteral("Resize frame not shown"), QStringLiteral("Small"),
+                         QStringLiteral("Large"));
+    emit mainModelReset();
+    emit updateWindowTitle(QString());
+}
+
+// ---------------------------------------------------------------------------------
+// Queries
+
+bool MainModel::haveImage() const
+{
+    return bitmapImage.width() >= 1 && bitmapImage.height() >= 1;
+}
+
+bool MainModel::haveSegmentation() const
+{
+    return segmentationWidth > 0 && segmentationHeight > 0;
+}
+
+bool MainModel::isTaskIdle() const
+{
+    return threadManager_->isIdle();
+}
+
+bool MainModel::segmentationUpToDate() const
+{
+    return !engineState.needsSegmentation(currentSettings_->engineSettings());
+}
+
+bool MainModel::contoursUpToDate() const
+{
+    const LuVectorizationSettings& s = currentSettings_->engineSettings();
+    return !engineState.needsContourSmoothing(s) && !engineState.needsBezierFitting(s);
+}
+
+int MainModel::flattenImageMode() const
+{
+    return currentSettings_->flattenImageMode();
+}
+
+QColor MainModel::flattenImageColor() const
+{
+    return currentSettings_->flattenImageColor();
+}
+
+ExporterSettings MainModel::exporterSettings() const
+{
+    ExporterSettings s;
+    s.cake_stack_mode = cakeStackMode_;
+    s.eps_compatibility_mode = epsCompatibilityMode_;
+    s.shape_stroking_mode = shapeStrokingMode_;
+    s.dxf_mode = dxfMode_;
+    return s;
+}
+
+LuVectorizationSettings MainModel::batchEngineSettings() const
+{
+    return batchSettings_->engineSettings();
+}
+
+LuBaseThread* MainModel::createExportWorker(QObject* parent, LuController* controller, const QString& fileName)
+{
+    return new VectorRenderThread(parent, controller, this, fileName, bitmapExportScale_);
+}
+
+void MainModel::refreshControllerState()
+{
+    engineState.refresh(*controller_);
+}
+
+// ---------------------------------------------------------------------------------
+// Task reactions
+
+void MainModel::prepareForTask(ThreadTaskType task, LuVectorizationSettings* settings)
+{
+    Q_UNUSED(settings);
+    window->setTaskProgressRange(0, 100);
+    if (task == ThreadTaskType::LoadImage)
+        window->setTaskProgressRange(0, 0);
+}
+
+void MainModel::startedTask(ThreadTaskType task)
+{
+    QString name;
+    switch (task) {
+    case ThreadTaskType::Classify: name = tr("Classifying Image"); break;
+    case ThreadTaskType::FindPalettes: name = tr("Analyzing Image Colors"); break;
+    case ThreadTaskType::Segmentation: name = tr("Segmenting Image"); break;
+    case ThreadTaskType::ContourSmoothing: name = tr("Smoothing Result"); break;
+    case ThreadTaskType::BezierFitting: name = tr("Reducing Nodes"); break;
+    case ThreadTaskType::LoadImage: name = tr("Loading Image"); break;
+    case ThreadTaskType::SaveVectorFile:
+    case ThreadTaskType::ExportBitmap:
+        name = (task == ThreadTaskType::SaveVectorFile ? tr("Saving ") : tr("Exporting "))
+               + QFileInfo(threadManager_->runningTask().fileName).suffix().toUpper();
+        break;
+    default: name = tr("UNKNOWN"); break;
+    }
+    name += QStringLiteral("...");
+    emit taskProgressNotification(0);
+    emit taskStartedNotification(name);
+    if (showProgressOnStart)
+        emit taskShowProgressNotification(1);
+}
+
+void MainModel::completedTask(ThreadTaskType task, LuResultCode result, bool nothing_done, bool is_chaining)
+{
+    Q_UNUSED(result);
+    Q_UNUSED(nothing_done);
+    Q_UNUSED(is_chaining);
+    refreshControllerState();
+    if (task == ThreadTaskType::SaveVectorFile)
+        emit saveCompleted(true);
+    updateButtonStatus();
+    emit taskShowProgressNotification(0);
+    emit taskProgressNotification(0);
+}
+
+void MainModel::cancelledTask(ThreadTaskType task)
+{
+    refreshControllerState();
+    emit taskShowProgressNotification(0);
+    emit taskProgressNotification(0);
+    if (task == ThreadTaskType::SaveVectorFile)
+        emit saveCompleted(false);
+    if (task == ThreadTaskType::LoadImage)
+        reset(false, true, false);
+    if (wizardPage_ == int(WizardPageIdType::Working))
+        setWizardPage(WizardPageIdType(returnPage));
+}
+
+void MainModel::failedTask(ThreadTaskType task, LuResultCode result)
+{
+    refreshControllerState();
+    if (result == LuResultOutOfMemory) {
+        FatalErrorHandler::outOfMemory();
+        return;
+    }
+    if (task == ThreadTaskType::SaveVectorFile)
+        emit saveCompleted(false);
+    if (task == ThreadTaskType::LoadImage && !batchMode)
+        reset(false, true, false);
+}
+
+void MainModel::cancelTask()
+{
+    threadManager_->cancelTask();
+}
+
+// ---------------------------------------------------------------------------------
+// Wizard navigation
+
+void MainModel::setWizardPage(WizardPageIdType page)
+{
+    const int shownBefore = wizardPage_;
+    wizardPage_ = int(page);
+    updateButtonStatus();
+    if (wizardPage_ != shownBefore)
+        emit wizardPageChanged();
+}
+
+void MainModel::updateButtonStatus()
+{
+    // The per-page button states belong to the wizard navigation, which sets them; the
+    // model alone keeps the states last sent.
+}
+
+// ---------------------------------------------------------------------------------
+// Preview rendering
+
+void MainModel::transcribeVectorImage()
+{
+    renderInFlight = false;
+}
+
+// ---------------------------------------------------------------------------------
+// Image loading and transparency
+
+void MainModel::setResizeImage(bool resize)
+{
+    Q_UNUSED(resize);
+}
+
+void MainModel::setFlattenImage(FlattenImageCommandType command)
+{
+    setFlattenImage(command, QColor());
+}
+
+void MainModel::setFlattenImage(FlattenImageCommandType command, QColor color)
+{
+    const auto setModeAndColor = [this](FlattenImageModeType mode, const QColor& c) {
+        currentSettings_->setFlattenImageMode(mode);
+        currentSettings_->setFlattenImageColor(c);
+        setFlattenItemColor(currentSettings_->flattenImageColor(), true);
+    };
+    switch (command) {
+    case FlattenImageCommandType::NoMode: setModeAndColor(FlattenImageModeNone, kClearWhite); break;
+    case FlattenImageCommandType::Preserve: setModeAndColor(FlattenImageModePreserve, kClearWhite); break;
+    case FlattenImageCommandType::PreviewColor: setTargetFlattenImageColor(color); break;
+    case FlattenImageCommandType::ShowCurrentColor:
+        setTargetFlattenImageColor(currentSettings_->flattenImageColor());
+        break;
+    case FlattenImageCommandType::FlattenToWhite:
+        setModeAndColor(FlattenImageModeWhite, QColor(255, 255, 255, 255));
+        break;
+    case FlattenImageCommandType::FlattenToCustom: setModeAndColor(FlattenImageModeCustom, color); break;
+    }
+}
+
+void MainModel::setFlattenItemColor(QColor color, bool final)
+{
+    if (final) {
+        fadeTimer.stop();
+        fadeStartColor = color;
+        fadeTargetColor = color;
+    }
+    flattenPreviewRect.setBrush(QBrush(color, Qt::SolidPattern));
+}
+
+void MainModel::setTargetFlattenImageColor(QColor color)
+{
+    fadeStartColor = flattenPreviewRect.brush().color();
+    fadeTargetColor = color;
+    fadeTimer.start();
+    fadeClock.restart();
+}
+
+void MainModel::updateCurrentFlattenImageColor()
+{
+    const qint64 elapsed = fadeClock.elapsed();
+    if (elapsed >= 151) {
+        setFlattenItemColor(fadeTargetColor, true);
+        return;
+    }
+    const double t = double(elapsed) / 150.0;
+    const auto mix = [t](int from, int to) { return int(from * (1.0 - t) + to * t); };
+    const QColor c(mix(fadeStartColor.red(), fadeTargetColor.red()), mix(fadeStartColor.green(), fadeTargetColor.green()),
+                   mix(fadeStartColor.blue(), fadeTargetColor.blue()),
+                   mix(fadeStartColor.alpha(), fadeTargetColor.alpha()));
+    setFlattenItemColor(c, false);
+}
+
+// ---------------------------------------------------------------------------------
+// Help
+
+void MainModel::ToggleHelpView()
+{
+    setHelpOpen(!helpOpen);
+}
+
+void MainModel::setHelpOpen(bool open)
+{
+    helpOpen = open;
+    emit helpVisibilityChanged(helpOpen);
+}
+
+void MainModel::setHelpClosed()
+{
+    setHelpOpen(false);
+}

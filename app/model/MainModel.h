@@ -1,0 +1,254 @@
+#pragma once
+// The application model behind the wizard. It owns the engine controller and the
+// task scheduler, the three settings objects of the interface (current, the advanced
+// copy kept as "Default Advanced Settings", batch), the batch list, the wizard page
+// content, the graphics scene the image view shows with the layers in it, the recent
+// lists and the wizard's state. Widgets and the main window change it through its
+// slots; it tells them about changes through its signals. It reaches the main window
+// only through MainWindowInterface.
+//
+// Threads: the model lives in the GUI thread and every slot runs there. The task
+// workers, the preview render thread and the thumbnail thread are its helpers; the
+// scheduler's percentages arrive as queued signals. While a task runs the model never
+// calls the controller: it answers from its ControllerState copy, refreshed whenever a
+// task ends and after every change it makes itself.
+//
+// Lifetime: the main window creates it without a parent and keeps it for the rest of
+// the process. Destroying it stops its threads first (the thumbnail and render threads
+// are interrupted and joined, a running task is cancelled and waited for), then
+// deletes the scheduler and the controller; it neither hangs nor aborts while work runs.
+
+#include "ControllerState.h"
+#include "ExporterSettings.h"
+#include "LuTypes.h"
+#include "MostRecentItemList.h"
+#include "TaskContext.h"
+#include "ThreadTaskType.h"
+#include "WizardTypes.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+class BatchModel;
+class ContentManager;
+class LuController;
+class MainWindowInterface;
+class QGraphicsScene;
+class ThreadManager;
+class ThumbsThread;
+class VectorizationSettings;
+class VectorRenderThread;
+
+class MainModel : public QObject, public TaskContext {
+    Q_OBJECT
+public:
+    MainModel(QObject* parent, MainWindowInterface* window);
+    ~MainModel() override;
+
+    // Registers the model's enums for queued connections and QSignalSpy (idempotent).
+    static void registerMetaTypes();
+
+    // full: back to the engine defaults even after the settings were loaded; announce:
+    // emit imageChanged(false); clearBatchList: empty the batch list too.
+    void reset(bool full, bool announce, bool clearBatchList);
+
+    // Queries.
+    bool haveImage() const;
+    bool haveSegmentation() const;
+    bool isTaskIdle() const;
+    bool segmentationUpToDate() const;
+    bool contoursUpToDate() const;
+    QColor flattenColor() const { return customFlattenColor; }
+    int flattenImageMode() const;
+    QColor flattenImageColor() const;
+    double bitmapExportScale() const { return bitmapExportScale_; }
+    bool isHelpOpen() const { return helpOpen; }
+    int wizardPage() const { return wizardPage_; }
+    bool isBatchModeOn() const { return batchMode; }
+    QString currentDirectory() const { return currentDirectory_; }
+    const ControllerState& controllerState() const { return engineState; }
+
+    // The owned objects.
+    VectorizationSettings* currentSettings() const { return currentSettings_; }
+    VectorizationSettings* batchSettings() const { return batchSettings_; }
+    VectorizationSettings* advancedCopySettings() const { return advancedCopy_; }
+    BatchModel* batchModel() const { return batchModel_; }
+    ContentManager* contentManager() const { return contentManager_; }
+    LuController* controller() const { return controller_.get(); }
+    ThreadManager* threadManager() const { return threadManager_.get(); }
+    QGraphicsScene* scene() const { return scene_; }
+    ThumbsThread* thumbsThread() const { return thumbsThread_; }
+    VectorRenderThread* renderThread() const { return renderThread_; }
+    MostRecentItemList& recentSaveDirectories() { return mrsDirectories; }
+    MostRecentItemList& recentImageDirectories() { return mruDirectories; }
+    MostRecentItemList& recentSettingsTexts() { return mruSettingsTexts; }
+    MostRecentItemList& savedAdvancedSettingsNames() { return mruAdvSettingsNames; }
+    const QStringList& recentFileNames() const { return mruFileNames; }
+    int cakeStackMode() const { return cakeStackMode_; }
+    int epsCompatibilityMode() const { return epsCompatibilityMode_; }
+    int shapeStrokingMode() const { return shapeStrokingMode_; }
+    int dxfMode() const { return dxfMode_; }
+
+    // TaskContext.
+    QString imageFilename() const override { return imageFilename_; }
+    ExporterSettings exporterSettings() const override;
+    bool isBatchMode() const override { return batchMode; }
+    LuVectorizationSettings batchEngineSettings() const override;
+    LuBaseThread* createExportWorker(QObject* parent, LuController* controller, const QString& fileName) override;
+
+signals:
+    void layerStateChanged();
+    void enterSegEditMode(bool activate);
+    void undoStackChanged();
+    void segmentationFetched(QColor default_color);
+    void helpVisibilityChanged(bool visible);
+    void exporterSettingsChanged();
+    void flattenColorChanged(QColor color);
+    void mruAdvSettingsChanged();
+    void wizardPageChanged();
+    void imageChanged(bool have_image);
+    void buttonStatusChanged(StartOverButtonType start_over, BackButtonType back, NextButtonType next);
+    void leavingPaletteWizardPage();
+    void showResizeFrame(bool is_large, QString message, QString small_label, QString large_label);
+    void advancedSettingsReverted();
+    void mainModelReset();
+    void bitmapExportScaleChanged(double scale);
+    void taskProgressNotification(int percent_complete);
+    void taskStartedNotification(QString task_name);
+    void taskCancellingNotification();
+    void taskShowProgressNotification(int progress_stack_id);
+    void updateWindowTitle(QString image_name);
+    void saveCompleted(bool success);
+    void isBatchModeChanged(bool batch_mode);
+    void batchProgressNotification(int current_image, int image_count);
+    void acceptingBatchFileListEdits(bool accepting);
+    void batchLogChanged(QString log);
+
+public slots:
+    // Task reactions (connected to the scheduler).
+    void prepareForTask(ThreadTaskType task, LuVectorizationSettings* settings);
+    void startedTask(ThreadTaskType task);
+    void cancelledTask(ThreadTaskType task);
+    void failedTask(ThreadTaskType task, LuResultCode result);
+    void completedTask(ThreadTaskType task, LuResultCode result, bool nothing_done, bool is_chaining);
+    void cancelTask();
+
+    // Wizard navigation.
+    void setWizardPage(WizardPageIdType page);
+    void updateButtonStatus();
+
+    // Preview rendering.
+    void transcribeVectorImage();
+
+    // Image loading and transparency.
+    void setResizeImage(bool resize);
+    void setFlattenImage(FlattenImageCommandType command, QColor color);
+    void setFlattenImage(FlattenImageCommandType command);
+    void setFlattenItemColor(QColor color, bool final);
+    void setTargetFlattenImageColor(QColor color);
+    void updateCurrentFlattenImageColor();
+
+    // Help.
+    void ToggleHelpView();
+    void setHelpOpen(bool open);
+    void setHelpClosed();
+
+private:
+    void refreshControllerState();
+
+    // Members in construction order.
+    ThumbsThread* thumbsThread_ = nullptr;
+    QPointer<VectorRenderThread> renderThread_;
+    VectorizationSettings* currentSettings_ = nullptr;
+    VectorizationSettings* batchSettings_ = nullptr;
+    BatchModel* batchModel_ = nullptr;
+    VectorizationSettings* advancedCopy_ = nullptr;
+    ContentManager* contentManager_ = nullptr;
+    std::unique_ptr<LuController> controller_;
+    QGraphicsScene* scene_ = nullptr;
+    QGraphicsRectItem flattenPreviewRect;
+    QString currentDirectory_;
+    MainWindowInterface* const window;
+    QString imageFilename_;
+    QImage bitmapImage;
+    QPixmap bitmapPixmap;
+    QGraphicsPixmapItem bitmapItem;
+    QImage segmentationImage;
+    QPixmap segmentationPixmap;
+    QGraphicsPixmapItem segmentationItem;
+    QImage segmentationBackup;
+    QImage paletteImage;
+    QPixmap palettePixmap;
+    QGraphicsPixmapItem paletteItem;
+    bool paletteImageBuilt = false;
+    std::vector<ArgbColor> previewPalette;
+    bool basicFlattenDetectionDone = false;
+    bool advancedFlattenDetectionDone = false;
+    MostRecentItemList mrsDirectories;
+    MostRecentItemList mruDirectories;
+    int mruFilesMaximum = 3;
+    QStringList mruFileNames;
+    QStringList mruFileDetails;
+    QList<QPixmap> mruFileIcons;
+    int mruSettingsMaximum = 5;
+    MostRecentItemList mruSettingsTexts;
+    std::vector<std::unique_ptr<VectorizationSettings>> mruSettings;
+    MostRecentItemList mruAdvSettingsNames;
+    std::vector<std::unique_ptr<VectorizationSettings>> mruAdvSettings;
+    std::unique_ptr<ThreadManager> threadManager_;
+    int wizardPage_ = int(WizardPageIdType::LoadImage);
+    bool batchMode = false;
+    QString batchLog;
+    QTime batchStartTime;
+    QTime batchEndTime;
+    int cakeStackMode_ = 2;
+    int epsCompatibilityMode_ = 1;
+    int shapeStrokingMode_ = 1;
+    int dxfMode_ = 2;
+    bool shrinkAsNeeded = true;
+    bool sizeLimitsApplied = false;
+    bool imageFromClipboard = false;
+    bool helpOpen = false;
+    QColor customFlattenColor;
+    double bitmapExportScale_ = 1.0;
+    QColor fadeStartColor;
+    QColor fadeTargetColor;
+    QTimer fadeTimer;
+    QElapsedTimer fadeClock;
+    uint8_t* segmentationPixels = nullptr;
+    int segmentationWidth = 0;
+    int segmentationHeight = 0;
+    QList<int> floodQueue;
+    std::set<uint32_t> neighbourColors;
+    LayerType primaryLayer = LayerType::Bitmap;
+    LayerType baseLayer = LayerType::Bitmap;
+    LayerType currentLayer = LayerType::Bitmap;
+    bool renderInFlight = false;
+    bool renderJobQueued = false;
+    double queuedScale = 1.0;
+    QRectF queuedRect;
+    bool showProgressOnStart = false;
+    int returnPage = 0;
+    int targetPage = 0;
+    bool settingsLoaded = false;
+
+    // The controller's answers as of the last time no worker ran.
+    ControllerState engineState;
+};
