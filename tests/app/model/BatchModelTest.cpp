@@ -14,6 +14,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -50,6 +51,11 @@ private:
     QGraphicsScene* scene = nullptr;
     RecordingMessageBox messages;
 };
+
+namespace {
+// The "width x height, " part of a caption.
+const QRegularExpression imageSizeText(QStringLiteral("\\d+x\\d+, "));
+} // namespace
 
 void BatchModelTest::init()
 {
@@ -166,7 +172,7 @@ void BatchModelTest::tileLayout()
     QCOMPARE(record->destroyButton()->pos(), QPointF(120 - buttonWidth, 0));
     QCOMPARE(record->destroyButton()->zValue(), 2.0);
     // No image size before the thumbnail loads, the file size always.
-    QVERIFY(!record->caption().contains(QLatin1Char('x')));
+    QVERIFY(!record->caption().contains(imageSizeText));
     QVERIFY(record->caption().contains(QStringLiteral(" B")));
     QVERIFY(record->backgroundItem()->toolTip().startsWith(QStringLiteral("a.png\n")));
 }
@@ -185,6 +191,7 @@ void BatchModelTest::wideImageThumbnailSizeAndPlace()
     QCOMPARE(record->imageWidth(), 2000);
     QCOMPARE(record->imageHeight(), 1000);
     QVERIFY(record->caption().contains(QStringLiteral("2000x1000, ")));
+    QVERIFY(record->caption().contains(imageSizeText));
     // The colour survives the B, G, R, A to ARGB32 conversion.
     QCOMPARE(record->thumbnail().pixelColor(50, 25), QColor(Qt::blue));
 }
@@ -212,7 +219,8 @@ void BatchModelTest::brokenFileCountsNothingAndDeletingItKeepsTheCount()
     QVERIFY(broken->thumbnailAttempted());
     QVERIFY(!broken->thumbnailLoaded());
     QCOMPARE(broken->thumbnailItem()->pixmap().cacheKey(), model.tilePixmaps().broken.cacheKey());
-    QVERIFY(!broken->caption().contains(QStringLiteral("x")));
+    QVERIFY(!broken->caption().contains(imageSizeText));
+    QVERIFY(broken->caption().contains(QStringLiteral("two.png")));
 
     // The loading keeps visiting the list; every record answers at once.
     int decodes = 0;
