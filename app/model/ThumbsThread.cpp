@@ -22,10 +22,7 @@ void ThumbsThread::startAtLowestPriority()
 void ThumbsThread::stop()
 {
     requestInterruption();
-    {
-        QMutexLocker lock(&wakeMutex_);
-        wake_.wakeAll();
-    }
+    wake_.release();
     wait();
 }
 
@@ -37,16 +34,12 @@ void ThumbsThread::loadNextThumbnail()
 
 void ThumbsThread::run()
 {
-    for (;;) {
-        {
-            // Checked under the lock that stop() takes before waking, so no wake-up is lost.
-            QMutexLocker lock(&wakeMutex_);
-            if (isInterruptionRequested())
-                return;
-            wake_.wait(&wakeMutex_, wakeIntervalMs);
-            if (isInterruptionRequested())
-                return;
-        }
+    // stop() requests the interruption before releasing the semaphore, so a stop that
+    // comes between the check and the wait still ends the wait at once.
+    while (!isInterruptionRequested()) {
+        wake_.tryAcquire(1, wakeIntervalMs);
+        if (isInterruptionRequested())
+            return;
         loadNextThumbnail();
     }
 }

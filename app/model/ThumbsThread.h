@@ -6,9 +6,8 @@
 // wakes the thread at once and waits for it to end, so the owner can stop it before
 // the BatchModel goes away. Start it with startAtLowestPriority().
 
-#include <QMutex>
+#include <QSemaphore>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
 
@@ -38,6 +37,6 @@ protected:
 private:
     BatchModel* batchModel_;
     std::atomic<bool> batchMode_{false};
-    QMutex wakeMutex_;
-    QWaitCondition wake_;
+    // Released by stop() so that the wait between two fetches ends at once.
+    QSemaphore wake_;
 };

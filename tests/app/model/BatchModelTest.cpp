@@ -39,6 +39,7 @@ private slots:
     void processingIndex();
     void acceptingEditsAndHiding();
     void captionTextIsEscaped();
+    void sceneDeletedBeforeTheModel();
 
 private:
     QString writeImage(const QString& name, int width, int height, QColor color = Qt::blue);
@@ -450,6 +451,22 @@ void BatchModelTest::captionTextIsEscaped()
     QVERIFY(record->captionItem()->toPlainText().contains(QStringLiteral("a&b<i>.png")));
     QCOMPARE(record->backgroundItem()->toolTip().section(QLatin1Char('\n'), 1, 1),
              QDir(dir->path()).canonicalPath());
+}
+
+void BatchModelTest::sceneDeletedBeforeTheModel()
+{
+    auto* ownScene = new QGraphicsScene;
+    auto* model = new BatchModel(nullptr, &messages, ownScene);
+    model->addImageFilenames({writeImage(QStringLiteral("a.png"), 5, 5), writeImage(QStringLiteral("b.png"), 5, 5)});
+    QCOMPARE(ownScene->items().size(), 1 + 2 * 6);
+    // The scene takes the tiles with it; the model must not delete them again.
+    delete ownScene;
+    delete model;
+
+    // Without a scene the model owns its tiles.
+    BatchModel loose(nullptr, &messages, nullptr);
+    loose.addImageFilenames({writeImage(QStringLiteral("c.png"), 5, 5)});
+    QCOMPARE(loose.tilesGroup()->childItems().size(), 1);
 }
 
 QTEST_MAIN(BatchModelTest)
