@@ -56,7 +56,7 @@ protected:
             for (int i = 0; i < 100000; ++i) {
                 // A percentage as the controller passes it on, then the controller's
                 // answer to a progress report: whether the task was cancelled.
-                manager->reportPercent(i % 100);
+                manager->ThreadManager::reportPercent(i % 100);
                 if (controller->onStageProgress(0, 0, 0))
                     return LuResultCancelled;
                 QThread::usleep(200);
