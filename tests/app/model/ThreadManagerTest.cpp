@@ -39,9 +39,10 @@ struct WorkerRun {
 
 class ScriptedWorker : public LuBaseThread {
 public:
-    ScriptedWorker(QObject* parent, LuController* controller, const LuVectorizationSettings& settings,
+    ScriptedWorker(ThreadManager* manager, LuController* controller, const LuVectorizationSettings& settings,
                    WorkerScript script)
-        : LuBaseThread(parent, controller, &settings)
+        : LuBaseThread(manager, controller, &settings)
+        , manager(manager)
         , script(script)
     {
     }
@@ -52,10 +53,11 @@ protected:
         if (script.throwBadAlloc)
             throw std::bad_alloc();
         if (script.runUntilCancelled) {
-            controller->setRunningStage(3);
             for (int i = 0; i < 100000; ++i) {
-                controller->setPaletteSearchCounts(0, 99, i % 100);
-                if (controller->onStageProgress(1, 0, 0))
+                // A percentage as the controller passes it on, then the controller's
+                // answer to a progress report: whether the task was cancelled.
+                manager->ThreadManager::reportPercent(i % 100);
+                if (controller->onStageProgress(0, 0, 0))
                     return LuResultCancelled;
                 QThread::usleep(200);
             }
@@ -71,6 +73,7 @@ protected:
     }
 
 private:
+    ThreadManager* const manager;
     WorkerScript script;
 };
 
