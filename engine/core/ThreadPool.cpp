@@ -100,7 +100,13 @@ void ThreadPool::run(int32_t count, const std::function<void(int32_t)>& task)
         errorTask_ = -1;
         generation_.fetch_add(1, std::memory_order_release);
     }
-    wake_.notify_all();
+    // Only as many sleeping workers as there are tasks beyond the caller's own.
+    const int32_t helpers = std::min<int32_t>(count - 1, int32_t(workers_.size()));
+    if (helpers >= int32_t(workers_.size()))
+        wake_.notify_all();
+    else
+        for (int32_t i = 0; i < helpers; ++i)
+            wake_.notify_one();
     work();
     // Every task is taken; wait for the workers still running one. A worker that wakes
     // only now finds the job gone and does not hold the caller up.

@@ -29,7 +29,7 @@ constexpr int32_t kNeutralised = -2;
 // keep every core busy, few enough that each is worth handing out.
 constexpr int32_t kMaxParts = 64;
 constexpr int64_t kMinShapePart = 4096;
-constexpr int64_t kMinSlotPart = 2048;
+constexpr int64_t kMinSlotPart = 8192;
 
 // Grows a, keeping its first `used` elements.
 template <typename T>
