@@ -8,7 +8,7 @@ namespace {
 // Rounds a waiting worker checks for a new job before it sleeps: a stage that runs
 // many short jobs in a row (one per potential evaluation) wakes its workers without
 // a trip through the scheduler, while an idle pool costs no processor time.
-constexpr int kSpinRounds = 4000;
+constexpr int kSpinRounds = 200;
 
 inline void cpuRelax()
 {
