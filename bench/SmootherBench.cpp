@@ -1,7 +1,9 @@
 // Times the contour smoother: the coverage model's potential and gradient on a
 // 1.6-megapixel image with about 10,000 regions, and whole smoothing runs with the
 // photograph text and the anti-aliased-logo text, on that image and on a 1-megapixel
-// anti-aliased logo. Processor time of one thread.
+// anti-aliased logo. Processor time of the whole process (every engine thread), so
+// that runs with LUAR_THREADS=1 and with more threads compare the work done; the
+// thread count in use is printed first.
 //
 // Usage: SmootherBench [what]   what: all (default), model, priors (prior and spring
 // terms of the flat-logo text on the 1.6-megapixel image), photo (text 1 on the
@@ -9,6 +11,7 @@
 #include "BuiltInConfigTexts.h"
 #include "CoreEngine.h"
 #include "NeighbourTables.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +28,7 @@ namespace {
 double cpuSeconds()
 {
     timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
 
@@ -287,6 +290,7 @@ void timeRun(const char* name, void (*build)(CoreEngine&), int text)
 int main(int argc, char** argv)
 {
     const std::string what = argc > 1 ? argv[1] : "all";
+    std::printf("threads %d\n", int(ThreadPool::defaultThreadCount()));
     if (what == "all" || what == "model")
         timeModel();
     if (what == "all" || what == "priors")

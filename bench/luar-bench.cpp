@@ -1,5 +1,6 @@
 // The engine's measuring and conversion tool: runs the stages through LuController
-// exactly as the application does and prints each stage's wall time.
+// exactly as the application does and prints each stage's wall time and the processor
+// time of the whole process (all threads) it took, then the totals.
 //
 //   luar-bench [--category auto|photo|logo-blended|logo-flat] [--quality high|medium|low]
 //              [--colors N] INPUT OUTPUT...
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -62,14 +64,28 @@ const char* categoryName(int c)
     }
 }
 
+double processSeconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+double totalWall = 0.0;
+double totalCpu = 0.0;
+
 template <typename F>
 int timed(const char* name, PercentRecorder& recorder, F f)
 {
     recorder.seen.clear();
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = processSeconds();
     const int r = f();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("stage %s %.3f\n", name, seconds);
+    const double cpu = processSeconds() - c0;
+    totalWall += seconds;
+    totalCpu += cpu;
+    std::printf("stage %s %.3f cpu %.3f\n", name, seconds, cpu);
     std::printf("percent %s", name);
     for (int p : recorder.seen)
         std::printf(" %d", p);
@@ -191,5 +207,6 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    std::printf("total %.3f cpu %.3f\n", totalWall, totalCpu);
     return 0;
 }

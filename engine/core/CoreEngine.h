@@ -23,6 +23,7 @@
 #include "Shared.h"
 #include "SubPixelSegmentation.h"
 #include "SuperPixels.h"
+#include "ThreadPool.h"
 
 #include "BezierFitter.h"
 #include "BoundaryTracer.h"
@@ -70,4 +71,6 @@ public:
     BezierFitter bezierFitter;
     VectorExporter vectorExporter;
     ParameterRegistry parameterRegistry;
+    // Worker threads of the stages that split their work (see ThreadPool).
+    ThreadPool threadPool;
 };

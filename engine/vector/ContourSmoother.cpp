@@ -2,6 +2,7 @@
 
 #include "CoreEngine.h"
 #include "ProgressHook.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,9 @@ constexpr uint8_t kNoPrior = 0x1;
 // Shapes this small always take the quadratic prior and the area term.
 constexpr int32_t kSmallShape = 8;
 constexpr double kLooseSpring = 0.7;
+// The prior sums run in at most this many parts of at least this many loop positions.
+constexpr int32_t kMaxPriorParts = 64;
+constexpr int64_t kMinPriorPart = 4096;
 
 // A step count of 0 would divide by zero; a fresh edge record counts one step.
 double steps(int32_t count)
@@ -30,7 +34,8 @@ ContourSmoother::ContourSmoother(CoreEngine* engine)
       shapeTable_(&engine->shapeTable),
       unmixer_(&engine->pixelUnmixer),
       pixelMap_(&engine->pixelMap),
-      image_(&engine->workingImage)
+      image_(&engine->workingImage),
+      pool_(&engine->threadPool)
 {
     OptimizerSettings& s = phaseSettings[0];
     s.cg_iter_for_restart = 10;
@@ -335,6 +340,41 @@ template <int PriorCode>
 
 } // namespace
 
+void ContourSmoother::partitionLoops()
+{
+    const Array1D<Shape>& shapes = shapeTable_->shapes;
+    if (loopOffsets_.size != shapes.size + 1)
+        loopOffsets_.resize(shapes.size + 1);
+    int32_t total = 0;
+    for (int32_t s = 0; s < shapes.size; ++s) {
+        loopOffsets_[s] = total;
+        total += shapes[s].loop.size;
+    }
+    loopOffsets_[shapes.size] = total;
+    if (termDerivatives_.size < total) {
+        termDerivatives_.resize(total);
+        crossingTerms_.resize(total);
+        priorTerms_.resize(total);
+    }
+    if (areaTerms_.size < shapes.size)
+        areaTerms_.resize(shapes.size);
+
+    // Whole shapes per part, parts of about equal loop length.
+    priorPartCount_ = ThreadPool::partCount(total, kMinPriorPart, kMaxPriorParts);
+    if (priorParts_.size < priorPartCount_ + 1)
+        priorParts_.resize(priorPartCount_ + 1);
+    priorParts_[0] = 0;
+    int32_t part = 0;
+    for (int32_t s = 0; s < shapes.size && part + 1 < priorPartCount_; ++s)
+        while (part + 1 < priorPartCount_ && loopOffsets_[s + 1] >= ThreadPool::partBegin(total, priorPartCount_, part + 1))
+            priorParts_[++part] = s + 1;
+    while (part + 1 < priorPartCount_)
+        priorParts_[++part] = shapes.size;
+    priorParts_[priorPartCount_] = shapes.size;
+    if (int32_t(partEdges_.size()) < priorPartCount_)
+        partEdges_.resize(size_t(priorPartCount_));
+}
+
 template <int PriorCode, bool WithGradient>
 double ContourSmoother::sumPriorAndArea(Point2* gradient)
 {
@@ -347,12 +387,87 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
     const double areaWeight = double(air_pressure_weight) * w;
     Array1D<Shape>& shapes = shapeTable_->shapes;
     ContourNode* nodes = shapeTable_->nodes.data;
-    // Inverse step counts of the common short edges, without a division per edge.
-    constexpr int32_t kInverseTable = 64;
-    double inverseSteps[kInverseTable];
-    inverseSteps[0] = 1.0 / steps(0);
-    for (int32_t c = 1; c < kInverseTable; ++c)
-        inverseSteps[c] = 1.0 / steps(c);
+    partitionLoops();
+
+    pool_->run(priorPartCount_, [&](int32_t part) {
+        // Inverse step counts of the common short edges, without a division per edge.
+        constexpr int32_t kInverseTable = 64;
+        double inverseSteps[kInverseTable];
+        inverseSteps[0] = 1.0 / steps(0);
+        for (int32_t c = 1; c < kInverseTable; ++c)
+            inverseSteps[c] = 1.0 / steps(c);
+        Array1D<LoopEdge>& edgeStore = partEdges_[size_t(part)];
+        for (int32_t s = priorParts_[part]; s < priorParts_[part + 1]; ++s) {
+            Shape& shape = shapes[s];
+            const int32_t n = shape.loop.size;
+            if (n < 2)
+                continue;
+            const int32_t* loop = shape.loop.data;
+            const EdgeRecord* records = shape.edgeRecords.data;
+            const bool small = shape.pixelCount < kSmallShape;
+
+            // Every edge of the loop once: it is the outgoing edge of one node and the
+            // incoming edge of the next. The record at position k counts the steps of
+            // the edge that ends there.
+            if (edgeStore.size < n)
+                edgeStore.resize(std::max(n, 2 * edgeStore.size));
+            LoopEdge* edges = edgeStore.data;
+            const ContourNode* first = &nodes[loop[0]];
+            const ContourNode* a = first;
+            for (int32_t k = 0; k < n; ++k) {
+                const int32_t next = k + 1 == n ? 0 : k + 1;
+                const ContourNode* b = next == 0 ? first : &nodes[loop[next]];
+                LoopEdge& edge = edges[k];
+                edge.dx = b->x - a->x;
+                edge.dy = b->y - a->y;
+                edge.length = std::sqrt(edge.dx * edge.dx + edge.dy * edge.dy);
+                const int32_t count = records[next].stepCount;
+                edge.invSteps = count >= 0 && count < kInverseTable ? inverseSteps[count] : 1.0 / steps(count);
+                a = b;
+            }
+
+            const int32_t offset = loopOffsets_[s];
+            TermDerivative* terms = termDerivatives_.data + offset;
+            double* crossingTerms = crossingTerms_.data + offset;
+            double* priorTerms = priorTerms_.data + offset;
+            for (int32_t k = 0; k < n; ++k) {
+                const LoopEdge& in = edges[k == 0 ? n - 1 : k - 1];
+                const LoopEdge& out = edges[k];
+                const PriorSite site{out.dx, out.dy, out.length, out.invSteps, in.dx, in.dy, in.length, in.invSteps};
+                const bool crossing = nodes[loop[k]].state & kCrossingMark;
+                // Both terms are never negative, so a 0 for a missing term leaves the
+                // sums as they would be without it.
+                double crossingTerm = 0.0, priorTerm = 0.0;
+                if constexpr (WithGradient) {
+                    double dU[2] = {0.0, 0.0}, dV[2] = {0.0, 0.0};
+                    if (crossing)
+                        crossingTerm = quadraticPriorTerm(site, lengthWeight, dU, dV, crossingWeight);
+                    if (small)
+                        priorTerm = quadraticPriorTerm(site, lengthWeight, dU, dV, w);
+                    else if (!(records[k].flag & kNoPrior))
+                        priorTerm = phasePriorTerm<PriorCode>(site, lengthWeight, dU, dV, w);
+                    terms[k] = TermDerivative{dU[0], dU[1], dV[0], dV[1]};
+                } else {
+                    if (crossing)
+                        crossingTerm = quadraticPriorTerm(site, lengthWeight, nullptr, nullptr, crossingWeight);
+                    if (small)
+                        priorTerm = quadraticPriorTerm(site, lengthWeight, nullptr, nullptr, w);
+                    else if (!(records[k].flag & kNoPrior))
+                        priorTerm = phasePriorTerm<PriorCode>(site, lengthWeight, nullptr, nullptr, w);
+                }
+                crossingTerms[k] = crossingTerm;
+                priorTerms[k] = priorTerm;
+            }
+            if constexpr (!WithGradient) {
+                if (small) {
+                    shapeTable_->updateArea(s);
+                    const double d = shape.area - shape.pixelCount;
+                    areaTerms_[s] = areaWeight * d * d;
+                }
+            }
+        }
+    });
+
     double priorSum = 0.0;
     double crossingSum = 0.0;
     double areaSum = 0.0;
@@ -361,64 +476,20 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
         const int32_t n = shape.loop.size;
         if (n < 2)
             continue;
+        const int32_t offset = loopOffsets_[s];
+        const double* crossingTerms = crossingTerms_.data + offset;
+        const double* priorTerms = priorTerms_.data + offset;
+        for (int32_t k = 0; k < n; ++k) {
+            crossingSum += crossingTerms[k];
+            priorSum += priorTerms[k];
+        }
         const int32_t* loop = shape.loop.data;
-        const EdgeRecord* records = shape.edgeRecords.data;
-        const bool small = shape.pixelCount < kSmallShape;
-
-        // Every edge of the loop once: it is the outgoing edge of one node and the
-        // incoming edge of the next. The record at position k counts the steps of the
-        // edge that ends there.
-        if (edges_.size < n) {
-            edges_.resize(std::max(n, 2 * edges_.size));
-            termDerivatives_.resize(edges_.size);
-        }
-        LoopEdge* edges = edges_.data;
-        const ContourNode* first = &nodes[loop[0]];
-        const ContourNode* a = first;
-        for (int32_t k = 0; k < n; ++k) {
-            const int32_t next = k + 1 == n ? 0 : k + 1;
-            const ContourNode* b = next == 0 ? first : &nodes[loop[next]];
-            LoopEdge& edge = edges[k];
-            edge.dx = b->x - a->x;
-            edge.dy = b->y - a->y;
-            edge.length = std::sqrt(edge.dx * edge.dx + edge.dy * edge.dy);
-            const int32_t count = records[next].stepCount;
-            edge.invSteps = count >= 0 && count < kInverseTable ? inverseSteps[count] : 1.0 / steps(count);
-            a = b;
-        }
-
-        TermDerivative* terms = termDerivatives_.data;
-        for (int32_t k = 0; k < n; ++k) {
-            const LoopEdge& in = edges[k == 0 ? n - 1 : k - 1];
-            const LoopEdge& out = edges[k];
-            const PriorSite site{out.dx, out.dy, out.length, out.invSteps, in.dx, in.dy, in.length, in.invSteps};
-            const bool crossing = nodes[loop[k]].state & kCrossingMark;
-            if constexpr (WithGradient) {
-                double dU[2] = {0.0, 0.0}, dV[2] = {0.0, 0.0};
-                if (crossing)
-                    crossingSum += quadraticPriorTerm(site, lengthWeight, dU, dV, crossingWeight);
-                if (small)
-                    priorSum += quadraticPriorTerm(site, lengthWeight, dU, dV, w);
-                else if (!(records[k].flag & kNoPrior))
-                    priorSum += phasePriorTerm<PriorCode>(site, lengthWeight, dU, dV, w);
-                terms[k] = TermDerivative{dU[0], dU[1], dV[0], dV[1]};
-            } else {
-                if (crossing)
-                    crossingSum += quadraticPriorTerm(site, lengthWeight, nullptr, nullptr, crossingWeight);
-                if (small)
-                    priorSum += quadraticPriorTerm(site, lengthWeight, nullptr, nullptr, w);
-                else if (!(records[k].flag & kNoPrior))
-                    priorSum += phasePriorTerm<PriorCode>(site, lengthWeight, nullptr, nullptr, w);
-            }
-        }
         if constexpr (WithGradient)
-            addPriorDerivatives(loop, n, gradient);
+            addPriorDerivatives(termDerivatives_.data + offset, loop, n, gradient);
 
-        if (small) {
+        if (shape.pixelCount < kSmallShape) {
             if constexpr (!WithGradient) {
-                shapeTable_->updateArea(s);
-                const double d = shape.area - shape.pixelCount;
-                areaSum += areaWeight * d * d;
+                areaSum += areaTerms_[s];
             } else {
                 // The area of the last potential evaluation: the state has not moved since.
                 const double k = 2.0 * (shape.area - shape.pixelCount) * areaWeight * 0.5;
@@ -436,14 +507,13 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
     return w * priorSum + crossingWeight * crossingSum + areaSum;
 }
 
-void ContourSmoother::addPriorDerivatives(const int32_t* loop, int32_t n, Point2* gradient) const
+void ContourSmoother::addPriorDerivatives(const TermDerivative* t, const int32_t* loop, int32_t n, Point2* gradient)
 {
     // Term k adds dU to its next node, -dV to its previous node and dV - dU to its
     // own node. Each node collects its three shares in one visit, in the order in which
     // the terms come: the share as next node of term k - 1, its own, then the share as
     // previous node of term k + 1 (for the first node, the wrap-around share comes
     // last; for the last node, the share from term 0 comes first).
-    const TermDerivative* t = termDerivatives_.data;
     if (n < 3) {
         for (int32_t k = 0; k < n; ++k) {
             const int32_t ia = loop[k == 0 ? n - 1 : k - 1];

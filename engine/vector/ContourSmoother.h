@@ -17,11 +17,13 @@
 #include "ShapeTable.h"
 
 #include <cstdint>
+#include <vector>
 
 class CoreEngine;
 class PixelMap;
 class PixelUnmixer;
 struct Shared;
+class ThreadPool;
 
 class ContourSmoother : public OptimizerObjective {
 public:
@@ -110,8 +112,12 @@ private:
     double priorAndArea(Point2* gradient);
     template <int PriorCode, bool WithGradient>
     double sumPriorAndArea(Point2* gradient);
-    // Adds the derivatives of one loop's prior terms (termDerivatives_) to its nodes.
-    void addPriorDerivatives(const int32_t* loop, int32_t n, Point2* gradient) const;
+    struct TermDerivative;
+    // Adds the derivatives of one loop's prior terms to its nodes.
+    static void addPriorDerivatives(const TermDerivative* t, const int32_t* loop, int32_t n, Point2* gradient);
+    // Numbers every loop position of the table (loopOffsets_) and splits the shapes into
+    // the fixed parts of the prior sums.
+    void partitionLoops();
     void attachStatePointers();
 
     Array1D<Point2> gradient_;
@@ -129,17 +135,29 @@ private:
     int32_t reported_ = 0;
     PriorFunction prior_ = nullptr;
 
-    // Per loop position of the loop being summed: the edge leaving the node.
+    // Per loop position of the loop being summed: the edge leaving the node (one store
+    // per part of the prior sums).
     struct LoopEdge {
         double dx, dy, length, invSteps;
     };
-    Array1D<LoopEdge> edges_;
-    // Per loop position of that loop: the derivatives of its terms with respect to the
-    // outgoing edge u and the incoming edge v.
+    std::vector<Array1D<LoopEdge>> partEdges_;
+    // The prior terms are found part by part on the engine's threads and kept per loop
+    // position of the whole table; they are then added up in shape and loop order, as
+    // one pass over the loops would add them, so the sums do not depend on the thread
+    // count. Per position: the crossing term, the prior term and the derivatives of
+    // both with respect to the outgoing edge u and the incoming edge v; per shape: its
+    // area term.
     struct TermDerivative {
         double ux, uy, vx, vy;
     };
     Array1D<TermDerivative> termDerivatives_;
+    Array1D<double> crossingTerms_;
+    Array1D<double> priorTerms_;
+    Array1D<double> areaTerms_;
+    Array1D<int32_t> loopOffsets_;
+    Array1D<int32_t> priorParts_;
+    int32_t priorPartCount_ = 0;
+    ThreadPool* pool_;
 
     Array1D<double*> statePointers_;
     Array1D<double*> gradientPointers_;

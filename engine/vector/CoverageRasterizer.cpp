@@ -2,6 +2,7 @@
 
 #include "CoreEngine.h"
 #include "PixelMap.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,12 @@ constexpr int32_t kCornerKind = 0x18b;
 // neutralised cell (model = image).
 constexpr int32_t kLabelColor = -1;
 constexpr int32_t kNeutralised = -2;
+// The work is split into at most this many parts, of at least the given sizes (loop
+// positions for the rasterization, touched cells for the modelling): enough parts to
+// keep every core busy, few enough that each is worth handing out.
+constexpr int32_t kMaxParts = 64;
+constexpr int64_t kMinShapePart = 4096;
+constexpr int64_t kMinSlotPart = 8192;
 
 // Grows a, keeping its first `used` elements.
 template <typename T>
@@ -84,8 +91,10 @@ double channel(uint32_t pixel, int ch)
 } // namespace
 
 CoverageRasterizer::CoverageRasterizer(CoreEngine* engine)
-    : shapeTable_(&engine->shapeTable), image_(&engine->workingImage), pixelMap_(&engine->pixelMap)
+    : shapeTable_(&engine->shapeTable), image_(&engine->workingImage), pixelMap_(&engine->pixelMap),
+      pool_(&engine->threadPool)
 {
+    parts_.resize(1);
 }
 
 bool CoverageRasterizer::isCellUntouched(int32_t label, int64_t cell)
@@ -135,9 +144,8 @@ void CoverageRasterizer::prepare()
     // Room for 8 entries per node to start with (a traced node makes about as many);
     // the store doubles when an evaluation needs more.
     initialCapacity_ = int32_t(std::min<int64_t>(int64_t(8) * std::max(shapeTable_->nodeCount, 16), 1 << 26));
-    raw_.clear();
-    raw_.resize(initialCapacity_);
     sorted_.clear();
+    sorted_.resize(initialCapacity_);
     entryCount_ = 0;
 
     const Array1D<Shape>& shapes = shapeTable_->shapes;
@@ -147,10 +155,40 @@ void CoverageRasterizer::prepare()
     troubledFlags_.resize(shapes.size);
     troubledFlags_.fill(0);
     troubledUsed_ = 0;
-    if (polygons_.size < 10)
-        polygons_.resize(10);
     touchedCount_ = 0;
-    runWeightCount_ = 0;
+    slotPartCount_ = 0;
+
+    // The rasterization parts: runs of whole shapes of about equal loop length, fixed
+    // for the run (the loops keep their lengths while the nodes move).
+    int64_t totalLoop = 0;
+    for (int32_t s = 0; s < shapes.size; ++s)
+        totalLoop += shapes[s].loop.size;
+    shapePartCount_ = ThreadPool::partCount(totalLoop, kMinShapePart, kMaxParts);
+    shapeParts_.resize(shapePartCount_ + 1);
+    {
+        int32_t part = 0;
+        int64_t sum = 0;
+        shapeParts_[0] = 0;
+        for (int32_t s = 0; s < shapes.size && part + 1 < shapePartCount_; ++s) {
+            sum += shapes[s].loop.size;
+            while (part + 1 < shapePartCount_ && sum >= ThreadPool::partBegin(totalLoop, shapePartCount_, part + 1))
+                shapeParts_[++part] = s + 1;
+        }
+        while (part + 1 < shapePartCount_)
+            shapeParts_[++part] = shapes.size;
+        shapeParts_[shapePartCount_] = shapes.size;
+    }
+    if (int32_t(parts_.size()) < kMaxParts)
+        parts_.resize(kMaxParts);
+    for (int32_t k = 0; k < shapePartCount_; ++k) {
+        Part& part = parts_[size_t(k)];
+        const int32_t share = std::max<int32_t>(16, initialCapacity_ / shapePartCount_);
+        if (part.entries.size < share)
+            part.entries.resize(share);
+    }
+    for (Part& part : parts_)
+        if (part.polygons.size < 10)
+            part.polygons.resize(10);
 
     // Every pixel's error with its label colour as model, and the sum of them all; an
     // evaluation replaces the errors of the cells the loops cross.
@@ -213,6 +251,23 @@ void CoverageRasterizer::markTroubled(int32_t s)
     troubled_[troubledUsed_++] = s;
 }
 
+void CoverageRasterizer::markTroubled(Part& part, int32_t s)
+{
+    if (part.troubledCount == part.troubled.size)
+        growKeeping(part.troubled, part.troubledCount);
+    part.troubled[part.troubledCount++] = s;
+}
+
+void CoverageRasterizer::collectTroubled(int32_t parts)
+{
+    for (int32_t k = 0; k < parts; ++k) {
+        Part& part = parts_[size_t(k)];
+        for (int32_t t = 0; t < part.troubledCount; ++t)
+            markTroubled(part.troubled[t]);
+        part.troubledCount = 0;
+    }
+}
+
 void CoverageRasterizer::emptyCellLists()
 {
     // The pixels the boundaries touched last time go back to their label colour (their
@@ -229,31 +284,61 @@ double CoverageRasterizer::computePotential()
     for (int32_t t = 0; t < troubledUsed_; ++t)
         troubledFlags_[troubled_[t]] = 0;
     troubledUsed_ = 0;
-    runWeightCount_ = 0;
 
-    const int32_t shapeCount = shapeTable_->shapes.size;
-    for (int32_t s = 0; s < shapeCount; ++s)
-        rasterizeShape(s);
+    pool_->run(shapePartCount_, [this](int32_t k) {
+        Part& part = parts_[size_t(k)];
+        part.entryCount = 0;
+        part.troubledCount = 0;
+        for (int32_t s = shapeParts_[k]; s < shapeParts_[k + 1]; ++s)
+            rasterizeShape(part, s);
+    });
+    collectTroubled(shapePartCount_);
+    numberCells();
     sortEntriesByCell();
 
     // Only cells the loops cross are modelled; every other pixel has its label colour,
     // whose error is in baseSum_.
-    if (slotModel_.size < touchedCount_)
+    if (slotModel_.size < touchedCount_) {
         slotModel_.resize(slotWeights_.size);
+        slotDelta_.resize(slotWeights_.size);
+    }
+    slotPartCount_ = ThreadPool::partCount(touchedCount_, kMinSlotPart, kMaxParts);
+    pool_->run(slotPartCount_, [this](int32_t k) {
+        Part& part = parts_[size_t(k)];
+        part.troubledCount = 0;
+        modelSlots(part, slotPartBegin(k), slotPartBegin(k + 1));
+    });
+    collectTroubled(slotPartCount_);
+
+    // The cells' error changes in cell order, as one pass over the cells would add them.
     double delta = 0.0;
-    for (int32_t slot = 0; slot < touchedCount_; ++slot) {
+    for (int32_t slot = 0; slot < touchedCount_; ++slot)
+        delta += slotDelta_[slot];
+    return 0.5 * (baseSum_ + delta);
+}
+
+int32_t CoverageRasterizer::slotPartBegin(int32_t k) const
+{
+    return int32_t(ThreadPool::partBegin(touchedCount_, slotPartCount_, k));
+}
+
+void CoverageRasterizer::modelSlots(Part& part, int32_t begin, int32_t end)
+{
+    part.runWeightCount = 0;
+    for (int32_t slot = begin; slot < end; ++slot) {
         slotWeights_[slot] = kLabelColor;
-        closeCellPolygons(slot);
-        if (runCount_ == 0)
+        slotDelta_[slot] = 0.0;
+        closeCellPolygons(part, slot);
+        if (part.runCount == 0)
             continue;  // no polygon left: the label colour stays
         const TouchedCell& info = touched_[slot];
         double model[4];
-        if (modelCell(model) < 0.0) {
+        if (modelCell(part, model) < 0.0) {
             slotWeights_[slot] = kNeutralised;
-            delta -= double(info.baseError);  // model = image: no error
+            slotDelta_[slot] = -double(info.baseError);  // model = image: no error
             continue;
         }
-        delta += pixelError(info.pixel, model) - double(info.baseError);
+        slotDelta_[slot] = pixelError(info.pixel, model) - double(info.baseError);
         for (int ch = 0; ch < 4; ++ch)
             slotModel_[slot][ch] = float(model[ch]);
 
@@ -262,11 +347,11 @@ double CoverageRasterizer::computePotential()
         double r[4];
         for (int ch = 0; ch < 4; ++ch)
             r[ch] = model[ch] - channel(info.pixel, ch);
-        slotWeights_[slot] = runWeightCount_;
-        while (runWeightCount_ + runCount_ > runWeights_.size)
-            growKeeping(runWeights_, runWeightCount_);
-        for (int32_t k = 0; k < runCount_; ++k) {
-            const Polygon& poly = polygons_[k];
+        slotWeights_[slot] = part.runWeightCount;
+        while (part.runWeightCount + part.runCount > part.runWeights.size)
+            growKeeping(part.runWeights, part.runWeightCount);
+        for (int32_t k = 0; k < part.runCount; ++k) {
+            const Polygon& poly = part.polygons[k];
             const Color4f& own = shapeColors_[poly.shape];
             double dot = 0.0;
             for (int ch = 0; ch < 4; ++ch) {
@@ -275,13 +360,12 @@ double CoverageRasterizer::computePotential()
                     c -= shapeColors_[poly.subtractedFrom][ch];
                 dot += r[ch] * c;
             }
-            runWeights_[runWeightCount_++] = 0.5 * dot;
+            part.runWeights[part.runWeightCount++] = 0.5 * dot;
         }
     }
-    return 0.5 * (baseSum_ + delta);
 }
 
-void CoverageRasterizer::rasterizeShape(int32_t s)
+void CoverageRasterizer::rasterizeShape(Part& part, int32_t s)
 {
     const Shape& shape = shapeTable_->shapes[s];
     const int32_t n = shape.loop.size;
@@ -303,7 +387,7 @@ void CoverageRasterizer::rasterizeShape(int32_t s)
             break;
         }
     }
-    turning_ = 0.0;
+    double turning = 0.0;
     for (int32_t i = 0; i <= n; ++i) {
         const int32_t a = i == n ? 0 : i;
         const int32_t b = a + 1 == n ? 0 : a + 1;
@@ -318,49 +402,36 @@ void CoverageRasterizer::rasterizeShape(int32_t s)
                     turn -= kFullTurn;
                 if (turn < -kHalfTurn)
                     turn += kFullTurn;
-                turning_ += turn;
+                turning += turn;
                 heading = next;
             }
         }
         if (i < n)
-            rasterizeEdge(s, a, b, float(turning_));
+            rasterizeEdge(part, s, a, b, float(turning));
     }
     // A simple loop in the positive sense turns by exactly one full turn.
-    if (!(std::fabs(turning_ - kFullTurn) <= kTurnTolerance))
-        markTroubled(s);
+    if (!(std::fabs(turning - kFullTurn) <= kTurnTolerance))
+        markTroubled(part, s);
 }
 
-inline void CoverageRasterizer::addEntry(int64_t cx, int64_t cy, int32_t kind, double x, double y, int32_t position,
-                                  int32_t shape, float turning)
+inline void CoverageRasterizer::addEntry(Part& part, int64_t cx, int64_t cy, int32_t kind, double x, double y,
+                                         int32_t position, int32_t shape, float turning)
 {
     if (cx < 0 || cy < 0 || cx >= cols_ || cy >= rows_)
         return;
-    const int64_t cell = cx + cy * cols_;
-    const int32_t index = blockedIndex(cx, cy);
-    int32_t slot = cellSlots_[index];
-    if (slot < 0 || slot >= touchedCount_ || touched_[slot].cell != cell) {
-        if (touchedCount_ == touched_.size)
-            growKeeping(touched_, touchedCount_);
-        slot = touchedCount_++;
-        // The cell's image value and base error are kept in slot order for the
-        // modelling pass.
-        const CellPixel& record = cellPixels_[index];
-        touched_[slot] = TouchedCell{cell, record.pixel, record.baseError};
-        cellSlots_[index] = slot;
-    }
-    if (entryCount_ == raw_.size)
-        growKeeping(raw_, entryCount_);
-    CellEntry& entry = raw_[entryCount_++];
+    if (part.entryCount == part.entries.size)
+        growKeeping(part.entries, part.entryCount);
+    CellEntry& entry = part.entries[part.entryCount++];
     entry.x = x - double(cx);
     entry.y = y - double(cy);
     entry.turning = turning;
     entry.kind = kind;
     entry.position = position;
     entry.shape = shape;
-    entry.slot = slot;
+    entry.slot = blockedIndex(cx, cy);
 }
 
-void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float turning)
+void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t j, float turning)
 {
     const Shape& shape = shapeTable_->shapes[s];
     const ContourNode& P = shapeTable_->nodes[shape.loop[i]];
@@ -369,7 +440,7 @@ void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float tu
     // Non-finite or wildly distant nodes cannot be rasterized; the shape is troubled.
     const double farX = 2.0 * cols_ + 16.0, farY = 2.0 * rows_ + 16.0;
     if (!(std::fabs(px) < farX && std::fabs(qx) < farX && std::fabs(py) < farY && std::fabs(qy) < farY)) {
-        markTroubled(s);
+        markTroubled(part, s);
         return;
     }
     const double dx = qx - px;
@@ -379,16 +450,16 @@ void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float tu
     const int64_t fpx = floorToInt(px), fpy = floorToInt(py);
     const bool pxWhole = px == double(fpx), pyWhole = py == double(fpy);
     if (!pxWhole && !pyWhole) {
-        addEntry(fpx, fpy, EdgeStart, px, py, i, s, turning);
+        addEntry(part, fpx, fpy, EdgeStart, px, py, i, s, turning);
     } else {
         const int64_t sx = dx < 0.0 ? -1 : 0;
         const int64_t sy = dy < 0.0 ? -1 : 0;
         if (pxWhole && pyWhole)
-            addEntry(fpx + sx, fpy + sy, 0x187, px, py, i, s, turning);
+            addEntry(part, fpx + sx, fpy + sy, 0x187, px, py, i, s, turning);
         else if (pxWhole)
-            addEntry(fpx + sx, fpy, 0x105, px, py, i, s, turning);
+            addEntry(part, fpx + sx, fpy, 0x105, px, py, i, s, turning);
         else
-            addEntry(fpx, fpy + sy, 0x85, px, py, i, s, turning);
+            addEntry(part, fpx, fpy + sy, 0x85, px, py, i, s, turning);
     }
 
     // Grid crossings. The next grid line in each direction is an integer index that
@@ -406,7 +477,7 @@ void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float tu
         if (tx >= 1.0 && ty >= 1.0)
             break;
         if (count >= bound) {
-            markTroubled(s);
+            markTroubled(part, s);
             break;
         }
         double cx, cy;
@@ -434,16 +505,16 @@ void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float tu
         const int64_t ix = floorToInt(cx);
         const int64_t iy = floorToInt(cy);
         if (cx == double(ix) && cy == double(iy)) {
-            addEntry(ix, iy, 0x183, cx, cy, i, s, turning);
-            addEntry(ix - 1, iy, 0x183, cx, cy, i, s, turning);
-            addEntry(ix, iy - 1, 0x183, cx, cy, i, s, turning);
-            addEntry(ix - 1, iy - 1, 0x183, cx, cy, i, s, turning);
+            addEntry(part, ix, iy, 0x183, cx, cy, i, s, turning);
+            addEntry(part, ix - 1, iy, 0x183, cx, cy, i, s, turning);
+            addEntry(part, ix, iy - 1, 0x183, cx, cy, i, s, turning);
+            addEntry(part, ix - 1, iy - 1, 0x183, cx, cy, i, s, turning);
         } else if (horizontal) {
-            addEntry(ix, iy, OnHorizontalLine | OnCellBoundary, cx, cy, i, s, turning);
-            addEntry(ix, iy - 1, OnHorizontalLine | OnCellBoundary, cx, cy, i, s, turning);
+            addEntry(part, ix, iy, OnHorizontalLine | OnCellBoundary, cx, cy, i, s, turning);
+            addEntry(part, ix, iy - 1, OnHorizontalLine | OnCellBoundary, cx, cy, i, s, turning);
         } else {
-            addEntry(ix, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s, turning);
-            addEntry(ix - 1, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s, turning);
+            addEntry(part, ix, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s, turning);
+            addEntry(part, ix - 1, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s, turning);
         }
     }
 
@@ -454,43 +525,84 @@ void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float tu
         const int64_t sx = dx > 0.0 ? -1 : 0;
         const int64_t sy = dy > 0.0 ? -1 : 0;
         if (qxWhole && qyWhole)
-            addEntry(fqx + sx, fqy + sy, 0x197, qx, qy, i, s, turning);
+            addEntry(part, fqx + sx, fqy + sy, 0x197, qx, qy, i, s, turning);
         else if (qxWhole)
-            addEntry(fqx + sx, fqy, 0x115, qx, qy, i, s, turning);
+            addEntry(part, fqx + sx, fqy, 0x115, qx, qy, i, s, turning);
         else
-            addEntry(fqx, fqy + sy, 0x95, qx, qy, i, s, turning);
+            addEntry(part, fqx, fqy + sy, 0x95, qx, qy, i, s, turning);
+    }
+}
+
+void CoverageRasterizer::numberCells()
+{
+    // Cells are numbered in the order of their first entry over the parts in order,
+    // and every entry learns its place in its cell; the parts' entries then move to
+    // their places independently.
+    if (slotBegin_.size < 2)
+        slotBegin_.resize(16);
+    int32_t total = 0;
+    for (int32_t k = 0; k < shapePartCount_; ++k)
+        total += parts_[size_t(k)].entryCount;
+    entryCount_ = total;
+    for (int32_t k = 0; k < shapePartCount_; ++k) {
+        Part& part = parts_[size_t(k)];
+        CellEntry* entries = part.entries.data;
+        for (int32_t e = 0; e < part.entryCount; ++e) {
+            const int32_t index = entries[e].slot;
+            int32_t slot = cellSlots_[index];
+            if (slot < 0 || slot >= touchedCount_ || touched_[slot].blocked != index) {
+                if (touchedCount_ == touched_.size)
+                    growKeeping(touched_, touchedCount_);
+                if (touchedCount_ + 1 >= slotBegin_.size) {
+                    Array1D<int32_t> bigger(std::max(touchedCount_ + 2, 2 * slotBegin_.size));
+                    for (int32_t t = 0; t <= touchedCount_; ++t)
+                        bigger[t] = slotBegin_[t];
+                    slotBegin_.swap(bigger);
+                }
+                slot = touchedCount_++;
+                // The cell's image value and base error are kept in slot order for the
+                // modelling pass.
+                const CellPixel& record = cellPixels_[index];
+                touched_[slot] = TouchedCell{cellOfBlocked(index), index, record.pixel, record.baseError};
+                cellSlots_[index] = slot;
+                slotBegin_[slot + 1] = 0;
+            }
+            entries[e].slot = slot;
+            entries[e].rank = slotBegin_[slot + 1]++;
+        }
     }
 }
 
 void CoverageRasterizer::sortEntriesByCell()
 {
     // Stable counting sort by slot: each cell's entries keep their rasterization order.
-    if (slotBegin_.size < touchedCount_ + 1) {
-        slotBegin_.resize(std::max(touchedCount_ + 1, 2 * slotBegin_.size));
+    if (slotWeights_.size < slotBegin_.size)
         slotWeights_.resize(slotBegin_.size);
-    }
-    for (int32_t t = 0; t <= touchedCount_; ++t)
-        slotBegin_[t] = 0;
-    for (int32_t k = 0; k < entryCount_; ++k)
-        ++slotBegin_[raw_[k].slot + 1];
+    slotBegin_[0] = 0;
     for (int32_t t = 0; t < touchedCount_; ++t)
         slotBegin_[t + 1] += slotBegin_[t];
     if (sorted_.size < entryCount_) {
+        int32_t size = std::max(sorted_.size, 16);
+        while (size < entryCount_)
+            size = size > (1 << 29) ? entryCount_ : 2 * size;
         sorted_.clear();
-        sorted_.resize(raw_.size);
+        sorted_.resize(size);
     }
-    // slotWeights_ serves as the fill cursor here; computePotential sets it afterwards.
-    for (int32_t t = 0; t < touchedCount_; ++t)
-        slotWeights_[t] = slotBegin_[t];
-    for (int32_t k = 0; k < entryCount_; ++k)
-        sorted_[slotWeights_[raw_[k].slot]++] = raw_[k];
+    pool_->run(shapePartCount_, [this](int32_t k) {
+        const Part& part = parts_[size_t(k)];
+        const CellEntry* entries = part.entries.data;
+        CellEntry* sorted = sorted_.data;
+        const int32_t* begin = slotBegin_.data;
+        for (int32_t e = 0; e < part.entryCount; ++e)
+            sorted[begin[entries[e].slot] + entries[e].rank] = entries[e];
+    });
 }
 
-void CoverageRasterizer::appendPoint(const CellEntry& entry)
+void CoverageRasterizer::appendPoint(Part& part, const CellEntry& entry)
 {
-    if (pointCount_ == points_.size)
-        growKeeping(points_, pointCount_);
-    PolygonPoint& p = points_[pointCount_++];
+    if (part.pointCount == part.points.size)
+        growKeeping(part.points, part.pointCount);
+    PolygonPoint& p = part.points[part.pointCount++];
     p.x = entry.x;
     p.y = entry.y;
     p.e = perimeterCoordinate(entry.kind, entry.x, entry.y);
@@ -499,47 +611,47 @@ void CoverageRasterizer::appendPoint(const CellEntry& entry)
     p.position = entry.position;
 }
 
-void CoverageRasterizer::closeCellPolygons(int32_t slot)
+void CoverageRasterizer::closeCellPolygons(Part& part, int32_t slot)
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
     const CellEntry* entries = sorted_.data;
     const int32_t end = slotBegin_[slot + 1];
-    pointCount_ = 0;
-    runCount_ = 0;
+    part.pointCount = 0;
+    part.runCount = 0;
     for (int32_t first = slotBegin_[slot]; first < end;) {
         const int32_t s = entries[first].shape;
         int32_t last = first;
         while (last + 1 < end && entries[last + 1].shape == s)
             ++last;
-        const int32_t runBegin = pointCount_;
+        const int32_t runBegin = part.pointCount;
         // A run of one entry (a shape that only touches the cell) has no area.
         if (last > first) {
             for (int32_t k = first; k < last; ++k) {
-                appendPoint(entries[k]);
-                joinEntries(points_[pointCount_ - 1], entries[k + 1]);
+                appendPoint(part, entries[k]);
+                joinEntries(part, part.points[part.pointCount - 1], entries[k + 1]);
             }
-            appendPoint(entries[last]);
-            const PolygonPoint& tail = points_[pointCount_ - 1];
+            appendPoint(part, entries[last]);
+            const PolygonPoint& tail = part.points[part.pointCount - 1];
             const CellEntry& head = entries[first];
             const double headE = perimeterCoordinate(head.kind, head.x, head.y);
             const int32_t n = shapes[s].loop.size;
             if ((tail.kind & OnCellBoundary) && (head.kind & OnCellBoundary) &&
                 !(head.position == nextPosition(tail.position, n) && headE == tail.e))
-                insertCorners(points_[pointCount_ - 1], head.position, headE, head.turning);
+                insertCorners(part, part.points[part.pointCount - 1], head.position, headE, head.turning);
         }
         // Runs of fewer than three points enclose nothing.
-        if (pointCount_ - runBegin < 3) {
-            pointCount_ = runBegin;
+        if (part.pointCount - runBegin < 3) {
+            part.pointCount = runBegin;
         } else {
-            if (runCount_ == runs_.size)
-                growKeeping(runs_, runCount_);
-            runs_[runCount_++] = Run{s, runBegin, pointCount_};
+            if (part.runCount == part.runs.size)
+                growKeeping(part.runs, part.runCount);
+            part.runs[part.runCount++] = Run{s, runBegin, part.pointCount};
         }
         first = last + 1;
     }
 }
 
-void CoverageRasterizer::joinEntries(const PolygonPoint& p, const CellEntry& q)
+void CoverageRasterizer::joinEntries(Part& part, const PolygonPoint& p, const CellEntry& q)
 {
     if (!(p.kind & OnCellBoundary) || !(q.kind & OnCellBoundary))
         return;
@@ -551,13 +663,15 @@ void CoverageRasterizer::joinEntries(const PolygonPoint& p, const CellEntry& q)
         return;
     if ((p.kind & AtGridCorner) && (q.kind & AtGridCorner) && (p.x == q.x || p.y == q.y))
         return;
-    insertCorners(p, q.position, qe, q.turning);
+    insertCorners(part, p, q.position, qe, q.turning);
 }
 
-void CoverageRasterizer::insertCorners(const PolygonPoint& p, int32_t qPosition, double qe, float qTurning)
+void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe,
+                                       float qTurning)
 {
     // The corners of the cell between p and q, walked the way the loop turned while it
-    // was outside the cell; appended after p (the last point so far).
+    // was outside the cell; appended after p (the last point so far). p may live in
+    // the point store, which can grow here: its fields are read first.
     double a = double(qTurning) - double(p.turning);
     if (qPosition < p.position)
         a += kFullTurn;
@@ -578,9 +692,9 @@ void CoverageRasterizer::insertCorners(const PolygonPoint& p, int32_t qPosition,
     }
     for (int32_t k = from; step > 0 ? k <= to : k >= to; k += step) {
         const int32_t corner = ((k % 4) + 4) % 4;
-        if (pointCount_ == points_.size)
-            growKeeping(points_, pointCount_);
-        PolygonPoint& c = points_[pointCount_++];
+        if (part.pointCount == part.points.size)
+            growKeeping(part.points, part.pointCount);
+        PolygonPoint& c = part.points[part.pointCount++];
         c.x = (corner == 1 || corner == 2) ? 1.0 : 0.0;
         c.y = (corner == 2 || corner == 3) ? 1.0 : 0.0;
         c.e = corner;
@@ -590,34 +704,34 @@ void CoverageRasterizer::insertCorners(const PolygonPoint& p, int32_t qPosition,
     }
 }
 
-int32_t CoverageRasterizer::findPolygon(int32_t shape) const
+int32_t CoverageRasterizer::findPolygon(const Part& part, int32_t shape) const
 {
-    for (int32_t k = 0; k < polygonCount_; ++k)
-        if (polygons_[k].shape == shape)
+    for (int32_t k = 0; k < part.polygonCount; ++k)
+        if (part.polygons[k].shape == shape)
             return k;
     return -1;
 }
 
-double CoverageRasterizer::modelCell(double* model)
+double CoverageRasterizer::modelCell(Part& part, double* model)
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
-    enclosingShape_ = -1;
-    polygonCount_ = 0;
+    part.enclosingShape = -1;
+    part.polygonCount = 0;
     for (int ch = 0; ch < 4; ++ch)
         model[ch] = 0.0;
     bool failed = false;
     double total = 0.0;
-    while (polygons_.size < runCount_ + 1)
-        growKeeping(polygons_, 0);
-    for (int32_t r = 0; r < runCount_; ++r) {
-        const Run& run = runs_[r];
-        const PolygonPoint* pts = points_.data;
+    while (part.polygons.size < part.runCount + 1)
+        growKeeping(part.polygons, 0);
+    for (int32_t r = 0; r < part.runCount; ++r) {
+        const Run& run = part.runs[r];
+        const PolygonPoint* pts = part.points.data;
         double sum = 0.0;
         for (int32_t k = run.begin; k + 1 < run.end; ++k)
             sum += pts[k].x * pts[k + 1].y - pts[k + 1].x * pts[k].y;
         sum += pts[run.end - 1].x * pts[run.begin].y - pts[run.begin].x * pts[run.end - 1].y;
         const double a = 0.5 * sum;
-        polygons_[polygonCount_++] = Polygon{run.shape, a, -1};
+        part.polygons[part.polygonCount++] = Polygon{run.shape, a, -1};
         const Color4f& c = shapeColors_[run.shape];
         for (int ch = 0; ch < 4; ++ch)
             model[ch] += a * c[ch];
@@ -628,33 +742,33 @@ double CoverageRasterizer::modelCell(double* model)
 
     if (!failed && std::fabs(total - 1.0) > kAreaTolerance) {
         // Holes: a shape's loop polygon also covers the shapes inside it.
-        for (int32_t k = 0; k < runCount_; ++k) {
-            const int32_t parent = shapes[polygons_[k].shape].enclosingShape;
-            if (parent >= 0 && findPolygon(parent) < 0) {
-                enclosingShape_ = parent;
+        for (int32_t k = 0; k < part.runCount; ++k) {
+            const int32_t parent = shapes[part.polygons[k].shape].enclosingShape;
+            if (parent >= 0 && findPolygon(part, parent) < 0) {
+                part.enclosingShape = parent;
                 break;
             }
         }
         int32_t enclosingIndex = -1;
-        if (enclosingShape_ >= 0) {
-            enclosingIndex = polygonCount_;
-            polygons_[polygonCount_++] = Polygon{enclosingShape_, 1.0, -1};
-            const Color4f& c = shapeColors_[enclosingShape_];
+        if (part.enclosingShape >= 0) {
+            enclosingIndex = part.polygonCount;
+            part.polygons[part.polygonCount++] = Polygon{part.enclosingShape, 1.0, -1};
+            const Color4f& c = shapeColors_[part.enclosingShape];
             for (int ch = 0; ch < 4; ++ch)
                 model[ch] += c[ch];
             total += 1.0;
         }
-        for (int32_t k = 0; k < runCount_; ++k) {
-            Polygon& poly = polygons_[k];
+        for (int32_t k = 0; k < part.runCount; ++k) {
+            Polygon& poly = part.polygons[k];
             const int32_t parent = shapes[poly.shape].enclosingShape;
             int32_t target = -1;
             if (parent >= 0)
-                target = findPolygon(parent);
+                target = findPolygon(part, parent);
             else if (enclosingIndex >= 0)
                 target = enclosingIndex;
             if (target < 0)
                 continue;
-            Polygon& from = polygons_[target];
+            Polygon& from = part.polygons[target];
             const Color4f& c = shapeColors_[from.shape];
             for (int ch = 0; ch < 4; ++ch)
                 model[ch] -= poly.area * c[ch];
@@ -662,8 +776,8 @@ double CoverageRasterizer::modelCell(double* model)
             total -= poly.area;
             poly.subtractedFrom = from.shape;
         }
-        for (int32_t k = 0; k < polygonCount_; ++k)
-            if (polygons_[k].area < kNegativeArea)
+        for (int32_t k = 0; k < part.polygonCount; ++k)
+            if (part.polygons[k].area < kNegativeArea)
                 failed = true;
         if (std::fabs(total - 1.0) > kAreaTolerance)
             failed = true;
@@ -671,9 +785,9 @@ double CoverageRasterizer::modelCell(double* model)
 
     if (failed) {
         // The pixel is neutralised: it explains itself and its shapes are checked.
-        for (int32_t k = 0; k < polygonCount_; ++k)
-            markTroubled(polygons_[k].shape);
-        runCount_ = 0;
+        for (int32_t k = 0; k < part.polygonCount; ++k)
+            markTroubled(part, part.polygons[k].shape);
+        part.runCount = 0;
         return -1.0;
     }
     return total;
@@ -684,13 +798,14 @@ double CoverageRasterizer::cellArea(int32_t col, int32_t row, int32_t shape)
     const int32_t slot = slotOf(col + int64_t(row) * cols_);
     if (slot < 0 || slotWeights_[slot] < 0)
         return 0.0;
-    closeCellPolygons(slot);
+    Part& part = parts_[0];
+    closeCellPolygons(part, slot);
     double area = 0.0;
-    for (int32_t r = 0; r < runCount_; ++r) {
-        const Run& run = runs_[r];
+    for (int32_t r = 0; r < part.runCount; ++r) {
+        const Run& run = part.runs[r];
         if (run.shape != shape)
             continue;
-        const PolygonPoint* pts = points_.data;
+        const PolygonPoint* pts = part.points.data;
         double sum = 0.0;
         for (int32_t k = run.begin; k + 1 < run.end; ++k)
             sum += pts[k].x * pts[k + 1].y - pts[k + 1].x * pts[k].y;
@@ -702,24 +817,45 @@ double CoverageRasterizer::cellArea(int32_t col, int32_t row, int32_t shape)
 
 void CoverageRasterizer::addGradient(Point2* gradient)
 {
-    for (int32_t slot = 0; slot < touchedCount_; ++slot) {
-        if (slotWeights_[slot] < 0)
-            continue;
-        closeCellPolygons(slot);
-        addCellGradient(slot, runWeights_.data + slotWeights_[slot], gradient);
+    // Each part keeps its cells' shares; they are added in cell order afterwards, so
+    // every node's derivative is summed as one pass over the cells would sum it.
+    pool_->run(slotPartCount_, [this](int32_t k) {
+        Part& part = parts_[size_t(k)];
+        part.shareCount = 0;
+        for (int32_t slot = slotPartBegin(k); slot < slotPartBegin(k + 1); ++slot) {
+            if (slotWeights_[slot] < 0)
+                continue;
+            closeCellPolygons(part, slot);
+            addCellGradient(part, slot, part.runWeights.data + slotWeights_[slot]);
+        }
+    });
+    for (int32_t k = 0; k < slotPartCount_; ++k) {
+        const Part& part = parts_[size_t(k)];
+        for (int32_t i = 0; i < part.shareCount; ++i) {
+            const GradientShare& share = part.shares[i];
+            gradient[share.node].x += share.x;
+            gradient[share.node].y += share.y;
+        }
     }
 }
 
-void CoverageRasterizer::addCellGradient(int32_t slot, const double* weights, Point2* gradient)
+inline void CoverageRasterizer::addShare(Part& part, int32_t node, double x, double y)
+{
+    if (part.shareCount == part.shares.size)
+        growKeeping(part.shares, part.shareCount);
+    part.shares[part.shareCount++] = GradientShare{node, x, y};
+}
+
+void CoverageRasterizer::addCellGradient(Part& part, int32_t slot, const double* weights)
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
     const ContourNode* nodes = shapeTable_->nodes.data;
     const int64_t cell = touched_[slot].cell;
     const double col = double(cell % cols_);
     const double row = double(cell / cols_);
-    const PolygonPoint* pts = points_.data;
-    for (int32_t r = 0; r < runCount_; ++r) {
-        const Run& run = runs_[r];
+    const PolygonPoint* pts = part.points.data;
+    for (int32_t r = 0; r < part.runCount; ++r) {
+        const Run& run = part.runs[r];
         const double k = weights[r];
         const Shape& shape = shapes[run.shape];
         const int32_t* loop = shape.loop.data;
@@ -734,13 +870,9 @@ void CoverageRasterizer::addCellGradient(int32_t slot, const double* weights, Po
             const double gx = k * (next.y - prev.y);
             const double gy = k * (prev.x - next.x);
             if (e.kind & EdgeEnd) {
-                Point2& g = gradient[loop[nextPosition(e.position, n)]];
-                g.x += gx;
-                g.y += gy;
+                addShare(part, loop[nextPosition(e.position, n)], gx, gy);
             } else if (e.kind & EdgeStart) {
-                Point2& g = gradient[loop[e.position]];
-                g.x += gx;
-                g.y += gy;
+                addShare(part, loop[e.position], gx, gy);
             } else {
                 // A crossing slides along its grid line when the edge's nodes move.
                 const int32_t ia = loop[e.position];
@@ -767,10 +899,8 @@ void CoverageRasterizer::addCellGradient(int32_t slot, const double* weights, Po
                 dA[f] = -sA * m * share;
                 dB[v] = (1.0 - sA) * share;
                 dB[f] = -(1.0 - sA) * m * share;
-                gradient[ia].x += dA[0];
-                gradient[ia].y += dA[1];
-                gradient[ib].x += dB[0];
-                gradient[ib].y += dB[1];
+                addShare(part, ia, dA[0], dA[1]);
+                addShare(part, ib, dB[0], dB[1]);
             }
         }
     }

@@ -8,11 +8,18 @@
 //
 // Pixel (col, row) is the unit cell [col, col+1] x [row, row+1] in node coordinates.
 //
-// The points of the loops inside each cell are collected in rasterization order into
-// one flat array and then grouped by cell with a stable counting sort, so a cell holds,
-// per shape, one run of consecutive entries in loop order; the cell's polygons are
-// closed (cell corners inserted where a loop leaves and re-enters) in a small scratch
-// buffer when the cell is modelled, and again for the gradient.
+// The points of the loops inside each cell are collected in rasterization order and
+// then grouped by cell with a stable counting sort, so a cell holds, per shape, one run
+// of consecutive entries in loop order; the cell's polygons are closed (cell corners
+// inserted where a loop leaves and re-enters) in a small scratch buffer when the cell
+// is modelled, and again for the gradient.
+//
+// The work runs on the engine's thread pool in fixed parts: the shapes in parts of
+// about equal loop length for the rasterization, the touched cells in parts of equal
+// count for the modelling and the gradient. Cells are numbered in the order of their
+// first entry, as one thread rasterizing the shapes in order would number them; each
+// cell's error and each gradient share is kept and added up afterwards in that order,
+// so the potential and the gradient do not depend on the number of threads.
 
 #include "Array1D.h"
 #include "Array2D.h"
@@ -21,9 +28,11 @@
 #include "ShapeTable.h"
 
 #include <cstdint>
+#include <vector>
 
 class CoreEngine;
 class PixelMap;
+class ThreadPool;
 
 // One point of a loop inside a pixel cell.
 struct CellEntry {
@@ -38,8 +47,11 @@ struct CellEntry {
     // Loop position of the node where the entry's edge starts; -2 for a cell corner.
     int32_t position;
     int32_t shape;
-    // The cell's number among the cells touched by this evaluation.
+    // The cell's number among the cells touched by this evaluation (while the shapes
+    // are rasterized: the cell's index in the blocked pixel order).
     int32_t slot;
+    // The entry's place among its cell's entries.
+    int32_t rank;
 };
 
 class CoverageRasterizer {
@@ -84,7 +96,7 @@ public:
     double cellArea(int32_t col, int32_t row, int32_t shape);
     int32_t entryCount() const { return entryCount_; }
     // The entry store starts at 8 times the node count and grows when needed.
-    int32_t entryCapacity() const { return raw_.size; }
+    int32_t entryCapacity() const { return sorted_.size; }
     int32_t initialEntryCapacity() const { return initialCapacity_; }
 
 private:
@@ -109,24 +121,62 @@ private:
         // the cell's enclosing shape), -1 when none.
         int32_t subtractedFrom;
     };
+    // One addition to the gradient of a node, kept until the shares are added in order.
+    struct GradientShare {
+        int32_t node;
+        double x;
+        double y;
+    };
+    // The working storage of one part of the work; every part has its own.
+    struct Part {
+        // Rasterization: the part's entries and the shapes it found troubled, in order.
+        Array1D<CellEntry> entries;
+        int32_t entryCount = 0;
+        Array1D<int32_t> troubled;
+        int32_t troubledCount = 0;
+        // The closed polygons of the cell being worked on.
+        Array1D<PolygonPoint> points;
+        int32_t pointCount = 0;
+        Array1D<Run> runs;
+        int32_t runCount = 0;
+        // The polygon table of the cell being modelled: one polygon per run, then the
+        // cell's enclosing shape when there is one.
+        Array1D<Polygon> polygons;
+        int32_t polygonCount = 0;
+        int32_t enclosingShape = -1;
+        // k = 0.5 r.c of each polygon run of the part's cells, for the gradient.
+        Array1D<double> runWeights;
+        int32_t runWeightCount = 0;
+        Array1D<GradientShare> shares;
+        int32_t shareCount = 0;
+    };
 
     void emptyCellLists();
-    void rasterizeShape(int32_t s);
-    void rasterizeEdge(int32_t s, int32_t i, int32_t j, float turning);
-    void addEntry(int64_t cx, int64_t cy, int32_t kind, double x, double y, int32_t position, int32_t shape,
-                  float turning);
+    void rasterizeShape(Part& part, int32_t s);
+    void rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t j, float turning);
+    void addEntry(Part& part, int64_t cx, int64_t cy, int32_t kind, double x, double y, int32_t position,
+                  int32_t shape, float turning);
+    // Numbers the touched cells in entry order and ranks each entry within its cell.
+    void numberCells();
     void sortEntriesByCell();
-    // Fills points_ and runs_ with the closed polygons of one touched cell.
-    void closeCellPolygons(int32_t slot);
-    void appendPoint(const CellEntry& entry);
-    void joinEntries(const PolygonPoint& p, const CellEntry& q);
-    void insertCorners(const PolygonPoint& p, int32_t qPosition, double qe, float qTurning);
+    // The touched cells of the modelling and gradient part k.
+    int32_t slotPartBegin(int32_t k) const;
+    void modelSlots(Part& part, int32_t begin, int32_t end);
+    // Fills the part's points and runs with the closed polygons of one touched cell.
+    void closeCellPolygons(Part& part, int32_t slot);
+    void appendPoint(Part& part, const CellEntry& entry);
+    void joinEntries(Part& part, const PolygonPoint& p, const CellEntry& q);
+    void insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe, float qTurning);
     // Area sum of the cell, or -1 when its polygons do not add up. Leaves the model
     // colour in model (doubles B, G, R, A) and the polygon table filled.
-    double modelCell(double* model);
-    void addCellGradient(int32_t slot, const double* weights, Point2* gradient);
+    double modelCell(Part& part, double* model);
+    void addCellGradient(Part& part, int32_t slot, const double* weights);
+    void addShare(Part& part, int32_t node, double x, double y);
     void markTroubled(int32_t s);
-    int32_t findPolygon(int32_t shape) const;
+    static void markTroubled(Part& part, int32_t s);
+    // Takes over the troubled shapes the parts found, in part order.
+    void collectTroubled(int32_t parts);
+    int32_t findPolygon(const Part& part, int32_t shape) const;
     Color4f labelColor(int64_t cell);
     // The cell's slot in the current evaluation, or -1.
     int32_t slotOf(int64_t cell) const;
@@ -136,10 +186,10 @@ private:
     ShapeTable* shapeTable_;
     BgraImage* image_;
     PixelMap* pixelMap_;
+    ThreadPool* pool_;
 
     int32_t rows_ = 0;
     int32_t cols_ = 0;
-    double turning_ = 0.0;
 
     // Per pixel: its image value and its error with its label colour as model.
     struct CellPixel {
@@ -148,6 +198,7 @@ private:
     };
     struct TouchedCell {
         int64_t cell;
+        int32_t blocked;
         uint32_t pixel;
         float baseError;
     };
@@ -164,47 +215,46 @@ private:
     {
         return int32_t(((cy >> 2) * blockColumns_ + (cx >> 2)) * 16 + (cy & 3) * 4 + (cx & 3));
     }
+    int64_t cellOfBlocked(int32_t index) const
+    {
+        const int32_t block = index >> 4;
+        const int64_t cx = int64_t(block % blockColumns_) * 4 + (index & 3);
+        const int64_t cy = int64_t(block / blockColumns_) * 4 + ((index >> 2) & 3);
+        return cx + cy * cols_;
+    }
     Array2D<Color4f> modelColors_;
     Array1D<Fill> fills_;
     int32_t fillCount_ = 0;
 
-    // Entries in rasterization order, then grouped by cell.
-    Array1D<CellEntry> raw_;
+    // The rasterization parts: part k holds the shapes shapeParts_[k] .. shapeParts_[k + 1] - 1.
+    Array1D<int32_t> shapeParts_;
+    int32_t shapePartCount_ = 0;
+    int32_t slotPartCount_ = 0;
+    std::vector<Part> parts_;
+
+    // Entries grouped by cell.
     Array1D<CellEntry> sorted_;
     int32_t entryCount_ = 0;
     int32_t initialCapacity_ = 0;
 
     // Touched cells of this evaluation, per slot: the pixel (with its image value and
-    // base error), the first sorted entry,
-    // the first run weight (-1 when the cell kept no polygon, -2 when it was
-    // neutralised) and the model colour.
+    // base error), the first sorted entry, the first run weight in its part (-1 when
+    // the cell kept no polygon, -2 when it was neutralised), the model colour and the
+    // change of the cell's error from its base error.
     Array1D<TouchedCell> touched_;
     Array1D<int32_t> slotBegin_;
     Array1D<int32_t> slotWeights_;
     Array1D<Color4f> slotModel_;
+    Array1D<double> slotDelta_;
     int32_t touchedCount_ = 0;
-
-    // The closed polygons of the cell being worked on; grow as needed.
-    Array1D<PolygonPoint> points_;
-    int32_t pointCount_ = 0;
-    Array1D<Run> runs_;
-    int32_t runCount_ = 0;
-    // The polygon table of the cell being modelled: one polygon per run, then the
-    // cell's enclosing shape when there is one.
-    Array1D<Polygon> polygons_;
-    int32_t polygonCount_ = 0;
-    int32_t enclosingShape_ = -1;
 
     // Troubled shapes: flag per shape plus the list of flagged shapes.
     Array1D<uint8_t> troubledFlags_;
     Array1D<int32_t> troubled_;
     int32_t troubledUsed_ = 0;
 
-    // Per shape: colour as floats (bytes / 255) and loop length.
+    // Per shape: colour as floats (bytes / 255).
     Array1D<Color4f> shapeColors_;
-    // k = 0.5 r.c of each polygon run, in cell order, for the gradient.
-    Array1D<double> runWeights_;
-    int32_t runWeightCount_ = 0;
     // The sum of the pixels' base errors.
     double baseSum_ = 0.0;
 };

@@ -6,7 +6,8 @@
 For each bundled sample and each category and quality, converts the image to SVG,
 checks that the SVG is well-formed XML (xmllint), renders it back at the input size
 (rsvg-convert) and compares it with the input away from edges, and checks that a
-second run writes identical bytes. Prints one line per case and a closing
+second run writes identical bytes: the first run uses 8 engine threads, the second one
+thread (LUAR_THREADS), so the result must not depend on the number of threads. Prints one line per case and a closing
 'N passed, N failed' line.
 """
 import os
@@ -71,9 +72,9 @@ def main():
         svg1 = os.path.join(work, name + "-1.svg")
         svg2 = os.path.join(work, name + "-2.svg")
         problems = []
-        for svg in (svg1, svg2):
+        for svg, threads in ((svg1, "8"), (svg2, "1")):
             r = subprocess.run([bench, "--category", category, "--quality", quality, png, svg],
-                               capture_output=True, text=True)
+                               capture_output=True, text=True, env=dict(os.environ, LUAR_THREADS=threads))
             if r.returncode != 0:
                 problems.append(f"conversion failed: {r.stderr.strip()}")
                 break
@@ -81,7 +82,7 @@ def main():
             if subprocess.run(["xmllint", "--noout", svg1], capture_output=True).returncode != 0:
                 problems.append("not well-formed XML")
             if open(svg1, "rb").read() != open(svg2, "rb").read():
-                problems.append("two runs wrote different files")
+                problems.append("8 threads and 1 thread wrote different files")
             within, psnr = measures(png, svg1, work)
             if within < min_within:
                 problems.append(f"only {within:.4f} of non-edge pixels within 8 levels (want {min_within})")

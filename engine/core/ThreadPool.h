@@ -1,0 +1,79 @@
+#pragma once
+// The engine's worker threads. A stage hands the pool a number of tasks, numbered
+// 0 .. count - 1, and a function to run on each; run() returns when every task is done.
+// The calling thread works on tasks too. Which thread runs a task is left to chance,
+// so a task must write only its own part of the output; a stage that sums partial
+// results splits its work into a number of tasks that does not depend on the thread
+// count and adds the partial results afterwards in task order. That way the result is
+// the same, to the last bit, for any number of threads.
+//
+// An exception thrown by a task (cancellation, out of memory) stops the handing out
+// of further tasks and is thrown again by run() on the calling thread once the tasks
+// already started have ended; when several tasks throw, the one with the lowest task
+// number wins. Progress is never reported from inside a task: the progress hook belongs
+// to the calling thread.
+//
+// The thread count is the machine's core count, or the value of the environment
+// variable LUAR_THREADS (1 runs every task on the calling thread). Threads start on
+// the first run() that needs them and end with the pool. One run() at a time: the
+// pool belongs to one engine, and an engine runs one stage at a time.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class ThreadPool {
+public:
+    ThreadPool();
+    ~ThreadPool();
+    ThreadPool(const ThreadPool&) = delete;
+    ThreadPool& operator=(const ThreadPool&) = delete;
+
+    // Threads used by run(), the calling thread included; at least 1.
+    int32_t threadCount() const { return threadCount_; }
+    // Changes the thread count (tests and benches); stops the current workers.
+    void setThreadCount(int32_t count);
+    // The default: LUAR_THREADS when set to a positive number, else the core count.
+    static int32_t defaultThreadCount();
+
+    // Runs task(0) .. task(count - 1) and returns when all have ended.
+    void run(int32_t count, const std::function<void(int32_t)>& task);
+
+    // Splits [0, total) into the fixed number of parts that run() tasks take, each at
+    // least minPart long (the last may be shorter); part k is [partBegin(k), partBegin(k + 1)).
+    static int32_t partCount(int64_t total, int64_t minPart, int32_t maxParts = 64);
+    static int64_t partBegin(int64_t total, int32_t parts, int32_t k) { return total * k / parts; }
+
+private:
+    void startWorkers();
+    void stopWorkers();
+    void workerLoop(uint64_t seen);
+    // Takes and runs tasks of the current job until none is left.
+    void work();
+
+    int32_t threadCount_ = 1;
+    std::vector<std::thread> workers_;
+
+    // The current job: written by the calling thread under mutex_ before generation_
+    // changes, read by the workers after they saw the change.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    const std::function<void(int32_t)>* task_ = nullptr;
+    int32_t count_ = 0;
+    std::atomic<uint64_t> generation_{0};
+    bool stopping_ = false;
+    // Claimed by every thread of the job; failed_ ends the handing out early.
+    std::atomic<int32_t> next_{0};
+    std::atomic<bool> failed_{false};
+    // Workers running tasks of the current job (guarded by mutex_).
+    int32_t active_ = 0;
+    // The exception of the lowest-numbered failed task (guarded by mutex_).
+    std::exception_ptr error_;
+    int32_t errorTask_ = -1;
+};

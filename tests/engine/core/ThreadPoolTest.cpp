@@ -1,0 +1,114 @@
+#include "ThreadPool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <new>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class ThreadPoolTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ThreadPoolTest, EveryTaskRunsExactlyOnceInEveryJob)
+{
+    ThreadPool pool;
+    pool.setThreadCount(GetParam());
+    // Many short jobs in a row, as the smoother runs them, with task counts on both
+    // sides of the thread count.
+    for (int job = 0; job < 300; ++job) {
+        const int count = 1 + job % 23;
+        std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
+        pool.run(count, [&](int32_t k) { runs[size_t(k)].fetch_add(1); });
+        for (int k = 0; k < count; ++k)
+            ASSERT_EQ(runs[size_t(k)].load(), 1) << "job " << job << " task " << k;
+    }
+}
+
+TEST_P(ThreadPoolTest, PartialSumsInTaskOrderGiveTheSameBitsForAnyThreadCount)
+{
+    std::vector<double> values(100000);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = 1.0 / double(i + 1) * ((i % 3) ? 1.0 : -1e-3);
+    auto partitionedSum = [&](ThreadPool& pool) {
+        const int32_t parts = ThreadPool::partCount(int64_t(values.size()), 1000, 64);
+        std::vector<double> partial(static_cast<size_t>(parts));
+        pool.run(parts, [&](int32_t k) {
+            double s = 0.0;
+            for (int64_t i = ThreadPool::partBegin(int64_t(values.size()), parts, k);
+                 i < ThreadPool::partBegin(int64_t(values.size()), parts, k + 1); ++i)
+                s += values[size_t(i)];
+            partial[size_t(k)] = s;
+        });
+        double total = 0.0;
+        for (double p : partial)
+            total += p;
+        return total;
+    };
+    ThreadPool one;
+    one.setThreadCount(1);
+    ThreadPool many;
+    many.setThreadCount(GetParam());
+    EXPECT_EQ(partitionedSum(one), partitionedSum(many));
+}
+
+TEST_P(ThreadPoolTest, AnExceptionInATaskReachesTheCallerAndStopsTheHandingOut)
+{
+    ThreadPool pool;
+    pool.setThreadCount(GetParam());
+    std::atomic<int> started{0};
+    EXPECT_THROW(pool.run(10000,
+                          [&](int32_t k) {
+                              started.fetch_add(1);
+                              if (k == 3)
+                                  throw std::bad_alloc();
+                              std::this_thread::sleep_for(std::chrono::microseconds(50));
+                          }),
+                 std::bad_alloc);
+    EXPECT_LT(started.load(), 10000);
+    // The pool is usable afterwards.
+    std::atomic<int> runs{0};
+    pool.run(50, [&](int32_t) { runs.fetch_add(1); });
+    EXPECT_EQ(runs.load(), 50);
+}
+
+TEST_P(ThreadPoolTest, OfSeveralFailedTasksTheLowestNumberedWins)
+{
+    ThreadPool pool;
+    pool.setThreadCount(GetParam());
+    // Every task fails; whichever threads get there first, the caller sees task 0's
+    // exception, since task 0 is always handed out first.
+    try {
+        pool.run(64, [&](int32_t k) { throw std::runtime_error(std::to_string(k)); });
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, ThreadPoolTest, ::testing::Values(1, 2, 8));
+
+TEST(ThreadPoolCount, EnvironmentSetsTheDefaultCount)
+{
+    ::setenv("LUAR_THREADS", "3", 1);
+    EXPECT_EQ(ThreadPool::defaultThreadCount(), 3);
+    ::setenv("LUAR_THREADS", "zero", 1);
+    EXPECT_GE(ThreadPool::defaultThreadCount(), 1);
+    ::unsetenv("LUAR_THREADS");
+    EXPECT_GE(ThreadPool::defaultThreadCount(), 1);
+}
+
+TEST(ThreadPoolCount, PartsDependOnTheWorkOnly)
+{
+    EXPECT_EQ(ThreadPool::partCount(0, 100, 64), 1);
+    EXPECT_EQ(ThreadPool::partCount(250, 100, 64), 2);
+    EXPECT_EQ(ThreadPool::partCount(1000000, 100, 64), 64);
+    // The parts cover the range without gaps.
+    EXPECT_EQ(ThreadPool::partBegin(1000, 7, 0), 0);
+    EXPECT_EQ(ThreadPool::partBegin(1000, 7, 7), 1000);
+}
+
+} // namespace
