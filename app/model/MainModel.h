@@ -131,6 +131,10 @@ public:
     bool isRenderInFlight() const { return renderInFlight; }
     // GUI thread, no task running: the paths of the controller's vector result.
     void fetchVectorResult();
+    // GUI thread, no task running: the segmentation layer over the controller's label
+    // colour buffer (no copy; edits write into it), with a backup copy.
+    void fetchSegmentation();
+    const QImage& segmentationLayerImage() const { return segmentationImage; }
     void buildPaletteImage();
     // Paints the vector result into target (any thread; takes the render mutex). View
     // mode: the job's rectangle with margins at the job's scale, out scale and corner
@@ -150,7 +154,8 @@ public:
     // The name is the loaded image's own file, under any spelling of its path.
     bool isLoadedImageFile(const QString& name) const;
     // A save (task 6) or bitmap export (task 7) failed: says which files were not
-    // written (the failed one and those still waiting in the chain).
+    // written (the failed one and those still waiting in the chain) and leaves the
+    // Working page.
     void reportFailedSave(ThreadTaskType task, LuResultCode result);
 
 signals:

@@ -179,6 +179,37 @@ void MainModel::buildPaletteImage()
     emit layerStateChanged();
 }
 
+void MainModel::fetchSegmentation()
+{
+    segmentationPixels = reinterpret_cast<uint8_t*>(controller_->labelColorImage());
+    segmentationWidth = segmentationPixels ? controller_->imageWidth() : 0;
+    segmentationHeight = segmentationPixels ? controller_->imageHeight() : 0;
+    // The image is the controller's buffer itself: an edit of the layer is an edit of
+    // what the controller later carries back into its label map.
+    segmentationImage = segmentationPixels ? QImage(segmentationPixels, segmentationWidth, segmentationHeight,
+                                                    segmentationWidth * 4, QImage::Format_ARGB32_Premultiplied)
+                                           : QImage();
+    segmentationBackup = segmentationImage.copy();
+    segmentationPixmap = QPixmap::fromImage(segmentationImage, Qt::ColorOnly | Qt::ThresholdDither);
+    segmentationItem.setPixmap(segmentationPixmap);
+    segmentationItem.setPos(0, 0);
+    segmentationItem.setZValue(1);
+    if (!segmentationItem.scene())
+        scene_->addItem(&segmentationItem);
+
+    // The palette's first colour; an empty palette answers 255 for every component.
+    const ArgbColor c = controller_->backgroundColor();
+    const auto unit = [](float v) { return std::clamp(double(v), 0.0, 1.0); };
+    const QColor defaultColor = QColor::fromRgbF(unit(c[1]), unit(c[2]), unit(c[3]), unit(c[0]));
+
+    currentSettings_->engineSettings().toolActions.clear();
+    currentSettings_->engineSettings().redoActions.clear();
+    refreshControllerState();
+    emit segmentationFetched(defaultColor);
+    emit undoStackChanged();
+    emit layerStateChanged();
+}
+
 // ---------------------------------------------------------------------------------
 // Vector preview
 

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "FakeMainWindow.h"
+#include "FatalErrorHandler.h"
 #include "ImageLibrary.h"
 #include "LuController.h"
 #include "MainModel.h"
@@ -152,6 +153,42 @@ private slots:
         s.paletteColors[1] = ArgbColor{1, 0.1f, 0.8f, 0.1f};
         model->showPaletteImage();
         QCOMPARE(item->pixmap().size(), QSize(60, 40));
+    }
+
+    void theSegmentationLayerIsTheControllersBufferItself()
+    {
+        const QString path = writePicture("segments.png", discPicture(60, 40, Qt::white, QColor(200, 30, 30)));
+        QVERIFY(runToVectorResult(*model, path, logoSettings()));
+        QSignalSpy fetched(model.get(), &MainModel::segmentationFetched);
+        QSignalSpy layers(model.get(), &MainModel::layerStateChanged);
+        model->fetchSegmentation();
+        QVERIFY(model->haveSegmentation());
+        QCOMPARE(fetched.count(), 1);
+        QCOMPARE(layers.count(), 1);
+
+        const QImage& layer = model->segmentationLayerImage();
+        QCOMPARE(layer.size(), QSize(60, 40));
+        // The controller's label colours, word for word, in the same memory.
+        const uint32_t* words = model->controller()->labelColorImage();
+        QCOMPARE(static_cast<const void*>(layer.constBits()), static_cast<const void*>(words));
+        const uint32_t* shown = reinterpret_cast<const uint32_t*>(layer.constBits());
+        QVERIFY(std::equal(shown, shown + 60 * 40, words));
+        QVERIFY(shown[0] != shown[20 + 60 * 20]); // background and disc differ
+
+        model->setBaseLayerToSegmentation();
+        QCOMPARE(model->baseLayerType(), LayerType::Segmentation);
+    }
+
+    void aRenderThatRanOutOfMemoryEndsAtTheFatalHandler()
+    {
+        QStringList fatal;
+        const FatalErrorHandler::Handler previous =
+            FatalErrorHandler::setOutOfMemoryHandler([&](const QString& message) { fatal << message; });
+        model->renderState().renderResult.store(LuResultOutOfMemory);
+        model->transcribeVectorImage();
+        FatalErrorHandler::setOutOfMemoryHandler(previous);
+        QCOMPARE(fatal, QStringList{"Out of memory"});
+        QVERIFY(!model->isRenderInFlight());
     }
 
     void aRenderCoversTheVisibleAreaWithItsMarginsAtTheViewsScale_data()
