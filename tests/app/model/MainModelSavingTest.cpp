@@ -285,6 +285,20 @@ private slots:
         QVERIFY(boxes[0].contains("Could not write the image file:\n" + path(name)));
     }
 
+    void anExportOfSeveralFormatsNamesEveryFileNotWritten()
+    {
+        QVERIFY(loadTransparentResult());
+        const QStringList names{path("several.png"), path("no-folder/several.bmp"), path("several.tif")};
+        model->exportBitmapFiles(names);
+        QVERIFY(waitIdle(*model));
+        QVERIFY(!QImage(names[0]).isNull());
+        QVERIFY(!QFileInfo::exists(names[2]));
+        const QStringList boxes = window.calls.filter("showMessageBox");
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].contains("Could not write the image file:\n" + names[1]));
+        QVERIFY(boxes[0].contains("These files were not saved either:\n" + names[2]));
+    }
+
     void saveAsProposesTheWholeBaseNameAndSavesTheAnswer()
     {
         QVERIFY(loadTransparentResult());
