@@ -1,12 +1,14 @@
 #include "ContourSmoother.h"
 
 #include "CoreEngine.h"
+#include "InternalErrorException.h"
 #include "ProgressHook.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -125,13 +127,23 @@ void ContourSmoother::runPhase(int32_t phase)
     reportProgressScaled500(8, 2, budget_[phase], budgetTotal_);
 }
 
+namespace {
+
+// A phase configured with a model code the smoother does not know cannot run: the
+// message goes to the error stream and ends the stage.
+[[noreturn]] void invalidModelCode(const std::string& message)
+{
+    std::cerr << "\n" << message << std::endl;
+    throw InternalErrorException(message);
+}
+
+} // namespace
+
 void ContourSmoother::usePhase(int32_t phase)
 {
     const int32_t m = measurement_types[phase];
-    if (m < 0 || m > 2) {
-        std::cerr << "\nError, " << m << " is not a valid measurement model code." << std::endl;
-        std::exit(1);
-    }
+    if (m < 0 || m > 2)
+        invalidModelCode("Error, " + std::to_string(m) + " is not a valid measurement model code.");
     currentPhase = phase;
     switch (prior_types[phase]) {
     case 0:
@@ -144,8 +156,7 @@ void ContourSmoother::usePhase(int32_t phase)
         prior_ = &anglePrior;
         break;
     default:
-        std::cerr << "\nError, " << prior_types[phase] << " is not a valid prior code." << std::endl;
-        std::exit(1);
+        invalidModelCode("Error, " + std::to_string(prior_types[phase]) + " is not a valid prior code.");
     }
 }
 
