@@ -379,10 +379,12 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
         // Every edge of the loop once: it is the outgoing edge of one node and the
         // incoming edge of the next. The record at position k counts the steps of the
         // edge that ends there.
-        if (edges_.size < n) {
+        // Each array is checked on its own: an allocation that failed part way leaves
+        // the second one empty.
+        if (edges_.size < n)
             edges_.resize(std::max(n, 2 * edges_.size));
+        if (termDerivatives_.size < edges_.size)
             termDerivatives_.resize(edges_.size);
-        }
         LoopEdge* edges = edges_.data;
         const ContourNode* first = &nodes[loop[0]];
         const ContourNode* a = first;

@@ -465,10 +465,12 @@ void CoverageRasterizer::rasterizeEdge(int32_t s, int32_t i, int32_t j, float tu
 void CoverageRasterizer::sortEntriesByCell()
 {
     // Stable counting sort by slot: each cell's entries keep their rasterization order.
-    if (slotBegin_.size < touchedCount_ + 1) {
+    // Each array is checked on its own: an allocation that failed part way leaves the
+    // second one empty.
+    if (slotBegin_.size < touchedCount_ + 1)
         slotBegin_.resize(std::max(touchedCount_ + 1, 2 * slotBegin_.size));
+    if (slotWeights_.size < slotBegin_.size)
         slotWeights_.resize(slotBegin_.size);
-    }
     for (int32_t t = 0; t <= touchedCount_; ++t)
         slotBegin_[t] = 0;
     for (int32_t k = 0; k < entryCount_; ++k)
