@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -12,6 +13,8 @@ std::atomic<int64_t> count{0};
 
 } // namespace
 
+// Array new and delete are replaced as a pair on malloc and free, so that a sanitizer
+// sees matching allocation and release functions.
 void* operator new[](std::size_t size)
 {
     count.fetch_add(1, std::memory_order_relaxed);
@@ -19,7 +22,19 @@ void* operator new[](std::size_t size)
         failed = true;
         throw std::bad_alloc();
     }
-    return ::operator new(size);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
 }
 
 namespace testsupport {
