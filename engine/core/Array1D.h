@@ -1,7 +1,9 @@
 #pragma once
 // The engine's own one-dimensional array: {data, size}. Resizing to a new size
 // discards the contents; resizing to the current size keeps them, so stages that
-// size their work arrays on every run reuse the storage.
+// size their work arrays on every run reuse the storage. When an allocation fails
+// (std::bad_alloc) the array is left empty (size 0, data null), never with a size
+// that has no storage behind it, so a later resize allocates again.
 
 #include <cstdint>
 #include <type_traits>
@@ -42,16 +44,15 @@ public:
         if (n == size)
             return;
         clear();
+        if (n <= 0)
+            return;
+        // Plain types stay uninitialised, types with constructors are default-constructed.
+        // The size is set only once the storage exists.
+        if constexpr (std::is_trivially_default_constructible_v<T>)
+            data = new T[n];
+        else
+            data = new T[n]();
         size = n;
-        if (n > 0) {
-            // Plain types stay uninitialised, types with constructors are default-constructed.
-            if constexpr (std::is_trivially_default_constructible_v<T>)
-                data = new T[n];
-            else
-                data = new T[n]();
-        } else {
-            size = n < 0 ? 0 : n;
-        }
     }
 
     void clear()

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's own two-dimensional array: {data, width, height}, row-major,
-// element (x, y) at x + y * width. Same resize rule as Array1D.
+// element (x, y) at x + y * width. Same resize rule as Array1D; a failed allocation
+// leaves the array empty (0 x 0, data null).
 
 #include <cstdint>
 #include <utility>
@@ -42,11 +43,12 @@ public:
         if (w == width && h == height)
             return;
         clear();
-        width = w;
-        height = h;
-        const int64_t n = pixelCount();
+        const int64_t n = (w > 0 && h > 0) ? int64_t(w) * int64_t(h) : 0;
         if (n > 0)
             data = new T[n];
+        // The dimensions are set only once the storage exists.
+        width = w;
+        height = h;
     }
 
     void clear()

@@ -1,13 +1,13 @@
 #include "FatalError.h"
 
-#include <cstdlib>
+#include "InternalErrorException.h"
+
 #include <filesystem>
 #include <iostream>
 
 void fatalInternalError(const char* file, int line, const std::string& message)
 {
-    std::cerr << "\n\n"
-              << std::filesystem::path(file).filename().string() << " @ " << line << ":\n"
-              << message << std::endl;
-    std::exit(1);
+    const std::string position = std::filesystem::path(file).filename().string() + " @ " + std::to_string(line);
+    std::cerr << "\n\n" << position << ":\n" << message << std::endl;
+    throw InternalErrorException(position + ": " + message);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Broken internal invariants end the process: two empty lines, the source position,
-// the message, exit code 1.
+// Broken internal invariants: two empty lines, the source position and the message go
+// to the standard error stream, then InternalErrorException carries "file @ line:
+// message" to the controller, which ends the stage with a failure result. The process
+// goes on.
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "BoundaryBandImage.h"
 #include "CoreEngine.h"
 #include "EdgeImage.h"
+#include "InternalErrorException.h"
 #include "PixelMap.h"
 #include "PixelUnmixer.h"
 #include "ProgressHook.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,8 +50,9 @@ inline float distance2(const Color4f& a, const Color4f& b)
 void ColorHistogram::setNumBins(int32_t n)
 {
     if (n != 8 && n != 16) {
-        std::cerr << "\nColorHistogram::setNumBins: Must have number of bins equal to 8 or 16" << std::endl;
-        std::exit(1);
+        const std::string message = "ColorHistogram::setNumBins: Must have number of bins equal to 8 or 16";
+        std::cerr << "\n" << message << std::endl;
+        throw InternalErrorException(message);
     }
     numBins = n;
     for (int32_t& d : dims)

@@ -28,7 +28,8 @@ struct ColorHistogram {
     int32_t numBins = 0;
     int32_t shift = 0;
 
-    // n must be 8 or 16; any other count ends the process with a message.
+    // n must be 8 or 16; any other count throws InternalErrorException (a failed stage)
+    // and leaves the histogram as it was.
     void setNumBins(int32_t n);
     int32_t binOf(uint32_t pixel) const
     {

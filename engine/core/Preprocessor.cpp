@@ -344,13 +344,18 @@ void Preprocessor::blurredCopy(BgraImage& target)
         target.resize(0, 0);
         return;
     }
-    // A Gaussian of sigma 0.75 over the pixels within 1.5 of the centre, the 3 x 3 block.
-    // The library is given radius 1, which builds exactly that kernel: given 1.5 it
-    // builds a 4 x 4 kernel of which only the 3 x 3 part is computed and the rest is
-    // left uninitialised, so the blur would depend on leftover memory.
     Magick::Image copy = *image;
-    copy.gaussianBlur(1.0, 0.75);
+    blurPicture(copy);
     readBgraPixels(copy, target);
+}
+
+void Preprocessor::blurPicture(Magick::Image& picture)
+{
+    // A Gaussian of sigma 0.75 over radius 1.5 reaches the whole 5 x 5 block (the library
+    // makes a kernel of width 2 * ceil(r) + 1). Given 1.5 itself, this library version
+    // fills that kernel wrongly (the 3 x 3 weights scattered over the 5 x 5 block);
+    // given 2 it builds the correct normalised 5 x 5 kernel, outer ring included.
+    picture.gaussianBlur(blurRadius, blurSigma);
 }
 
 void Preprocessor::setNeighbourTables()

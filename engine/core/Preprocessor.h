@@ -81,8 +81,13 @@ public:
     // As run(), but on a copy of the picture scaled to about 150000 pixels when it has
     // more than 200000 (the palette search needs no more).
     void runForPalette();
-    // The filtered picture blurred with a Gaussian of sigma 0.75 over radius 1.5 (3 x 3).
+    // The filtered picture blurred with a Gaussian of sigma 0.75 over the 5 x 5 block.
     void blurredCopy(BgraImage& target);
+    // The blur of blurredCopy() applied to a library image: the normalised 5 x 5 kernel
+    // exp(-(dx^2 + dy^2) / (2 sigma^2)), sigma 0.75.
+    static void blurPicture(Magick::Image& picture);
+    static constexpr double blurRadius = 2.0;
+    static constexpr double blurSigma = 0.75;
     void setNeighbourTables();
 
     int32_t pictureWidth() const;

@@ -3,13 +3,16 @@
 #include "CancelTaskException.h"
 #include "StageProgressListener.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace {
 
-// Only one thread runs engine stages at a time, so the hook state needs no lock.
+// Only one thread runs engine stages at a time, so the last triple needs no lock: it is
+// read and written only by that thread. The listener is registered between stages,
+// possibly from another thread, hence atomic.
 struct HookState {
-    StageProgressListener* listener = nullptr;
+    std::atomic<StageProgressListener*> listener{nullptr};
     int lastModule = 0;
     int lastStep = 0;
     int lastValue = 0;
@@ -43,11 +46,12 @@ StageProgressListener* progressReporter()
 int reportProgress(int module, int step, int value)
 {
     HookState& s = hookState();
-    if (!s.listener)
+    StageProgressListener* listener = s.listener;
+    if (!listener)
         return 0;
     if (module == s.lastModule && step == s.lastStep && value == s.lastValue)
         return 0;
-    const bool cancel = s.listener->onStageProgress(module, step, value);
+    const bool cancel = listener->onStageProgress(module, step, value);
     if (cancel)
         throw CancelTaskException();
     s.lastModule = module;

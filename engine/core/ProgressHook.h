@@ -2,6 +2,10 @@
 // The engine-wide progress hook. Stages report (module, step, value) triples; a triple
 // equal to the last forwarded one is dropped, the others go to the registered listener,
 // which may cancel the task by answering true (the hook then throws CancelTaskException).
+//
+// The hook is one per process: one thread at a time runs engine stages, so one
+// controller runs stages at a time in the whole program. The listener may be
+// registered from another thread, but only between stages.
 
 class StageProgressListener;
 

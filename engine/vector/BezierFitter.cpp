@@ -165,7 +165,10 @@ void BezierFitter::prepareRun()
 
 void BezierFitter::reserveScratch(int32_t interiorCount)
 {
-    if (scratchPoints.size >= interiorCount)
+    // All three are checked: an allocation that failed part way leaves the later ones
+    // smaller than the first.
+    if (scratchPoints.size >= interiorCount && scratchParams.size >= interiorCount &&
+        scratchWork.size >= 10 * interiorCount)
         return;
     scratchPoints.resize(interiorCount);
     scratchParams.resize(interiorCount);

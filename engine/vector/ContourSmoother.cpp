@@ -1,6 +1,7 @@
 #include "ContourSmoother.h"
 
 #include "CoreEngine.h"
+#include "InternalErrorException.h"
 #include "ProgressHook.h"
 #include "ThreadPool.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -130,13 +132,23 @@ void ContourSmoother::runPhase(int32_t phase)
     reportProgressScaled500(8, 2, budget_[phase], budgetTotal_);
 }
 
+namespace {
+
+// A phase configured with a model code the smoother does not know cannot run: the
+// message goes to the error stream and ends the stage.
+[[noreturn]] void invalidModelCode(const std::string& message)
+{
+    std::cerr << "\n" << message << std::endl;
+    throw InternalErrorException(message);
+}
+
+} // namespace
+
 void ContourSmoother::usePhase(int32_t phase)
 {
     const int32_t m = measurement_types[phase];
-    if (m < 0 || m > 2) {
-        std::cerr << "\nError, " << m << " is not a valid measurement model code." << std::endl;
-        std::exit(1);
-    }
+    if (m < 0 || m > 2)
+        invalidModelCode("Error, " + std::to_string(m) + " is not a valid measurement model code.");
     currentPhase = phase;
     switch (prior_types[phase]) {
     case 0:
@@ -149,8 +161,7 @@ void ContourSmoother::usePhase(int32_t phase)
         prior_ = &anglePrior;
         break;
     default:
-        std::cerr << "\nError, " << prior_types[phase] << " is not a valid prior code." << std::endl;
-        std::exit(1);
+        invalidModelCode("Error, " + std::to_string(prior_types[phase]) + " is not a valid prior code.");
     }
 }
 
@@ -351,11 +362,14 @@ void ContourSmoother::partitionLoops()
         total += shapes[s].loop.size;
     }
     loopOffsets_[shapes.size] = total;
-    if (termDerivatives_.size < total) {
+    // Each array is checked on its own: an allocation that failed part way leaves the
+    // later ones empty.
+    if (termDerivatives_.size < total)
         termDerivatives_.resize(total);
+    if (crossingTerms_.size < total)
         crossingTerms_.resize(total);
+    if (priorTerms_.size < total)
         priorTerms_.resize(total);
-    }
     if (areaTerms_.size < shapes.size)
         areaTerms_.resize(shapes.size);
 

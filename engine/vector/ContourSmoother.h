@@ -59,7 +59,8 @@ public:
     void prepare(bool initialPlacement);
     void runPhase(int32_t phase);
     // Makes phase the one the potential uses (its prior, weights and measurement);
-    // an invalid measurement or prior code ends the process.
+    // an invalid measurement or prior code throws InternalErrorException, which ends
+    // the stage with a failure.
     void usePhase(int32_t phase);
     void punctureCorners();
     void placeInitialNodes();

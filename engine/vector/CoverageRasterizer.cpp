@@ -298,10 +298,12 @@ double CoverageRasterizer::computePotential()
 
     // Only cells the loops cross are modelled; every other pixel has its label colour,
     // whose error is in baseSum_.
-    if (slotModel_.size < touchedCount_) {
+    // Each array is checked on its own: an allocation that failed part way leaves the
+    // second one empty.
+    if (slotModel_.size < touchedCount_)
         slotModel_.resize(slotWeights_.size);
+    if (slotDelta_.size < touchedCount_)
         slotDelta_.resize(slotWeights_.size);
-    }
     slotPartCount_ = ThreadPool::partCount(touchedCount_, kMinSlotPart, kMaxParts);
     pool_->run(slotPartCount_, [this](int32_t k) {
         Part& part = parts_[size_t(k)];
@@ -576,6 +578,8 @@ void CoverageRasterizer::numberCells()
 void CoverageRasterizer::sortEntriesByCell()
 {
     // Stable counting sort by slot: each cell's entries keep their rasterization order.
+    // Each array is checked on its own: an allocation that failed part way leaves the
+    // second one empty.
     if (slotWeights_.size < slotBegin_.size)
         slotWeights_.resize(slotBegin_.size);
     slotBegin_[0] = 0;

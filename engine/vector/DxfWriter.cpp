@@ -6,17 +6,43 @@
 
 #include <dxflib/dl_dxf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <iterator>
 
 namespace {
 
-const char* const kLinetypeNames[] = {
-    "BYBLOCK",  "BYLAYER",  "CONTINUOUS", "ACAD_ISO02W100", "ACAD_ISO03W100", "ACAD_ISO04W100", "ACAD_ISO05W100",
-    "BORDER",   "BORDER2",  "BORDERX2",   "CENTER",         "CENTER2",        "CENTERX2",       "DASHDOT",
-    "DASHDOT2", "DASHDOTX2", "DASHED",    "DASHED2",        "DASHEDX2",       "DIVIDE",         "DIVIDE2",
-    "DIVIDEX2", "DOT",      "DOT2",       "DOTX2",
+// The line types a CAD program offers for the layers, with their standard dash
+// patterns: a positive length draws, a negative one is a gap, 0 is a dot. The ISO types
+// are given in millimetres as the standard defines them, the others in drawing units
+// (inches); the "2" variants are half, the "X2" variants twice the base pattern.
+const DxfWriter::LineType kLineTypes[] = {
+    {"BYBLOCK", "", 0, {}},
+    {"BYLAYER", "", 0, {}},
+    {"CONTINUOUS", "Solid line", 0, {}},
+    {"ACAD_ISO02W100", "ISO dash __ __ __ __", 2, {12.0, -3.0}},
+    {"ACAD_ISO03W100", "ISO dash space __    __    __", 2, {12.0, -18.0}},
+    {"ACAD_ISO04W100", "ISO long-dash dot ____ . ____ .", 4, {24.0, -3.0, 0.5, -3.0}},
+    {"ACAD_ISO05W100", "ISO long-dash double-dot ____ .. ____ ..", 6, {24.0, -3.0, 0.5, -3.0, 0.5, -3.0}},
+    {"BORDER", "Border __ __ . __ __ .", 6, {0.5, -0.25, 0.5, -0.25, 0.0, -0.25}},
+    {"BORDER2", "Border (.5x) __.__.__.", 6, {0.25, -0.125, 0.25, -0.125, 0.0, -0.125}},
+    {"BORDERX2", "Border (2x) ____  ____  .  ____", 6, {1.0, -0.5, 1.0, -0.5, 0.0, -0.5}},
+    {"CENTER", "Center ____ _ ____ _", 4, {1.25, -0.25, 0.25, -0.25}},
+    {"CENTER2", "Center (.5x) ___ _ ___ _", 4, {0.75, -0.125, 0.125, -0.125}},
+    {"CENTERX2", "Center (2x) ________  __  ________", 4, {2.5, -0.5, 0.5, -0.5}},
+    {"DASHDOT", "Dash dot __ . __ . __", 4, {0.5, -0.25, 0.0, -0.25}},
+    {"DASHDOT2", "Dash dot (.5x) _._._._", 4, {0.25, -0.125, 0.0, -0.125}},
+    {"DASHDOTX2", "Dash dot (2x) ____  .  ____  .", 4, {1.0, -0.5, 0.0, -0.5}},
+    {"DASHED", "Dashed __ __ __ __", 2, {0.5, -0.25}},
+    {"DASHED2", "Dashed (.5x) _ _ _ _ _", 2, {0.25, -0.125}},
+    {"DASHEDX2", "Dashed (2x) ____  ____  ____", 2, {1.0, -0.5}},
+    {"DIVIDE", "Divide ____ . . ____ . .", 6, {0.5, -0.25, 0.0, -0.25, 0.0, -0.25}},
+    {"DIVIDE2", "Divide (.5x) __..__..__", 6, {0.25, -0.125, 0.0, -0.125, 0.0, -0.125}},
+    {"DIVIDEX2", "Divide (2x) ________  .  .  ________", 6, {1.0, -0.5, 0.0, -0.5, 0.0, -0.5}},
+    {"DOT", "Dot . . . . . . .", 2, {0.0, -0.25}},
+    {"DOT2", "Dot (.5x) .........", 2, {0.0, -0.125}},
+    {"DOTX2", "Dot (2x) .   .   .   .", 2, {0.0, -0.5}},
 };
 
 const char* const kBlockNames[] = {"*Model_Space", "*Paper_Space", "*Paper_Space0"};
@@ -29,6 +55,20 @@ uint8_t paletteByte(float v)
 }
 
 } // namespace
+
+double DxfWriter::LineType::patternLength() const
+{
+    double length = 0.0;
+    for (int i = 0; i < dashCount; ++i)
+        length += std::fabs(dashes[i]);
+    return length;
+}
+
+const DxfWriter::LineType* DxfWriter::lineTypes(int& count)
+{
+    count = int(std::size(kLineTypes));
+    return kLineTypes;
+}
 
 DxfWriter::DxfWriter(const std::filesystem::path& target) : VectorWriter(target) {}
 
@@ -227,9 +267,14 @@ void DxfWriter::writeTables(DxfStreamWriter& dw)
     dw.sectionTables();
     dxf_->writeVPort(dw);
 
-    dw.tableLinetypes(int(std::size(kLinetypeNames)));
-    for (const char* name : kLinetypeNames)
-        dxf_->writeLinetype(dw, DL_LinetypeData(name, "", 0, 0, 0.0));
+    // The library writes the dash elements it is given; it has no patterns of its own.
+    dw.tableLinetypes(int(std::size(kLineTypes)));
+    for (const LineType& type : kLineTypes) {
+        double dashes[LineType::kMaxDashes];
+        std::copy(type.dashes, type.dashes + type.dashCount, dashes);
+        dxf_->writeLinetype(dw, DL_LinetypeData(type.name, type.description, 0, type.dashCount,
+                                                type.patternLength(), type.dashCount > 0 ? dashes : nullptr));
+    }
     dw.tableEnd();
 
     writeLayerTable(dw);

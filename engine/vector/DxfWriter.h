@@ -40,6 +40,19 @@ public:
     int curve(const double points[8], int startFlag, bool reversed) override;
     int end() override;
 
+    // One entry of the line type table: name, description and dash elements (positive
+    // a dash, negative a gap, 0 a dot); the pattern length is the sum of their sizes.
+    struct LineType {
+        static constexpr int kMaxDashes = 6;
+        const char* name;
+        const char* description;
+        int dashCount;
+        double dashes[kMaxDashes];
+        double patternLength() const;
+    };
+    // The 25 line types of the table, in the order they are written.
+    static const LineType* lineTypes(int& count);
+
     // "%02x%02x%02x%02x" of red, green, blue, alpha.
     static std::string colorLayerName(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     // "shape" and k, padded with zeros to the digit count of the shape count.

@@ -5,6 +5,7 @@
 #include "CoreEngine.h"
 #include "IPercentProgressCallback.h"
 #include "ImageLibrary.h"
+#include "InternalErrorException.h"
 #include "ProgressHook.h"
 #include "Random15.h"
 #include "VectorExporter.h"
@@ -59,8 +60,9 @@ void LuController::resetEngine()
     firstColorCount = -1;
     lastColorCount = -1;
     alphaKindCache = -1;
-    percent = 0;
+    percent_ = 0;
     cancelRequested = 0;
+    setError("");
     for (FoundPalette& slot : foundPalettes) {
         slot.colors.clear();
         slot.cost = 1e10f;
@@ -91,15 +93,16 @@ void LuController::setConfigText(const std::string& text)
 CalibrationTable LuController::calibrationTable() const
 {
     const Shared& shared = engine_->shared;
-    switch (runningStage) {
-    case 1: return CalibrationTable::Classification;
-    case 2:
+    switch (runningStage_.load()) {
+    case Stage::Classification: return CalibrationTable::Classification;
+    case Stage::Segmentation:
         if (shared.is_anti_aliased)
             return shared.useGivenPalette ? CalibrationTable::SegmentationAaGiven : CalibrationTable::SegmentationAa;
         return shared.useGivenPalette ? CalibrationTable::SegmentationGiven : CalibrationTable::Segmentation;
-    case 4: return shared.is_anti_aliased ? CalibrationTable::SmoothingAa : CalibrationTable::Smoothing;
-    case 5: return CalibrationTable::Fitting;
-    case 6: return CalibrationTable::Writing;
+    case Stage::ContourSmoothing:
+        return shared.is_anti_aliased ? CalibrationTable::SmoothingAa : CalibrationTable::Smoothing;
+    case Stage::BezierFitting: return CalibrationTable::Fitting;
+    case Stage::VectorWriting: return CalibrationTable::Writing;
     default: return CalibrationTable::None;
     }
 }
@@ -107,56 +110,100 @@ CalibrationTable LuController::calibrationTable() const
 bool LuController::onStageProgress(int module, int step, int value)
 {
     double fraction = 0.0;
-    if (runningStage == 3) {
+    if (runningStage_ == Stage::PaletteSearch) {
         const double span = double(lastColorCount - firstColorCount + 1);
         if (span > 0.0)
             fraction = (double(currentColorCount - firstColorCount) + std::min(1.0, value * 0.04)) / span;
     } else {
         fraction = calibratedFraction(calibrationTable(), module, step, value);
     }
-    percent = int(fraction * 100.0 + 0.5);
-    if (percent != lastForwardedPercent && percentCallback)
-        percentCallback->reportPercent(percent);
-    lastForwardedPercent = percent;
+    const int p = int(fraction * 100.0 + 0.5);
+    percent_ = p;
+    IPercentProgressCallback* callback = percentCallback;
+    if (p != lastForwardedPercent && callback)
+        callback->reportPercent(p);
+    lastForwardedPercent = p;
     return cancelRequested != 0;
 }
 
 // ---------------------------------------------------------------------------------
 // Stage operations
 
-// Every stage operation starts here: percentages restart and follow this stage's calibration.
-void LuController::beginStage(int stage)
+// Every stage operation starts here: percentages restart and follow this stage's
+// calibration, and the last failure's message is forgotten.
+void LuController::beginStage(Stage stage, const char* operation)
 {
-    percent = 0;
-    runningStage = stage;
+    percent_ = 0;
+    runningStage_ = stage;
+    operationName = operation;
+    setError("");
 }
 
-// Runs a stage's engine work; a cancellation or an allocation failure inside it
-// leaves the stage to be run again next time.
-template <typename Work>
-int LuController::runStage(const LuVectorizationSettings* settings, std::string* signature, Work work)
+void LuController::setError(const std::string& message)
 {
+    std::lock_guard<std::mutex> lock(errorMutex_);
+    lastError_ = message;
+}
+
+std::string LuController::lastErrorMessage() const
+{
+    std::lock_guard<std::mutex> lock(errorMutex_);
+    return lastError_;
+}
+
+// Results that the coming work overwrites are no longer current, whatever its outcome.
+void LuController::markStale(std::initializer_list<std::string*> signatures)
+{
+    for (std::string* signature : signatures)
+        signature->clear();
+}
+
+// Runs a stage's engine work. The stage's signature is empty while the work runs and
+// becomes `fresh` only when it succeeds; a cancellation, an allocation failure, an
+// image-library error or a broken internal invariant ends the stage with its result
+// code and leaves it to run again next time.
+template <typename Work>
+int LuController::runStage(const LuVectorizationSettings* settings, std::string* signature, const std::string& fresh,
+                           Work work)
+{
+    if (signature)
+        signature->clear();
     int result = LuResultOk;
     bool cancelled = false;
+    std::string failure;
     try {
         result = work();
     } catch (const CancelTaskException&) {
         cancelled = true;
     } catch (const std::bad_alloc&) {
         result = LuResultOutOfMemory;
+        failure = "Out of memory";
+    } catch (const InternalErrorException& e) {
+        // Already reported on the error stream where it was found.
+        result = LuResultFailure;
+        failure = e.what();
+    } catch (const Magick::Exception& e) {
+        result = LuResultFailure;
+        failure = std::string("Image library: ") + e.what();
+        std::cerr << "LuController::" << operationName << ": " << failure << std::endl;
+    } catch (const std::exception& e) {
+        result = LuResultFailure;
+        failure = e.what();
+        std::cerr << "LuController::" << operationName << ": " << failure << std::endl;
     }
-    percent = 100;
-    if (cancelled || cancelRequested) {
-        if (signature)
-            signature->clear();
-        cancelRequested = 0;
+    percent_ = 100;
+    if (cancelled || cancelRequested.exchange(0)) {
+        // A cancellation is not a failure: nothing to show.
+        setError("");
         return LuResultCancelled;
     }
     if (result != LuResultOk) {
-        if (signature)
-            signature->clear();
+        if (!failure.empty())
+            setError(failure);
         return result;
     }
+    if (signature)
+        *signature = fresh;
     if (settings)
         lastRunSettings.copyFrom(*settings);
     return LuResultOk;
@@ -164,12 +211,13 @@ int LuController::runStage(const LuVectorizationSettings* settings, std::string*
 
 int LuController::classifyImage(const LuVectorizationSettings& settings)
 {
-    beginStage(1);
+    beginStage(Stage::Classification, "classifyImage");
     setConfigText(std::string(BuiltInConfigTexts::text(BuiltInConfigTexts::BaseText)));
-    return runStage(&settings, nullptr, [&]() {
+    // Preparing the picture re-initialises the label map.
+    markStale({&segmentationSig, &editsSig});
+    return runStage(&settings, nullptr, std::string(), [&]() {
         flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
         engine_->preprocessor.run();
-        segmentationSig.clear();
         detectedCategory = engine_->classifyImage();
         return int(LuResultOk);
     });
@@ -177,20 +225,24 @@ int LuController::classifyImage(const LuVectorizationSettings& settings)
 
 int LuController::findPalettes(const LuVectorizationSettings& settings, int first, int last)
 {
-    beginStage(3);
-    if (first < 1 || first >= kPaletteSlots)
+    beginStage(Stage::PaletteSearch, "findPalettes");
+    if (first < 1 || first >= kPaletteSlots) {
+        setError("Palette search: colour count " + std::to_string(first) + " is outside 1 .. " +
+                 std::to_string(kPaletteSlots - 1));
         return LuResultFailure;
+    }
     last = std::clamp(std::max(first, last), first, kPaletteSlots - 1);
     applySettings(settings, 1);
     firstColorCount = first;
     lastColorCount = last;
     currentColorCount = first;
+    const std::string fresh = settings.paletteSignature();
     if (!needsPaletteSearch(settings, first, last, &paletteSig, true))
-        return runStage(&settings, &paletteSig, noEngineWork);
-    return runStage(&settings, &paletteSig, [&]() {
-        // The search writes palette indices into the label map and replaces the engine
-        // palette: a segmentation made before it is no longer current.
-        segmentationSig.clear();
+        return runStage(&settings, &paletteSig, fresh, noEngineWork);
+    // The search writes palette indices into the label map and replaces the engine
+    // palette: a segmentation made before it is no longer current.
+    markStale({&segmentationSig, &editsSig});
+    return runStage(&settings, &paletteSig, fresh, [&]() {
         engine_->paletteFinder.invalidate();
         flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
         engine_->preprocessor.runForPalette();
@@ -200,8 +252,10 @@ int LuController::findPalettes(const LuVectorizationSettings& settings, int firs
             currentColorCount = k;
             if (foundPalettes[k].done)
                 continue;
-            if (engine_->paletteFinder.findPalette(k) == 1)
+            if (engine_->paletteFinder.findPalette(k) == 1) {
+                setError("Palette search: no palette of " + std::to_string(k) + " colours was found");
                 return int(LuResultFailure);
+            }
             collectFoundPalette(k);
         }
         return int(LuResultOk);
@@ -225,42 +279,59 @@ void LuController::collectFoundPalette(int k)
 
 int LuController::segmentImage(const LuVectorizationSettings& settings)
 {
-    beginStage(2);
+    beginStage(Stage::Segmentation, "segmentImage");
     applySettings(settings, 2);
-    if (!needsSegmentation(settings, &segmentationSig))
-        return runStage(&settings, &segmentationSig, noEngineWork);
-    return runStage(&settings, &segmentationSig, [&]() {
+    const std::string fresh = settings.segmentationSignature();
+    if (!needsSegmentation(settings, nullptr))
+        return runStage(&settings, &segmentationSig, fresh, noEngineWork);
+    // The segmentation rebuilds the label map and the shape table.
+    markStale({&editsSig, &smoothingSig, &fittingSig});
+    return runStage(&settings, &segmentationSig, fresh, [&]() {
         flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
         engine_->preprocessor.run();
         engine_->segmenter.run(false, true, false);
-        editsSig.clear();
-        smoothingSig.clear();
-        fittingSig.clear();
         return int(LuResultOk);
     });
 }
 
 int LuController::smoothContours(const LuVectorizationSettings& settings)
 {
-    beginStage(4);
+    // Smoothing traces the label map: a segmentation that is not current for these
+    // settings (never run, cancelled, failed, or overwritten since) runs again first.
+    if (needsSegmentation(settings, nullptr)) {
+        const int input = segmentImage(settings);
+        if (input != LuResultOk)
+            return input;
+    }
+    beginStage(Stage::ContourSmoothing, "smoothContours");
     applySettings(settings, 3);
-    if (!needsContourSmoothing(settings, &smoothingSig))
-        return runStage(&settings, &smoothingSig, noEngineWork);
-    return runStage(&settings, &smoothingSig, [&]() {
+    const std::string fresh = settings.smoothingSignature();
+    if (!needsContourSmoothing(settings, nullptr))
+        return runStage(&settings, &smoothingSig, fresh, noEngineWork);
+    // Tracing replaces the contour nodes that the fitted curves refer to.
+    markStale({&fittingSig});
+    return runStage(&settings, &smoothingSig, fresh, [&]() {
         engine_->boundaryTracer.trace();
         engine_->contourSmoother.run(true);
-        fittingSig.clear();
         return int(LuResultOk);
     });
 }
 
 int LuController::fitBeziers(const LuVectorizationSettings& settings)
 {
-    beginStage(5);
+    // Fitting reads the smoothed contours: when they are not current for these
+    // settings, smoothing (and, through it, segmentation) runs again first.
+    if (needsContourSmoothing(settings, nullptr)) {
+        const int input = smoothContours(settings);
+        if (input != LuResultOk)
+            return input;
+    }
+    beginStage(Stage::BezierFitting, "fitBeziers");
     applySettings(settings, 4);
-    if (!needsBezierFitting(settings, &fittingSig))
-        return runStage(&settings, &fittingSig, noEngineWork);
-    return runStage(&settings, &fittingSig, [&]() {
+    const std::string fresh = settings.fittingSignature();
+    if (!needsBezierFitting(settings, nullptr))
+        return runStage(&settings, &fittingSig, fresh, noEngineWork);
+    return runStage(&settings, &fittingSig, fresh, [&]() {
         engine_->bezierFitter.run();
         engine_->vectorExporter.buildShapeLoops();
         return int(LuResultOk);
@@ -269,10 +340,20 @@ int LuController::fitBeziers(const LuVectorizationSettings& settings)
 
 int LuController::writeVectorFileW(const std::filesystem::path& path, const ExporterSettings& settings)
 {
-    beginStage(6);
+    beginStage(Stage::VectorWriting, "writeVectorFileW");
+    // Only a completed fit is written: after a cancelled or failed stage the shape table
+    // may hold contours without curves, which would make an empty or partial picture.
+    if (fittingSig.empty()) {
+        percent_ = 100;
+        const std::string message = "No current vector result to write: Bezier fitting has not completed since the "
+                                    "last change.";
+        setError(message);
+        std::cerr << "\nLuController::writeVectorFileW: " << message << std::endl;
+        return LuResultFailure;
+    }
     const SplitPath parts = splitWidePath(path);
     engine_->vectorExporter.setExporterSettings(&settings);
-    const int result = runStage(nullptr, nullptr,
+    const int result = runStage(nullptr, nullptr, std::string(),
                                 [&]() { return engine_->vectorExporter.writeByExtension(path, parts.extension); });
     if (result != LuResultOk)
         std::cerr << "\nLuController::writeVectorFileW: Trouble writing file: unable to complete operation.\n"
@@ -452,6 +533,8 @@ int LuController::loadImageData(const uint8_t* bytes, size_t length)
 {
     if (engine_->preprocessor.loadFromMemory(bytes, length) != 0)
         return 1;
+    // A new picture: no earlier result belongs to it.
+    clearSignatures();
     alphaKindCache = -1;
     alphaKind();
     return 0;
@@ -461,6 +544,7 @@ int LuController::loadImagePixels(const uint32_t* bgra, int width, int height)
 {
     if (engine_->preprocessor.loadFromBuffer(bgra, width, height) != 0)
         return 1;
+    clearSignatures();
     alphaKindCache = -1;
     alphaKind();
     return 0;
@@ -468,7 +552,10 @@ int LuController::loadImagePixels(const uint32_t* bgra, int width, int height)
 
 bool LuController::limitImageSize()
 {
-    return engine_->preprocessor.limitImageSize(1600000);
+    if (!engine_->preprocessor.limitImageSize(1600000))
+        return false;
+    clearSignatures();
+    return true;
 }
 
 int LuController::memoryPixelLimit(unsigned a, unsigned b)
@@ -478,7 +565,10 @@ int LuController::memoryPixelLimit(unsigned a, unsigned b)
 
 bool LuController::limitImageSizeToMemory(unsigned a, unsigned b)
 {
-    return engine_->preprocessor.limitImageSize(memoryPixelLimit(a, b));
+    if (!engine_->preprocessor.limitImageSize(memoryPixelLimit(a, b)))
+        return false;
+    clearSignatures();
+    return true;
 }
 
 void LuController::computeShrinkSize(int width, int height, int64_t maxPixels, int& factor, int& newWidth,
@@ -546,8 +636,9 @@ int LuController::labelMapHeight() const
 
 int LuController::alphaKind()
 {
-    if (alphaKindCache >= 0)
-        return alphaKindCache;
+    const int cached = alphaKindCache;
+    if (cached >= 0)
+        return cached;
     int kind = 0;
     const BgraImage& input = engine_->inputImage;
     const int64_t n = input.pixelCount();
@@ -751,10 +842,18 @@ uint32_t* LuController::palettePreviewImage(const LuVectorizationSettings& setti
     const int32_t h = map.height();
     palettePreviewBuffer.assign(size_t(map.labels.pixelCount()), 0u);
     applySettings(settings, 1);
-    if (settings.paletteColors.empty() || engine_->paletteFinder.assignPixelsToPalette() != 0)
+    if (settings.paletteColors.empty())
         return palettePreviewBuffer.empty() ? nullptr : palettePreviewBuffer.data();
-    // The label map now holds palette indices, not the segmentation's regions.
-    segmentationSig.clear();
+    // The label map is about to hold palette indices, not the segmentation's regions.
+    markStale({&segmentationSig, &editsSig});
+    int assigned = 1;
+    try {
+        assigned = engine_->paletteFinder.assignPixelsToPalette();
+    } catch (const InternalErrorException& e) {
+        setError(e.what());
+    }
+    if (assigned != 0)
+        return palettePreviewBuffer.empty() ? nullptr : palettePreviewBuffer.data();
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
             const int32_t label = map.labelAt(x, y);
@@ -770,14 +869,43 @@ uint32_t* LuController::palettePreviewImage(const LuVectorizationSettings& setti
 
 bool LuController::applySegmentationEdits(const LuVectorizationSettings& settings)
 {
-    if (!segmentationEditsChanged(settings, &editsSig))
+    // The edits signature is stored only once the edits are in the engine: a call that
+    // cannot apply them leaves the next call with the same edits to try again.
+    if (!segmentationEditsChanged(settings, nullptr))
         return false;
     CoreEngine& e = *engine_;
     const int32_t w = e.inputImage.width;
     const int32_t h = e.inputImage.height;
     if (labelColorBuffer.size() != size_t(e.inputImage.pixelCount()) || e.pixelMap.width() != w ||
-        e.pixelMap.height() != h)
+        e.pixelMap.height() != h) {
+        setError("Segmentation edits: the edited picture does not match the label map; edits not applied");
         return false;
+    }
+    setError("");
+    // The shapes are rebuilt: contours and curves made from the old ones are not current.
+    markStale({&editsSig, &smoothingSig, &fittingSig});
+    try {
+        rebuildSegmentationFromLabelColors();
+    } catch (const InternalErrorException& error) {
+        // The label map is half rewritten: the segmentation must run again.
+        segmentationSig.clear();
+        setError(error.what());
+        return false;
+    } catch (...) {
+        segmentationSig.clear();
+        throw;
+    }
+    editsSig = settings.editsSignature();
+    return true;
+}
+
+// The label colour buffer as the user edited it becomes the label map, the palette,
+// the segment colours and the shapes.
+void LuController::rebuildSegmentationFromLabelColors()
+{
+    CoreEngine& e = *engine_;
+    const int32_t w = e.inputImage.width;
+    const int32_t h = e.inputImage.height;
     e.pixelSegmentation.resetLabels();
     e.palette.clearMap();
     const int64_t n = int64_t(w) * h;
@@ -789,5 +917,4 @@ bool LuController::applySegmentationEdits(const LuVectorizationSettings& setting
     for (int64_t i = 0; i < n; ++i)
         e.pixelSegmentation.segment(labels[i]).paletteIndex = e.palette.indexOf(labelColorBuffer[size_t(i)]);
     e.segmenter.buildShapes();
-    return true;
 }

@@ -3,6 +3,31 @@
 // engine stage per call, skips a stage whose settings signature equals the last
 // successful run's, turns progress triples into whole percentages, and answers the
 // queries behind the layers and palette previews.
+//
+// Results and failures. A stage operation returns an LuResultCode and never ends the
+// process: cancellation (2), out of memory (3), an image-library error or a broken
+// internal invariant (1) end the stage, and lastErrorMessage() holds the reason of
+// the last failure for the caller to show; the controller stays usable for the next
+// stage. A stage's signature is emptied before its engine work starts, together with
+// the signatures of the stages whose data that work overwrites, and is stored only
+// when the work succeeds, so a cancelled or failed stage leaves nothing that looks
+// current. Smoothing and fitting first run their input stage again (segmentation,
+// smoothing) when it is not current for the given settings; writing fails when the
+// fitted result is not current.
+//
+// Threads. One thread at a time runs stage operations (a task worker); the progress
+// hook is one per process, so one controller runs stages at a time in the whole
+// program. While a stage runs, other threads may only call cancel(), percentDone(),
+// runningStage() and alphaKind(); everything else (queries, edits, loading, size
+// limits, configuration) runs between stages. Shared state and its writers:
+//   cancelRequested   atomic; set by cancel() (any thread), cleared by startTask()
+//                     (the thread that starts tasks) and by the stage thread when a
+//                     stage ends cancelled;
+//   percent_          atomic; written by the stage thread;
+//   runningStage_     atomic; written by the stage thread;
+//   alphaKindCache    atomic; written by whichever thread computes it first after a load;
+//   percentCallback   atomic; set between stages, read by the stage thread;
+//   lastError_        guarded by errorMutex_; written by the stage thread.
 
 #include "ExporterSettings.h"
 #include "LuTypes.h"
@@ -14,6 +39,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,6 +51,18 @@ struct BoundaryPiece;
 class LuController : public StageProgressListener {
 public:
     static constexpr int kPaletteSlots = 25;
+
+    // The stage operations, numbered as the progress calibration knows them (these are
+    // the controller's own numbers, not the scheduler's task types).
+    enum class Stage : int {
+        None = 0,
+        Classification = 1,
+        Segmentation = 2,
+        PaletteSearch = 3,
+        ContourSmoothing = 4,
+        BezierFitting = 5,
+        VectorWriting = 6,
+    };
 
     LuController();
     ~LuController() override;
@@ -42,6 +81,9 @@ public:
     void clearSignatures();
     void setConfigText(const std::string& text);
     void setPercentCallback(IPercentProgressCallback* callback) { percentCallback = callback; }
+    // Why the last stage operation (or segmentation edit) failed; empty after a success
+    // or a cancellation.
+    std::string lastErrorMessage() const;
 
     // Stage operations; each returns an LuResultCode.
     int classifyImage(const LuVectorizationSettings& settings);
@@ -103,7 +145,7 @@ public:
     // The stage whose calibration the next progress reports use (the stage operations
     // set it themselves; exposed for the calibration tests), and the colour counts of
     // a palette search.
-    void setRunningStage(int stage) { runningStage = stage; }
+    void setRunningStage(Stage stage) { runningStage_ = stage; }
     void setPaletteSearchCounts(int first, int last, int current)
     {
         firstColorCount = first;
@@ -114,7 +156,9 @@ public:
     CoreEngine* engine() { return engine_; }
     const LuVectorizationSettings& lastSettings() const { return lastRunSettings; }
     int detectedImageCategory() const { return detectedCategory; }
-    int percentDone() const { return percent; }
+    // The running stage's whole percentage, and the stage (any thread).
+    int percentDone() const { return percent_; }
+    Stage runningStage() const { return runningStage_; }
 
 private:
     struct FoundPalette {
@@ -124,17 +168,21 @@ private:
     };
 
     template <typename Work>
-    int runStage(const LuVectorizationSettings* settings, std::string* signature, Work work);
-    void beginStage(int stage);
+    int runStage(const LuVectorizationSettings* settings, std::string* signature, const std::string& fresh,
+                 Work work);
+    void beginStage(Stage stage, const char* operation);
+    void setError(const std::string& message);
+    static void markStale(std::initializer_list<std::string*> signatures);
     void flattenTransparency(int flatten, const ArgbColor& color);
     void collectFoundPalette(int k);
+    void rebuildSegmentationFromLabelColors();
     CalibrationTable calibrationTable() const;
 
     int detectedCategory = -1;
     int firstColorCount = -1;
     int lastColorCount = -1;
     int currentColorCount = 0;
-    IPercentProgressCallback* percentCallback = nullptr;
+    std::atomic<IPercentProgressCallback*> percentCallback{nullptr};
     LuVectorizationSettings lastRunSettings;
     std::vector<uint32_t> labelColorBuffer;
     std::vector<uint32_t> palettePreviewBuffer;
@@ -143,10 +191,13 @@ private:
     std::string editsSig;
     std::string smoothingSig;
     std::string fittingSig;
-    int alphaKindCache = -1;
-    int percent = 0;
+    std::atomic<int> alphaKindCache{-1};
+    std::atomic<int> percent_{0};
     std::atomic<uint8_t> cancelRequested{0};
-    int runningStage = 0;
+    std::atomic<Stage> runningStage_{Stage::None};
+    const char* operationName = "";
+    mutable std::mutex errorMutex_;
+    std::string lastError_;
     CoreEngine* engine_ = nullptr;
     FoundPalette foundPalettes[kPaletteSlots];
     int iterShape = -1;

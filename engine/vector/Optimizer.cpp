@@ -1,5 +1,6 @@
 #include "Optimizer.h"
 
+#include "InternalErrorException.h"
 #include "OptimizerObjective.h"
 #include "TextFormat.h"
 
@@ -11,6 +12,13 @@
 #include <string>
 
 namespace {
+
+// A run that cannot start: the message goes to the error stream and ends the stage.
+[[noreturn]] void cannotRun(const std::string& message)
+{
+    std::cerr << message << std::endl;
+    throw InternalErrorException(message);
+}
 
 double clampEps(double eps, const OptimizerSettings& s)
 {
@@ -25,15 +33,16 @@ void Optimizer::attach(OptimizerObjective* objective)
     objective_ = objective;
     n_ = objective->numStateVariables();
     if (n_ < 2) {
-        std::cerr << "At least 2 state variables required!" << std::endl;
-        std::exit(1);
+        objective_ = nullptr;
+        n_ = 0;
+        cannotRun("At least 2 state variables required!");
     }
     d_.resize(n_);
     savedState_.resize(n_);
     state_ = objective->stateVariablePointers();
     if (!state_) {
-        std::cerr << "Error, state vector pointers required." << std::endl;
-        std::exit(1);
+        detach();
+        cannotRun("Error, state vector pointers required.");
     }
     gradient_ = objective->gradientPointers();
     if (!gradient_) {
@@ -131,13 +140,11 @@ bool Optimizer::stoppingRule()
     return smallCount_ > settings.cg_knock_out_count_down && iteration > settings.cg_min_iter;
 }
 
-// The run state both methods start from; a run without an objective ends the process.
+// The run state both methods start from; a run without an objective ends the stage.
 void Optimizer::startRun(bool conjugate)
 {
-    if (!objective_) {
-        std::cerr << "Can't run optimization, no data." << std::endl;
-        std::exit(0);
-    }
+    if (!objective_)
+        cannotRun("Can't run optimization, no data.");
     eps_ = settings.cg_max_eps;
     accumulatedStep_ = 0.0;
     iteration = 0;
@@ -198,10 +205,8 @@ void Optimizer::runObjectiveDirection()
     startRun(false);
     if (!searchDirection_) {
         searchDirection_ = objective_->searchDirectionPointers();
-        if (!searchDirection_) {
-            std::cerr << "Error, search direction pointers required." << std::endl;
-            std::exit(1);
-        }
+        if (!searchDirection_)
+            cannotRun("Error, search direction pointers required.");
     }
 
     potential_ = objective_->potential();

@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#include "InternalErrorException.h"
+
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <csignal>
 #include <sys/resource.h>
@@ -37,6 +41,21 @@ int withFileSizeLimit(long bytes, const std::function<int()>& write)
     const int result = write();
     setrlimit(RLIMIT_FSIZE, &old);
     return result;
+}
+
+std::string internalErrorOf(const std::function<void()>& run, std::string* diagnostic)
+{
+    std::string message = "(none)";
+    testing::internal::CaptureStderr();
+    try {
+        run();
+    } catch (const InternalErrorException& e) {
+        message = e.what();
+    }
+    const std::string written = testing::internal::GetCapturedStderr();
+    if (diagnostic)
+        *diagnostic = written;
+    return message;
 }
 
 } // namespace testsupport

@@ -20,4 +20,8 @@ BgraImage solidImage(int width, int height, uint32_t bgra);
 // part way as on a full disk; the limit is restored afterwards. Returns write's result.
 int withFileSizeLimit(long bytes, const std::function<int()>& write);
 
+// The message of the InternalErrorException that `run` throws, with what it wrote to the
+// standard error stream in `diagnostic` when given; "(none)" when it throws nothing.
+std::string internalErrorOf(const std::function<void()>& run, std::string* diagnostic = nullptr);
+
 } // namespace testsupport

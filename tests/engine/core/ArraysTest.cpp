@@ -1,3 +1,4 @@
+#include "AllocationFailures.h"
 #include "Array1D.h"
 #include "Array2D.h"
 #include "Color4f.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <new>
 #include <set>
 #include <utility>
 #include <vector>
@@ -28,6 +30,54 @@ TEST(Arrays, ResizeKeepsContentsOnlyAtSameSize)
     b.resize(0, 5);
     EXPECT_EQ(b.data, nullptr);
     EXPECT_EQ(b.height, 5);
+}
+
+TEST(Arrays, FailedAllocationLeavesAnEmptyArrayThatCanGrowAgain)
+{
+    struct Element {
+        int value = 5;
+    };
+    Array1D<int> plain(4);
+    Array1D<Element> constructed(2);
+    Array2D<float> image(3, 2);
+
+    testsupport::failArrayAllocation(0);
+    EXPECT_THROW(plain.resize(100), std::bad_alloc);
+    ASSERT_TRUE(testsupport::arrayAllocationFailed());
+    EXPECT_EQ(plain.size, 0);
+    EXPECT_EQ(plain.data, nullptr);
+    // Resizing to the size that failed allocates: it is not mistaken for the current size.
+    plain.resize(100);
+    ASSERT_NE(plain.data, nullptr);
+    plain[99] = 1;
+    EXPECT_EQ(plain.size, 100);
+
+    testsupport::failArrayAllocation(0);
+    EXPECT_THROW(constructed.resize(7), std::bad_alloc);
+    EXPECT_EQ(constructed.size, 0);
+    EXPECT_EQ(constructed.data, nullptr);
+    constructed.resize(7);
+    EXPECT_EQ(constructed[6].value, 5);
+
+    testsupport::failArrayAllocation(0);
+    EXPECT_THROW(image.resize(40, 30), std::bad_alloc);
+    EXPECT_EQ(image.width, 0);
+    EXPECT_EQ(image.height, 0);
+    EXPECT_EQ(image.data, nullptr);
+    EXPECT_EQ(image.pixelCount(), 0);
+    image.resize(40, 30);
+    ASSERT_NE(image.data, nullptr);
+    image.at(39, 29) = 1.0f;
+
+    // A copy whose allocation fails leaves the target empty, not sized like the source.
+    Array2D<float> copy(2, 2);
+    testsupport::failArrayAllocation(0);
+    EXPECT_THROW(copy = image, std::bad_alloc);
+    EXPECT_EQ(copy.pixelCount(), 0);
+    EXPECT_EQ(copy.data, nullptr);
+    copy = image;
+    EXPECT_EQ(copy.at(39, 29), 1.0f);
+    testsupport::stopFailingArrayAllocations();
 }
 
 TEST(Arrays, ToBytesRoundsAndClamps)

@@ -252,5 +252,10 @@ TEST(PaletteFinder, HistogramAcceptsOnlyEightOrSixteenBins)
     h.setNumBins(16);
     EXPECT_EQ(h.bins.size, 65536);
     EXPECT_EQ(h.binOf(bgra(255, 0, 17, 32)), 15 + 16 * (0 + 16 * (1 + 16 * 2)));
-    EXPECT_EXIT(h.setNumBins(12), testing::ExitedWithCode(1), "Must have number of bins equal to 8 or 16");
+    // An invalid count is an internal error that ends the stage, not the process; the
+    // histogram keeps its bins.
+    EXPECT_EQ(testsupport::internalErrorOf([&] { h.setNumBins(12); }),
+              "ColorHistogram::setNumBins: Must have number of bins equal to 8 or 16");
+    EXPECT_EQ(h.bins.size, 65536);
+    EXPECT_EQ(h.shift, 4);
 }

@@ -1,6 +1,8 @@
 #include "BgraImage.h"
 #include "Palette.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,13 +74,15 @@ TEST(Palette, CopyIsIndependent)
     EXPECT_EQ(copy.cost, 0.75f);
 }
 
-TEST(PaletteDeathTest, IndexOutsideTheMapEndsTheProcess)
+TEST(PaletteInternalError, IndexOutsideTheMapIsAnInternalError)
 {
     Palette palette;
     palette.indexByColor[packBgra(1, 1, 1, 255)] = 0;
     palette.indexByColor[packBgra(2, 2, 2, 255)] = 5;
-    EXPECT_EXIT(palette.setNewPaletteFromMap(), ::testing::ExitedWithCode(1),
-                "Palette.cpp @ 366:.Palette::setNewPaletteFromMap: 5 not within \\[0, 2\\]");
+    std::string diagnostic;
+    EXPECT_EQ(testsupport::internalErrorOf([&] { palette.setNewPaletteFromMap(); }, &diagnostic),
+              "Palette.cpp @ 366: Palette::setNewPaletteFromMap: 5 not within [0, 2]");
+    EXPECT_EQ(diagnostic, "\n\nPalette.cpp @ 366:\nPalette::setNewPaletteFromMap: 5 not within [0, 2]\n");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "PixelMap.h"
 #include "Random15.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -224,13 +226,17 @@ TEST(PixelMapFloodFill, RelabelsExactlyTheFourConnectedRegion)
     }
 }
 
-TEST(PixelMapDeathTest, FloodFillFromAPixelOfAnotherLabelEndsTheProcess)
+TEST(PixelMapInternalError, FloodFillFromAPixelOfAnotherLabelIsAnInternalError)
 {
     PixelMap map = mapOf(2, {1, 3});
-    EXPECT_EXIT(map.floodFill(3, 4, 0), ::testing::ExitedWithCode(1),
-                "PixelMap.cpp @ 1138:.PixelMap::floodFill 1: Major problem: segment_old: 3, segment_new: 4, k: 0, "
-                "self\\(k\\): 1");
-    EXPECT_EXIT(map.floodFill(1, 1, 0), ::testing::ExitedWithCode(1), "segment_old: 1, segment_new: 1");
+    EXPECT_EQ(testsupport::internalErrorOf([&] { map.floodFill(3, 4, 0); }),
+              "PixelMap.cpp @ 1138: PixelMap::floodFill 1: Major problem: segment_old: 3, segment_new: 4, k: 0, "
+              "self(k): 1");
+    EXPECT_NE(testsupport::internalErrorOf([&] { map.floodFill(1, 1, 0); }).find("segment_old: 1, segment_new: 1"),
+              std::string::npos);
+    // Nothing was filled.
+    EXPECT_EQ(map.labels[0], 1);
+    EXPECT_EQ(map.labels[1], 3);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "NeighbourTables.h"
 #include "PixelSegmentation.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -138,9 +140,12 @@ TEST_F(PixelSegmentationTest, PaletteFromSegmentsTwiceIsAFatalInternalError)
     load({"ab"}, {kRed, kBlue});
     seg().computeSegmentColors();
     seg().generatePaletteFromSegments();
-    EXPECT_EXIT(seg().generatePaletteFromSegments(), ::testing::ExitedWithCode(1),
-                "\n\nsegmentation @ 419:\nPixelSegmentation::generatePaletteFromSegments: "
-                "Already using palette, returning early.\n");
+    std::string diagnostic;
+    EXPECT_EQ(testsupport::internalErrorOf([&] { seg().generatePaletteFromSegments(); }, &diagnostic),
+              "segmentation @ 419: PixelSegmentation::generatePaletteFromSegments: Already using palette, returning "
+              "early.");
+    EXPECT_EQ(diagnostic, "\n\nsegmentation @ 419:\nPixelSegmentation::generatePaletteFromSegments: "
+                          "Already using palette, returning early.\n");
 }
 
 TEST_F(PixelSegmentationTest, PaletteLabelTransferJoinsAreasOfOnePaletteColour)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -560,31 +561,73 @@ TEST_F(PreprocessorTest, BlurredCopyOfAFlatPictureIsFlat)
         EXPECT_EQ(blurred[i], packBgra(99, 88, 77, 255)) << i;
 }
 
-TEST_F(PreprocessorTest, BlurReachesTheThreeByThreeBlock)
+// The normalised Gaussian of sigma 0.75 over the 5 x 5 block, at offset (dx, dy).
+double gaussianWeight(int dx, int dy)
 {
-    // Sigma 0.75 over radius 1.5: one bright pixel spreads to its 8-neighbours only,
-    // evenly on each side.
-    BgraImage pixels = filled(7, 7, rgba(0, 0, 0, 255));
-    pixels.at(3, 3) = rgba(255, 255, 255, 255);
-    ASSERT_EQ(pre.loadFromBuffer(pixels.data, 7, 7), 0);
-    BgraImage blurred;
-    pre.blurredCopy(blurred);
-    ASSERT_EQ(blurred.width, 7);
-    for (int32_t y = 0; y < 7; ++y) {
-        for (int32_t x = 0; x < 7; ++x) {
-            const int d = std::max(std::abs(x - 3), std::abs(y - 3));
-            if (d >= 2)
-                EXPECT_EQ(blurred.at(x, y), packBgra(0, 0, 0, 255)) << x << "," << y;
-            else
-                EXPECT_GT(pixelRed(blurred.at(x, y)), 0) << x << "," << y;
+    double sum = 0.0;
+    for (int y = -2; y <= 2; ++y)
+        for (int x = -2; x <= 2; ++x)
+            sum += std::exp(-(x * x + y * y) / (2.0 * 0.75 * 0.75));
+    return std::exp(-(dx * dx + dy * dy) / (2.0 * 0.75 * 0.75)) / sum;
+}
+
+TEST(PreprocessorBlur, KernelIsTheNormalisedFiveByFiveGaussian)
+{
+    // The blur of one full-intensity pixel is the kernel itself, read at the library's
+    // full precision.
+    ImageLibrary::initialise();
+    const int n = 9, c = 4;
+    std::vector<uint16_t> impulse(size_t(n) * n * 4, 0);
+    for (int i = 0; i < n * n; ++i)
+        impulse[size_t(i) * 4 + 3] = 65535;
+    for (int k = 0; k < 3; ++k)
+        impulse[size_t(c + c * n) * 4 + size_t(k)] = 65535;
+    Magick::Image picture;
+    picture.read(n, n, "BGRA", Magick::ShortPixel, impulse.data());
+    Preprocessor::blurPicture(picture);
+    std::vector<double> out(size_t(n) * n * 4);
+    picture.write(0, 0, n, n, "BGRA", Magick::DoublePixel, out.data());
+    double total = 0.0;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const int dx = x - c, dy = y - c;
+            const double expected = (std::abs(dx) <= 2 && std::abs(dy) <= 2) ? gaussianWeight(dx, dy) : 0.0;
+            const double red = out[size_t(x + y * n) * 4 + 2];
+            EXPECT_NEAR(red, expected, 2e-5) << dx << "," << dy;
+            total += red;
         }
     }
-    EXPECT_EQ(blurred.at(2, 3), blurred.at(4, 3));
-    EXPECT_EQ(blurred.at(3, 2), blurred.at(3, 4));
-    EXPECT_EQ(blurred.at(2, 3), blurred.at(3, 2));
-    EXPECT_EQ(blurred.at(2, 2), blurred.at(4, 4));
-    EXPECT_GT(pixelRed(blurred.at(3, 3)), pixelRed(blurred.at(2, 3)));
-    EXPECT_GT(pixelRed(blurred.at(2, 3)), pixelRed(blurred.at(2, 2)));
+    EXPECT_NEAR(total, 1.0, 1e-4);
+    // The outer ring is there: (2, 0) about 0.0081, (2, 2) 0.00023; the centre 0.283.
+    EXPECT_NEAR(gaussianWeight(2, 0), 0.008087, 1e-6);
+    EXPECT_NEAR(gaussianWeight(2, 2), 0.000231, 1e-6);
+    EXPECT_NEAR(gaussianWeight(0, 0), 0.283128, 1e-6);
+}
+
+TEST_F(PreprocessorTest, BlurredCopySpreadsOnePixelOverTheFiveByFiveBlock)
+{
+    // In bytes: 255 times each kernel weight, rounded; the corners of the block (0.06)
+    // round to 0, the rest of the outer ring does not.
+    BgraImage pixels = filled(9, 9, rgba(0, 0, 0, 255));
+    pixels.at(4, 4) = rgba(255, 255, 255, 255);
+    ASSERT_EQ(pre.loadFromBuffer(pixels.data, 9, 9), 0);
+    pre.filter_type = 0;
+    BgraImage blurred;
+    pre.blurredCopy(blurred);
+    ASSERT_EQ(blurred.width, 9);
+    for (int32_t y = 0; y < 9; ++y) {
+        for (int32_t x = 0; x < 9; ++x) {
+            const int dx = x - 4, dy = y - 4;
+            const double w = (std::abs(dx) <= 2 && std::abs(dy) <= 2) ? gaussianWeight(dx, dy) : 0.0;
+            const int expected = int(255.0 * w + 0.5);
+            EXPECT_EQ(pixelRed(blurred.at(x, y)), expected) << dx << "," << dy;
+            EXPECT_EQ(pixelBlue(blurred.at(x, y)), expected) << dx << "," << dy;
+            EXPECT_EQ(pixelAlpha(blurred.at(x, y)), 255) << dx << "," << dy;
+        }
+    }
+    EXPECT_EQ(pixelRed(blurred.at(4, 4)), 72);
+    EXPECT_EQ(pixelRed(blurred.at(6, 4)), 2);
+    EXPECT_EQ(pixelRed(blurred.at(6, 5)), 1);
 }
 
 TEST(PreprocessorConstruction, ConfigurationValues)

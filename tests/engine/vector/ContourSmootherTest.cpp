@@ -3,6 +3,8 @@
 #include "CoreEngine.h"
 #include "ShapeScene.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include "ProgressHook.h"
@@ -390,16 +392,22 @@ TEST(ContourSmootherRun, ReportsProgressAndADisabledPhaseStillAdvancesIt)
     EXPECT_TRUE(phaseZeroEnd);
 }
 
-TEST(ContourSmootherDeath, InvalidCodesEndTheProcess)
+TEST(ContourSmootherInternalError, InvalidCodesAreInternalErrors)
 {
     auto engine = newEngine();
     scene::tracePolygons(*engine, gradientScene(), 24, 20, false);
     ContourSmoother& smoother = engine->contourSmoother;
     smoother.measurement_types[1] = 7;
-    EXPECT_EXIT(smoother.usePhase(1), testing::ExitedWithCode(1), "Error, 7 is not a valid measurement model code.");
+    std::string diagnostic;
+    EXPECT_EQ(testsupport::internalErrorOf([&] { smoother.usePhase(1); }, &diagnostic),
+              "Error, 7 is not a valid measurement model code.");
+    EXPECT_EQ(diagnostic, "\nError, 7 is not a valid measurement model code.\n");
     smoother.measurement_types[1] = 0;
     smoother.prior_types[1] = 2;
-    EXPECT_EXIT(smoother.usePhase(1), testing::ExitedWithCode(1), "Error, 2 is not a valid prior code.");
+    EXPECT_EQ(testsupport::internalErrorOf([&] { smoother.usePhase(1); }), "Error, 2 is not a valid prior code.");
+    // With valid codes again the same smoother runs.
+    smoother.prior_types[1] = 3;
+    EXPECT_EQ(testsupport::internalErrorOf([&] { smoother.run(false); }), "(none)");
 }
 
 TEST(ContourSmootherPotential, SmallShapesTakeTheQuadraticPriorAndTheAreaTerm)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -378,6 +379,90 @@ TEST_F(DxfWriterTest, IndependentReaderAcceptsAndAgrees)
             theirs.push_back(line);
         EXPECT_EQ(theirs, readDrawing(text).entities);
     }
+}
+
+TEST_F(DxfWriterTest, LineTypesCarryTheirDashPatternsForAnIndependentReader)
+{
+    const std::string python = pythonWithEzdxf();
+    if (python.empty())
+        GTEST_FAIL() << "a python3 with the ezdxf package is needed (Debian package python3-ezdxf)";
+    writeSmall(settingsFor(1, 1), "types.dxf");
+    const fs::path script = dir / "linetypes.py";
+    std::ofstream(script) << R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for lt in doc.linetypes:
+    tags = lt.pattern_tags.tags
+    count = [t.value for t in tags if t.code == 73]
+    length = [t.value for t in tags if t.code == 40]
+    dashes = [t.value for t in tags if t.code == 49]
+    print(lt.dxf.name, count[0] if count else 0, length[0] if length else 0.0, *dashes)
+)PY";
+    const std::string output = capture(python + " " + quoted(script) + " " + quoted(dir / "types.dxf") + " 2>&1");
+    std::map<std::string, std::vector<double>> read;
+    std::vector<std::string> order;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        int count = 0;
+        double length = 0.0;
+        fields >> name >> count >> length;
+        std::vector<double> dashes;
+        for (double d; fields >> d;)
+            dashes.push_back(d);
+        ASSERT_EQ(int(dashes.size()), count) << line;
+        double sum = 0.0;
+        for (double d : dashes)
+            sum += std::fabs(d);
+        EXPECT_NEAR(length, sum, 1e-12) << line;
+        order.push_back(name);
+        read[name] = dashes;
+    }
+    const std::vector<std::string> names = {
+        "BYBLOCK",  "BYLAYER",  "CONTINUOUS", "ACAD_ISO02W100", "ACAD_ISO03W100", "ACAD_ISO04W100", "ACAD_ISO05W100",
+        "BORDER",   "BORDER2",  "BORDERX2",   "CENTER",         "CENTER2",        "CENTERX2",       "DASHDOT",
+        "DASHDOT2", "DASHDOTX2", "DASHED",    "DASHED2",        "DASHEDX2",       "DIVIDE",         "DIVIDE2",
+        "DIVIDEX2", "DOT",      "DOT2",       "DOTX2"};
+    ASSERT_EQ(order, names) << output;
+    for (const char* solid : {"BYBLOCK", "BYLAYER", "CONTINUOUS"})
+        EXPECT_TRUE(read[solid].empty()) << solid;
+    // Every other type alternates a dash or dot with a gap, beginning with the dash.
+    for (size_t i = 3; i < names.size(); ++i) {
+        const std::vector<double>& d = read[names[i]];
+        ASSERT_GE(d.size(), 2u) << names[i];
+        ASSERT_EQ(d.size() % 2, 0u) << names[i];
+        for (size_t k = 0; k < d.size(); ++k)
+            EXPECT_TRUE(k % 2 == 0 ? d[k] >= 0.0 : d[k] < 0.0) << names[i] << " element " << k;
+    }
+    // The standard lengths: the base patterns in inches, the ISO ones in millimetres.
+    EXPECT_EQ(read["DASHED"], (std::vector<double>{0.5, -0.25}));
+    EXPECT_EQ(read["DOT"], (std::vector<double>{0.0, -0.25}));
+    EXPECT_EQ(read["DASHDOT"], (std::vector<double>{0.5, -0.25, 0.0, -0.25}));
+    EXPECT_EQ(read["CENTER"], (std::vector<double>{1.25, -0.25, 0.25, -0.25}));
+    EXPECT_EQ(read["BORDER"], (std::vector<double>{0.5, -0.25, 0.5, -0.25, 0.0, -0.25}));
+    EXPECT_EQ(read["DIVIDE"], (std::vector<double>{0.5, -0.25, 0.0, -0.25, 0.0, -0.25}));
+    EXPECT_EQ(read["ACAD_ISO02W100"], (std::vector<double>{12.0, -3.0}));
+    EXPECT_EQ(read["ACAD_ISO03W100"], (std::vector<double>{12.0, -18.0}));
+    EXPECT_EQ(read["ACAD_ISO04W100"], (std::vector<double>{24.0, -3.0, 0.5, -3.0}));
+    EXPECT_EQ(read["ACAD_ISO05W100"], (std::vector<double>{24.0, -3.0, 0.5, -3.0, 0.5, -3.0}));
+    // The "2" variant is the base pattern at half size, "X2" at twice the size; the one
+    // exception is the centre line, whose long dash keeps more than half (0.75 of 1.25).
+    for (const char* base : {"BORDER", "DASHDOT", "DASHED", "DIVIDE", "DOT", "CENTER"}) {
+        const std::vector<double>& b = read[base];
+        const std::vector<double>& half = read[std::string(base) + "2"];
+        const std::vector<double>& twice = read[std::string(base) + "X2"];
+        ASSERT_EQ(half.size(), b.size()) << base;
+        ASSERT_EQ(twice.size(), b.size()) << base;
+        for (size_t k = 0; k < b.size(); ++k) {
+            if (std::string(base) != "CENTER" || k != 0) {
+                EXPECT_EQ(half[k], b[k] / 2) << base << " element " << k;
+            }
+            EXPECT_EQ(twice[k], b[k] * 2) << base << " element " << k;
+        }
+    }
+    EXPECT_EQ(read["CENTER2"][0], 0.75);
+    EXPECT_EQ(run(python + " -m ezdxf audit " + quoted(dir / "types.dxf")), 0);
 }
 
 TEST_F(DxfWriterTest, NumbersIgnoreTheProcessLocale)

@@ -438,12 +438,12 @@ TEST(LuControllerProgress, CalibrationExamplesAndCancelAnswer)
     PercentLog log;
     c.setPercentCallback(&log);
     // Palette search from 2 to 12 colours at current 7, value 10: (5 + 0.4) / 11.
-    c.setRunningStage(3);
+    c.setRunningStage(LuController::Stage::PaletteSearch);
     c.setPaletteSearchCounts(2, 12, 7);
     EXPECT_FALSE(c.onStageProgress(1, 7, 10));
     EXPECT_EQ(c.percentDone(), 49);
     // Writing 100 shapes, shape 52: (11, 0, 26) is 53 percent.
-    c.setRunningStage(6);
+    c.setRunningStage(LuController::Stage::VectorWriting);
     EXPECT_FALSE(c.onStageProgress(11, 0, 26));
     EXPECT_EQ(c.percentDone(), 53);
     // A module the table does not know is 0 percent.

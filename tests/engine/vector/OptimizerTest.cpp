@@ -1,6 +1,8 @@
 #include "Optimizer.h"
 #include "OptimizerObjective.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -320,11 +322,31 @@ TEST(Optimizer, ObjectiveDirectionMethodFollowsTheObjectivesDirection)
     }
 }
 
-TEST(OptimizerDeath, TooFewVariablesEndTheProcess)
+TEST(OptimizerInternalError, RunsThatCannotStartAreInternalErrors)
 {
     FunctionObjective obj({1.0}, [](const std::vector<double>& x) { return x[0] * x[0]; }, nullptr);
     Optimizer opt;
-    EXPECT_EXIT(opt.attach(&obj), testing::ExitedWithCode(1), "At least 2 state variables required!");
+    std::string diagnostic;
+    EXPECT_EQ(testsupport::internalErrorOf([&] { opt.attach(&obj); }, &diagnostic),
+              "At least 2 state variables required!");
+    EXPECT_EQ(diagnostic, "At least 2 state variables required!\n");
+    // The refused objective is not kept: a run now has no data.
+    EXPECT_EQ(testsupport::internalErrorOf([&] { opt.runConjugateGradient(); }), "Can't run optimization, no data.");
     Optimizer idle;
-    EXPECT_EXIT(idle.runConjugateGradient(), testing::ExitedWithCode(0), "Can't run optimization, no data.");
+    EXPECT_EQ(testsupport::internalErrorOf([&] { idle.runObjectiveDirection(); }), "Can't run optimization, no data.");
+
+    // An objective without its own search direction cannot take that method; the same
+    // optimizer then minimises it by conjugate gradients.
+    FunctionObjective bowl({3.0, -2.0}, [](const std::vector<double>& x) { return x[0] * x[0] + x[1] * x[1]; },
+                           [](const std::vector<double>& x, std::vector<double>& g) {
+                               g[0] = 2 * x[0];
+                               g[1] = 2 * x[1];
+                           });
+    bowl.ownDirection = false;
+    Optimizer both;
+    both.attach(&bowl);
+    EXPECT_EQ(testsupport::internalErrorOf([&] { both.runObjectiveDirection(); }),
+              "Error, search direction pointers required.");
+    EXPECT_EQ(testsupport::internalErrorOf([&] { both.runConjugateGradient(); }), "(none)");
+    EXPECT_LT(bowl.x[0] * bowl.x[0] + bowl.x[1] * bowl.x[1], 1e-3);
 }

@@ -1,0 +1,461 @@
+// How the controller's stages end when they do not succeed: cancelled at any progress
+// report, out of memory at any array allocation, stopped by an internal error or an
+// image-library error. Each leaves nothing that looks current, and the next stages
+// either run their inputs again or fail, so a written file is byte-identical to an
+// uninterrupted run's.
+
+#include "AllocationFailures.h"
+#include "CoreEngine.h"
+#include "FatalError.h"
+#include "ImageLibrary.h"
+#include "IPercentProgressCallback.h"
+#include "LuController.h"
+#include "ProgressHook.h"
+#include "StageProgressListener.h"
+#include "SyntheticImages.h"
+#include "TestSupport.h"
+
+#include <Magick++.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Stage = LuController::Stage;
+
+// Sits between the progress hook and the controller: counts the reports of each stage
+// and runs an action (a cancel, an injected fault) at a chosen report of a chosen stage.
+class ReportTap : public StageProgressListener {
+public:
+    explicit ReportTap(LuController& c) : controller(c) { setProgressReporter(this); }
+    ~ReportTap() override { setProgressReporter(&controller); }
+
+    bool onStageProgress(int module, int step, int value) override
+    {
+        const Stage stage = controller.runningStage();
+        const int n = ++counts[stage];
+        if (action && stage == actionStage && n == actionAt) {
+            auto run = std::move(action);
+            action = nullptr;
+            run();
+        }
+        return controller.onStageProgress(module, step, value);
+    }
+
+    void at(Stage stage, int report, std::function<void()> run)
+    {
+        actionStage = stage;
+        actionAt = report;
+        action = std::move(run);
+    }
+
+    LuController& controller;
+    std::map<Stage, int> counts;
+    Stage actionStage = Stage::None;
+    int actionAt = 0;
+    std::function<void()> action;
+};
+
+// The hook drops a triple equal to the last one it forwarded, whatever controller that
+// was: one report no stage makes puts every run on the same footing.
+void resetHookMemory()
+{
+    class Silent : public StageProgressListener {
+    public:
+        bool onStageProgress(int, int, int) override { return false; }
+    } silent;
+    StageProgressListener* previous = progressReporter();
+    setProgressReporter(&silent);
+    reportProgress(-7, -7, -7);
+    setProgressReporter(previous);
+}
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+LuVectorizationSettings blendedLogoSettings()
+{
+    LuVectorizationSettings s;
+    s.imageCategory = LuImageCategoryLogoBlended;
+    s.imageQuality = LuQualityMedium;
+    s.paletteMode = LuPaletteModeFlexible;
+    return s;
+}
+
+// The stages in the order a conversion runs them.
+const Stage kChain[] = {Stage::Classification, Stage::PaletteSearch, Stage::Segmentation,
+                        Stage::ContourSmoothing, Stage::BezierFitting, Stage::VectorWriting};
+
+const char* nameOf(Stage stage)
+{
+    switch (stage) {
+    case Stage::Classification: return "classification";
+    case Stage::PaletteSearch: return "palette search";
+    case Stage::Segmentation: return "segmentation";
+    case Stage::ContourSmoothing: return "smoothing";
+    case Stage::BezierFitting: return "fitting";
+    case Stage::VectorWriting: return "writing";
+    default: return "none";
+    }
+}
+
+class StageFailures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ImageLibrary::initialise();
+        dir = testsupport::makeTempDir("controller-stages");
+        picture = testsupport::antiAliasedLogo(48, 36);
+        // The uninterrupted run, and how many reports each stage makes.
+        LuController c;
+        ReportTap tap(c);
+        load(c);
+        for (Stage stage : kChain)
+            ASSERT_EQ(run(c, stage), LuResultOk) << nameOf(stage);
+        reference = readBytes(output());
+        ASSERT_GT(reference.size(), 200u);
+        fs::remove(output());
+        reports = tap.counts;
+    }
+    void TearDown() override
+    {
+        testsupport::stopFailingArrayAllocations();
+        fs::remove_all(dir);
+    }
+
+    void load(LuController& c)
+    {
+        resetHookMemory();
+        ASSERT_EQ(c.loadImagePixels(picture.data, picture.width, picture.height), 0);
+    }
+    fs::path output() const { return dir / "out.svg"; }
+    int run(LuController& c, Stage stage)
+    {
+        c.startTask();
+        switch (stage) {
+        case Stage::Classification: return c.classifyImage(settings);
+        case Stage::PaletteSearch: return c.findPalettes(settings, 2, 4);
+        case Stage::Segmentation: return c.segmentImage(settings);
+        case Stage::ContourSmoothing: return c.smoothContours(settings);
+        case Stage::BezierFitting: return c.fitBeziers(settings);
+        case Stage::VectorWriting: return c.writeVectorFileW(output(), ExporterSettings());
+        default: return -1;
+        }
+    }
+    // Runs every stage after `stage` (or from it, when `including`); each result must be
+    // 0, or 1 for a stage that refuses to work on a result that is not current.
+    std::vector<int> runRest(LuController& c, Stage stage, bool including)
+    {
+        std::vector<int> results;
+        bool reached = false;
+        for (Stage s : kChain) {
+            if (s == stage) {
+                reached = true;
+                if (!including)
+                    continue;
+            }
+            if (reached)
+                results.push_back(run(c, s));
+        }
+        return results;
+    }
+    std::vector<std::string> files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    // After a stage ended without success: what the later stages do, then the whole rest
+    // of the chain from that stage again, which must write the uninterrupted run's bytes.
+    void expectRecovery(LuController& c, Stage stopped, const std::string& what)
+    {
+        const std::vector<int> later = runRest(c, stopped, false);
+        if (stopped == Stage::BezierFitting) {
+            // The fitted result is not current: writing refuses and leaves no file.
+            EXPECT_EQ(later, std::vector<int>{LuResultFailure}) << what;
+            EXPECT_FALSE(c.lastErrorMessage().empty()) << what;
+            EXPECT_TRUE(files().empty()) << what;
+        } else {
+            // Every later stage runs its inputs again where they are not current.
+            EXPECT_EQ(later, std::vector<int>(later.size(), LuResultOk)) << what;
+            if (stopped != Stage::VectorWriting) {
+                EXPECT_EQ(readBytes(output()), reference) << what;
+            }
+        }
+        fs::remove(output());
+        EXPECT_EQ(runRest(c, stopped, true), std::vector<int>(runRest(c, stopped, true).size(), LuResultOk)) << what;
+        EXPECT_EQ(readBytes(output()), reference) << what;
+        fs::remove(output());
+    }
+
+    fs::path dir;
+    BgraImage picture;
+    LuVectorizationSettings settings = blendedLogoSettings();
+    std::string reference;
+    std::map<Stage, int> reports;
+};
+
+} // namespace
+
+TEST_F(StageFailures, CancelAtFirstMiddleAndLastReportOfEveryStage)
+{
+    for (Stage stage : kChain) {
+        const int n = reports[stage];
+        ASSERT_GT(n, 0) << nameOf(stage);
+        for (int at : {1, (n + 1) / 2, n}) {
+            const std::string what = std::string(nameOf(stage)) + " cancelled at report " + std::to_string(at) +
+                                     " of " + std::to_string(n);
+            LuController c;
+            ReportTap tap(c);
+            load(c);
+            for (Stage before : kChain) {
+                if (before == stage)
+                    break;
+                ASSERT_EQ(run(c, before), LuResultOk) << what;
+            }
+            fs::remove(output());
+            tap.at(stage, at, [&c] { c.cancel(); });
+            ASSERT_EQ(run(c, stage), LuResultCancelled) << what;
+            EXPECT_EQ(c.lastErrorMessage(), "") << what;
+            // A cancelled write leaves neither the file nor its temporary.
+            if (stage == Stage::VectorWriting) {
+                EXPECT_TRUE(files().empty()) << what;
+            }
+            expectRecovery(c, stage, what);
+        }
+    }
+}
+
+TEST_F(StageFailures, AllocationFailureAtEveryArrayOfAStageIsResultThreeAndRunsAgain)
+{
+    for (Stage stage : {Stage::Classification, Stage::PaletteSearch, Stage::Segmentation, Stage::ContourSmoothing,
+                        Stage::BezierFitting}) {
+        // How many array allocations the stage makes when nothing fails.
+        int64_t made = 0;
+        {
+            LuController c;
+            load(c);
+            for (Stage before : kChain) {
+                if (before == stage)
+                    break;
+                ASSERT_EQ(run(c, before), LuResultOk);
+            }
+            const int64_t start = testsupport::arrayAllocationCount();
+            ASSERT_EQ(run(c, stage), LuResultOk);
+            made = testsupport::arrayAllocationCount() - start;
+            fs::remove(output());
+        }
+        ASSERT_GT(made, 0) << nameOf(stage);
+        // Every one of them fails in turn.
+        for (int64_t failing = 0; failing < made; ++failing) {
+            const std::string what = std::string(nameOf(stage)) + " out of memory at allocation " +
+                                     std::to_string(failing) + " of " + std::to_string(made);
+            LuController c;
+            load(c);
+            for (Stage before : kChain) {
+                if (before == stage)
+                    break;
+                ASSERT_EQ(run(c, before), LuResultOk) << what;
+            }
+            testsupport::failArrayAllocation(failing);
+            const int result = run(c, stage);
+            testsupport::stopFailingArrayAllocations();
+            ASSERT_TRUE(testsupport::arrayAllocationFailed()) << what;
+            ASSERT_EQ(result, LuResultOutOfMemory) << what;
+            EXPECT_EQ(c.lastErrorMessage(), "Out of memory") << what;
+            expectRecovery(c, stage, what);
+        }
+    }
+}
+
+TEST_F(StageFailures, FormerProcessEndingChecksFailTheStageAndTheEngineGoesOn)
+{
+    struct Case {
+        const char* name;
+        Stage stage;
+        int report;  // of that stage
+        std::function<void(CoreEngine&)> inject;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"invalid prior code", Stage::ContourSmoothing, 1,
+         [](CoreEngine& e) { e.contourSmoother.prior_types[0] = 7; }, "Error, 7 is not a valid prior code."},
+        {"invalid measurement code", Stage::ContourSmoothing, 1,
+         [](CoreEngine& e) { e.contourSmoother.measurement_types[2] = -1; },
+         "Error, -1 is not a valid measurement model code."},
+        // Detached after the smoother attached itself, before the first phase runs.
+        {"optimizer without data", Stage::ContourSmoothing, 3,
+         [](CoreEngine& e) { e.contourSmoother.optimizer.detach(); }, "Can't run optimization, no data."},
+        {"broken invariant in segmentation", Stage::Segmentation, 2,
+         [](CoreEngine&) { fatalInternalError("segmenter.cpp", 12, "Label out of range"); },
+         "segmenter.cpp @ 12: Label out of range"},
+        {"broken invariant in fitting", Stage::BezierFitting, 2,
+         [](CoreEngine&) { fatalInternalError("fitter.cpp", 34, "Piece without end"); },
+         "fitter.cpp @ 34: Piece without end"},
+    };
+    for (const Case& k : cases) {
+        LuController c;
+        ReportTap tap(c);
+        load(c);
+        for (Stage before : kChain) {
+            if (before == k.stage)
+                break;
+            ASSERT_EQ(run(c, before), LuResultOk) << k.name;
+        }
+        tap.at(k.stage, k.report, [&] { k.inject(*c.engine()); });
+        testing::internal::CaptureStderr();
+        const int result = run(c, k.stage);
+        const std::string diagnostic = testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(tap.action) << k.name << ": the fault was not injected";
+        EXPECT_EQ(result, LuResultFailure) << k.name;
+        EXPECT_EQ(c.lastErrorMessage(), k.message) << k.name;
+        const size_t colon = k.message.rfind(": ");
+        EXPECT_NE(diagnostic.find(colon == std::string::npos ? k.message : k.message.substr(colon + 2)),
+                  std::string::npos)
+            << k.name << ": " << diagnostic;
+        expectRecovery(c, k.stage, k.name);
+    }
+}
+
+TEST_F(StageFailures, ImageLibraryErrorInsideAStageIsAFailure)
+{
+    class LibraryError : public IPercentProgressCallback {
+    public:
+        void reportPercent(int) override
+        {
+            if (armed) {
+                armed = false;
+                throw Magick::ErrorResourceLimit("width or height exceeds limit");
+            }
+        }
+        bool armed = true;
+    } error;
+    LuController c;
+    load(c);
+    c.setPercentCallback(&error);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(c, Stage::Classification), LuResultFailure);
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(c.lastErrorMessage().find("width or height exceeds limit"), std::string::npos) << c.lastErrorMessage();
+    c.setPercentCallback(nullptr);
+    expectRecovery(c, Stage::Classification, "image library error");
+}
+
+TEST(LuControllerImageLimits, WidePictureConvertsOrFailsCleanly)
+{
+    // 15999 x 2 is a valid PNG; blurring it can exceed the image library's width limit.
+    ImageLibrary::initialise();
+    const int w = 15999, h = 2;
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (int x = 0; x < w; ++x)
+        px[size_t(x)] = px[size_t(x + w)] = (x / 500) % 2 ? 0xff2040c0u : 0xfff0f0f0u;
+    Magick::Image image;
+    image.read(size_t(w), size_t(h), "BGRA", Magick::CharPixel, px.data());
+    image.magick("PNG");
+    Magick::Blob blob;
+    image.write(&blob);
+
+    const auto dir = testsupport::makeTempDir("controller-wide");
+    LuController c;
+    ASSERT_EQ(c.loadImageData(static_cast<const uint8_t*>(blob.data()), blob.length()), 0);
+    LuVectorizationSettings s = blendedLogoSettings();
+    s.imageCategory = LuImageCategoryLogoFlat;
+    const std::function<int()> stages[] = {
+        [&] { return c.classifyImage(s); },
+        [&] { return c.segmentImage(s); },
+        [&] { return c.smoothContours(s); },
+        [&] { return c.fitBeziers(s); },
+        [&] { return c.writeVectorFileW(dir / "wide.svg", ExporterSettings()); },
+    };
+    std::string outcome;
+    testing::internal::CaptureStderr();
+    for (const auto& stage : stages) {
+        const int r = stage();
+        EXPECT_TRUE(r == LuResultOk || r == LuResultFailure) << r;
+        // A failed stage says why.
+        if (r != LuResultOk) {
+            EXPECT_NE(c.lastErrorMessage(), "");
+        }
+        outcome += " " + std::to_string(r) + (r != LuResultOk ? " (" + c.lastErrorMessage() + ")" : "");
+    }
+    testing::internal::GetCapturedStderr();
+    std::cout << "15999 x 2, results of the five stages:" << outcome << "\n";
+    fs::remove_all(dir);
+}
+
+TEST(LuControllerEdits, EditsThatCannotBeAppliedAreAppliedByTheNextCall)
+{
+    ImageLibrary::initialise();
+    const BgraImage picture = testsupport::flatThreeColourLogo(30, 20);
+    LuController c;
+    ASSERT_EQ(c.loadImagePixels(picture.data, picture.width, picture.height), 0);
+    LuVectorizationSettings s;
+    s.imageCategory = LuImageCategoryLogoFlat;
+    s.paletteMode = LuPaletteModeFlexible;
+    ASSERT_EQ(c.segmentImage(s), LuResultOk);
+    const int shapes = c.shapeCount();
+    ASSERT_GE(shapes, 3);
+    const float color[4] = {1, 1, 1, 1};
+    s.toolActions.push_back(ToolActionRecord(6, 10, 5, color));
+
+    // No edited picture yet (the label colour image was never asked for): nothing applied.
+    EXPECT_FALSE(c.applySegmentationEdits(s));
+    EXPECT_NE(c.lastErrorMessage(), "");
+    EXPECT_TRUE(c.segmentationEditsChanged(s, nullptr));
+
+    // The same edits once the picture exists: the red rectangle painted white.
+    uint32_t* labels = c.labelColorImage();
+    ASSERT_NE(labels, nullptr);
+    const uint32_t white = labels[0];
+    const uint32_t red = labels[10 + 5 * 30];
+    for (int i = 0; i < 30 * 20; ++i)
+        if (labels[i] == red)
+            labels[i] = white;
+    EXPECT_TRUE(c.applySegmentationEdits(s));
+    EXPECT_EQ(c.lastErrorMessage(), "");
+    EXPECT_EQ(c.shapeCount(), shapes - 1);
+    EXPECT_FALSE(c.segmentationEditsChanged(s, nullptr));
+    // Smoothing and fitting run on the edited shapes.
+    EXPECT_TRUE(c.needsContourSmoothing(s, nullptr));
+    EXPECT_EQ(c.smoothContours(s), LuResultOk);
+    EXPECT_EQ(c.fitBeziers(s), LuResultOk);
+    EXPECT_EQ(c.shapeCount(), shapes - 1);
+}
+
+TEST(LuControllerStages, NewPictureLeavesNothingCurrent)
+{
+    ImageLibrary::initialise();
+    const BgraImage picture = testsupport::flatThreeColourLogo(30, 20);
+    LuController c;
+    ASSERT_EQ(c.loadImagePixels(picture.data, picture.width, picture.height), 0);
+    LuVectorizationSettings s;
+    s.imageCategory = LuImageCategoryLogoFlat;
+    s.paletteMode = LuPaletteModeFlexible;
+    ASSERT_EQ(c.fitBeziers(s), LuResultOk);  // runs smoothing and segmentation first
+    EXPECT_FALSE(c.needsSegmentation(s, nullptr));
+    EXPECT_FALSE(c.needsBezierFitting(s, nullptr));
+
+    ASSERT_EQ(c.loadImagePixels(picture.data, picture.width, picture.height), 0);
+    EXPECT_TRUE(c.needsSegmentation(s, nullptr));
+    EXPECT_TRUE(c.needsContourSmoothing(s, nullptr));
+    EXPECT_TRUE(c.needsBezierFitting(s, nullptr));
+    const auto dir = testsupport::makeTempDir("controller-new-picture");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(c.writeVectorFileW(dir / "stale.svg", ExporterSettings()), LuResultFailure);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(dir / "stale.svg"));
+    fs::remove_all(dir);
+}
