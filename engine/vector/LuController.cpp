@@ -457,6 +457,11 @@ int LuController::loadImageData(const uint8_t* bytes, size_t length)
     return 0;
 }
 
+std::string LuController::loadFailureMessage() const
+{
+    return engine_->preprocessor.lastFailureMessage();
+}
+
 int LuController::loadImagePixels(const uint32_t* bgra, int width, int height)
 {
     if (engine_->preprocessor.loadFromBuffer(bgra, width, height) != 0)
@@ -491,28 +496,23 @@ int decodeImageToBgra(const uint8_t* bytes, size_t length, std::vector<uint32_t>
 {
     width = height = 0;
     pixels.clear();
-    if (!bytes || length == 0)
-        return 1;
-    ImageLibrary::initialise();
     try {
-        Magick::Blob blob(bytes, length);
         Magick::Image image;
-        image.read(blob);
+        std::string detail;
+        if (Preprocessor::decode(bytes, length, image, detail) != LoadFailure::None)
+            return 1;
         const size_t w = image.columns();
         const size_t h = image.rows();
-        if (w == 0 || h == 0)
-            return 1;
         pixels.resize(w * h);
         image.write(0, 0, w, h, "BGRA", Magick::CharPixel, pixels.data());
         width = int(w);
         height = int(h);
         return 0;
-    } catch (const Magick::Error& e) {
-        std::cerr << "decodeImageToBgra: " << e.what() << std::endl;
-    } catch (const std::exception& e) {
-        std::cerr << "decodeImageToBgra: " << e.what() << std::endl;
+    } catch (const Magick::Exception&) {
+    } catch (const std::bad_alloc&) {
     }
     pixels.clear();
+    width = height = 0;
     return 1;
 }
 

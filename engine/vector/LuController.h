@@ -53,6 +53,9 @@ public:
 
     // Image input and limits.
     int loadImageData(const uint8_t* bytes, size_t length);
+    // Why the last load failed, one line: "truncated", "too large for memory", "not a
+    // supported picture format", ... with the image library's words in brackets.
+    std::string loadFailureMessage() const;
     int loadImagePixels(const uint32_t* bgra, int width, int height);
     bool limitImageSize();
     static int memoryPixelLimit(unsigned a, unsigned b);
