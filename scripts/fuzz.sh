@@ -5,7 +5,7 @@
 #
 #   scripts/fuzz.sh [CORPUS_DIR] [extra libFuzzer options...]
 #
-# Defaults: corpus build-fuzz/corpus, one worker, 2 GB memory limit, 10 s per input.
+# Defaults: corpus build-fuzz/corpus, one worker, 2 GB memory limit, 30 s per input.
 # Not part of CI or of the normal build.
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +32,8 @@ fi
 TMPDIR="$BUILD/tmp"
 mkdir -p "$TMPDIR"
 export TMPDIR MAGICK_TEMPORARY_PATH="$TMPDIR"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1}"
-exec "$BUILD/fuzz/DecodeFuzz" -jobs=1 -workers=1 -rss_limit_mb=2048 -timeout=10 \
+# A smaller quarantine: with the default one, freeing a large picture late in a long run
+# can stall in the sanitizer allocator for seconds and read as a hang.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1:quarantine_size_mb=64}"
+exec "$BUILD/fuzz/DecodeFuzz" -jobs=1 -workers=1 -rss_limit_mb=2048 -timeout=30 \
     -max_len=262144 "$@" "$CORPUS"

@@ -274,9 +274,6 @@ int LuController::writeVectorFileW(const std::filesystem::path& path, const Expo
     engine_->vectorExporter.setExporterSettings(&settings);
     const int result = runStage(nullptr, nullptr,
                                 [&]() { return engine_->vectorExporter.writeByExtension(path, parts.extension); });
-    if (result != LuResultOk)
-        std::cerr << "\nLuController::writeVectorFileW: Trouble writing file: unable to complete operation.\n"
-                  << std::flush;
     return result;
 }
 
@@ -455,6 +452,12 @@ int LuController::loadImageData(const uint8_t* bytes, size_t length)
     alphaKindCache = -1;
     alphaKind();
     return 0;
+}
+
+std::string LuController::writeFailureMessage() const
+{
+    return engine_->vectorExporter.lastFailure.empty() ? std::string("write failed")
+                                                       : engine_->vectorExporter.lastFailure;
 }
 
 std::string LuController::loadFailureMessage() const

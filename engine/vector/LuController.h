@@ -50,6 +50,9 @@ public:
     int smoothContours(const LuVectorizationSettings& settings);
     int fitBeziers(const LuVectorizationSettings& settings);
     int writeVectorFileW(const std::filesystem::path& path, const ExporterSettings& settings);
+    // Why the last writeVectorFileW failed, one line ("permission denied", "disk full",
+    // "unknown extension '.png'", ...); nothing is printed by the engine.
+    std::string writeFailureMessage() const;
 
     // Image input and limits.
     int loadImageData(const uint8_t* bytes, size_t length);
