@@ -25,10 +25,13 @@ public:
     static constexpr uint64_t maximumSide = 16000;
     // Pixels of one picture held in memory (the library's area limit).
     static constexpr uint64_t maximumArea = uint64_t(64) << 20;
-    // Decompressed size of one PNG ancillary chunk (text, colour profile) and the
-    // number of ancillary chunks kept: a small file cannot expand into gigabytes of text.
+    // PNG ancillary chunks: the decompressed size of one chunk the decoder may allocate
+    // (colour profiles), and the value of the decoder's chunk-cache limit. The engine
+    // reads no text from a picture, and 1 there makes the decoder skip every text and
+    // unknown chunk unread: a small file cannot expand into gigabytes of text (the size
+    // limit alone is not applied to text by this library version).
     static constexpr uint64_t maximumChunkBytes = uint64_t(8) << 20;
-    static constexpr unsigned maximumChunkCount = 256;
+    static constexpr unsigned chunkCacheLimit = 1;
 
     // Initialises the library on the first call; safe to call again from any thread.
     static void initialise();

@@ -130,16 +130,30 @@ LoadFailure classifyError(const Magick::Exception& error)
     return LoadFailure::Damaged;
 }
 
-// The library's message without its "program: " head, on one line.
+// The library's message on one line, each part without its "program: " head and its
+// "`file' @ source/position" tail.
 std::string oneLine(const std::string& text)
 {
-    std::string line = text;
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("; ", start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string part = text.substr(start, end - start);
+        const size_t colon = part.find(": ");
+        if (colon != std::string::npos && colon < 40 && part.find(' ') > colon)
+            part = part.substr(colon + 2);
+        const size_t at = part.find(" `");
+        if (at != std::string::npos && part.find("' @ ", at) != std::string::npos)
+            part = part.substr(0, at);
+        if (!part.empty() && line.find(part) == std::string::npos)
+            line += (line.empty() ? "" : "; ") + part;
+        start = end + 2;
+    }
     for (char& c : line)
         if (c == '\n' || c == '\r')
             c = ' ';
-    const size_t colon = line.find(": ");
-    if (colon != std::string::npos && colon < 40)
-        line = line.substr(colon + 2);
     return line;
 }
 
@@ -202,6 +216,11 @@ const char* loadFailureText(LoadFailure failure)
     return "damaged";
 }
 
+std::string Preprocessor::libraryText(const std::string& message)
+{
+    return oneLine(message);
+}
+
 std::string Preprocessor::lastFailureMessage() const
 {
     std::string message = loadFailureText(failure_);
@@ -239,7 +258,7 @@ LoadFailure Preprocessor::decode(const void* bytes, size_t count, Magick::Image&
         picture.subImage(0);
         picture.subRange(1);
         picture.defineValue("png", "chunk-malloc-max", std::to_string(ImageLibrary::maximumChunkBytes));
-        picture.defineValue("png", "chunk-cache-max", std::to_string(ImageLibrary::maximumChunkCount));
+        picture.defineValue("png", "chunk-cache-max", std::to_string(ImageLibrary::chunkCacheLimit));
         picture.read(Magick::Blob(bytes, count));
     } catch (const Magick::Warning& warning) {
         const std::string text = fullText(warning);

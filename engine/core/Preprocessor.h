@@ -76,6 +76,8 @@ public:
     const std::string& lastFailureDetail() const { return failureDetail_; }
     // "truncated (premature end of ...)": the reason with the library's words, one line.
     std::string lastFailureMessage() const;
+    // An image library message on one line, without the program name and source position.
+    static std::string libraryText(const std::string& message);
 
     // Decodes an image file held in memory into picture: the format is recognised from
     // the first bytes and only the accepted raster formats are decoded, each by its own

@@ -232,6 +232,9 @@ bool SafeFileTarget::open(std::ofstream& out)
 
 int SafeFileTarget::finish(std::ofstream& out)
 {
+    // A stream that failed earlier does no more system calls: errno still holds why.
+    if (out.fail())
+        noteWriteError(errno);
     errno = 0;
     out.flush();
     bool written = !out.fail();
