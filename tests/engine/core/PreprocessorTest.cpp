@@ -5,6 +5,7 @@
 
 #include <Magick++.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -82,6 +83,21 @@ Bytes withDamagedTextChunk(Bytes png)
     const uint8_t chunk[] = {0, 0, 0, 5, 't', 'E', 'X', 't', 'a', 'b', 0, 'c', 'd', 0, 0, 0, 0};
     png.insert(png.begin() + 33, std::begin(chunk), std::end(chunk));
     return png;
+}
+
+// A baseline JPEG whose frame header claims another size.
+Bytes withJpegSize(Bytes jpeg, uint16_t width, uint16_t height)
+{
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xff && (jpeg[i + 1] == 0xc0 || jpeg[i + 1] == 0xc2)) {
+            jpeg[i + 5] = uint8_t(height >> 8);
+            jpeg[i + 6] = uint8_t(height);
+            jpeg[i + 7] = uint8_t(width >> 8);
+            jpeg[i + 8] = uint8_t(width);
+            break;
+        }
+    }
+    return jpeg;
 }
 
 struct LoadResult {
@@ -261,6 +277,7 @@ TEST_F(PreprocessorTest, BrokenFilesAreFailedLoads)
     const Bytes gif = encode(filled(200, 200, rgba(9, 200, 7, 255)), "GIF", [](Magick::Image& im) {
         im.addNoise(Magick::GaussianNoise);
     });
+    const Bytes jpeg = encode(filled(40, 30, rgba(1, 2, 3, 255)), "JPEG");
     const std::string text = "This is a text file, not a picture.\n";
     const std::string emptyPpm = "P6\n0 0\n255\n";
     std::string wideHeader = "P6\n16001 2\n255\n";
@@ -280,6 +297,8 @@ TEST_F(PreprocessorTest, BrokenFilesAreFailedLoads)
         {"wider than the library allows", Bytes(widePpm.begin(), widePpm.end()), LoadFailure::TooLargeForMemory},
         {"PNG header claiming 20100 x 30", withPngSize(png, 20100, 30), LoadFailure::TooLargeForMemory},
         {"PNG header claiming 12000 x 12000", withPngSize(png, 12000, 12000), LoadFailure::TooLargeForMemory},
+        // No size check of our own for JPEG: the library's memory bound refuses it.
+        {"JPEG header claiming 15000 x 15000", withJpegSize(jpeg, 15000, 15000), LoadFailure::TooLargeForMemory},
     };
 
     // A good picture first: a failed load leaves it in place.
@@ -635,12 +654,18 @@ TEST_F(PreprocessorTest, TruncatedJpegIsRefusedWhileHarmlessWarningsStayHarmless
     EXPECT_EQ(engine.inputImage.width, 64);
 }
 
-TEST_F(PreprocessorTest, CompressedTextChunkIsCappedAndThePictureStillLoads)
+TEST_F(PreprocessorTest, CompressedTextChunkIsNotInflatedAndThePictureStillLoads)
 {
-    // 64 MB of text in a chunk of a few kilobytes: the chunk is dropped at the cap.
-    const Bytes png = withCompressedText(encode(filled(8, 6, rgba(1, 2, 3, 255)), "PNG"), size_t(64) << 20);
-    ASSERT_LT(png.size(), size_t(200) << 10);
+    // 256 MB of text in a chunk of a few hundred kilobytes: the decoder skips it unread,
+    // so loading does not raise the process's peak memory by anything like that.
+    const Bytes png = withCompressedText(encode(filled(8, 6, rgba(1, 2, 3, 255)), "PNG"), size_t(256) << 20);
+    ASSERT_LT(png.size(), size_t(1) << 20);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     ASSERT_EQ(pre.loadFromMemory(png.data(), png.size()), 0) << pre.lastFailureMessage();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64L * 1024) << "kB";
     EXPECT_EQ(engine.inputImage.width, 8);
     EXPECT_EQ(engine.inputImage.at(7, 5), packBgra(3, 2, 1, 255));
 }
@@ -649,11 +674,26 @@ namespace {
 
 Bytes withCompressedText(Bytes png, size_t inflated)
 {
-    std::vector<uint8_t> zeros(inflated, 0);
-    uLongf packedSize = compressBound(uLong(zeros.size()));
-    std::vector<uint8_t> packed(packedSize);
-    EXPECT_EQ(compress2(packed.data(), &packedSize, zeros.data(), uLong(zeros.size()), 9), Z_OK);
-    packed.resize(packedSize);
+    // Deflated a megabyte at a time, so the test itself never holds the inflated text.
+    std::vector<uint8_t> zeros(size_t(1) << 20, 0);
+    std::vector<uint8_t> packed;
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, 9), Z_OK);
+    std::vector<uint8_t> out(size_t(1) << 16);
+    for (size_t done = 0; done <= inflated; done += zeros.size()) {
+        const bool last = done + zeros.size() > inflated;
+        stream.next_in = zeros.data();
+        stream.avail_in = last ? 0u : uInt(zeros.size());
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            packed.insert(packed.end(), out.data(), out.data() + (out.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (last)
+            break;
+    }
+    deflateEnd(&stream);
     Bytes chunk = {0, 0, 0, 0, 'z', 'T', 'X', 't', 'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
     chunk.insert(chunk.end(), packed.begin(), packed.end());
     putBigEndian(chunk.data(), uint32_t(chunk.size() - 8));
