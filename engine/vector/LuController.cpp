@@ -499,6 +499,7 @@ int decodeImageToBgra(const uint8_t* bytes, size_t length, std::vector<uint32_t>
 {
     width = height = 0;
     pixels.clear();
+    ImageLibrary::initialise();
     try {
         Magick::Image image;
         std::string detail;
