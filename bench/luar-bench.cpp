@@ -2,6 +2,10 @@
 // exactly as the application does and prints each stage's wall time and the processor
 // time of the whole process (all threads) it took, then the totals.
 //
+// Output names are checked before converting; every failure is one line on the error
+// stream naming the file and the reason, with exit status 1 (2 for a usage error, 130
+// when SIGINT or SIGTERM cancelled the conversion, which leaves no temporary file).
+//
 //   luar-bench [--category auto|photo|logo-blended|logo-flat] [--quality high|medium|low]
 //              [--colors N] INPUT OUTPUT...
 
@@ -9,14 +13,19 @@
 #include "IPercentProgressCallback.h"
 #include "LuController.h"
 #include "LuTypes.h"
+#include "PictureFile.h"
+#include "Preprocessor.h"
+#include "SafeFileTarget.h"
+#include "VectorExporter.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -94,6 +103,58 @@ int timed(const char* name, PercentRecorder& recorder, F f)
     return r;
 }
 
+// The controller that SIGINT and SIGTERM cancel, and whether one arrived.
+LuController* runningController = nullptr;
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int)
+{
+    interrupted = 1;
+    // A lock-free atomic store: safe in a signal handler. The running stage stops at its
+    // next progress report and the writers remove their temporary files.
+    if (runningController != nullptr)
+        runningController->cancel();
+}
+
+// One line: a library text may hold line breaks.
+std::string oneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+int fail(const std::string& message)
+{
+    std::cerr << "luar-bench: " << oneLine(message) << "\n";
+    return 1;
+}
+
+int interruptedExit()
+{
+    std::cerr << "luar-bench: interrupted, nothing more written\n";
+    return 130;
+}
+
+const char* const outputExtensions[] = {".pdf", ".svg", ".dxf", ".ai", ".emf", ".eps"};
+
+// The reason an output name cannot be written, or an empty string. Checked before any
+// stage runs, so a bad name never costs a whole conversion.
+std::string outputProblem(const std::string& name)
+{
+    const SplitPath parts = splitWidePath(name);
+    bool known = false;
+    for (const char* e : outputExtensions)
+        known = known || parts.extension == e;
+    if (!known)
+        return parts.extension.empty() ? "no file extension (use .svg, .pdf, .eps, .ai, .emf or .dxf)"
+                                       : "unknown extension '" + parts.extension +
+                                             "' (use .svg, .pdf, .eps, .ai, .emf or .dxf)";
+    SafeFileTarget probe(name);
+    return probe.ready() ? std::string() : probe.reason();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -128,60 +189,100 @@ int main(int argc, char** argv)
     }
     if (files.size() < 2)
         return usage();
+    const std::string& input = files[0];
+    if (colors > 0 && category == LuImageCategoryPhoto)
+        return fail("--colors sets a logo's palette; a photograph takes its colours from the picture (" + input + ")");
+    for (size_t i = 1; i < files.size(); ++i) {
+        const std::string problem = outputProblem(files[i]);
+        if (!problem.empty())
+            return fail("cannot write " + files[i] + ": " + problem);
+    }
 
     ImageLibrary::initialise();
-    std::ifstream in(files[0], std::ios::binary);
-    if (!in) {
-        std::cerr << "luar-bench: cannot read " << files[0] << "\n";
-        return 1;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!PictureFile::read(input, bytes, reason))
+        return fail("cannot read " + input + ": " + reason);
 
     LuController controller;
     PercentRecorder recorder;
     controller.setPercentCallback(&recorder);
+    runningController = &controller;
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
     LuVectorizationSettings settings;
     settings.imageQuality = quality;
 
-    if (timed("load", recorder, [&] { return controller.loadImageData(bytes.data(), bytes.size()); }) != 0) {
-        std::cerr << "luar-bench: cannot decode " << files[0] << "\n";
-        return 1;
-    }
+    if (timed("load", recorder, [&] { return controller.loadImageData(bytes.data(), bytes.size()); }) != 0)
+        return fail("cannot read " + input + ": " + controller.loadFailureMessage());
+    bytes = std::vector<uint8_t>();
     controller.limitImageSize();
     std::printf("image %d %d\n", controller.imageWidth(), controller.imageHeight());
 
-    if (category == LuImageCategoryAutoDetect) {
-        if (timed("classify", recorder, [&] { return controller.classifyImage(settings); }) != 0) {
-            std::cerr << "luar-bench: classification failed\n";
-            return 1;
+    // A stage that fails or is interrupted ends the conversion with one line.
+    auto runStage = [&](const char* name, const std::function<int()>& stage) -> int {
+        if (interrupted)
+            return LuResultCancelled;
+        int r = LuResultFailure;
+        std::string what;
+        try {
+            r = timed(name, recorder, stage);
+        } catch (const std::bad_alloc&) {
+            r = LuResultOutOfMemory;
+        } catch (const std::exception& e) {
+            what = Preprocessor::libraryText(e.what());
         }
+        if (interrupted)
+            return LuResultCancelled;
+        if (r != LuResultOk) {
+            std::string message = std::string("stage ") + name + " failed on " + input;
+            if (r == LuResultOutOfMemory)
+                message += ": too large for memory";
+            else if (!what.empty())
+                message += ": " + what;
+            else if (!controller.lastErrorMessage().empty())
+                message += ": " + controller.lastErrorMessage();
+            fail(message);
+        }
+        return r;
+    };
+
+    if (category == LuImageCategoryAutoDetect) {
+        const int r = runStage("classify", [&] { return controller.classifyImage(settings); });
+        if (r == LuResultCancelled)
+            return interruptedExit();
+        if (r != LuResultOk)
+            return 1;
         category = controller.detectedImageCategory();
     }
     settings.imageCategory = category;
     std::printf("category %s\n", categoryName(category));
+    if (colors > 0 && category == LuImageCategoryPhoto)
+        return fail("--colors sets a logo's palette; " + input +
+                    " was classified as a photograph (give --category logo-blended or logo-flat to use it)");
 
-    // Logos take a fixed palette of the requested (or a default) number of colours.
-    if (category != LuImageCategoryPhoto) {
-        const int k = colors > 0 ? colors : 0;
-        if (k > 0) {
-            if (timed("palette", recorder, [&] { return controller.findPalettes(settings, k, k); }) != 0) {
-                std::cerr << "luar-bench: palette search failed\n";
-                return 1;
-            }
-            settings.paletteMode = LuPaletteModeFixed;
-            settings.paletteColors.clear();
-            for (int i = 0; i < k; ++i) {
-                ArgbColor c;
-                float cost = 0;
-                if (controller.foundPaletteColor(k, i, c, cost) == 0)
-                    settings.paletteColors.push_back(c);
-            }
-            settings.numPaletteColors = k;
-        } else {
-            settings.paletteMode = LuPaletteModeFlexible;
+    // Logos take a fixed palette of the requested number of colours, else a flexible one.
+    settings.paletteMode = LuPaletteModeFlexible;
+    if (category != LuImageCategoryPhoto && colors > 0) {
+        const int k = colors;
+        const int r = runStage("palette", [&] { return controller.findPalettes(settings, k, k); });
+        if (r == LuResultCancelled)
+            return interruptedExit();
+        if (r != LuResultOk)
+            return 1;
+        settings.paletteMode = LuPaletteModeFixed;
+        settings.paletteColors.clear();
+        for (int i = 0; i < k; ++i) {
+            ArgbColor c;
+            float cost = 0;
+            if (controller.foundPaletteColor(k, i, c, cost) == 0)
+                settings.paletteColors.push_back(c);
         }
-    } else {
-        settings.paletteMode = LuPaletteModeFlexible;
+        settings.numPaletteColors = k;
     }
 
     struct Stage {
@@ -192,21 +293,37 @@ int main(int argc, char** argv)
                             {"smooth", &LuController::smoothContours},
                             {"fit", &LuController::fitBeziers}};
     for (const Stage& s : stages) {
-        if (timed(s.name, recorder, [&] { return (controller.*s.op)(settings); }) != 0) {
-            std::cerr << "luar-bench: stage " << s.name << " failed\n";
+        const int r = runStage(s.name, [&] { return (controller.*s.op)(settings); });
+        if (r == LuResultCancelled)
+            return interruptedExit();
+        if (r != LuResultOk)
             return 1;
-        }
     }
     std::printf("shapes %d curves %d\n", controller.shapeCount(), controller.curveCount());
 
+    // Every output is tried; the ones written stay, and one line names each that was not.
     ExporterSettings exporter;
+    std::string notWritten;
     for (size_t i = 1; i < files.size(); ++i) {
-        const int r = timed("write", recorder, [&] { return controller.writeVectorFileW(files[i], exporter); });
-        if (r != 0) {
-            std::cerr << "luar-bench: cannot write " << files[i] << " (result " << r << ")\n";
-            return 1;
+        if (interrupted) {
+            notWritten += (notWritten.empty() ? "" : ", ") + files[i] + " (interrupted)";
+            continue;
+        }
+        int r = LuResultFailure;
+        try {
+            r = timed("write", recorder, [&] { return controller.writeVectorFileW(files[i], exporter); });
+        } catch (const std::exception& e) {
+            r = LuResultFailure;
+        }
+        if (r != LuResultOk) {
+            const std::string why = r == LuResultCancelled ? "interrupted" : controller.writeFailureMessage();
+            notWritten += (notWritten.empty() ? "" : ", ") + files[i] + " (" + why + ")";
         }
     }
     std::printf("total %.3f cpu %.3f\n", totalWall, totalCpu);
-    return 0;
+    if (!notWritten.empty()) {
+        fail("not written: " + notWritten);
+        return interrupted ? 130 : 1;
+    }
+    return interrupted ? interruptedExit() : 0;
 }

@@ -14,7 +14,9 @@ PACKAGES=(
   # tests and the readers that check written files
   libgtest-dev googletest librsvg2-bin libxml2-utils qpdf poppler-utils ghostscript
   python3-ezdxf emf2svg xvfb xauth locales
-  python3-skimage python3-pil python3-numpy python3-scipy
+  python3-skimage python3-pil python3-numpy python3-scipy zlib1g-dev imagemagick
+  # fuzzing (scripts/fuzz.sh, not part of CI)
+  clang libclang-rt-14-dev
 )
 
 missing=()

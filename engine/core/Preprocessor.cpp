@@ -4,43 +4,157 @@
 #include "CoreEngine.h"
 #include "ImageLibrary.h"
 #include "NeighbourTables.h"
+#include "PictureFile.h"
 #include "PixelMap.h"
 #include "Shared.h"
 
 #include <Magick++.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cmath>
-#include <functional>
-#include <iostream>
+#include <initializer_list>
 #include <string>
 
 namespace {
 
-// The two lines that a failed load leaves on the standard error stream.
-void reportLoadFailure(const std::string& what, size_t columns, size_t rows)
+bool containsAny(const std::string& text, std::initializer_list<const char*> words)
 {
-    std::cerr << "\nCaught exception: " << what << "\n"
-              << "\nImage size: " << columns << " x " << rows << std::endl;
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* w : words)
+        if (lower.find(w) != std::string::npos)
+            return true;
+    return false;
 }
 
-// Runs one decoding step. Warnings about damaged data are tolerated when enough of
-// the picture was read; an error (truncated or corrupt data, unknown format, refused
-// size) is a failed load even when part of the picture was decoded.
-bool decodePicture(Magick::Image& picture, const std::function<void(Magick::Image&)>& decode)
+// Decoder messages that mean pixels were lost: the data ended early or a part of it
+// could not be decoded and was filled in.
+bool meansLostPixels(const std::string& text)
 {
-    try {
-        decode(picture);
-    } catch (const Magick::Warning& warning) {
-        if (picture.columns() < 2 || picture.rows() < 2) {
-            reportLoadFailure(warning.what(), picture.columns(), picture.rows());
-            return false;
-        }
-    } catch (const Magick::Exception& error) {
-        reportLoadFailure(error.what(), picture.columns(), picture.rows());
+    return containsAny(text, {"premature end", "unexpected end", "end of file", "end-of-file", "truncat",
+                              "insufficient image data", "corrupt jpeg data", "resync", "huffman",
+                              "read error", "not enough"});
+}
+
+// True when a format with a closing marker lacks it: the file was cut short.
+bool lacksEndMarker(const std::string& format, const uint8_t* bytes, size_t count)
+{
+    if (format == "PNG") {
+        static const uint8_t iend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+        return count < 12 || std::search(bytes, bytes + count, iend, iend + 12) == bytes + count;
+    }
+    if (format == "JPEG") {
+        // Some writers pad after the end-of-image marker, so look for it anywhere after the header.
+        for (size_t i = count; i-- > 2;)
+            if (bytes[i - 1] == 0xff && bytes[i] == 0xd9)
+                return false;
+        return true;
+    }
+    if (format == "GIF") {
+        size_t end = count;
+        while (end > 0 && bytes[end - 1] == 0)
+            --end;
+        return end == 0 || bytes[end - 1] != 0x3b;
+    }
+    return false;
+}
+
+// The exception's text with that of every exception nested in it: the library often
+// puts the decoder's reason in a nested one and "No image was loaded." on top.
+std::string fullText(const Magick::Exception& error)
+{
+    std::string text = error.what();
+    for (const Magick::Exception* n = error.nested(); n != nullptr; n = n->nested())
+        text += std::string("; ") + n->what();
+    return text;
+}
+
+bool isResourceLimit(const Magick::Exception& error)
+{
+    for (const Magick::Exception* e = &error; e != nullptr; e = e->nested())
+        if (dynamic_cast<const Magick::ErrorResourceLimit*>(e) || dynamic_cast<const Magick::WarningResourceLimit*>(e))
+            return true;
+    return false;
+}
+
+uint32_t bigEndian32(const uint8_t* b)
+{
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]);
+}
+
+uint32_t littleEndian32(const uint8_t* b)
+{
+    return uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | uint32_t(b[0]);
+}
+
+// True when the header of a format that states its size up front claims more than the
+// library's size bound. The library refuses such a file too, but often without saying
+// why, so the size is checked here first.
+bool headerExceedsBound(const std::string& format, const uint8_t* b, size_t count)
+{
+    uint64_t width = 0;
+    uint64_t height = 0;
+    if (format == "PNG" && count >= 24) {
+        width = bigEndian32(b + 16);
+        height = bigEndian32(b + 20);
+    } else if (format == "GIF" && count >= 10) {
+        width = uint64_t(b[6]) | uint64_t(b[7]) << 8;
+        height = uint64_t(b[8]) | uint64_t(b[9]) << 8;
+    } else if (format == "BMP" && count >= 26 && littleEndian32(b + 14) >= 40) {
+        width = uint64_t(std::abs(int64_t(int32_t(littleEndian32(b + 18)))));
+        height = uint64_t(std::abs(int64_t(int32_t(littleEndian32(b + 22)))));
+    } else if (format == "PSD" && count >= 22) {
+        height = bigEndian32(b + 14);
+        width = bigEndian32(b + 18);
+    } else {
         return false;
     }
-    return true;
+    return width > ImageLibrary::maximumSide || height > ImageLibrary::maximumSide ||
+           width * height > ImageLibrary::maximumArea;
+}
+
+LoadFailure classifyError(const Magick::Exception& error)
+{
+    const std::string text = fullText(error);
+    if (isResourceLimit(error) ||
+        containsAny(text, {"exceeds limit", "resources exhausted", "memory allocation failed", "too large",
+                           "exceeds the maximum"}))
+        return LoadFailure::TooLargeForMemory;
+    if (meansLostPixels(text))
+        return LoadFailure::Truncated;
+    if (dynamic_cast<const Magick::ErrorMissingDelegate*>(&error) ||
+        dynamic_cast<const Magick::ErrorPolicy*>(&error) || containsAny(text, {"no decode delegate"}))
+        return LoadFailure::UnsupportedFormat;
+    return LoadFailure::Damaged;
+}
+
+// The library's message on one line, each part without its "program: " head and its
+// "`file' @ source/position" tail.
+std::string oneLine(const std::string& text)
+{
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("; ", start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string part = text.substr(start, end - start);
+        const size_t colon = part.find(": ");
+        if (colon != std::string::npos && colon < 40 && part.find(' ') > colon)
+            part = part.substr(colon + 2);
+        const size_t at = part.find(" `");
+        if (at != std::string::npos && part.find("' @ ", at) != std::string::npos)
+            part = part.substr(0, at);
+        if (!part.empty() && line.find(part) == std::string::npos)
+            line += (line.empty() ? "" : "; ") + part;
+        start = end + 2;
+    }
+    for (char& c : line)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return line;
 }
 
 bool isPaletteType(Magick::ImageType type)
@@ -89,15 +203,103 @@ int32_t Preprocessor::pictureHeight() const
     return int32_t(image->rows());
 }
 
+const char* loadFailureText(LoadFailure failure)
+{
+    switch (failure) {
+    case LoadFailure::None: return "loaded";
+    case LoadFailure::UnsupportedFormat: return "not a supported picture format";
+    case LoadFailure::Truncated: return "truncated";
+    case LoadFailure::TooLargeForMemory: return "too large for memory";
+    case LoadFailure::Damaged: return "damaged";
+    case LoadFailure::NoPixels: return "no pixels";
+    }
+    return "damaged";
+}
+
+std::string Preprocessor::libraryText(const std::string& message)
+{
+    return oneLine(message);
+}
+
+std::string Preprocessor::lastFailureMessage() const
+{
+    std::string message = loadFailureText(failure_);
+    if (!failureDetail_.empty())
+        message += " (" + failureDetail_ + ")";
+    return message;
+}
+
+int Preprocessor::fail(LoadFailure failure, const std::string& detail)
+{
+    failure_ = failure;
+    failureDetail_ = oneLine(detail);
+    return 1;
+}
+
+LoadFailure Preprocessor::decode(const void* bytes, size_t count, Magick::Image& picture, std::string& detail)
+{
+    detail.clear();
+    if (bytes == nullptr || count == 0) {
+        detail = "empty image data";
+        return LoadFailure::Truncated;
+    }
+    const std::string format = PictureFile::recogniseFormat(static_cast<const uint8_t*>(bytes), count);
+    if (format.empty())
+        return LoadFailure::UnsupportedFormat;
+    if (headerExceedsBound(format, static_cast<const uint8_t*>(bytes), count)) {
+        detail = "the picture's size is beyond the decoding bound";
+        return LoadFailure::TooLargeForMemory;
+    }
+    ImageLibrary::initialise();
+    try {
+        // The recognised format's reader and no other: the library does not guess again
+        // from the content or from a name.
+        picture.magick(format);
+        picture.subImage(0);
+        picture.subRange(1);
+        picture.defineValue("png", "chunk-malloc-max", std::to_string(ImageLibrary::maximumChunkBytes));
+        picture.defineValue("png", "chunk-cache-max", std::to_string(ImageLibrary::chunkCacheLimit));
+        picture.read(Magick::Blob(bytes, count));
+    } catch (const Magick::Warning& warning) {
+        const std::string text = fullText(warning);
+        detail = oneLine(text);
+        if (meansLostPixels(text))
+            return LoadFailure::Truncated;
+        if (picture.columns() < 2 || picture.rows() < 2) {
+            // Nothing usable: an error the library reported at warning level.
+            const LoadFailure failure = classifyError(warning);
+            if (failure == LoadFailure::TooLargeForMemory)
+                return failure;
+            if (lacksEndMarker(format, static_cast<const uint8_t*>(bytes), count))
+                return LoadFailure::Truncated;
+            return picture.columns() == 0 || picture.rows() == 0 ? LoadFailure::Damaged : LoadFailure::NoPixels;
+        }
+    } catch (const Magick::Exception& error) {
+        detail = oneLine(fullText(error));
+        const LoadFailure failure = classifyError(error);
+        // The library often says no more than "no image was loaded": a missing closing
+        // marker tells a cut file from a damaged one.
+        if (failure != LoadFailure::TooLargeForMemory &&
+            lacksEndMarker(format, static_cast<const uint8_t*>(bytes), count))
+            return LoadFailure::Truncated;
+        return failure;
+    } catch (const std::bad_alloc&) {
+        detail.clear();
+        return LoadFailure::TooLargeForMemory;
+    }
+    if (picture.columns() == 0 || picture.rows() == 0)
+        return LoadFailure::NoPixels;
+    detail.clear();
+    return LoadFailure::None;
+}
+
 int Preprocessor::loadFromMemory(const void* bytes, size_t count)
 {
-    if (bytes == nullptr || count == 0) {
-        reportLoadFailure("empty image data (0 bytes)", 0, 0);
-        return 1;
-    }
+    std::string detail;
     Magick::Image picture;
-    if (!decodePicture(picture, [&](Magick::Image& p) { p.read(Magick::Blob(bytes, count)); }))
-        return 1;
+    const LoadFailure result = decode(bytes, count, picture, detail);
+    if (result != LoadFailure::None)
+        return fail(result, detail);
     return acceptDecodedPicture(picture);
 }
 
@@ -105,44 +307,51 @@ int Preprocessor::loadFromBuffer(const uint32_t* pixels, int32_t width, int32_t 
 {
     if (pixels == nullptr || width <= 0 || height <= 0)
         return 1;
-    if (int64_t(width) * int64_t(height) > maximumPicturePixels) {
-        reportLoadFailure("image too large for the engine", size_t(width), size_t(height));
-        return 1;
-    }
+    if (int64_t(width) * int64_t(height) > maximumPicturePixels)
+        return fail(LoadFailure::TooLargeForMemory, "image too large for the engine");
     Magick::Image picture;
-    if (!decodePicture(picture, [&](Magick::Image& p) { p = imageFromBgra(pixels, width, height); }))
-        return 1;
+    try {
+        picture = imageFromBgra(pixels, width, height);
+    } catch (const Magick::Exception& error) {
+        return fail(classifyError(error), error.what());
+    } catch (const std::bad_alloc&) {
+        return fail(LoadFailure::TooLargeForMemory, "");
+    }
     return acceptDecodedPicture(picture);
 }
 
-int Preprocessor::acceptDecodedPicture(const Magick::Image& picture)
+int Preprocessor::acceptDecodedPicture(Magick::Image& picture)
 {
     const size_t columns = picture.columns();
     const size_t rows = picture.rows();
-    if (columns == 0 || rows == 0) {
-        reportLoadFailure("image has no pixels", columns, rows);
-        return 1;
-    }
+    if (columns == 0 || rows == 0)
+        return fail(LoadFailure::NoPixels, "");
     // Products of width and height in 64 bits: the sides alone may fit 32 bits while their product does not.
     if (columns > size_t(INT32_MAX) || rows > size_t(INT32_MAX) ||
-        uint64_t(columns) * uint64_t(rows) > uint64_t(maximumPicturePixels)) {
-        reportLoadFailure("image too large for the engine", columns, rows);
-        return 1;
-    }
+        uint64_t(columns) * uint64_t(rows) > uint64_t(maximumPicturePixels))
+        return fail(LoadFailure::TooLargeForMemory, "image too large for the engine");
     try {
-        takeImage(picture);
+        adopt(picture);
     } catch (const Magick::Exception& error) {
-        reportLoadFailure(error.what(), columns, rows);
-        return 1;
+        return fail(classifyError(error), error.what());
+    } catch (const std::bad_alloc&) {
+        return fail(LoadFailure::TooLargeForMemory, "");
     }
+    failure_ = LoadFailure::None;
+    failureDetail_.clear();
     return 0;
 }
 
 void Preprocessor::takeImage(const Magick::Image& picture)
 {
-    // Convert on a handle of our own first, so that a library failure leaves the current
-    // picture and input image as they were.
     Magick::Image taken = picture;
+    adopt(taken);
+}
+
+void Preprocessor::adopt(Magick::Image& taken)
+{
+    // Convert on the caller's handle, so that a library failure leaves the current
+    // picture and input image as they were.
     if (isPaletteType(taken.type()))
         taken.type(Magick::TrueColorMatteType);
     // sRGB keeps the file's byte values; the library's "RGB" is linear and would turn grey 128 into 55.
@@ -150,10 +359,14 @@ void Preprocessor::takeImage(const Magick::Image& picture)
         taken.colorSpace(Magick::sRGBColorspace);
     BgraImage pixels;
     readBgraPixels(taken, pixels);
-
-    *image = taken;
+    // The decoded picture is no longer needed: release it before the premultiplied
+    // one is built, so a large picture never needs both at once.
+    taken = Magick::Image();
+    premultiply(pixels);
+    Magick::Image built = pixels.pixelCount() ? imageFromBgra(pixels.data, pixels.width, pixels.height)
+                                              : Magick::Image();
+    *image = built;
     inputImage->swap(pixels);
-    premultiplyAlpha();
     isFiltered = 0;
 }
 
@@ -184,18 +397,23 @@ void Preprocessor::writePicture(const BgraImage& source)
     writeBgraPixels(*image, source);
 }
 
-void Preprocessor::premultiplyAlpha()
+void Preprocessor::premultiply(BgraImage& pixels)
 {
     const float byteScale = 1.0f / 255.0f;
-    const int64_t n = inputImage->pixelCount();
-    uint32_t* pixels = inputImage->data;
+    const int64_t n = pixels.pixelCount();
+    uint32_t* data = pixels.data;
     for (int64_t i = 0; i < n; ++i) {
-        const uint32_t p = pixels[i];
+        const uint32_t p = data[i];
         const uint8_t a = pixelAlpha(p);
         const float s = float(a) * byteScale;
-        pixels[i] = packBgra(uint8_t(float(pixelBlue(p)) * s), uint8_t(float(pixelGreen(p)) * s),
-                             uint8_t(float(pixelRed(p)) * s), a);
+        data[i] = packBgra(uint8_t(float(pixelBlue(p)) * s), uint8_t(float(pixelGreen(p)) * s),
+                           uint8_t(float(pixelRed(p)) * s), a);
     }
+}
+
+void Preprocessor::premultiplyAlpha()
+{
+    premultiply(*inputImage);
     writeBgraPixels(*image, *inputImage);
 }
 

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Magick {
 class Image;
@@ -21,6 +22,24 @@ class Image;
 class CoreEngine;
 class PixelMap;
 struct Shared;
+
+// Why a picture did not load.
+enum class LoadFailure {
+    None,
+    // Not one of the accepted raster formats (recognised by content, never by name).
+    UnsupportedFormat,
+    // The data ends before the picture does, or the decoder lost pixels on the way.
+    Truncated,
+    // Beyond the image library's memory or size bound.
+    TooLargeForMemory,
+    // A recognised format whose data the decoder refuses.
+    Damaged,
+    // Decoded, but without pixels (0 x 0, or below 2 x 2 with a decoder warning).
+    NoPixels,
+};
+
+// The reason as it appears in messages ("truncated", "too large for memory", ...).
+const char* loadFailureText(LoadFailure failure);
 
 class Preprocessor {
 public:
@@ -45,12 +64,28 @@ public:
     BgraImage* inputImage;
     PixelMap* pixelMap;
 
-    // Decodes a whole image file held in memory. 0 on success, 1 on failure (the
-    // reason goes to the standard error stream).
+    // Decodes a whole image file held in memory. 0 on success, 1 on failure; the reason
+    // is then in lastFailure() and lastFailureDetail(). Nothing is written to the
+    // standard streams: the caller, who knows the file's name, reports it.
     int loadFromMemory(const void* bytes, size_t count);
     // Takes width x height straight-alpha pixels, bytes B, G, R, A (the clipboard path).
     // 0 on success, 1 on failure; 1 at once, leaving the picture as it was, for an empty buffer.
     int loadFromBuffer(const uint32_t* pixels, int32_t width, int32_t height);
+    LoadFailure lastFailure() const { return failure_; }
+    // The image library's own words for the last failure (may be empty).
+    const std::string& lastFailureDetail() const { return failureDetail_; }
+    // "truncated (premature end of ...)": the reason with the library's words, one line.
+    std::string lastFailureMessage() const;
+    // An image library message on one line, without the program name and source position.
+    static std::string libraryText(const std::string& message);
+
+    // Decodes an image file held in memory into picture: the format is recognised from
+    // the first bytes and only the accepted raster formats are decoded, each by its own
+    // reader, first frame only. Warnings that leave every pixel in place are tolerated
+    // from 2 x 2 pixels up; warnings that mean lost pixels (a truncated or corrupt
+    // JPEG) fail like errors. Any thread; used for thumbnails as well.
+    static LoadFailure decode(const void* bytes, size_t count, Magick::Image& picture, std::string& detail);
+
     // Makes a decoded library image the current picture (shared, not deep-copied) and
     // fills the premultiplied input image from it.
     void takeImage(const Magick::Image& picture);
@@ -67,6 +102,8 @@ public:
     void markStale() { isFiltered = 0; }
 
     void premultiplyAlpha();
+    // trunc(channel * alpha / 255) for blue, green and red of every pixel.
+    static void premultiply(BgraImage& pixels);
 
     // factor = ceil(sqrt(width*height / maximumPixels)), new size = ceil(size / factor).
     static void shrinkFactor(int32_t width, int32_t height, int64_t maximumPixels,
@@ -103,5 +140,12 @@ public:
     static void paletteSize(int32_t width, int32_t height, int32_t& scaledWidth, int32_t& scaledHeight);
 
 private:
-    int acceptDecodedPicture(const Magick::Image& picture);
+    int acceptDecodedPicture(Magick::Image& picture);
+    int fail(LoadFailure failure, const std::string& detail);
+    // takeImage on a handle the caller gives up: converted in place and released
+    // before the premultiplied picture is built.
+    void adopt(Magick::Image& taken);
+
+    LoadFailure failure_ = LoadFailure::None;
+    std::string failureDetail_;
 };

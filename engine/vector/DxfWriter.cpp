@@ -105,7 +105,7 @@ int DxfWriter::begin(const int extentIn[2], const int pageSizeIn[2], const Expor
     VectorWriter::begin(extentIn, pageSizeIn, settingsIn);
     target_ = std::make_unique<SafeFileTarget>(targetPath);
     if (!target_->open(file_)) {
-        std::cerr << "\nCannot open file " << targetPath.string() << " for writing." << std::endl;
+        failure = target_->reason();
         return 4;
     }
     dxf_ = std::make_unique<DL_Dxf>();
@@ -346,5 +346,8 @@ int DxfWriter::end()
         dw.dxfEOF();
     }
     dxf_.reset();
-    return target_->finish(file_);
+    const int result = target_->finish(file_);
+    if (result != 0)
+        failure = target_->reason();
+    return result;
 }

@@ -38,7 +38,7 @@ int EmfWriter::begin(const int extentIn[2], const int pageSizeIn[2], const Expor
     // The name is used as given: '/' is this platform's separator.
     target_ = std::make_unique<SafeFileTarget>(targetPath);
     if (!target_->open(file_)) {
-        std::cerr << "\nProblem opening file " << targetPath.string() << "." << std::endl;
+        failure = target_->reason();
         return 4;
     }
     recorder_ = std::make_unique<EmfRecorder>(file_);
@@ -169,5 +169,8 @@ int EmfWriter::end()
     }
     recorder_->finish();
     recorder_.reset();
-    return target_->finish(file_);
+    const int result = target_->finish(file_);
+    if (result != 0)
+        failure = target_->reason();
+    return result;
 }

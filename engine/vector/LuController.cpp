@@ -184,12 +184,10 @@ int LuController::runStage(const LuVectorizationSettings* settings, std::string*
         failure = e.what();
     } catch (const Magick::Exception& e) {
         result = LuResultFailure;
-        failure = std::string("Image library: ") + e.what();
-        std::cerr << "LuController::" << operationName << ": " << failure << std::endl;
+        failure = std::string("Image library: ") + Preprocessor::libraryText(e.what());
     } catch (const std::exception& e) {
         result = LuResultFailure;
         failure = e.what();
-        std::cerr << "LuController::" << operationName << ": " << failure << std::endl;
     }
     percent_ = 100;
     if (cancelled || cancelRequested.exchange(0)) {
@@ -348,16 +346,12 @@ int LuController::writeVectorFileW(const std::filesystem::path& path, const Expo
         const std::string message = "No current vector result to write: Bezier fitting has not completed since the "
                                     "last change.";
         setError(message);
-        std::cerr << "\nLuController::writeVectorFileW: " << message << std::endl;
         return LuResultFailure;
     }
     const SplitPath parts = splitWidePath(path);
     engine_->vectorExporter.setExporterSettings(&settings);
     const int result = runStage(nullptr, nullptr, std::string(),
                                 [&]() { return engine_->vectorExporter.writeByExtension(path, parts.extension); });
-    if (result != LuResultOk)
-        std::cerr << "\nLuController::writeVectorFileW: Trouble writing file: unable to complete operation.\n"
-                  << std::flush;
     return result;
 }
 
@@ -540,6 +534,19 @@ int LuController::loadImageData(const uint8_t* bytes, size_t length)
     return 0;
 }
 
+std::string LuController::writeFailureMessage() const
+{
+    if (!engine_->vectorExporter.lastFailure.empty())
+        return engine_->vectorExporter.lastFailure;
+    const std::string error = lastErrorMessage();
+    return error.empty() ? std::string("write failed") : error;
+}
+
+std::string LuController::loadFailureMessage() const
+{
+    return engine_->preprocessor.lastFailureMessage();
+}
+
 int LuController::loadImagePixels(const uint32_t* bgra, int width, int height)
 {
     if (engine_->preprocessor.loadFromBuffer(bgra, width, height) != 0)
@@ -581,28 +588,24 @@ int decodeImageToBgra(const uint8_t* bytes, size_t length, std::vector<uint32_t>
 {
     width = height = 0;
     pixels.clear();
-    if (!bytes || length == 0)
-        return 1;
     ImageLibrary::initialise();
     try {
-        Magick::Blob blob(bytes, length);
         Magick::Image image;
-        image.read(blob);
+        std::string detail;
+        if (Preprocessor::decode(bytes, length, image, detail) != LoadFailure::None)
+            return 1;
         const size_t w = image.columns();
         const size_t h = image.rows();
-        if (w == 0 || h == 0)
-            return 1;
         pixels.resize(w * h);
         image.write(0, 0, w, h, "BGRA", Magick::CharPixel, pixels.data());
         width = int(w);
         height = int(h);
         return 0;
-    } catch (const Magick::Error& e) {
-        std::cerr << "decodeImageToBgra: " << e.what() << std::endl;
-    } catch (const std::exception& e) {
-        std::cerr << "decodeImageToBgra: " << e.what() << std::endl;
+    } catch (const Magick::Exception&) {
+    } catch (const std::bad_alloc&) {
     }
     pixels.clear();
+    width = height = 0;
     return 1;
 }
 

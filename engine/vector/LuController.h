@@ -92,9 +92,15 @@ public:
     int smoothContours(const LuVectorizationSettings& settings);
     int fitBeziers(const LuVectorizationSettings& settings);
     int writeVectorFileW(const std::filesystem::path& path, const ExporterSettings& settings);
+    // Why the last writeVectorFileW failed, one line ("permission denied", "disk full",
+    // "unknown extension '.png'", ...); nothing is printed by the engine.
+    std::string writeFailureMessage() const;
 
     // Image input and limits.
     int loadImageData(const uint8_t* bytes, size_t length);
+    // Why the last load failed, one line: "truncated", "too large for memory", "not a
+    // supported picture format", ... with the image library's words in brackets.
+    std::string loadFailureMessage() const;
     int loadImagePixels(const uint32_t* bgra, int width, int height);
     bool limitImageSize();
     static int memoryPixelLimit(unsigned a, unsigned b);

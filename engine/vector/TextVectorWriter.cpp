@@ -10,9 +10,10 @@ TextVectorWriter::TextVectorWriter(const std::filesystem::path& target) : Vector
     out.open(target, std::ios::out | std::ios::binary | std::ios::trunc);
 }
 
-int TextVectorWriter::reportOpenFailure() const
+int TextVectorWriter::reportOpenFailure()
 {
-    std::cerr << "\nProblem opening file " << displayPath.string() << ".\n" << std::flush;
+    if (failure.empty())
+        failure = "cannot open the file";
     return 4;
 }
 

@@ -17,8 +17,8 @@ public:
 
 protected:
     bool isOpen() const { return out.is_open(); }
-    // Writes "Problem opening file <name>." between line breaks to the error stream; 4.
-    int reportOpenFailure() const;
+    // Records that the file could not be opened; 4.
+    int reportOpenFailure();
 
     void put(std::string_view text);
     void put(char c);

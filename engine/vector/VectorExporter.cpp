@@ -12,6 +12,7 @@
 #include "ShapeTable.h"
 #include "SvgWriter.h"
 
+#include <cerrno>
 #include <iostream>
 #include <unordered_map>
 
@@ -167,25 +168,44 @@ int VectorExporter::writeByExtension(const std::filesystem::path& path, const st
         return writeEmf(path);
     if (extension == ".eps")
         return writeEps(path);
-    std::cerr << "\nError, format not valid\n" << std::flush;
-    std::cerr << "\nextension: '" << extension << "'\n" << std::flush;
+    lastFailure = extension.empty() ? "no file extension" : "unknown extension '" + extension + "'";
     return 1;
+}
+
+int VectorExporter::noteFailure(int result, const VectorWriter& writer, int writeError)
+{
+    if (result == 0)
+        return 0;
+    if (!writer.failure.empty())
+        lastFailure = writer.failure;
+    else if (result == 4)
+        lastFailure = SafeFileTarget::reasonText(writeError != 0 ? writeError : EIO);
+    else
+        lastFailure = "write failed";
+    return result;
 }
 
 int VectorExporter::writeFile(const std::filesystem::path& target, const WriterFactory& makeWriter)
 {
+    lastFailure.clear();
     SafeFileTarget file(target);
     int result;
     {
         // The writer is destroyed (its file closed) before the rename.
         std::unique_ptr<VectorWriter> writer = makeWriter(file.temporary());
         writer->displayPath = target;
+        errno = 0;
         result = writeShapes(*writer);
+        // errno right after the stream failed: the reason of a failed write.
+        const int writeError = errno;
+        if (result != 0) {
+            if (!file.ready())
+                writer->failure = file.reason();
+            return noteFailure(result, *writer, writeError);
+        }
     }
-    if (result != 0)
-        return result;
     if (!file.commit()) {
-        std::cerr << "\nVectorExporter::writeFile: cannot replace " << target.string() << "\n" << std::flush;
+        lastFailure = file.reason();
         return 4;
     }
     return 0;
@@ -215,16 +235,22 @@ int VectorExporter::writeEmf(const std::filesystem::path& path)
 {
     // The EMF writer records into a temporary file of its own beside the target and
     // renames it in end(), so it is given the target itself.
+    lastFailure.clear();
     EmfWriter writer(path);
-    return writeShapes(writer);
+    errno = 0;
+    const int result = writeShapes(writer);
+    return noteFailure(result, writer, errno);
 }
 
 int VectorExporter::writeDxf(const std::filesystem::path& path)
 {
     // Like the EMF writer, the DXF writer keeps its own temporary file.
+    lastFailure.clear();
     DxfWriter writer(path);
     writer.setPalette(palette, table->shapes.size);
-    return writeShapes(writer);
+    errno = 0;
+    const int result = writeShapes(writer);
+    return noteFailure(result, writer, errno);
 }
 
 void VectorExporter::groupShapesByColor()

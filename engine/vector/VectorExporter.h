@@ -59,6 +59,7 @@ public:
 
     // Chooses the writer by the extension (".pdf", ".svg", ".dxf", ".ai", ".emf",
     // ".eps", case-sensitive). The writer's result, 1 for any other extension.
+    // A failure leaves its reason in lastFailure.
     int writeByExtension(const std::filesystem::path& path, const std::string& extension);
     int writeAi(const std::filesystem::path& path);
     int writeEmf(const std::filesystem::path& path);
@@ -94,8 +95,14 @@ public:
     ExporterSettings settings;
     int extent[2] = {0, 0};
     int pageSize[2] = {0, 0};
+    // Why the last write failed, one short text ("permission denied", "disk full",
+    // "unknown extension '.png'"); empty after a success. The exporter prints nothing.
+    std::string lastFailure;
 
 private:
+    // Records the failure of a writer run: the writer's own reason, else the system
+    // error of the failed write.
+    int noteFailure(int result, const VectorWriter& writer, int writeError);
     void groupShapesByColor();
     // A shape is written only when it has pixels, a loop of at least 3 nodes and
     // boundary pieces; anything less would give an empty or degenerate path.

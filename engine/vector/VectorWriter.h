@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 class VectorWriter {
 public:
@@ -49,6 +50,9 @@ public:
     std::filesystem::path targetPath;
     // The name shown in messages (the user's target name).
     std::filesystem::path displayPath;
+    // Why the file was not written, as a short text ("permission denied", "disk full"),
+    // when the writer knows it; empty otherwise. Writers print nothing themselves.
+    std::string failure;
     ExporterSettings settings;
     uint8_t inGroup = 0;
     int extent[2] = {0, 0};

@@ -5,6 +5,8 @@
 
 #include <Magick++.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -84,16 +86,33 @@ Bytes withDamagedTextChunk(Bytes png)
     return png;
 }
 
+// A baseline JPEG whose frame header claims another size.
+Bytes withJpegSize(Bytes jpeg, uint16_t width, uint16_t height)
+{
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xff && (jpeg[i + 1] == 0xc0 || jpeg[i + 1] == 0xc2)) {
+            jpeg[i + 5] = uint8_t(height >> 8);
+            jpeg[i + 6] = uint8_t(height);
+            jpeg[i + 7] = uint8_t(width >> 8);
+            jpeg[i + 8] = uint8_t(width);
+            break;
+        }
+    }
+    return jpeg;
+}
+
 struct LoadResult {
     int code;
+    LoadFailure failure;
     std::string stderrText;
 };
 
+// A load never writes to the standard streams: the caller reports the reason.
 LoadResult loadCapturingStderr(Preprocessor& preprocessor, const void* bytes, size_t count)
 {
     testing::internal::CaptureStderr();
     const int code = preprocessor.loadFromMemory(bytes, count);
-    return {code, testing::internal::GetCapturedStderr()};
+    return {code, preprocessor.lastFailure(), testing::internal::GetCapturedStderr()};
 }
 
 LoadResult loadCapturingStderr(Preprocessor& preprocessor, const Bytes& bytes)
@@ -101,18 +120,15 @@ LoadResult loadCapturingStderr(Preprocessor& preprocessor, const Bytes& bytes)
     return loadCapturingStderr(preprocessor, bytes.data(), bytes.size());
 }
 
-// The two lines of a failed load: an empty line, "Caught exception: ...", an empty
-// line, "Image size: C x R".
-void expectFailureLines(const std::string& text, size_t columns, size_t rows)
+// A failed load: result 1, the expected reason, a one-line message, nothing printed.
+void expectFailure(const Preprocessor& preprocessor, const LoadResult& result, LoadFailure expected)
 {
-    const std::string head = "\nCaught exception: ";
-    const std::string tail = "\n\nImage size: " + std::to_string(columns) + " x " + std::to_string(rows) + "\n";
-    ASSERT_GE(text.size(), head.size() + tail.size()) << text;
-    EXPECT_EQ(text.substr(0, head.size()), head) << text;
-    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
-    const std::string message = text.substr(head.size(), text.size() - head.size() - tail.size());
-    EXPECT_FALSE(message.empty());
-    EXPECT_EQ(message.find('\n'), std::string::npos) << text;
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.failure, expected) << preprocessor.lastFailureMessage();
+    EXPECT_EQ(result.stderrText, "");
+    const std::string message = preprocessor.lastFailureMessage();
+    EXPECT_EQ(message.rfind(loadFailureText(expected), 0), 0u) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
 }
 
 class PreprocessorTest : public testing::Test {
@@ -262,6 +278,7 @@ TEST_F(PreprocessorTest, BrokenFilesAreFailedLoads)
     const Bytes gif = encode(filled(200, 200, rgba(9, 200, 7, 255)), "GIF", [](Magick::Image& im) {
         im.addNoise(Magick::GaussianNoise);
     });
+    const Bytes jpeg = encode(filled(40, 30, rgba(1, 2, 3, 255)), "JPEG");
     const std::string text = "This is a text file, not a picture.\n";
     const std::string emptyPpm = "P6\n0 0\n255\n";
     std::string wideHeader = "P6\n16001 2\n255\n";
@@ -270,16 +287,19 @@ TEST_F(PreprocessorTest, BrokenFilesAreFailedLoads)
     struct Case {
         const char* name;
         Bytes bytes;
+        LoadFailure failure;
     };
     const std::vector<Case> cases = {
-        {"truncated PNG", Bytes(png.begin(), png.begin() + png.size() / 2)},
-        {"PNG without its last byte", Bytes(png.begin(), png.end() - 1)},
-        {"truncated GIF", Bytes(gif.begin(), gif.begin() + gif.size() * 3 / 4)},
-        {"text file", Bytes(text.begin(), text.end())},
-        {"0x0 image", Bytes(emptyPpm.begin(), emptyPpm.end())},
-        {"wider than the library allows", Bytes(widePpm.begin(), widePpm.end())},
-        {"PNG header claiming 20100 x 30", withPngSize(png, 20100, 30)},
-        {"PNG header claiming 12000 x 12000", withPngSize(png, 12000, 12000)},
+        {"truncated PNG", Bytes(png.begin(), png.begin() + png.size() / 2), LoadFailure::Truncated},
+        {"PNG without its last byte", Bytes(png.begin(), png.end() - 1), LoadFailure::Truncated},
+        {"truncated GIF", Bytes(gif.begin(), gif.begin() + gif.size() * 3 / 4), LoadFailure::Truncated},
+        {"text file", Bytes(text.begin(), text.end()), LoadFailure::UnsupportedFormat},
+        {"0x0 image", Bytes(emptyPpm.begin(), emptyPpm.end()), LoadFailure::Damaged},
+        {"wider than the library allows", Bytes(widePpm.begin(), widePpm.end()), LoadFailure::TooLargeForMemory},
+        {"PNG header claiming 20100 x 30", withPngSize(png, 20100, 30), LoadFailure::TooLargeForMemory},
+        {"PNG header claiming 12000 x 12000", withPngSize(png, 12000, 12000), LoadFailure::TooLargeForMemory},
+        // No size check of our own for JPEG: the library's memory bound refuses it.
+        {"JPEG header claiming 15000 x 15000", withJpegSize(jpeg, 15000, 15000), LoadFailure::TooLargeForMemory},
     };
 
     // A good picture first: a failed load leaves it in place.
@@ -289,8 +309,7 @@ TEST_F(PreprocessorTest, BrokenFilesAreFailedLoads)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const LoadResult result = loadCapturingStderr(pre, c.bytes);
-        EXPECT_EQ(result.code, 1);
-        expectFailureLines(result.stderrText, 0, 0);
+        expectFailure(pre, result, c.failure);
         EXPECT_EQ(pre.pictureWidth(), 3);
         EXPECT_EQ(engine.inputImage.width, 3);
         EXPECT_EQ(engine.inputImage.at(2, 1), packBgra(30, 20, 10, 255));
@@ -300,12 +319,8 @@ TEST_F(PreprocessorTest, BrokenFilesAreFailedLoads)
 TEST_F(PreprocessorTest, EmptyBufferIsAFailedLoad)
 {
     const uint8_t byte = 0;
-    LoadResult result = loadCapturingStderr(pre, &byte, 0);
-    EXPECT_EQ(result.code, 1);
-    expectFailureLines(result.stderrText, 0, 0);
-    result = loadCapturingStderr(pre, nullptr, 0);
-    EXPECT_EQ(result.code, 1);
-    expectFailureLines(result.stderrText, 0, 0);
+    expectFailure(pre, loadCapturingStderr(pre, &byte, 0), LoadFailure::Truncated);
+    expectFailure(pre, loadCapturingStderr(pre, nullptr, 0), LoadFailure::Truncated);
 }
 
 TEST_F(PreprocessorTest, DecoderWarningsAreToleratedFromTwoByTwo)
@@ -324,7 +339,7 @@ TEST_F(PreprocessorTest, DecoderWarningsAreToleratedFromTwoByTwo)
             EXPECT_EQ(engine.inputImage.width, c.width);
             EXPECT_EQ(engine.inputImage.at(c.width - 1, c.height - 1), packBgra(9, 8, 7, 255));
         } else {
-            expectFailureLines(result.stderrText, size_t(c.width), size_t(c.height));
+            expectFailure(pre, result, LoadFailure::NoPixels);
         }
     }
 }
@@ -375,9 +390,8 @@ TEST_F(PreprocessorTest, EmptyOrRefusedBuffersFailWithoutTouchingThePicture)
 
     // Beyond the library's width limit: a clean failure, not an abort inside the library.
     const BgraImage wide = filled(16001, 1, rgba(1, 2, 3, 255));
-    testing::internal::CaptureStderr();
     EXPECT_EQ(pre.loadFromBuffer(wide.data, 16001, 1), 1);
-    expectFailureLines(testing::internal::GetCapturedStderr(), 0, 0);
+    EXPECT_EQ(pre.lastFailure(), LoadFailure::TooLargeForMemory) << pre.lastFailureMessage();
 
     EXPECT_EQ(pre.pictureWidth(), 2);
     EXPECT_EQ(engine.inputImage.width, 2);
@@ -641,6 +655,96 @@ TEST(PreprocessorConstruction, ConfigurationValues)
     // Nothing loaded: a run gives empty images instead of failing inside the library.
     engine.preprocessor.run();
     EXPECT_EQ(engine.workingImage.pixelCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A PNG with a zTXt chunk that inflates to `inflated` bytes of zeros, inserted after IHDR.
+Bytes withCompressedText(Bytes png, size_t inflated);
+
+} // namespace
+
+TEST_F(PreprocessorTest, OnlyTheListedRasterFormatsAreDecoded)
+{
+    // Each of these the image library could render with one of its other readers.
+    const std::string svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" "
+                            "height=\"4\"><rect width=\"4\" height=\"4\" fill=\"red\"/></svg>\n";
+    const std::string postScript = "%!PS-Adobe-3.0\nnewpath 0 0 moveto 4 4 lineto stroke showpage\n";
+    const std::string mvg = "push graphic-context\nviewbox 0 0 4 4\nfill red\nrectangle 0,0 4,4\npop graphic-context\n";
+    const std::string prefixed = "png:" + std::string(40, 'x');
+    for (const std::string& text : {svg, postScript, mvg, prefixed}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        expectFailure(pre, loadCapturingStderr(pre, text.data(), text.size()), LoadFailure::UnsupportedFormat);
+    }
+}
+
+TEST_F(PreprocessorTest, TruncatedJpegIsRefusedWhileHarmlessWarningsStayHarmless)
+{
+    BgraImage pixels = filled(64, 48, rgba(200, 100, 50, 255));
+    for (int32_t y = 0; y < 48; ++y)
+        for (int32_t x = 0; x < 64; ++x)
+            pixels.at(x, y) = rgba(uint8_t(x * 4), uint8_t(y * 5), uint8_t((x * y) & 255), 255);
+    const Bytes jpeg = encode(pixels, "JPEG", [](Magick::Image& im) { im.quality(90); });
+    expectFailure(pre, loadCapturingStderr(pre, Bytes(jpeg.begin(), jpeg.begin() + jpeg.size() / 2)),
+                  LoadFailure::Truncated);
+
+    // Bytes after the end-of-image marker: a warning at most, every pixel is there.
+    Bytes padded = jpeg;
+    padded.insert(padded.end(), 100, 0);
+    EXPECT_EQ(pre.loadFromMemory(padded.data(), padded.size()), 0) << pre.lastFailureMessage();
+    EXPECT_EQ(engine.inputImage.width, 64);
+}
+
+TEST_F(PreprocessorTest, CompressedTextChunkIsNotInflatedAndThePictureStillLoads)
+{
+    // 256 MB of text in a chunk of a few hundred kilobytes: the decoder skips it unread,
+    // so loading does not raise the process's peak memory by anything like that.
+    const Bytes png = withCompressedText(encode(filled(8, 6, rgba(1, 2, 3, 255)), "PNG"), size_t(256) << 20);
+    ASSERT_LT(png.size(), size_t(1) << 20);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    ASSERT_EQ(pre.loadFromMemory(png.data(), png.size()), 0) << pre.lastFailureMessage();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64L * 1024) << "kB";
+    EXPECT_EQ(engine.inputImage.width, 8);
+    EXPECT_EQ(engine.inputImage.at(7, 5), packBgra(3, 2, 1, 255));
+}
+
+namespace {
+
+Bytes withCompressedText(Bytes png, size_t inflated)
+{
+    // Deflated a megabyte at a time, so the test itself never holds the inflated text.
+    std::vector<uint8_t> zeros(size_t(1) << 20, 0);
+    std::vector<uint8_t> packed;
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, 9), Z_OK);
+    std::vector<uint8_t> out(size_t(1) << 16);
+    for (size_t done = 0; done <= inflated; done += zeros.size()) {
+        const bool last = done + zeros.size() > inflated;
+        stream.next_in = zeros.data();
+        stream.avail_in = last ? 0u : uInt(zeros.size());
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            packed.insert(packed.end(), out.data(), out.data() + (out.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (last)
+            break;
+    }
+    deflateEnd(&stream);
+    Bytes chunk = {0, 0, 0, 0, 'z', 'T', 'X', 't', 'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
+    chunk.insert(chunk.end(), packed.begin(), packed.end());
+    putBigEndian(chunk.data(), uint32_t(chunk.size() - 8));
+    const uint32_t crc = pngCrc(chunk.data() + 4, chunk.size() - 4);
+    chunk.resize(chunk.size() + 4);
+    putBigEndian(chunk.data() + chunk.size() - 4, crc);
+    png.insert(png.begin() + 33, chunk.begin(), chunk.end());
+    return png;
 }
 
 } // namespace

@@ -484,7 +484,8 @@ TEST_F(DxfWriterTest, UnwritableTargetGivesResult4AndNoFile)
         DxfWriter writer(missing);
         testing::internal::CaptureStderr();
         EXPECT_EQ(testsupport::playSmallDrawing(writer, ExporterSettings{}), 4);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nCannot open file " + missing.string() + " for writing.\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(writer.failure, "no such folder");
     }
     EXPECT_FALSE(fs::exists(missing));
 
@@ -492,6 +493,7 @@ TEST_F(DxfWriterTest, UnwritableTargetGivesResult4AndNoFile)
     {
         DxfWriter writer(dir / "taken.dxf");
         EXPECT_EQ(testsupport::playSmallDrawing(writer, ExporterSettings{}), 4);
+        EXPECT_EQ(writer.failure, "is a folder");
     }
     EXPECT_TRUE(fs::is_directory(dir / "taken.dxf"));
     EXPECT_EQ(listing(), std::vector<std::string>{"taken.dxf"});

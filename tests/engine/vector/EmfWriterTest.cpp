@@ -304,8 +304,8 @@ TEST_F(EmfWriterTest, UnwritableTargetGivesResult4AndNoFile)
         EmfWriter writer(missing);
         testing::internal::CaptureStderr();
         EXPECT_EQ(testsupport::playSmallDrawing(writer, ExporterSettings{}), 4);
-        const std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(message, "\nProblem opening file " + missing.string() + ".\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(writer.failure, "no such folder");
     }
     EXPECT_FALSE(fs::exists(missing));
 

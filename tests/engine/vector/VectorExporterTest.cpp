@@ -369,7 +369,9 @@ TEST(WriteByExtension, UnknownExtensionIsRejectedWithoutAFile)
         const int r = scene.exporter.writeByExtension(dir / (std::string("x") + ext), ext);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(r, 1) << ext;
-        EXPECT_EQ(err, std::string("\nError, format not valid\n\nextension: '") + ext + "'\n");
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(scene.exporter.lastFailure,
+                  *ext ? std::string("unknown extension '") + ext + "'" : std::string("no file extension"));
     }
     EXPECT_TRUE(folderEntries(dir).empty());
     fs::remove_all(dir);
@@ -425,10 +427,8 @@ TEST(FileSafety, UnwritableFolderGivesResult4AndTheMessage)
             const fs::path target = folder / (std::string("out") + ext);
             testing::internal::CaptureStderr();
             EXPECT_EQ(scene.exporter.writeByExtension(target, ext), 4) << target;
-            const std::string message = std::string(ext) == ".dxf"
-                                            ? "\nCannot open file " + target.string() + " for writing.\n"
-                                            : "\nProblem opening file " + target.string() + ".\n";
-            EXPECT_EQ(testing::internal::GetCapturedStderr(), message);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            EXPECT_EQ(scene.exporter.lastFailure, "no such folder") << target;
         }
     }
     EXPECT_EQ(folderEntries(dir), (std::set<std::string>{"plain"}));

@@ -1,0 +1,244 @@
+#!/usr/bin/python3
+"""Untrusted input and interrupted runs through the engine's conversion tool.
+
+    input_test.py LUAR_BENCH SCRIPTS_DIR WORK_DIR
+
+Each case runs the tool with its own empty temporary folder (TMPDIR and
+MAGICK_TEMPORARY_PATH) and checks: the exit status (1, or a conversion where the case
+allows one; never a crash), one line on the error stream naming the file and the
+reason, the peak memory of the run, and that the temporary folder is empty afterwards.
+Then every listed raster format must convert, and a SIGTERM during writing must leave
+no temporary file. Fixtures are made here (Python's imaging library, zlib, and
+ImageMagick's convert for PSD, JNG and MNG). Prints one line per case and a closing
+'N passed, N failed' line.
+"""
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import zlib
+
+from PIL import Image
+
+# Peak resident memory a run may reach (the image library's decoding bound plus the
+# program and a picture of the design's size).
+PEAK_LIMIT_KB = 700 * 1024
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+
+
+def png_with_text_bomb(path, inflated):
+    """A small PNG carrying a zTXt chunk that inflates to `inflated` bytes."""
+    packer = zlib.compressobj(9)
+    block = bytes(1 << 20)
+    packed = b"".join(packer.compress(block) for _ in range(inflated >> 20)) + packer.flush()
+    raw = b"".join(b"\0" + bytes([40, 90, 200]) * 16 for _ in range(12))
+    data = (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">IIBBBBB", 16, 12, 8, 2, 0, 0, 0))
+            + png_chunk(b"zTXt", b"Comment\0\0" + packed)
+            + png_chunk(b"IDAT", zlib.compress(raw)) + png_chunk(b"IEND", b""))
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def picture(size=(64, 48)):
+    im = Image.new("RGB", size, (240, 240, 240))
+    for x in range(size[0]):
+        for y in range(size[1]):
+            if (x // 8 + y // 8) % 2:
+                im.putpixel((x, y), (30, 60, 200))
+    return im
+
+
+def make_fixtures(work):
+    fx = {}
+    fx["folder"] = os.path.join(work, "folder.png")
+    os.makedirs(fx["folder"], exist_ok=True)
+    fx["fifo"] = os.path.join(work, "pipe.png")
+    if not os.path.exists(fx["fifo"]):
+        os.mkfifo(fx["fifo"])
+    fx["local"] = os.path.join(work, "local.png")
+    picture().save(fx["local"])
+    fx["svg"] = os.path.join(work, "drawing.svg")
+    with open(fx["svg"], "w") as f:
+        f.write('<?xml version="1.0"?>\n<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">'
+                '<rect width="40" height="30" fill="red"/></svg>\n')
+    fx["svg-local"] = os.path.join(work, "pulls-local.png")
+    with open(fx["svg-local"], "w") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                'width="64" height="48"><image xlink:href="%s" width="64" height="48"/></svg>\n' % fx["local"])
+    fx["ps"] = os.path.join(work, "postscript.png")
+    with open(fx["ps"], "w") as f:
+        f.write("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 40 30\nnewpath 0 0 moveto 40 30 lineto stroke\nshowpage\n")
+    fx["prefixed"] = "png:" + fx["local"]
+    whole = os.path.join(work, "whole.jpg")
+    noisy = Image.effect_noise((320, 240), 60).convert("RGB")
+    noisy.save(whole, quality=92)
+    data = open(whole, "rb").read()
+    fx["half-jpeg"] = os.path.join(work, "half.jpg")
+    with open(fx["half-jpeg"], "wb") as f:
+        f.write(data[:len(data) // 2])
+    fx["wide"] = os.path.join(work, "wide.png")
+    Image.new("RGB", (15999, 2), (200, 40, 40)).save(fx["wide"])
+    fx["text-bomb"] = os.path.join(work, "text-bomb.png")
+    png_with_text_bomb(fx["text-bomb"], 1 << 30)
+    fx["big"] = os.path.join(work, "big.png")
+    Image.new("RGB", (5000, 5000), (20, 120, 220)).save(fx["big"], optimize=True)
+    return fx
+
+
+def run(bench, args, tmp):
+    """Runs the tool; (exit status, error text, peak memory in kB)."""
+    env = dict(os.environ, TMPDIR=tmp, MAGICK_TEMPORARY_PATH=tmp)
+    p = subprocess.Popen([bench] + args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    err = p.stderr.read().decode(errors="replace")
+    _, status, usage = os.wait4(p.pid, 0)
+    p.returncode = os.waitstatus_to_exitcode(status)
+    return p.returncode, err, usage.ru_maxrss
+
+
+# (name, fixture key, exit statuses allowed, words the message must hold)
+CASES = [
+    ("directory", "folder", {1}, ["cannot read", "is a folder"]),
+    ("FIFO", "fifo", {1}, ["cannot read", "not a regular file"]),
+    ("/dev/zero", "/dev/zero", {1}, ["cannot read", "not a regular file"]),
+    ("SVG", "svg", {1}, ["not a supported picture format"]),
+    ("SVG naming a local PNG", "svg-local", {1}, ["not a supported picture format"]),
+    ("PostScript named .png", "ps", {1}, ["not a supported picture format"]),
+    ("png: prefixed name", "prefixed", {1}, ["cannot read", "no such file"]),
+    ("JPEG cut in half", "half-jpeg", {1}, ["truncated"]),
+    ("15999 x 2 PNG", "wide", {0, 1}, []),
+    ("PNG with a 1 GB text chunk", "text-bomb", {0, 1}, []),
+    ("5000 x 5000 PNG of 3 KB", "big", {0, 1}, []),
+]
+
+
+def main():
+    bench, scripts, work = sys.argv[1:4]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    fx = make_fixtures(work)
+    passed = failed = 0
+
+    def report(name, problems, detail=""):
+        nonlocal passed, failed
+        if problems:
+            failed += 1
+            print(f"FAIL {name}: {'; '.join(problems)}")
+        else:
+            passed += 1
+            print(f"ok   {name} {detail}".rstrip())
+
+    for name, key, allowed, words in CASES:
+        path = fx.get(key, key)
+        tmp = os.path.join(work, "tmp-" + key.strip("/").replace("/", "-"))
+        os.makedirs(tmp)
+        out = os.path.join(work, "out-" + key.strip("/").replace("/", "-") + ".svg")
+        try:
+            code, err, peak = run(bench, [path, out], tmp)
+        except Exception as e:  # a hang or a broken run
+            report(name, [f"run failed: {e}"])
+            continue
+        problems = []
+        if code not in allowed:
+            problems.append(f"exit {code} (want {sorted(allowed)})")
+        lines = err.splitlines()
+        if code != 0:
+            if len(lines) != 1:
+                problems.append(f"{len(lines)} lines on the error stream: {err!r}")
+            elif path not in lines[0]:
+                problems.append(f"message does not name the file: {lines[0]!r}")
+            for w in words:
+                if w not in err:
+                    problems.append(f"message lacks '{w}': {err.strip()!r}")
+        elif err:
+            problems.append(f"conversion printed errors: {err!r}")
+        if peak > PEAK_LIMIT_KB:
+            problems.append(f"peak memory {peak // 1024} MB above {PEAK_LIMIT_KB // 1024} MB")
+        if os.listdir(tmp):
+            problems.append(f"temporary files left: {os.listdir(tmp)}")
+        report(name, problems, f"(exit {code}, peak {peak // 1024} MB, {err.strip()!r})")
+
+    # Every listed raster format still converts.
+    formats = os.path.join(work, "formats")
+    subprocess.run(["/usr/bin/python3", os.path.join(scripts, "make-fuzz-seeds.py"), formats], check=True)
+    wanted = {"png", "jpg", "gif", "bmp", "tif", "psd", "jp2", "pcx", "ppm", "pgm", "pbm", "tga", "jng",
+              "mng", "xpm"}
+    seen = set()
+    for name in sorted(os.listdir(formats)):
+        ext = name.rsplit(".", 1)[1]
+        seen.add(ext)
+        tmp = os.path.join(work, "tmp-format-" + name)
+        os.makedirs(tmp)
+        code, err, _ = run(bench, ["--category", "logo-flat", os.path.join(formats, name),
+                                   os.path.join(work, name + ".svg")], tmp)
+        problems = [] if code == 0 else [f"exit {code}: {err.strip()}"]
+        if os.listdir(tmp):
+            problems.append(f"temporary files left: {os.listdir(tmp)}")
+        report(f"format {name}", problems)
+    report("every listed format made", [f"missing {sorted(wanted - seen)}"] if wanted - seen else [])
+
+    # SIGTERM while the DXF file is being written: exit 130, nothing left in the folder.
+    outdir = os.path.join(work, "interrupted")
+    os.makedirs(outdir)
+    photo = os.path.join(work, "photo.png")
+    Image.effect_noise((900, 700), 80).convert("RGB").save(photo)
+    p = subprocess.Popen([bench, "--category", "photo", "--quality", "high", photo,
+                          os.path.join(outdir, "result.dxf"), os.path.join(outdir, "result.svg")],
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    for line in p.stdout:
+        if line.startswith("percent fit"):
+            p.send_signal(signal.SIGTERM)
+            break
+    p.stdout.read()
+    err = p.stderr.read()
+    p.wait()
+    problems = []
+    if p.returncode != 130:
+        problems.append(f"exit {p.returncode} (want 130): {err.strip()!r}")
+    if len(err.splitlines()) != 1:
+        problems.append(f"error stream: {err!r}")
+    if os.listdir(outdir):
+        problems.append(f"left in the output folder: {os.listdir(outdir)}")
+    report("SIGTERM while writing", problems, f"({err.strip()!r})")
+
+    # An output name that cannot be written is refused before converting.
+    os.makedirs(os.path.join(work, "taken.svg"))
+    for name, words in (("taken.svg", "is a folder"), ("missing/x.svg", "no such folder"),
+                        ("picture.png", "unknown extension")):
+        target = os.path.join(work, name)
+        code, err, _ = run(bench, [fx["local"], target], os.path.join(work, "tmp-name-" + name.replace("/", "-")))
+        problems = [] if code == 1 else [f"exit {code}"]
+        if len(err.splitlines()) != 1 or target not in err or words not in err or "stage" in err:
+            problems.append(f"message {err!r}")
+        report(f"output name checked first: {name}", problems, f"({err.strip()!r})")
+
+    # Several outputs, one failing while written (a full disk, by a file-size limit):
+    # the others are written and the one line names the file that was not.
+    import resource
+
+    def small_files():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (20000, resource.RLIM_INFINITY))
+
+    outs = [os.path.join(work, n) for n in ("first.svg", "second.dxf", "third.svg")]
+    p = subprocess.run([bench, "--category", "logo-flat", fx["local"]] + outs, preexec_fn=small_files,
+                       capture_output=True, text=True)
+    problems = [] if p.returncode == 1 else [f"exit {p.returncode}"]
+    if not (os.path.isfile(outs[0]) and os.path.isfile(outs[2])) or os.path.exists(outs[1]):
+        problems.append(f"outputs: {sorted(os.listdir(work))}")
+    if p.stderr.count("\n") != 1 or outs[1] not in p.stderr or "disk full" not in p.stderr or outs[0] in p.stderr:
+        problems.append(f"message {p.stderr!r}")
+    if [n for n in os.listdir(work) if n.startswith(".lu")]:
+        problems.append("temporary file left")
+    report("one of several outputs fails while written", problems, f"({p.stderr.strip()!r})")
+
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
