@@ -98,8 +98,12 @@ void MainModel::setWizardPage(WizardPageIdType page)
             break;
         case Page::PaletteSelection:
         case Page::PaletteSelectionAdvanced:
-            controller_->setLastRunSettings(currentSettings_->engineSettings());
-            refreshControllerState();
+            // A task started from the page owns the controller; its own run record
+            // replaces the last run's when it succeeds.
+            if (threadManager_->isIdle()) {
+                controller_->setLastRunSettings(currentSettings_->engineSettings());
+                refreshControllerState();
+            }
             emit leavingPaletteWizardPage();
             break;
         case Page::EditSegmentation: emit enterSegEditMode(false); break;
