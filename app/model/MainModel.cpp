@@ -143,6 +143,9 @@ void MainModel::reset(bool full, bool announce, bool clearBatchList)
 
     controller_->resetEngine();
 
+    // Waits for a preview render that is painting.
+    renderState_.clear();
+
     if (!settingsLoaded || full)
         currentSettings_->resetToDefaults();
     else
@@ -236,22 +239,9 @@ LuVectorizationSettings MainModel::batchEngineSettings() const
     return batchSettings_->engineSettings();
 }
 
-LuBaseThread* MainModel::createExportWorker(QObject* parent, LuController* controller, const QString& fileName)
-{
-    return new VectorRenderThread(parent, controller, this, fileName, bitmapExportScale_);
-}
-
 void MainModel::refreshControllerState()
 {
     engineState.refresh(*controller_);
-}
-
-// ---------------------------------------------------------------------------------
-// Preview rendering
-
-void MainModel::transcribeVectorImage()
-{
-    renderInFlight = false;
 }
 
 // ---------------------------------------------------------------------------------

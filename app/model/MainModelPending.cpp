@@ -1,7 +1,7 @@
-// MainModel: the pieces of the batch run, the recent lists, segmentation editing,
-// the layers and saving that the wizard calls, until those subjects are built in
-// full. What is here behaves as the full versions do for the wizard's use of them;
-// the batch run, edit replay, the vector result and saving are placeholders.
+// MainModel: the pieces of the batch run, the recent lists and segmentation editing
+// that the wizard calls, until those subjects are built in full. What is here behaves
+// as the full versions do for the wizard's use of them; the batch run and the replay
+// of edits are placeholders.
 
 #include "MainModel.h"
 
@@ -138,28 +138,6 @@ void MainModel::addMruSettings(VectorizationSettings* settings)
 // ---------------------------------------------------------------------------------
 // Segmentation
 
-void MainModel::fetchSegmentation()
-{
-    segmentationPixels = reinterpret_cast<uint8_t*>(controller_->labelColorImage());
-    segmentationWidth = segmentationPixels ? controller_->imageWidth() : 0;
-    segmentationHeight = segmentationPixels ? controller_->imageHeight() : 0;
-    segmentationImage = QImage(segmentationPixels, segmentationWidth, segmentationHeight,
-                               QImage::Format_ARGB32_Premultiplied);
-    segmentationBackup = segmentationImage.copy();
-    segmentationPixmap = QPixmap::fromImage(segmentationImage, Qt::ColorOnly | Qt::ThresholdDither);
-    segmentationItem.setPixmap(segmentationPixmap);
-    segmentationItem.setPos(0, 0);
-    segmentationItem.setZValue(1);
-    if (!segmentationItem.scene())
-        scene_->addItem(&segmentationItem);
-    const QColor background = VectorizationSettings::colorFromArgbF(controller_->backgroundColor());
-    currentSettings_->engineSettings().toolActions.clear();
-    currentSettings_->engineSettings().redoActions.clear();
-    emit segmentationFetched(background);
-    emit undoStackChanged();
-    emit layerStateChanged();
-}
-
 void MainModel::applySegEdits()
 {
     if (threadManager_->isIdle()) {
@@ -177,25 +155,4 @@ void MainModel::revertSegmentationShallow()
 void MainModel::replaySegEdits()
 {
     // Placeholder: the edits are replayed by the editing tools, built with their own subject.
-}
-
-// ---------------------------------------------------------------------------------
-// Layers, vector result and saving
-
-void MainModel::setPrimaryLayer(LayerType layer)
-{
-    primaryLayer = layer;
-    baseLayer = layer;
-    currentLayer = layer;
-    emit layerStateChanged();
-}
-
-void MainModel::fetchVectorResult()
-{
-    // Placeholder: the vector preview is built with the layers.
-}
-
-void MainModel::trySaveAsSingleFile()
-{
-    // Placeholder: saving is built with its own subject.
 }

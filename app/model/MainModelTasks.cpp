@@ -342,7 +342,6 @@ QString MainModel::failureText(ThreadTaskType task, LuResultCode result) const
     case ThreadTaskType::Segmentation: what = tr("The image could not be segmented."); break;
     case ThreadTaskType::ContourSmoothing: what = tr("The result could not be smoothed."); break;
     case ThreadTaskType::BezierFitting: what = tr("The curves could not be fitted."); break;
-    case ThreadTaskType::ExportBitmap: what = tr("The bitmap could not be exported."); break;
     default: what = tr("The task could not be completed."); break;
     }
     QString reason = engineErrorMessage(*controller_);
@@ -378,13 +377,8 @@ void MainModel::failedTask(ThreadTaskType task, LuResultCode result)
     emit taskShowProgressNotification(0);
     emit taskProgressNotification(0);
 
-    if (task == ThreadTaskType::SaveVectorFile) {
-        if (result == LuResultFileNotOpened)
-            window->showMessageBox(QMessageBox::Information, tr("Failed To Save File"),
-                                   tr("Could not open file for writing:") + QLatin1Char('\n') + fileName, QString(),
-                                   QMessageBox::Ok);
-        emit saveCompleted(false);
-        setWizardPage(WizardPageIdType(returnPage));
+    if (task == ThreadTaskType::SaveVectorFile || task == ThreadTaskType::ExportBitmap) {
+        reportFailedSave(task, result);
         return;
     }
     if (task == ThreadTaskType::LoadImage) {
