@@ -78,6 +78,8 @@ void MainModel::revertAdvancedSettings()
     currentSettings_->engineSettings().toolActions = last.toolActions;
     currentSettings_->engineSettings().redoActions = last.redoActions;
     emit advancedSettingsReverted();
+    // The page's buttons no longer offer Revert and Update.
+    updateButtonStatus();
 }
 
 // ---------------------------------------------------------------------------------
@@ -346,7 +348,10 @@ void MainModel::processBackPress()
             revertAdvancedSettings();
             revertSegmentationShallow();
             replaySegEdits();
+            segmentationPixmap = QPixmap::fromImage(segmentationImage, Qt::ColorOnly | Qt::ThresholdDither);
+            segmentationItem.setPixmap(segmentationPixmap);
             emit undoStackChanged();
+            updateButtonStatus();
         }
         break;
     case Page::PathSmoothing:

@@ -259,6 +259,8 @@ private slots:
         model->processBackPress();
         QCOMPARE(reverted.count(), 1);
         QCOMPARE(model->wizardPage(), 12);
+        // Back again, and Update while the fixed palette has no colours yet.
+        QCOMPARE(lastButtons, QString("2 1 2"));
         QCOMPARE(model->currentSettings()->advancedModeSettings(), model->controller()->lastSettings().advancedSettings);
     }
 
