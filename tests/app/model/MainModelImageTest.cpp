@@ -107,6 +107,7 @@ private slots:
         QCOMPARE(model->recentImageDirectories().items, QStringList{folder});
         QCOMPARE(frame.shown, false);
         QCOMPARE(model->imageFilename(), path);
+        QVERIFY(model->isLoadedImageFile(path));
     }
 
     void aMissingFileLeavesTheRecentFilesWithAMessage()
@@ -256,6 +257,7 @@ private slots:
         QVERIFY(model->isImageFromClipboard());
         // The stand-in name is no file of the image's own: it never stops a save.
         QCOMPARE(model->imageFilename(), QString());
+        QVERIFY(!model->isLoadedImageFile(model->imageName()));
         QCOMPARE(model->currentDirectory(), folder);
         QCOMPARE(model->recentFileNames(), QStringList{path});
         QCOMPARE(model->recentImageDirectories().items, QStringList{folder});
