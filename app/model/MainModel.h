@@ -84,7 +84,6 @@ public:
     double bitmapExportScale() const { return bitmapExportScale_; }
     bool isHelpOpen() const { return helpOpen; }
     int wizardPage() const { return wizardPage_; }
-    bool isBatchModeOn() const { return batchMode; }
     QString currentDirectory() const { return currentDirectory_; }
     const ControllerState& controllerState() const { return engineState; }
 
