@@ -1,0 +1,190 @@
+// The wizard's tasks end to end: whole basic-mode runs on real pictures driven only
+// by the model's slots, a stage that fails outside the batch run, a palette update
+// declined over edits, and a chain whose stages are all current.
+#include <QtTest>
+
+#include "FakeMainWindow.h"
+#include "ImageLibrary.h"
+#include "LuController.h"
+#include "MainModel.h"
+#include "ModelTestSupport.h"
+#include "ThreadManager.h"
+#include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
+
+#include <memory>
+
+class MainModelTasksTest : public QObject {
+    Q_OBJECT
+
+    FakeMainWindow window;
+    std::unique_ptr<ScriptedPlatformServices> services;
+    std::unique_ptr<MainModel> model;
+    QString lastButtons;
+    int lastShowProgress = -1;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ImageLibrary::initialise();
+    }
+
+    void init()
+    {
+        window = FakeMainWindow();
+        services = std::make_unique<ScriptedPlatformServices>();
+        model = std::make_unique<MainModel>(nullptr, &window);
+        lastShowProgress = -1;
+        connect(model.get(), &MainModel::buttonStatusChanged, this,
+                [this](StartOverButtonType s, BackButtonType b, NextButtonType n) {
+                    lastButtons = QStringLiteral("%1 %2 %3").arg(int(s)).arg(int(b)).arg(int(n));
+                });
+        connect(model.get(), &MainModel::taskShowProgressNotification, this,
+                [this](int id) { lastShowProgress = id; });
+    }
+
+    void cleanup()
+    {
+        model->cancelTask();
+        waitUntilIdle(*model);
+        model.reset();
+        services.reset();
+    }
+
+    void aBasicRunEndsWithFittedCurves_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("photo") << "sample-photo.png";
+        QTest::newRow("anti-aliased logo") << "sample-logo.png";
+        QTest::newRow("flat logo") << "sample-logo-flat.png";
+    }
+
+    void aBasicRunEndsWithFittedCurves()
+    {
+        QFETCH(QString, picture);
+        model->setImageFilename(QStringLiteral(LUAR_SAMPLES_DIR "/") + picture);
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(model->wizardPage(), 4);
+
+        // The user answers each page as the wizard proposes; only the model's slots are used.
+        QList<int> visited;
+        for (int step = 0; step < 20 && model->wizardPage() != 17; ++step) {
+            const int page = model->wizardPage();
+            visited << page;
+            switch (page) {
+            case 4: model->processButtonPress(1); break; // basic mode
+            case 5: model->processButtonPress(model->currentSettings()->recommendedImageCategory()); break;
+            case 6: model->processButtonPress(); break; // the recommended transparency
+            case 7:
+            case 8:
+            case 9: model->processButtonPress(1); break; // medium quality
+            case 10: model->processButtonPress(1); break; // a fixed palette, as proposed by the search
+            case 11: model->processButtonPress(); break; // accept the proposed palette
+            case 18: model->processNextPress(); break;  // on to the export page
+            case 20: QVERIFY(waitUntilIdle(*model)); break;
+            default: QFAIL(qPrintable(QStringLiteral("unexpected page %1").arg(page)));
+            }
+        }
+        QCOMPARE(model->wizardPage(), 17);
+        QVERIFY(visited.contains(5));
+        QVERIFY(visited.contains(18));
+        QCOMPARE(model->currentSettings()->imageCategory(), model->controllerState().detectedCategory());
+        QVERIFY(model->controllerState().curveCount() > 0);
+        QVERIFY(model->controller()->curveCount() > 0);
+        QVERIFY(model->contoursUpToDate());
+        QVERIFY(window.calls.filter("showMessageBox").isEmpty());
+        QCOMPARE(lastButtons, QString("2 1 0"));
+        QCOMPARE(model->recentSettingsTexts().items.size(), 1);
+        if (model->currentSettings()->imageCategory() != LuImageCategoryPhoto) {
+            QVERIFY(visited.contains(11));
+            QVERIFY(model->currentSettings()->paletteSize() >= 2);
+        }
+    }
+
+    void aFailedStageReturnsRestoresAndReports()
+    {
+        model->setImageFromClipboardImage(twoColourPicture(32, 32));
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(0);
+        s->setImageQuality(1);
+        s->setPaletteMode(2);
+        model->setWizardPage(WizardPageIdType::OutputDetail);
+        ThreadManager* tm = model->threadManager();
+
+        // The chain runs unseen by the model; it then hears that segmentation failed.
+        model->processNextPress();
+        QCOMPARE(model->wizardPage(), 20);
+        tm->blockSignals(true);
+        QVERIFY(waitUntilIdle(*model));
+        tm->blockSignals(false);
+        QCOMPARE(model->wizardPage(), 20);
+        window.calls.clear();
+        emit tm->failedTask(ThreadTaskType::Segmentation, LuResultFailure);
+
+        QCOMPARE(model->wizardPage(), 7);
+        QCOMPARE(lastButtons, QString("2 1 1"));
+        QCOMPARE(lastShowProgress, 0);
+        QCOMPARE(window.calls.size(), 1);
+        QVERIFY2(window.calls.first().startsWith(
+                     QStringLiteral("showMessageBox %1 [Task Failed] [The image could not be segmented.\n")
+                         .arg(int(QMessageBox::Warning))),
+                 qPrintable(window.calls.first()));
+    }
+
+    void aFailedUpdateOnItsOwnPageStaysAndReports()
+    {
+        model->setImageFromClipboardImage(twoColourPicture(32, 32));
+        model->currentSettings()->setUseAdvancedMode(true);
+        model->setWizardPage(WizardPageIdType::ImageSegmentation);
+        emit model->threadManager()->failedTask(ThreadTaskType::BezierFitting, LuResultFailure);
+        QCOMPARE(model->wizardPage(), 13);
+        QCOMPARE(window.calls.filter("[Task Failed] [The curves could not be fitted.").size(), 1);
+    }
+
+    void paletteEditsAreKeptUnlessTheUserAgrees()
+    {
+        model->setImageFromClipboardImage(twoColourPicture(32, 32));
+        model->currentSettings()->setUseAdvancedMode(true);
+        model->setWizardPage(WizardPageIdType::PaletteSelectionAdvanced);
+        model->currentSettings()->addColor();
+        QVERIFY(model->currentSettings()->paletteEdited());
+        QSignalSpy started(model->threadManager(), &ThreadManager::startedTask);
+        window.messageBoxAnswers << QMessageBox::Cancel;
+        model->advUpdatePalette();
+        QVERIFY(model->isTaskIdle());
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(window.calls.filter("Overwrite Palette Edits?").size(), 1);
+
+        window.messageBoxAnswers << QMessageBox::Ok;
+        model->advUpdatePalette();
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(model->wizardPage(), 12);
+    }
+
+    void aCurrentChainGoesStraightToItsPage()
+    {
+        model->setImageFromClipboardImage(twoColourPicture(32, 32));
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(1);
+        s->setImageQuality(1);
+        s->setPaletteMode(2);
+        model->setWizardPage(WizardPageIdType::ColorMode);
+        model->processNextPress();
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(model->wizardPage(), 18);
+
+        // Everything is current: the same request never shows the Working page.
+        model->setWizardPage(WizardPageIdType::ColorMode);
+        QList<int> pages;
+        connect(model.get(), &MainModel::wizardPageChanged, this, [&] { pages << model->wizardPage(); });
+        model->processNextPress();
+        QCOMPARE(model->wizardPage(), 18);
+        QVERIFY(!pages.contains(20));
+        QVERIFY(model->isTaskIdle());
+    }
+};
+
+QTEST_MAIN(MainModelTasksTest)
+#include "MainModelTasksTest.moc"
