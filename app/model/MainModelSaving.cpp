@@ -191,7 +191,8 @@ void MainModel::trySaveAsSingleFile()
     QString folder;
     QString baseName;
     QString extension;
-    splitPath(imageFilename(), folder, baseName, extension);
+    // A pasted image has no file of its own: its stand-in name gives "clipboard".
+    splitPath(isImageFromClipboard() ? imageName() : imageFilename(), folder, baseName, extension);
     // Without a current folder the image's own folder is proposed.
     const QString directory = currentDirectory_.isEmpty() ? QDir::cleanPath(folder) : currentDirectory_;
     const QString proposed = directory + QLatin1Char('/') + baseName;
