@@ -155,6 +155,7 @@ private slots:
         row("12 unchanged", {12, true}, "next", "page 13");
         row("12 fixed palette without colours", {12, true, false, -1, -1, 1}, "next", "stay task 2");
         row("13 not run yet", {13, true}, "next", "stay task 3 -1 -1 single");
+        row("15 before any segmentation", {15, true}, "next", "stay task 4 -1 -1 chain");
         row("16 nothing", {16, true}, "next", "page 16");
         row("18 review", {18, false, false, 1, 1, 2}, "next", "page 17");
         // Pseudo-pages.
