@@ -146,6 +146,9 @@ void MainModel::reset(bool full, bool announce, bool clearBatchList)
 
     controller_->resetEngine();
 
+    // Waits for a preview render that is painting.
+    renderState_.clear();
+
     if (!settingsLoaded || full)
         currentSettings_->resetToDefaults();
     else
@@ -239,11 +242,6 @@ LuVectorizationSettings MainModel::batchEngineSettings() const
     return batchSettings_->engineSettings();
 }
 
-LuBaseThread* MainModel::createExportWorker(QObject* parent, LuController* controller, const QString& fileName)
-{
-    return new VectorRenderThread(parent, controller, this, fileName, bitmapExportScale_);
-}
-
 void MainModel::refreshControllerState()
 {
     engineState.refresh(*controller_);
@@ -317,7 +315,9 @@ void MainModel::failedTask(ThreadTaskType task, LuResultCode result)
         FatalErrorHandler::outOfMemory();
         return;
     }
-    if (task == ThreadTaskType::SaveVectorFile)
+    if (!batchMode && (task == ThreadTaskType::SaveVectorFile || task == ThreadTaskType::ExportBitmap))
+        reportFailedSave(task, result);
+    else if (task == ThreadTaskType::SaveVectorFile)
         emit saveCompleted(false);
     if (task == ThreadTaskType::LoadImage && !batchMode)
         reset(false, true, false);
@@ -344,14 +344,6 @@ void MainModel::updateButtonStatus()
 {
     // The per-page button states belong to the wizard navigation, which sets them; the
     // model alone keeps the states last sent.
-}
-
-// ---------------------------------------------------------------------------------
-// Preview rendering
-
-void MainModel::transcribeVectorImage()
-{
-    renderInFlight = false;
 }
 
 // ---------------------------------------------------------------------------------

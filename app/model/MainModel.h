@@ -22,6 +22,8 @@
 #include "ExporterSettings.h"
 #include "LuTypes.h"
 #include "MostRecentItemList.h"
+#include "RenderJob.h"
+#include "RenderState.h"
 #include "TaskContext.h"
 #include "ThreadTaskType.h"
 #include "WizardTypes.h"
@@ -48,6 +50,7 @@
 
 class BatchModel;
 class ContentManager;
+class ImageTriple;
 class LuController;
 class MainWindowInterface;
 class QGraphicsScene;
@@ -113,6 +116,48 @@ public:
     LuVectorizationSettings batchEngineSettings() const override;
     LuBaseThread* createExportWorker(QObject* parent, LuController* controller, const QString& fileName) override;
 
+    // Layers and the vector preview.
+    bool haveVectorResult() const;
+    bool isLayerAvailable(LayerType layer) const;
+    LayerType primaryLayerType() const { return primaryLayer; }
+    LayerType baseLayerType() const { return baseLayer; }
+    LayerType currentLayerType() const { return currentLayer; }
+    QGraphicsPixmapItem* fillsItem() { return &renderState_.mainImage.item; }
+    QGraphicsPixmapItem* pathsItem() { return &renderState_.overlayImage.item; }
+    QGraphicsPixmapItem* paletteImageItem() { return &paletteItem; }
+    // The preview paths and pictures; the render thread works on them under its mutex.
+    RenderState& renderState() { return renderState_; }
+    // A preview render is being painted or waits to be taken into the scene.
+    bool isRenderInFlight() const { return renderInFlight; }
+    // GUI thread, no task running: the paths of the controller's vector result.
+    void fetchVectorResult();
+    // GUI thread, no task running: the segmentation layer over the controller's label
+    // colour buffer (no copy; edits write into it), with a backup copy.
+    void fetchSegmentation();
+    const QImage& segmentationLayerImage() const { return segmentationImage; }
+    void buildPaletteImage();
+    // Paints the vector result into target (any thread; takes the render mutex). View
+    // mode: the job's rectangle with margins at the job's scale, out scale and corner
+    // set; export mode: the whole image at the job's scale, written to the job's file
+    // (true when it was written). strokes: the opaque outlines under the fills;
+    // overlay: the paths and nodes instead of the fills.
+    bool renderVectorImage(QImage& target, double& outScale, double& outX, double& outY, bool exportMode,
+                           const RenderJob& job, bool strokes, bool overlay);
+
+    // Saving and bitmap export.
+    void saveVectorFiles(const QStringList& names);
+    void exportBitmapFiles(const QStringList& names);
+    // folder: the absolute folder and "/"; baseName: the name without its last suffix;
+    // extension: "." and the last suffix.
+    static void splitPath(const QString& path, QString& folder, QString& baseName, QString& extension);
+    static QString fileBaseName(const QString& path);
+    // The name is the loaded image's own file, under any spelling of its path.
+    bool isLoadedImageFile(const QString& name) const;
+    // A save (task 6) or bitmap export (task 7) failed: says which files were not
+    // written (the failed one and those still waiting in the chain) and leaves the
+    // Working page.
+    void reportFailedSave(ThreadTaskType task, LuResultCode result);
+
 signals:
     void layerStateChanged();
     void enterSegEditMode(bool activate);
@@ -154,8 +199,35 @@ public slots:
     void setWizardPage(WizardPageIdType page);
     void updateButtonStatus();
 
-    // Preview rendering.
+    // Layers and the vector preview.
+    void setBitmapVisible(bool visible);
+    void setFillsVisible(bool visible);
+    void setSegmentationVisible(bool visible);
+    void setPathsVisible(bool visible);
+    void setNodesVisible(bool visible);
+    void showPaletteImage();
+    void hidePaletteImage();
+    void updateVectorImage(QRectF rect, qreal scale, bool use_queued_job);
+    void updateVectorImage(QRectF rect, qreal scale);
     void transcribeVectorImage();
+    void transcribeVectorImage(ImageTriple& triple);
+    void setPrimaryLayer(LayerType layer);
+    void setBaseLayer(LayerType layer);
+    void setBaseLayerToSegmentation();
+    void setCurrentLayer(LayerType layer);
+    void setCurrentLayerToBase();
+    void setCurrentLayerToBitmap();
+    void setCurrentLayerToSegmentation();
+    void setCurrentLayerToFills();
+
+    // Saving and bitmap export.
+    void trySaveAsSingleFile();
+    void saveFile(QString filename);
+    void setBitmapExportScale(double scale);
+    void setCakeStackMode(int mode);
+    void setEpsCompatibilityMode(int mode);
+    void setShapeStrokingMode(int mode);
+    void setDxfMode(int mode);
 
     // Image loading and transparency.
     void setResizeImage(bool resize);
@@ -172,10 +244,13 @@ public slots:
 
 private:
     void refreshControllerState();
+    // Layers and the vector preview: what a render reads of the model, captured now.
+    RenderJob captureRenderJob(const QRectF& rect, double scale) const;
 
     // Members in construction order.
     ThumbsThread* thumbsThread_ = nullptr;
     QPointer<VectorRenderThread> renderThread_;
+    RenderState renderState_;
     VectorizationSettings* currentSettings_ = nullptr;
     VectorizationSettings* batchSettings_ = nullptr;
     BatchModel* batchModel_ = nullptr;

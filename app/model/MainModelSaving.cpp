@@ -1,0 +1,242 @@
+// MainModel: saving the vector result (one chained save task per file name, in the
+// format each name's extension selects), exporting it as a bitmap at the export
+// scale, the Save As dialog and the four export modes the vector writers receive.
+// Nothing is ever written over the loaded image; every file that was not written is
+// named to the user and reported through saveCompleted(false).
+
+#include "MainModel.h"
+
+#include "LuController.h"
+#include "MainWindowInterface.h"
+#include "ThreadManager.h"
+#include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// The six vector formats of the save dialog, in the order of the format lists.
+QStringList vectorSaveFilters()
+{
+    return {QStringLiteral("Adobe Illustrator (*.ai)"), QStringLiteral("Drawing Exchange Format (*.dxf)"),
+            QStringLiteral("Enhanced Meta Format (*.emf)"), QStringLiteral("Encapsulated PostScript (*.eps)"),
+            QStringLiteral("Portable Document Format (*.pdf)"), QStringLiteral("Scalable Vector Graphics (*.svg)")};
+}
+
+QString absoluteFolder(const QString& name)
+{
+    return QFileInfo(name).absolutePath();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// Export modes and scale
+
+void MainModel::setCakeStackMode(int mode)
+{
+    cakeStackMode_ = mode;
+    emit exporterSettingsChanged();
+}
+
+void MainModel::setEpsCompatibilityMode(int mode)
+{
+    epsCompatibilityMode_ = mode;
+    emit exporterSettingsChanged();
+}
+
+void MainModel::setShapeStrokingMode(int mode)
+{
+    shapeStrokingMode_ = mode;
+    emit exporterSettingsChanged();
+}
+
+void MainModel::setDxfMode(int mode)
+{
+    dxfMode_ = mode;
+    emit exporterSettingsChanged();
+}
+
+void MainModel::setBitmapExportScale(double scale)
+{
+    bitmapExportScale_ = scale;
+    emit bitmapExportScaleChanged(scale);
+}
+
+// ---------------------------------------------------------------------------------
+// File names
+
+void MainModel::splitPath(const QString& path, QString& folder, QString& baseName, QString& extension)
+{
+    const QFileInfo info(path);
+    folder = info.absolutePath() + QLatin1Char('/');
+    // Every dot but the last belongs to the name: "my.logo.v2.png" is "my.logo.v2".
+    baseName = info.completeBaseName();
+    extension = QLatin1Char('.') + info.suffix();
+}
+
+QString MainModel::fileBaseName(const QString& path)
+{
+    QString folder;
+    QString baseName;
+    QString extension;
+    splitPath(path, folder, baseName, extension);
+    return baseName;
+}
+
+bool MainModel::isLoadedImageFile(const QString& name) const
+{
+    const QString image = imageFilename();
+    if (image.isEmpty() || name.isEmpty())
+        return false;
+    const QFileInfo target(name);
+    const QFileInfo source(image);
+    // Symbolic links and relative spellings resolve to the same canonical path.
+    const QString canonicalTarget = target.canonicalFilePath();
+    const QString canonicalSource = source.canonicalFilePath();
+    if (!canonicalTarget.isEmpty() && !canonicalSource.isEmpty())
+        return canonicalTarget == canonicalSource;
+    return QDir::cleanPath(target.absoluteFilePath()) == QDir::cleanPath(source.absoluteFilePath());
+}
+
+// Names that would overwrite the loaded image are dropped, each reported as not saved.
+static QStringList dropLoadedImage(MainModel& model, const QStringList& names, QStringList& refused)
+{
+    QStringList kept;
+    for (const QString& name : names) {
+        if (model.isLoadedImageFile(name))
+            refused << name;
+        else
+            kept << name;
+    }
+    return kept;
+}
+
+// ---------------------------------------------------------------------------------
+// Saving and exporting
+
+void MainModel::saveVectorFiles(const QStringList& names)
+{
+    QStringList refused;
+    const QStringList kept = dropLoadedImage(*this, names, refused);
+    if (!refused.isEmpty()) {
+        window->showMessageBox(QMessageBox::Warning, tr("Failed To Save File"),
+                               tr("The result was not saved, because the file is the loaded image itself:")
+                                   + QLatin1Char('\n') + refused.join(QLatin1Char('\n')),
+                               QString(), QMessageBox::Ok);
+        for (qsizetype i = 0; i < refused.size(); ++i)
+            emit saveCompleted(false);
+    }
+    if (kept.isEmpty())
+        return;
+
+    showProgressOnStart = true;
+    threadManager_->startSaveTask(kept);
+
+    // A temporary file for dragging leaves the recent save folders alone.
+    const QString folder = absoluteFolder(kept.first());
+    if (QDir::cleanPath(folder) != QDir::cleanPath(QDir::temp().absolutePath()))
+        mrsDirectories.addMruItem(QDir::toNativeSeparators(folder));
+}
+
+void MainModel::exportBitmapFiles(const QStringList& names)
+{
+    QStringList refused;
+    const QStringList kept = dropLoadedImage(*this, names, refused);
+    if (!refused.isEmpty())
+        window->showMessageBox(QMessageBox::Warning, tr("Failed To Save File"),
+                               tr("The image was not exported, because the file is the loaded image itself:")
+                                   + QLatin1Char('\n') + refused.join(QLatin1Char('\n')),
+                               QString(), QMessageBox::Ok);
+    if (kept.isEmpty())
+        return;
+
+    const bool png = QFileInfo(kept.first()).suffix().toLower() == QLatin1String("png");
+    if (!png && engineState.alphaKind() != 0 && currentSettings_->flattenImageMode() == FlattenImageModePreserve)
+        window->warnOnBitmapSaveWithFlatten();
+
+    showProgressOnStart = true;
+    threadManager_->startExportTask(kept);
+    mrsDirectories.addMruItem(QDir::toNativeSeparators(absoluteFolder(kept.first())));
+}
+
+void MainModel::saveFile(QString filename)
+{
+    saveVectorFiles(QStringList{filename});
+}
+
+void MainModel::trySaveAsSingleFile()
+{
+    if (batchMode)
+        return;
+    if (!isTaskIdle()) {
+        window->showMessageBox(QMessageBox::Warning, tr("Cannot Save Vector Image While Processing"),
+                               tr("There is an active processing job.\n\nIf you wish to save a result, please "
+                                  "cancel the current job first, or allow it to complete."),
+                               QString(), QMessageBox::Ok);
+        return;
+    }
+    if (!haveVectorResult()) {
+        window->showMessageBox(QMessageBox::Warning, tr("Cannot Save Vector Image"),
+                               tr("No Vectorized result is currently available.\n\nIf you wish to save a "
+                                  "result, please complete a vectorization by following the vectorization "
+                                  "wizard."),
+                               QString(), QMessageBox::Ok);
+        return;
+    }
+    QString folder;
+    QString baseName;
+    QString extension;
+    splitPath(imageFilename(), folder, baseName, extension);
+    // Without a current folder the image's own folder is proposed.
+    const QString directory = currentDirectory_.isEmpty() ? QDir::cleanPath(folder) : currentDirectory_;
+    const QString proposed = directory + QLatin1Char('/') + baseName;
+    const QString answer =
+        window->askSaveFileName(tr("Save Result As"), proposed, vectorSaveFilters().join(QStringLiteral(";;")));
+    if (!answer.isEmpty())
+        saveFile(answer);
+}
+
+LuBaseThread* MainModel::createExportWorker(QObject* parent, LuController* controller, const QString& fileName)
+{
+    auto* worker = new VectorRenderThread(parent, controller, this, fileName, bitmapExportScale_);
+    RenderJob job = captureRenderJob(QRectF(), bitmapExportScale_);
+    job.fileName = fileName;
+    worker->setJob(job);
+    return worker;
+}
+
+void MainModel::reportFailedSave(ThreadTaskType task, LuResultCode result)
+{
+    // The failed file and every file still waiting in the chain: none was written.
+    TaskRecord& running = threadManager_->runningTask();
+    QStringList unwritten;
+    if (!running.fileName.isEmpty())
+        unwritten << running.fileName;
+    unwritten << running.fileNames;
+    running.fileNames.clear();
+
+    QString text;
+    if (task == ThreadTaskType::SaveVectorFile && result == LuResultFileNotOpened)
+        text = tr("Could not open file for writing:");
+    else if (task == ThreadTaskType::SaveVectorFile)
+        text = tr("Could not save the file:");
+    else
+        text = tr("Could not write the image file:");
+    text += QLatin1Char('\n') + unwritten.value(0);
+    if (unwritten.size() > 1)
+        text += QStringLiteral("\n\n") + tr("These files were not saved either:") + QLatin1Char('\n')
+                + unwritten.mid(1).join(QLatin1Char('\n'));
+    window->showMessageBox(QMessageBox::Information, tr("Failed To Save File"), text, QString(), QMessageBox::Ok);
+
+    if (task == ThreadTaskType::SaveVectorFile)
+        for (qsizetype i = 0; i < std::max<qsizetype>(unwritten.size(), 1); ++i)
+            emit saveCompleted(false);
+    // Nothing runs any more: the wizard leaves the Working page.
+    if (wizardPage_ == int(WizardPageIdType::Working))
+        setWizardPage(WizardPageIdType(returnPage));
+}

@@ -1,0 +1,346 @@
+// Saving and bitmap export: one chained save per name with a saveCompleted for each,
+// the loaded image never written over (also through a symbolic link to its folder),
+// every unwritten name reported, bitmap exports that keep transparency only in PNG,
+// come out on white otherwise, read back in every format, run their progress steps
+// and report a writer that fails; Save As and its refusals, the recent save folders.
+#include <QtTest>
+
+#include "FakeMainWindow.h"
+#include "ImageLibrary.h"
+#include "LuController.h"
+#include "MainModel.h"
+#include "ThreadManager.h"
+#include "VectorRenderThread.h"
+#include "VectorResultFixture.h"
+#include "VectorizationSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace VectorResultFixture;
+
+namespace {
+
+// A model whose loaded image is a given file (the loading itself is not under test).
+class ModelWithImage : public MainModel {
+public:
+    using MainModel::MainModel;
+    QString image;
+    QString imageFilename() const override { return image.isEmpty() ? MainModel::imageFilename() : image; }
+};
+
+// saveCompleted values, and progress values as they reach the GUI thread.
+class SaveLog : public QObject {
+public:
+    explicit SaveLog(MainModel& m)
+    {
+        connect(&m, &MainModel::saveCompleted, this, [this](bool ok) { saved << ok; });
+        connect(&m, &MainModel::taskProgressNotification, this, [this](int p) { progress << p; }, Qt::QueuedConnection);
+    }
+    QList<bool> saved;
+    QList<int> progress;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MainModelSavingTest : public QObject {
+    Q_OBJECT
+
+    FakeMainWindow window;
+    std::unique_ptr<ModelWithImage> model;
+    QTemporaryDir dir;
+    QString transparentPicture;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // The loaded picture: an opaque red disc on a fully transparent background.
+    bool loadTransparentResult()
+    {
+        model->setFlattenImage(FlattenImageCommandType::Preserve);
+        return runToVectorResult(*model, transparentPicture, logoSettings(FlattenImageModePreserve));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ImageLibrary::initialise();
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkpath("pics"));
+        transparentPicture = path("pics/disc.png");
+        QVERIFY(discPicture(90, 60, QColor(0, 0, 0, 0), QColor(200, 30, 30)).save(transparentPicture));
+    }
+
+    void init()
+    {
+        window = FakeMainWindow();
+        model = std::make_unique<ModelWithImage>(nullptr, &window);
+    }
+
+    void cleanup() { model.reset(); }
+
+    void splitPathKeepsEveryDotButTheLastInTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("plain") << "/pics/logo.png" << "logo" << ".png";
+        QTest::newRow("dotted") << "/pics/my.logo.v2.png" << "my.logo.v2" << ".png";
+        QTest::newRow("no suffix") << "/pics/logo" << "logo" << ".";
+    }
+
+    void splitPathKeepsEveryDotButTheLastInTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, base);
+        QFETCH(QString, extension);
+        QString folder, b, e;
+        MainModel::splitPath(name, folder, b, e);
+        QCOMPARE(folder, QString("/pics/"));
+        QCOMPARE(b, base);
+        QCOMPARE(e, extension);
+        QCOMPARE(MainModel::fileBaseName(name), base);
+    }
+
+    void exportModesAndScaleAreStoredAndAnnounced()
+    {
+        QSignalSpy modes(model.get(), &MainModel::exporterSettingsChanged);
+        QSignalSpy scale(model.get(), &MainModel::bitmapExportScaleChanged);
+        model->setCakeStackMode(1);
+        model->setEpsCompatibilityMode(0);
+        model->setShapeStrokingMode(0);
+        model->setDxfMode(1);
+        model->setBitmapExportScale(2.5);
+        QCOMPARE(modes.count(), 4);
+        QCOMPARE(scale.count(), 1);
+        QCOMPARE(scale.at(0).at(0).toDouble(), 2.5);
+        const ExporterSettings s = model->exporterSettings();
+        QCOMPARE(s.cake_stack_mode, 1);
+        QCOMPARE(s.eps_compatibility_mode, 0);
+        QCOMPARE(s.shape_stroking_mode, 0);
+        QCOMPARE(s.dxf_mode, 1);
+        QCOMPARE(model->bitmapExportScale(), 2.5);
+    }
+
+    void threeFormatsGiveThreeFilesAndThreeCompletions()
+    {
+        QVERIFY(loadTransparentResult());
+        SaveLog log(*model);
+        const QStringList names{path("three.svg"), path("three.pdf"), path("three.eps")};
+        model->saveVectorFiles(names);
+        QVERIFY(waitIdle(*model));
+        QCOMPARE(log.saved, (QList<bool>{true, true, true}));
+        for (const QString& name : names)
+            QVERIFY2(QFileInfo(name).size() > 0, qPrintable(name));
+        QVERIFY(readAll(names[0]).contains("<svg"));
+        QVERIFY(readAll(names[1]).startsWith("%PDF"));
+        QVERIFY(readAll(names[2]).startsWith("%!PS"));
+        QCOMPARE(model->recentSaveDirectories().items.value(0), QDir::toNativeSeparators(dir.path()));
+    }
+
+    void everyNameAfterAFailedSaveIsReportedUnwritten()
+    {
+        QVERIFY(loadTransparentResult());
+        SaveLog log(*model);
+        const QStringList names{path("first.svg"), path("missing-folder/second.pdf"), path("third.eps")};
+        model->saveVectorFiles(names);
+        QVERIFY(waitIdle(*model));
+        QVERIFY(QFileInfo::exists(names[0]));
+        QVERIFY(!QFileInfo::exists(names[2]));
+        QCOMPARE(log.saved, (QList<bool>{true, false, false}));
+        const QStringList boxes = window.calls.filter("showMessageBox");
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].contains("[Failed To Save File]"));
+        QVERIFY(boxes[0].contains("Could not open file for writing:\n" + names[1]));
+        QVERIFY(boxes[0].contains(names[2]));
+    }
+
+    void aSaveOntoTheLoadedImageIsRefused_data()
+    {
+        QTest::addColumn<QString>("spelling");
+        QTest::addColumn<bool>("bitmap");
+        QTest::newRow("vector, same path") << "pics/disc.png" << false;
+        QTest::newRow("vector, through a linked folder") << "linked/disc.png" << false;
+        QTest::newRow("vector, with dots") << "pics/../pics/./disc.png" << false;
+        QTest::newRow("bitmap, through a linked folder") << "linked/disc.png" << true;
+    }
+
+    void aSaveOntoTheLoadedImageIsRefused()
+    {
+        QFETCH(QString, spelling);
+        QFETCH(bool, bitmap);
+        QVERIFY(loadTransparentResult());
+        model->image = transparentPicture;
+        QFile::link(path("pics"), path("linked"));
+        QVERIFY(QFileInfo(path("linked")).isSymLink());
+        const QByteArray before = readAll(transparentPicture);
+        SaveLog log(*model);
+        QSignalSpy started(model.get(), &MainModel::taskStartedNotification);
+
+        const QString target = path(spelling);
+        const QString other = path(bitmap ? "other.png" : "other.svg");
+        QFile::remove(other);
+        if (bitmap)
+            model->exportBitmapFiles({target, other});
+        else
+            model->saveVectorFiles({target, other});
+        QVERIFY(waitIdle(*model));
+
+        QCOMPARE(readAll(transparentPicture), before);
+        QVERIFY(QFileInfo::exists(other));
+        QCOMPARE(started.count(), 1); // only the other file
+        const QStringList boxes = window.calls.filter("showMessageBox");
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].contains(target));
+        if (!bitmap)
+            QCOMPARE(log.saved, (QList<bool>{false, true}));
+    }
+
+    void bitmapExportsKeepTransparencyOnlyInPng_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("png") << "out.png" << 1.0 << true << false;
+        QTest::newRow("bmp") << "out.bmp" << 1.0 << false << true;
+        QTest::newRow("tif at twice the size") << "out.tif" << 2.0 << false << true;
+        QTest::newRow("jpg at half the size") << "out.jpg" << 0.5 << false << true;
+    }
+
+    void bitmapExportsKeepTransparencyOnlyInPng()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, scale);
+        QFETCH(bool, transparent);
+        QFETCH(bool, warned);
+        QVERIFY(loadTransparentResult());
+        model->setBitmapExportScale(scale);
+        SaveLog log(*model);
+        QSignalSpy failed(model->threadManager(), &ThreadManager::failedTask);
+        model->exportBitmapFiles({path(name)});
+        QVERIFY(waitIdle(*model));
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(window.calls.contains("warnOnBitmapSaveWithFlatten"), warned);
+
+        const QImage back(path(name));
+        QVERIFY2(!back.isNull(), qPrintable(name));
+        QCOMPARE(back.size(), QSize(int(90 * scale + 0.5), int(60 * scale + 0.5)));
+        // A corner lies outside the disc, where the picture is transparent.
+        const QRgb corner = back.pixel(back.width() - 2, 1);
+        const QRgb inside = back.pixel(int(30 * scale), int(30 * scale));
+        if (transparent) {
+            QVERIFY(back.hasAlphaChannel());
+            QCOMPARE(qAlpha(corner), 0);
+        } else {
+            QCOMPARE(qAlpha(corner), 255);
+            QVERIFY(qRed(corner) > 245 && qGreen(corner) > 245 && qBlue(corner) > 245);
+        }
+        QCOMPARE(qAlpha(inside), 255);
+        QVERIFY(qRed(inside) > 170 && qGreen(inside) < 70);
+
+        // The export's own steps, between the start's and the end's zero.
+        QVERIFY(QTest::qWaitFor([&] { return log.progress.contains(100); }, 2000));
+        const int first = log.progress.indexOf(10);
+        QVERIFY(first > 0);
+        QCOMPARE(log.progress.mid(first - 1, 5), (QList<int>{0, 10, 45, 55, 100}));
+        QCOMPARE(model->recentSaveDirectories().items.value(0), QDir::toNativeSeparators(dir.path()));
+    }
+
+    void aBitmapWriterThatFailsIsReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("unwritable target") << "no-such-folder/out.png" << 1.0;
+        QTest::newRow("no writer for the format") << "out.xyz" << 1.0;
+        QTest::newRow("no picture at scale 0") << "empty.png" << 0.0;
+    }
+
+    void aBitmapWriterThatFailsIsReported()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, scale);
+        QVERIFY(loadTransparentResult());
+        model->setBitmapExportScale(scale);
+        QSignalSpy failed(model->threadManager(), &ThreadManager::failedTask);
+        QSignalSpy completed(model->threadManager(), &ThreadManager::completedTask);
+        model->exportBitmapFiles({path(name)});
+        QVERIFY(waitIdle(*model));
+        QCOMPARE(completed.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).value<ThreadTaskType>(), ThreadTaskType::ExportBitmap);
+        QVERIFY(!QFileInfo::exists(path(name)));
+        const QStringList boxes = window.calls.filter("showMessageBox");
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].contains("Could not write the image file:\n" + path(name)));
+    }
+
+    void anExportOfSeveralFormatsNamesEveryFileNotWritten()
+    {
+        QVERIFY(loadTransparentResult());
+        const QStringList names{path("several.png"), path("no-folder/several.bmp"), path("several.tif")};
+        model->exportBitmapFiles(names);
+        QVERIFY(waitIdle(*model));
+        QVERIFY(!QImage(names[0]).isNull());
+        QVERIFY(!QFileInfo::exists(names[2]));
+        const QStringList boxes = window.calls.filter("showMessageBox");
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].contains("Could not write the image file:\n" + names[1]));
+        QVERIFY(boxes[0].contains("These files were not saved either:\n" + names[2]));
+    }
+
+    void saveAsProposesTheWholeBaseNameAndSavesTheAnswer()
+    {
+        QVERIFY(loadTransparentResult());
+        model->image = path("pics/my.logo.v2.png");
+        window.saveFileNames << path("chosen.svg");
+        SaveLog log(*model);
+        model->trySaveAsSingleFile();
+        QVERIFY(waitIdle(*model));
+        const QStringList asked = window.calls.filter("askSaveFileName");
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].startsWith("askSaveFileName [Save Result As] [" + path("pics") + "/my.logo.v2] "
+                                     "[Adobe Illustrator (*.ai);;Drawing Exchange Format (*.dxf);;"),
+                 qPrintable(asked[0]));
+        QVERIFY(asked[0].contains("Scalable Vector Graphics (*.svg)]"));
+        QVERIFY(QFileInfo::exists(path("chosen.svg")));
+        QCOMPARE(log.saved, QList<bool>{true});
+    }
+
+    void saveAsIsRefusedWithoutAResultOrWhileWorking()
+    {
+        model->trySaveAsSingleFile();
+        QCOMPARE(window.calls.filter("showMessageBox").size(), 1);
+        QVERIFY(window.calls.last().contains("[Cannot Save Vector Image]"));
+
+        QVERIFY(model->threadManager()->startLoadTask(transparentPicture, false));
+        model->trySaveAsSingleFile();
+        QVERIFY(window.calls.last().contains("[Cannot Save Vector Image While Processing]"));
+        QVERIFY(waitIdle(*model));
+        QVERIFY(window.calls.filter("askSaveFileName").isEmpty());
+    }
+
+    void aTemporaryFileForDraggingLeavesTheRecentFoldersAlone()
+    {
+        QVERIFY(loadTransparentResult());
+        const QString temporary = QDir::temp().filePath("luar-drag-test.svg");
+        model->saveFile(temporary);
+        QVERIFY(waitIdle(*model));
+        QVERIFY(QFileInfo::exists(temporary));
+        QFile::remove(temporary);
+        QVERIFY(model->recentSaveDirectories().items.isEmpty());
+    }
+};
+
+QTEST_MAIN(MainModelSavingTest)
+#include "MainModelSavingTest.moc"

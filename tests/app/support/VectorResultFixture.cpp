@@ -1,0 +1,59 @@
+#include "VectorResultFixture.h"
+
+#include "MainModel.h"
+#include "ThreadManager.h"
+#include "VectorRenderThread.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <algorithm>
+
+namespace VectorResultFixture {
+
+LuVectorizationSettings logoSettings(int flattenMode)
+{
+    LuVectorizationSettings s;
+    s.imageCategory = LuImageCategoryLogoBlended;
+    s.imageQuality = 1;
+    s.paletteMode = LuPaletteModeFlexible;
+    s.flattenImageMode = flattenMode;
+    return s;
+}
+
+QImage discPicture(int width, int height, const QColor& background, const QColor& disc)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc);
+    const int r = std::min(width, height) / 3;
+    painter.drawEllipse(QPoint(width / 3, height / 2), r, r);
+    return image;
+}
+
+bool waitIdle(MainModel& model, int ms)
+{
+    return QTest::qWaitFor([&] { return model.isTaskIdle() && !model.threadManager()->isCancelling(); }, ms);
+}
+
+bool waitRendered(MainModel& model, int ms)
+{
+    return QTest::qWaitFor([&] { return !model.isRenderInFlight() && !model.renderThread()->isRunning(); }, ms);
+}
+
+bool runToVectorResult(MainModel& model, const QString& fileName, const LuVectorizationSettings& settings)
+{
+    ThreadManager* tm = model.threadManager();
+    if (!tm->startLoadTask(fileName, false) || !waitIdle(model))
+        return false;
+    if (!tm->startTask(ThreadTaskType::Segmentation, settings, true, -1, -1) || !waitIdle(model))
+        return false;
+    model.fetchVectorResult();
+    return model.haveVectorResult();
+}
+
+} // namespace VectorResultFixture

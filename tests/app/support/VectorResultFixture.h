@@ -1,0 +1,32 @@
+#pragma once
+// Brings a model to a vector result with the real engine: small pictures written for
+// the test, loaded and run through segmentation, smoothing and fitting by the model's
+// scheduler, then taken into the model's preview paths.
+
+#include "LuVectorizationSettings.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+class MainModel;
+
+namespace VectorResultFixture {
+
+// Logo settings (blended edges, flexible palette) with the given flatten mode.
+LuVectorizationSettings logoSettings(int flattenMode = -1);
+
+// A width x height picture: a disc of `disc` on `background` (either may be transparent).
+QImage discPicture(int width, int height, const QColor& background, const QColor& disc);
+
+// Waits until no task runs and none is being cancelled.
+bool waitIdle(MainModel& model, int ms = 60000);
+
+// Waits until no preview render is in flight and the render thread has stopped.
+bool waitRendered(MainModel& model, int ms = 20000);
+
+// Loads the file and runs the segmentation chain; true when the model then holds a
+// vector result.
+bool runToVectorResult(MainModel& model, const QString& fileName, const LuVectorizationSettings& settings);
+
+} // namespace VectorResultFixture
