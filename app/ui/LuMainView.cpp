@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGridLayout>
@@ -72,13 +73,14 @@ LuMainView::LuMainView(QWidget* parent, MainModel* model)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &LuMainView::updateCenter);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &LuMainView::updateCenter);
     connect(model_, &MainModel::showResizeFrame, this, &LuMainView::setResizeFrameVisibility);
-    connect(model_, &MainModel::layerStateChanged, this, &LuMainView::repaintNow);
+    connect(model_, &MainModel::layerStateChanged, this, &LuMainView::updateLayerView);
     connect(model_, &MainModel::imageChanged, this, &LuMainView::setHaveImage);
     connect(model_, &MainModel::isBatchModeChanged, this, &LuMainView::setIsBatchMode);
     connect(model_, &MainModel::acceptingBatchFileListEdits, this, &LuMainView::setAcceptingBatchFileListEdits);
 
     setResizeFrameVisibility(false, QStringLiteral("Resize frame initialized."), QStringLiteral("Small"),
                              QStringLiteral("Large"));
+    model_->setPrimaryLayer(LayerType::Bitmap);
     setScene(model_->scene());
 
     // The drop target: a picture with a line of text under it, above everything else.
@@ -170,6 +172,17 @@ void LuMainView::buildFloatingWidgets()
         layers->addWidget(button);
     }
     bitmapButton_->setChecked(true);
+    // Holding a layer button shows that layer; releasing it goes back to the base layer.
+    connect(bitmapButton_, &QPushButton::pressed, model_, &MainModel::setCurrentLayerToBitmap);
+    connect(segmentsButton_, &QPushButton::pressed, model_, &MainModel::setCurrentLayerToSegmentation);
+    connect(vectorButton_, &QPushButton::pressed, model_, &MainModel::setCurrentLayerToFills);
+    for (QPushButton* button : {bitmapButton_, segmentsButton_, vectorButton_})
+        connect(button, &QPushButton::released, model_, &MainModel::setCurrentLayerToBase);
+    connect(bitmapButton_, &QPushButton::clicked, model_, &MainModel::setBitmapVisible);
+    connect(vectorButton_, &QPushButton::clicked, model_, &MainModel::setFillsVisible);
+    connect(segmentsButton_, &QPushButton::clicked, model_, &MainModel::setSegmentationVisible);
+    connect(pathsBox_, &QCheckBox::clicked, model_, &MainModel::setPathsVisible);
+    connect(pathsBox_, &QCheckBox::clicked, this, &LuMainView::issueRenderJob);
     segmentsButton_->hide();
     pathsBox_->setChecked(false);
     pathsBox_->setFocusPolicy(Qt::NoFocus);
@@ -243,6 +256,11 @@ QSizeF LuMainView::contentSize() const
 {
     if (mode_ == InputModeType::NoImage)
         return dropTargetSize_;
+    return contentSizeOfImage();
+}
+
+QSizeF LuMainView::contentSizeOfImage() const
+{
     const ControllerState& state = model_->controllerState();
     return QSizeF(state.imageWidth(), state.imageHeight());
 }
@@ -349,6 +367,60 @@ void LuMainView::repaintNow()
 {
     update();
     layerToolbar_->update();
+    const LayerType layer = model_->currentLayerType();
+    model_->bitmapLayerItem()->setVisible(layer == LayerType::Bitmap);
+    model_->segmentationLayerItem()->setVisible(layer == LayerType::Segmentation);
+    model_->fillsItem()->setVisible(layer == LayerType::Fills);
+    model_->paletteImageItem()->setVisible(layer == LayerType::PaletteImage);
+    model_->batchModel()->hideBatchViewItems(layer != LayerType::None);
+    model_->pathsItem()->setVisible(pathsBox_->isChecked());
+}
+
+void LuMainView::updateLayerView()
+{
+    const LayerType primary = model_->primaryLayerType();
+    segmentsButton_->setVisible(primary == LayerType::Segmentation);
+    QPushButton* base = nullptr;
+    switch (model_->baseLayerType()) {
+    case LayerType::Bitmap: base = bitmapButton_; break;
+    case LayerType::Segmentation: base = segmentsButton_; break;
+    case LayerType::Fills: base = vectorButton_; break;
+    default: break;
+    }
+    for (QPushButton* button : {bitmapButton_, segmentsButton_, vectorButton_}) {
+        button->setCheckable(button == base);
+        if (button == base)
+            button->setChecked(true);
+    }
+    if (primary != model_->baseLayerType() && model_->isLayerAvailable(primary))
+        model_->setBaseLayer(primary);
+    bitmapButton_->setEnabled(model_->haveImage());
+    segmentsButton_->setEnabled(model_->haveSegmentation());
+    vectorButton_->setEnabled(model_->haveVectorResult());
+    pathsBox_->setEnabled(model_->haveVectorResult());
+    repaintNow();
+    if (showsVectorPreview())
+        issueRenderJob();
+}
+
+bool LuMainView::showsVectorPreview() const
+{
+    return model_->currentLayerType() == LayerType::Fills || model_->pathsItem()->isVisible();
+}
+
+void LuMainView::issueRenderJob()
+{
+    const double s = transform().m11();
+    const QPointF topLeft = mapToScene(viewport()->rect().topLeft());
+    const QPointF bottomRight = mapToScene(viewport()->rect().bottomRight() + QPoint(1, 1));
+    const QSizeF image = contentSize();
+    const double left = std::max(0.0, topLeft.x());
+    const double top = std::max(0.0, topLeft.y());
+    const double right = std::min(image.width(), bottomRight.x());
+    const double bottom = std::min(image.height(), bottomRight.y());
+    model_->updateVectorImage(QRectF(left, top, right - left, bottom - top), s, false);
+    renderedScale_ = s;
+    renderedCenter_ = center_;
 }
 
 void LuMainView::setResizeFrameVisibility(bool visible, QString message, QString smallLabel, QString largeLabel)
@@ -396,14 +468,20 @@ void LuMainView::setHaveImage(bool have)
 {
     if (batchMode_)
         return;
+    QGraphicsRectItem* flatten = model_->flattenPreviewItem();
     if (!have) {
+        flatten->hide();
         setInputMode(InputModeType::NoImage);
         setScale(1, true);
         resizeSceneRect();
         recenter();
         return;
     }
+    const QSizeF image = contentSizeOfImage();
+    flatten->setRect(0, 0, image.width(), image.height());
+    flatten->show();
     setInputMode(InputModeType::Pan);
+    model_->setBaseLayer(LayerType::Bitmap);
     setScaleToFitAndRecenter();
 }
 
@@ -428,6 +506,7 @@ void LuMainView::setIsBatchMode(bool on)
     setInputMode(InputModeType::BatchEditable);
     setDragAndDropText(tr("Drag and drop<br>your images here"));
     model_->batchModel()->hideBatchViewItems(false);
+    model_->flattenPreviewItem()->hide();
     resetTransform();
     reLayoutBatchImages();
 }
@@ -509,6 +588,28 @@ void LuMainView::resizeEvent(QResizeEvent* event)
     } else if (!batchMode_) {
         setCenter(center_);
     }
+}
+
+namespace {
+
+// Equal within a relative 1e-12, so that rounding in the centre's round trip through
+// the scroll bars does not ask for a new render.
+bool nearlyEqual(double a, double b)
+{
+    return std::abs(a - b) <= 1e-12 * std::min(std::abs(a), std::abs(b));
+}
+
+} // namespace
+
+void LuMainView::paintEvent(QPaintEvent* event)
+{
+    if (mode_ != InputModeType::NoImage && !batchMode_ && showsVectorPreview()) {
+        if (!nearlyEqual(center_.x(), renderedCenter_.x()) || !nearlyEqual(center_.y(), renderedCenter_.y()))
+            issueRenderJob();
+        if (transform().m11() != renderedScale_)
+            issueRenderJob();
+    }
+    QGraphicsView::paintEvent(event);
 }
 
 void LuMainView::drawBackground(QPainter* painter, const QRectF& rect)

@@ -90,21 +90,31 @@ public slots:
     void setAcceptingBatchFileListEdits(bool accepting);
     void setIsAcceptingBatchFileListEdits();
     void reLayoutBatchImages();
+    void issueRenderJob();
+    void updateLayerView();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildFloatingWidgets();
     void setInputMode(InputModeType mode);
+    // The vector preview is on screen: the fills layer or the paths overlay.
+    bool showsVectorPreview() const;
+    // The loaded image's size, whatever the mode.
+    QSizeF contentSizeOfImage() const;
 
     MainModel* model_;
     QBrush checkerBrush_;
     InputModeType mode_ = InputModeType::NoImage;
     InputModeType previousMode_ = InputModeType::Pan;
     QPointF center_;
+    // Scale and centre of the last render request.
+    double renderedScale_ = 0;
+    QPointF renderedCenter_;
     int zoomingDepth_ = 0;
     QPointF batchSavedCenter_;
     bool batchMode_ = false;

@@ -374,6 +374,9 @@ void LuQt::createShortcuts()
     auto* open = new QShortcut(QKeySequence(tr("Ctrl+O")), centralWidget_);
     open->setContext(Qt::WindowShortcut);
     connect(open, &QShortcut::activated, this, &LuQt::tryBrowsingForFile);
+    auto* save = new QShortcut(QKeySequence(tr("Ctrl+S")), centralWidget_);
+    save->setContext(Qt::WindowShortcut);
+    connect(save, &QShortcut::activated, model_, &MainModel::trySaveAsSingleFile);
     auto* help = new QShortcut(QKeySequence(tr("F1")), centralWidget_);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, model_, &MainModel::ToggleHelpView);

@@ -243,6 +243,17 @@ private slots:
         QCOMPARE(w.dialogs->asked, QStringList{QStringLiteral("open:Open Image")});
     }
 
+    void ctrlSAsksTheModelToSave()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QTest::keyClick(&w.window, Qt::Key_S, Qt::ControlModifier);
+        // Nothing vectorized yet: the model says so through the window's shared box.
+        QCOMPARE(w.dialogs->asked.size(), 1);
+        QVERIFY(w.dialogs->asked.first().startsWith(QStringLiteral("box:Cannot Save Vector Image|")));
+    }
+
     void overwriteQuestionAnswersZeroOneTwo()
     {
         Window w;
