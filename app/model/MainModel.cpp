@@ -2,7 +2,6 @@
 
 #include "BatchModel.h"
 #include "ContentManager.h"
-#include "FatalErrorHandler.h"
 #include "LuController.h"
 #include "MainWindowInterface.h"
 #include "ThreadManager.h"
@@ -10,8 +9,6 @@
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
 
-#include <QBrush>
-#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPen>
 
@@ -245,172 +242,6 @@ LuVectorizationSettings MainModel::batchEngineSettings() const
 void MainModel::refreshControllerState()
 {
     engineState.refresh(*controller_);
-}
-
-// ---------------------------------------------------------------------------------
-// Task reactions
-
-void MainModel::prepareForTask(ThreadTaskType task, LuVectorizationSettings* settings)
-{
-    Q_UNUSED(settings);
-    window->setTaskProgressRange(0, 100);
-    if (task == ThreadTaskType::LoadImage)
-        window->setTaskProgressRange(0, 0);
-}
-
-void MainModel::startedTask(ThreadTaskType task)
-{
-    QString name;
-    switch (task) {
-    case ThreadTaskType::Classify: name = tr("Classifying Image"); break;
-    case ThreadTaskType::FindPalettes: name = tr("Analyzing Image Colors"); break;
-    case ThreadTaskType::Segmentation: name = tr("Segmenting Image"); break;
-    case ThreadTaskType::ContourSmoothing: name = tr("Smoothing Result"); break;
-    case ThreadTaskType::BezierFitting: name = tr("Reducing Nodes"); break;
-    case ThreadTaskType::LoadImage: name = tr("Loading Image"); break;
-    case ThreadTaskType::SaveVectorFile:
-    case ThreadTaskType::ExportBitmap:
-        name = (task == ThreadTaskType::SaveVectorFile ? tr("Saving ") : tr("Exporting "))
-               + QFileInfo(threadManager_->runningTask().fileName).suffix().toUpper();
-        break;
-    default: name = tr("UNKNOWN"); break;
-    }
-    name += QStringLiteral("...");
-    emit taskProgressNotification(0);
-    emit taskStartedNotification(name);
-    if (showProgressOnStart)
-        emit taskShowProgressNotification(1);
-}
-
-void MainModel::completedTask(ThreadTaskType task, LuResultCode result, bool nothing_done, bool is_chaining)
-{
-    Q_UNUSED(result);
-    Q_UNUSED(nothing_done);
-    Q_UNUSED(is_chaining);
-    refreshControllerState();
-    if (task == ThreadTaskType::SaveVectorFile)
-        emit saveCompleted(true);
-    updateButtonStatus();
-    emit taskShowProgressNotification(0);
-    emit taskProgressNotification(0);
-}
-
-void MainModel::cancelledTask(ThreadTaskType task)
-{
-    refreshControllerState();
-    emit taskShowProgressNotification(0);
-    emit taskProgressNotification(0);
-    if (task == ThreadTaskType::SaveVectorFile)
-        emit saveCompleted(false);
-    if (task == ThreadTaskType::LoadImage)
-        reset(false, true, false);
-    if (wizardPage_ == int(WizardPageIdType::Working))
-        setWizardPage(WizardPageIdType(returnPage));
-}
-
-void MainModel::failedTask(ThreadTaskType task, LuResultCode result)
-{
-    refreshControllerState();
-    if (result == LuResultOutOfMemory) {
-        FatalErrorHandler::outOfMemory();
-        return;
-    }
-    if (!batchMode && (task == ThreadTaskType::SaveVectorFile || task == ThreadTaskType::ExportBitmap))
-        reportFailedSave(task, result);
-    else if (task == ThreadTaskType::SaveVectorFile)
-        emit saveCompleted(false);
-    if (task == ThreadTaskType::LoadImage && !batchMode)
-        reset(false, true, false);
-}
-
-void MainModel::cancelTask()
-{
-    threadManager_->cancelTask();
-}
-
-// ---------------------------------------------------------------------------------
-// Wizard navigation
-
-void MainModel::setWizardPage(WizardPageIdType page)
-{
-    const int shownBefore = wizardPage_;
-    wizardPage_ = int(page);
-    updateButtonStatus();
-    if (wizardPage_ != shownBefore)
-        emit wizardPageChanged();
-}
-
-void MainModel::updateButtonStatus()
-{
-    // The per-page button states belong to the wizard navigation, which sets them; the
-    // model alone keeps the states last sent.
-}
-
-// ---------------------------------------------------------------------------------
-// Image loading and transparency
-
-void MainModel::setResizeImage(bool resize)
-{
-    Q_UNUSED(resize);
-}
-
-void MainModel::setFlattenImage(FlattenImageCommandType command)
-{
-    setFlattenImage(command, QColor());
-}
-
-void MainModel::setFlattenImage(FlattenImageCommandType command, QColor color)
-{
-    const auto setModeAndColor = [this](FlattenImageModeType mode, const QColor& c) {
-        currentSettings_->setFlattenImageMode(mode);
-        currentSettings_->setFlattenImageColor(c);
-        setFlattenItemColor(currentSettings_->flattenImageColor(), true);
-    };
-    switch (command) {
-    case FlattenImageCommandType::NoMode: setModeAndColor(FlattenImageModeNone, kClearWhite); break;
-    case FlattenImageCommandType::Preserve: setModeAndColor(FlattenImageModePreserve, kClearWhite); break;
-    case FlattenImageCommandType::PreviewColor: setTargetFlattenImageColor(color); break;
-    case FlattenImageCommandType::ShowCurrentColor:
-        setTargetFlattenImageColor(currentSettings_->flattenImageColor());
-        break;
-    case FlattenImageCommandType::FlattenToWhite:
-        setModeAndColor(FlattenImageModeWhite, QColor(255, 255, 255, 255));
-        break;
-    case FlattenImageCommandType::FlattenToCustom: setModeAndColor(FlattenImageModeCustom, color); break;
-    }
-}
-
-void MainModel::setFlattenItemColor(QColor color, bool final)
-{
-    if (final) {
-        fadeTimer.stop();
-        fadeStartColor = color;
-        fadeTargetColor = color;
-    }
-    flattenPreviewRect.setBrush(QBrush(color, Qt::SolidPattern));
-}
-
-void MainModel::setTargetFlattenImageColor(QColor color)
-{
-    fadeStartColor = flattenPreviewRect.brush().color();
-    fadeTargetColor = color;
-    fadeTimer.start();
-    fadeClock.restart();
-}
-
-void MainModel::updateCurrentFlattenImageColor()
-{
-    const qint64 elapsed = fadeClock.elapsed();
-    if (elapsed >= 151) {
-        setFlattenItemColor(fadeTargetColor, true);
-        return;
-    }
-    const double t = double(elapsed) / 150.0;
-    const auto mix = [t](int from, int to) { return int(from * (1.0 - t) + to * t); };
-    const QColor c(mix(fadeStartColor.red(), fadeTargetColor.red()), mix(fadeStartColor.green(), fadeTargetColor.green()),
-                   mix(fadeStartColor.blue(), fadeTargetColor.blue()),
-                   mix(fadeStartColor.alpha(), fadeTargetColor.alpha()));
-    setFlattenItemColor(c, false);
 }
 
 // ---------------------------------------------------------------------------------

@@ -88,6 +88,36 @@ public:
     QString currentDirectory() const { return currentDirectory_; }
     const ControllerState& controllerState() const { return engineState; }
 
+    // Wizard navigation.
+    int previousResultPage() const;
+    bool settingsChangedSinceRun(bool paletteStage, bool withEdits) const;
+    bool segEditsUpToDate() const;
+    void revertAdvancedSettings();
+    int returnWizardPage() const { return returnPage; }
+    int targetWizardPage() const { return targetPage; }
+
+    // Task launching. Each answers whether a worker runs (or waits for the running one).
+    bool runPaletteTask(bool showProgress, int firstCount, int lastCount, bool chaining, int target);
+    bool runSegmentationTask();
+    bool runClassifyTask(bool chaining);
+
+    // Image loading and transparency.
+    // The name of the image shown: its file, or "clipboard.png" in the current folder
+    // for a pasted image (which has no file of its own).
+    QString imageName() const { return imageFilename_; }
+    bool isImageFromClipboard() const { return imageFromClipboard; }
+    bool shrinkImageAsNeeded() const { return shrinkAsNeeded; }
+    bool sizeLimitsAreApplied() const { return sizeLimitsApplied; }
+    const QImage& bitmap() const { return bitmapImage; }
+    const QStringList& recentFileDetails() const { return mruFileDetails; }
+    const QList<QPixmap>& recentFileIcons() const { return mruFileIcons; }
+    void showLoadedImage();
+    void checkImageSize();
+    // Takes an image as if pasted; the clipboard slot passes the clipboard's image.
+    void setImageFromClipboardImage(const QImage& image);
+    // The colour the engine sees for a pixel once flattened, as 32-bit ARGB.
+    QRgb flattenedPixel(int x, int y) const;
+
     // The owned objects.
     VectorizationSettings* currentSettings() const { return currentSettings_; }
     VectorizationSettings* batchSettings() const { return batchSettings_; }
@@ -109,8 +139,9 @@ public:
     int shapeStrokingMode() const { return shapeStrokingMode_; }
     int dxfMode() const { return dxfMode_; }
 
-    // TaskContext.
-    QString imageFilename() const override { return imageFilename_; }
+    // TaskContext. The loaded image's own file: empty for a pasted image, whose
+    // stand-in name must never stop a save.
+    QString imageFilename() const override { return imageFromClipboard ? QString() : imageFilename_; }
     ExporterSettings exporterSettings() const override;
     bool isBatchMode() const override { return batchMode; }
     LuVectorizationSettings batchEngineSettings() const override;
@@ -200,10 +231,23 @@ public slots:
     void failedTask(ThreadTaskType task, LuResultCode result);
     void completedTask(ThreadTaskType task, LuResultCode result, bool nothing_done, bool is_chaining);
     void cancelTask();
+    void advUpdatePalette();
+    void advUpdateSegmentation();
+    void advUpdateContours();
 
     // Wizard navigation.
     void setWizardPage(WizardPageIdType page);
     void updateButtonStatus();
+    void setWizardMode(MmWizardModeType mode);
+    void startOver();
+    void processButtonPress(int id);
+    void processButtonPress();
+    void processNextPress();
+    void processBackPress();
+    void runFullyAutomatic();
+    // itemId: the review page item's tag (0 to 2); buttonId: its remedy (0 to 6).
+    void troubleShoot(int itemId, int buttonId);
+    void goToTroubleShootingPage();
 
     // Layers and the vector preview.
     void setBitmapVisible(bool visible);
@@ -236,12 +280,33 @@ public slots:
     void setDxfMode(int mode);
 
     // Image loading and transparency.
+    void setImageFilename(QString name);
+    void setImageFromClipboard();
+    void setShrinkImageAsNeeded(int buttonId);
+    void setFlattenImageMode(FlattenImageModeType mode);
+    void setFlattenImageColor(QColor color);
+    void setCustomFlattenImageColor(QColor color);
+    void setRecommendedFlattenImageMode(FlattenImageModeType mode);
+    void detectFlattenImageMode();
     void setResizeImage(bool resize);
     void setFlattenImage(FlattenImageCommandType command, QColor color);
     void setFlattenImage(FlattenImageCommandType command);
     void setFlattenItemColor(QColor color, bool final);
     void setTargetFlattenImageColor(QColor color);
     void updateCurrentFlattenImageColor();
+
+    // Batch run, recent lists, segmentation editing, layers and saving: what the
+    // wizard calls of them (MainModelPending.cpp until those subjects are built).
+    void setIsBatchMode(bool on);
+    void setAcceptingBatchFileListEdits(bool accepting);
+    void syncBatchSettings();
+    void startBatchProcessing();
+    void runNextBatchImage();
+    void addMruFile(QString name, QPixmap& pixmap);
+    void removeMruFile(QString name);
+    void addMruSettings(VectorizationSettings* settings);
+    void addMruSettings();
+    void revertSegmentationShallow();
 
     // Help.
     void ToggleHelpView();
@@ -252,6 +317,27 @@ private:
     void refreshControllerState();
     // Layers and the vector preview: what a render reads of the model, captured now.
     RenderJob captureRenderJob(const QRectF& rect, double scale) const;
+
+    // Wizard navigation.
+    void enterPage(int page, int pageBefore);
+    void setButtonStatusForStage(bool ready, bool paletteStage, bool withEdits);
+    bool hasTransparency() const;
+    void nextByCategory();
+
+    // Task results.
+    void takeFoundPalettes(bool nothingDone, bool chaining);
+    void completeLoad();
+    QString failureText(ThreadTaskType task, LuResultCode result) const;
+
+    // Batch log, segmentation and vector result (MainModelPending.cpp).
+    void appendBatchLog(const QString& line);
+    void applySegEdits();
+    void replaySegEdits();
+
+    // Image loading.
+    bool isOpenableImageFile(const QString& name) const;
+    void reportOpenFailure(const QString& name);
+    void askAboutImageSize();
 
     // Members in construction order.
     ThumbsThread* thumbsThread_ = nullptr;

@@ -1,0 +1,374 @@
+// MainModel: taking a new image and its transparency. An image comes from a file
+// through the load task or from the clipboard in the GUI thread; it enters the scene
+// as the bitmap layer; an over-large one is offered a smaller size and shrunk when
+// the user leaves the wizard-mode page; the flatten mode and colour of the current
+// settings decide what the engine sees under transparent pixels, and a rectangle
+// under the image previews the flatten colour with a short fade.
+
+#include "MainModel.h"
+
+#include "LuController.h"
+#include "MainWindowInterface.h"
+#include "PlatformServices.h"
+#include "ThreadManager.h"
+#include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
+
+#include <QBrush>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+const QColor kClearWhite(255, 255, 255, 0);
+
+// The recommended largest image; larger ones are offered a smaller size.
+constexpr int64_t kRecommendedPixels = 1600000;
+
+// The largest image file read into memory whole. Far above any picture the engine
+// takes (its own pixel limit comes first), well below what a byte array can hold.
+constexpr int64_t kMaxImageFileBytes = int64_t(1) << 30;
+
+// The engine's byte of a 0..1 value: rounded and clamped.
+int toByte(float v)
+{
+    const float t = v * 255.0f + 0.5f;
+    return t <= 0.0f ? 0 : (t >= 255.0f ? 255 : int(t));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// Opening
+
+bool MainModel::isOpenableImageFile(const QString& name) const
+{
+    // Only a regular file (or a link to one) is read: a FIFO or a device would block
+    // the reader or never end.
+    const QFileInfo info(name);
+    return !name.isEmpty() && info.exists() && info.isFile() && info.size() <= kMaxImageFileBytes;
+}
+
+void MainModel::reportOpenFailure(const QString& name)
+{
+    removeMruFile(name);
+    window->showMessageBox(QMessageBox::Information, tr("Failed To Open File"),
+                           tr("Failed to open the file:") + QLatin1Char('\n') + name, QString(), QMessageBox::Ok);
+    reset(false, true, false);
+    setWizardPage(WizardPageIdType::LoadImage);
+}
+
+void MainModel::setImageFilename(QString name)
+{
+    if (!isOpenableImageFile(name)) {
+        if (batchMode)
+            failedTask(ThreadTaskType::LoadImage, LuResultFailure);
+        else
+            reportOpenFailure(name);
+        return;
+    }
+
+    if (!imageFilename_.isEmpty())
+        reset(false, false, false);
+    imageFilename_ = name;
+    imageFromClipboard = false;
+
+    const bool started = threadManager_->startLoadTask(name, batchMode);
+    if (batchMode)
+        return;
+    if (started) {
+        returnPage = wizardPage_;
+        targetPage = int(WizardPageIdType::WizardMode);
+        emit taskProgressNotification(0);
+        setWizardPage(WizardPageIdType::Working);
+    } else {
+        setWizardPage(WizardPageIdType::WizardMode);
+    }
+}
+
+void MainModel::setImageFromClipboard()
+{
+    setImageFromClipboardImage(QGuiApplication::clipboard()->image());
+}
+
+void MainModel::setImageFromClipboardImage(const QImage& image)
+{
+    if (image.width() < 1 || image.height() < 1)
+        return;
+    // The engine is loaded in this thread; a paste never interrupts a running task.
+    if (!threadManager_->isIdle())
+        return;
+
+    const QImage argb = image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const auto load = [&] {
+        return controller_->loadImagePixels(reinterpret_cast<const uint32_t*>(argb.constBits()), argb.width(),
+                                            argb.height());
+    };
+
+    // The engine tries the picture first: one it refuses leaves the image and result
+    // shown as they were (a refused picture never reaches the engine's data).
+    if (load() != 0) {
+        refreshControllerState();
+        return;
+    }
+    if (!imageFilename_.isEmpty()) {
+        reset(false, false, false);
+        if (load() != 0) {
+            refreshControllerState();
+            emit imageChanged(false);
+            return;
+        }
+    }
+
+    // The pasted image has no file of its own; its stand-in name sits in the current
+    // folder, which saving then proposes.
+    if (currentDirectory_.isEmpty())
+        currentDirectory_ = QDir::homePath();
+    imageFilename_ = QDir(currentDirectory_).absoluteFilePath(QStringLiteral("clipboard.png"));
+    imageFromClipboard = true;
+    completedTask(ThreadTaskType::LoadImage, LuResultOk, false, false);
+    emit updateWindowTitle(tr("[From clipboard]"));
+}
+
+// ---------------------------------------------------------------------------------
+// The loaded image
+
+void MainModel::showLoadedImage()
+{
+    const int w = controller_->imageWidth();
+    const int h = controller_->imageHeight();
+    // The engine's premultiplied BGRA pixels, shown without a copy.
+    bitmapImage = QImage(reinterpret_cast<const uchar*>(controller_->imagePixels()), w, h,
+                         QImage::Format_ARGB32_Premultiplied);
+    bitmapPixmap = QPixmap::fromImage(bitmapImage, Qt::ColorOnly | Qt::ThresholdDither);
+    bitmapItem.setPixmap(bitmapPixmap);
+    bitmapItem.setPos(0, 0);
+
+    if (!imageFromClipboard) {
+        const QString folder = QFileInfo(QFileInfo(imageFilename_).absolutePath()).canonicalFilePath();
+        mruDirectories.addMruItem(folder);
+        currentDirectory_ = folder;
+    }
+
+    scene_->setSceneRect(0, 0, w, h);
+    if (!bitmapItem.scene())
+        scene_->addItem(&bitmapItem);
+}
+
+void MainModel::completeLoad()
+{
+    showLoadedImage();
+    if (!imageFromClipboard)
+        addMruFile(imageFilename_, bitmapPixmap);
+    emit imageChanged(true);
+    setWizardPage(WizardPageIdType::WizardMode);
+    askAboutImageSize();
+    emit updateWindowTitle(QFileInfo(imageFilename_).fileName());
+    emit layerStateChanged();
+}
+
+void MainModel::askAboutImageSize()
+{
+    const int w = controller_->imageWidth();
+    const int h = controller_->imageHeight();
+    const int64_t pixels = int64_t(w) * int64_t(h);
+    // Without a memory figure the memory limit is skipped (never a limit of 0 pixels).
+    int64_t memoryLimit = std::numeric_limits<int64_t>::max();
+    if (const std::optional<PhysicalMemory> memory = queryPhysicalMemory())
+        memoryLimit = LuController::memoryPixelLimit(memory->totalKiB, memory->availableKiB);
+    if (pixels <= kRecommendedPixels && pixels <= memoryLimit)
+        return;
+
+    int factor = 1;
+    int smallW = w;
+    int smallH = h;
+    QString message;
+    QString largeLabel;
+    if (pixels > memoryLimit) {
+        message = tr("Your image is %1x%2 pixels. This is too large to be processed (due to available memory). "
+                     "Shrink the image to:")
+                      .arg(w)
+                      .arg(h);
+        int largeW = w;
+        int largeH = h;
+        LuController::computeShrinkSize(w, h, memoryLimit, factor, largeW, largeH);
+        largeLabel = QStringLiteral("%1x%2").arg(largeW).arg(largeH);
+    } else {
+        message =
+            tr("Your image is %1x%2 pixels. Large images can take a long time to process. Shrink the image to:")
+                .arg(w)
+                .arg(h);
+        largeLabel = tr("Leave unchanged");
+    }
+    LuController::computeShrinkSize(w, h, kRecommendedPixels, factor, smallW, smallH);
+    emit showResizeFrame(true, message, tr("%1x%2 (Recommended)").arg(smallW).arg(smallH), largeLabel);
+}
+
+void MainModel::checkImageSize()
+{
+    if (sizeLimitsApplied || !haveImage() || !threadManager_->isIdle())
+        return;
+    if (shrinkAsNeeded && controller_->limitImageSize()) {
+        showLoadedImage();
+        emit imageChanged(true);
+    }
+    if (const std::optional<PhysicalMemory> memory = queryPhysicalMemory()) {
+        if (controller_->limitImageSizeToMemory(memory->totalKiB, memory->availableKiB)) {
+            showLoadedImage();
+            emit imageChanged(true);
+        }
+    }
+    sizeLimitsApplied = true;
+    refreshControllerState();
+}
+
+void MainModel::setShrinkImageAsNeeded(int buttonId)
+{
+    shrinkAsNeeded = buttonId == 0;
+    emit wizardPageChanged();
+}
+
+void MainModel::setResizeImage(bool resize)
+{
+    Q_UNUSED(resize);
+}
+
+// ---------------------------------------------------------------------------------
+// Transparency
+
+void MainModel::setFlattenImageMode(FlattenImageModeType mode)
+{
+    currentSettings_->setFlattenImageMode(mode);
+}
+
+void MainModel::setFlattenImageColor(QColor color)
+{
+    currentSettings_->setFlattenImageColor(color);
+}
+
+void MainModel::setCustomFlattenImageColor(QColor color)
+{
+    customFlattenColor = color;
+}
+
+void MainModel::setRecommendedFlattenImageMode(FlattenImageModeType mode)
+{
+    currentSettings_->setRecommendedFlattenImageMode(mode);
+}
+
+void MainModel::detectFlattenImageMode()
+{
+    if (currentSettings_->useAdvancedMode()) {
+        if (advancedFlattenDetectionDone)
+            return;
+        advancedFlattenDetectionDone = true;
+        basicFlattenDetectionDone = false;
+        setFlattenImage(FlattenImageCommandType::Preserve);
+        setRecommendedFlattenImageMode(FlattenImageModeNone);
+        return;
+    }
+    if (basicFlattenDetectionDone)
+        return;
+    basicFlattenDetectionDone = true;
+    advancedFlattenDetectionDone = false;
+    if (currentSettings_->imageCategory() != LuImageCategoryLogoBlended) {
+        setFlattenImage(FlattenImageCommandType::Preserve);
+        setRecommendedFlattenImageMode(FlattenImageModePreserve);
+        return;
+    }
+    switch (engineState.alphaKind()) {
+    case 0:
+    case 2:
+        setFlattenImage(FlattenImageCommandType::Preserve);
+        setRecommendedFlattenImageMode(FlattenImageModePreserve);
+        break;
+    case 1:
+        setFlattenImage(FlattenImageCommandType::FlattenToWhite);
+        setRecommendedFlattenImageMode(FlattenImageModeWhite);
+        break;
+    default: break;
+    }
+}
+
+void MainModel::setFlattenImage(FlattenImageCommandType command)
+{
+    setFlattenImage(command, QColor());
+}
+
+void MainModel::setFlattenImage(FlattenImageCommandType command, QColor color)
+{
+    const auto setModeAndColor = [this](FlattenImageModeType mode, const QColor& c) {
+        currentSettings_->setFlattenImageMode(mode);
+        currentSettings_->setFlattenImageColor(c);
+        setFlattenItemColor(currentSettings_->flattenImageColor(), true);
+    };
+    switch (command) {
+    case FlattenImageCommandType::NoMode: setModeAndColor(FlattenImageModeNone, kClearWhite); break;
+    case FlattenImageCommandType::Preserve: setModeAndColor(FlattenImageModePreserve, kClearWhite); break;
+    case FlattenImageCommandType::PreviewColor: setTargetFlattenImageColor(color); break;
+    case FlattenImageCommandType::ShowCurrentColor:
+        setTargetFlattenImageColor(currentSettings_->flattenImageColor());
+        break;
+    case FlattenImageCommandType::FlattenToWhite:
+        setModeAndColor(FlattenImageModeWhite, QColor(255, 255, 255, 255));
+        break;
+    case FlattenImageCommandType::FlattenToCustom: setModeAndColor(FlattenImageModeCustom, color); break;
+    }
+}
+
+void MainModel::setFlattenItemColor(QColor color, bool final)
+{
+    if (final) {
+        fadeTimer.stop();
+        fadeStartColor = color;
+        fadeTargetColor = color;
+    }
+    flattenPreviewRect.setBrush(QBrush(color, Qt::SolidPattern));
+}
+
+void MainModel::setTargetFlattenImageColor(QColor color)
+{
+    fadeStartColor = flattenPreviewRect.brush().color();
+    fadeTargetColor = color;
+    fadeTimer.start();
+    fadeClock.restart();
+}
+
+void MainModel::updateCurrentFlattenImageColor()
+{
+    const qint64 elapsed = fadeClock.elapsed();
+    if (elapsed >= 151) {
+        setFlattenItemColor(fadeTargetColor, true);
+        return;
+    }
+    const double t = double(elapsed) / 150.0;
+    const auto mix = [t](int from, int to) { return int(from * (1.0 - t) + to * t); };
+    const QColor c(mix(fadeStartColor.red(), fadeTargetColor.red()), mix(fadeStartColor.green(), fadeTargetColor.green()),
+                   mix(fadeStartColor.blue(), fadeTargetColor.blue()),
+                   mix(fadeStartColor.alpha(), fadeTargetColor.alpha()));
+    setFlattenItemColor(c, false);
+}
+
+QRgb MainModel::flattenedPixel(int x, int y) const
+{
+    if (!bitmapImage.valid(x, y))
+        return 0;
+    const QRgb p = reinterpret_cast<const QRgb*>(bitmapImage.constScanLine(y))[x];
+    const int mode = currentSettings_->flattenImageMode();
+    if (mode != FlattenImageModeWhite && mode != FlattenImageModeCustom)
+        return p;
+    // The stored pixel is premultiplied, so it is composited over the flatten colour as
+    // the engine does: colour + (1 - a) x background, alpha + (1 - a) x background alpha.
+    const QColor f = currentSettings_->flattenImageColor();
+    const float a = qAlpha(p) / 255.0f;
+    const float k = 1.0f - a;
+    const auto over = [k](int background, int colour) { return toByte(background / 255.0f * k + colour / 255.0f); };
+    return qRgba(over(f.red(), qRed(p)), over(f.green(), qGreen(p)), over(f.blue(), qBlue(p)),
+                 toByte(f.alpha() / 255.0f * k + a));
+}

@@ -1,0 +1,398 @@
+// MainModel: the engine tasks the wizard starts and what it does with their ends.
+// Every stage runs on a worker of the scheduler; the launchers here ask for the
+// palette search, the segmentation chain and the classification, fill each task's
+// settings just before it starts, name it for the progress display, and in the GUI
+// thread take the results into the interface and move the wizard on. A stage that
+// fails outside the batch run brings the wizard back from the Working page and says
+// what failed, so the user is never left on a page with nothing running.
+
+#include "MainModel.h"
+
+#include "BatchModel.h"
+#include "BatchImageRecord.h"
+#include "FatalErrorHandler.h"
+#include "LuController.h"
+#include "MainWindowInterface.h"
+#include "ThreadManager.h"
+#include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
+
+#include <QFileInfo>
+
+#include <string>
+
+namespace {
+
+using Page = WizardPageIdType;
+
+// The controller's reason for the last failed stage, when this build of the engine
+// keeps one; empty otherwise.
+template <typename Controller>
+QString engineErrorMessage(const Controller& controller)
+{
+    if constexpr (requires { controller.lastErrorMessage(); })
+        return QString::fromStdString(std::string(controller.lastErrorMessage()));
+    else
+        return QString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// Launchers
+
+bool MainModel::runPaletteTask(bool showProgress, int firstCount, int lastCount, bool chaining, int target)
+{
+    lastCount = std::max(firstCount, lastCount);
+    showProgressOnStart = showProgress;
+    const bool started = threadManager_->startTask(ThreadTaskType::FindPalettes, currentSettings_->engineSettings(),
+                                                   chaining, firstCount, lastCount);
+    if (started && (chaining || firstCount < lastCount)) {
+        returnPage = wizardPage_;
+        targetPage = target;
+        emit taskProgressNotification(0);
+        setWizardPage(Page::Working);
+    } else {
+        // A single palette without a chain is asked for from its own page, which stays.
+        setWizardPage(WizardPageIdType(target));
+    }
+    return started;
+}
+
+bool MainModel::runSegmentationTask()
+{
+    showProgressOnStart = false;
+    int target = int(Page::ShowResult);
+    if (currentSettings_->useAdvancedMode())
+        target = int(Page::ExportResultAdvanced);
+    else if (wizardPage_ == int(Page::ReviewResult))
+        target = int(Page::ReviewResult);
+    const bool started =
+        threadManager_->startTask(ThreadTaskType::Segmentation, currentSettings_->engineSettings(), true, -1, -1);
+    if (started) {
+        returnPage = wizardPage_;
+        targetPage = target;
+        emit taskProgressNotification(0);
+        setWizardPage(Page::Working);
+    } else {
+        setWizardPage(WizardPageIdType(target));
+    }
+    return started;
+}
+
+bool MainModel::runClassifyTask(bool chaining)
+{
+    showProgressOnStart = false;
+    const int target = chaining ? int(Page::ShowResult) : int(Page::ImageType);
+    const bool started =
+        threadManager_->startTask(ThreadTaskType::Classify, currentSettings_->engineSettings(), chaining, -1, -1);
+    if (started) {
+        returnPage = wizardPage_;
+        targetPage = target;
+        emit taskProgressNotification(0);
+        setWizardPage(Page::Working);
+    } else {
+        setWizardPage(WizardPageIdType(target));
+    }
+    return started;
+}
+
+void MainModel::advUpdatePalette()
+{
+    if (currentSettings_->paletteEdited() &&
+        window->askMessageBox(QMessageBox::Warning, tr("Overwrite Palette Edits?"),
+                              tr("You have made changes to the palette. Are you sure you want to overwrite them?"),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    showProgressOnStart = true;
+    const int n = currentSettings_->advNumColors();
+    threadManager_->startTask(ThreadTaskType::FindPalettes, currentSettings_->engineSettings(), false, n, n);
+}
+
+void MainModel::advUpdateSegmentation()
+{
+    if (!currentSettings_->engineSettings().toolActions.empty() &&
+        window->askMessageBox(
+            QMessageBox::Warning, tr("Overwrite Segmentation Edits?"),
+            tr("You have made changes to the segmentation. Are you sure you want to overwrite them?"),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    showProgressOnStart = true;
+    threadManager_->startTask(ThreadTaskType::Segmentation, currentSettings_->engineSettings(), false, -1, -1);
+}
+
+void MainModel::advUpdateContours()
+{
+    showProgressOnStart = true;
+    threadManager_->startTask(ThreadTaskType::ContourSmoothing, currentSettings_->engineSettings(), true, -1, -1);
+}
+
+void MainModel::cancelTask()
+{
+    threadManager_->cancelTask();
+}
+
+// ---------------------------------------------------------------------------------
+// Before and at the start of a task
+
+void MainModel::prepareForTask(ThreadTaskType task, LuVectorizationSettings* settings)
+{
+    window->setTaskProgressRange(0, 100);
+    switch (task) {
+    case ThreadTaskType::FindPalettes:
+        if (batchMode) {
+            if (batchSettings_->useAdvancedMode()) {
+                const int n = batchSettings_->advNumColors();
+                threadManager_->setPaletteRange(n, n);
+            } else {
+                threadManager_->setPaletteRange(2, 12);
+            }
+        }
+        break;
+    case ThreadTaskType::Segmentation: {
+        if (!settings)
+            break;
+        const auto line = [this](const QString& label, const QString& value) {
+            appendBatchLog(label + QLatin1Char(' ') + value);
+        };
+        if (settings->useAdvancedMode) {
+            if (settings->paletteMode == LuPaletteModeFixed)
+                line(tr("Number of Colors:"), QString::number(settings->numPaletteColors));
+        } else {
+            line(tr("Image Category:"), VectorizationSettings::imageCategoryText(settings->imageCategory));
+            if (settings->imageCategory != LuImageCategoryPhoto) {
+                line(tr("Palette Mode:"), VectorizationSettings::paletteModeText(settings->paletteMode));
+                if (settings->paletteMode == LuPaletteModeFixed)
+                    line(tr("Number of Colors:"), QString::number(settings->numPaletteColors));
+            }
+        }
+        break;
+    }
+    case ThreadTaskType::SaveVectorFile:
+        if (batchMode) {
+            const BatchImageRecord* record = batchModel_->record(batchModel_->processingIndex());
+            if (record && record->willProcess() && !record->outputFileName().isEmpty())
+                threadManager_->setPendingFileName(record->outputFileName());
+        }
+        break;
+    case ThreadTaskType::LoadImage:
+        if (batchMode)
+            syncBatchSettings();
+        window->setTaskProgressRange(0, 0);
+        break;
+    default: break;
+    }
+}
+
+void MainModel::startedTask(ThreadTaskType task)
+{
+    QString name;
+    switch (task) {
+    case ThreadTaskType::Classify: name = tr("Classifying Image"); break;
+    case ThreadTaskType::FindPalettes: name = tr("Analyzing Image Colors"); break;
+    case ThreadTaskType::Segmentation: name = tr("Segmenting Image"); break;
+    case ThreadTaskType::ContourSmoothing: name = tr("Smoothing Result"); break;
+    case ThreadTaskType::BezierFitting: name = tr("Reducing Nodes"); break;
+    case ThreadTaskType::LoadImage: name = tr("Loading Image"); break;
+    case ThreadTaskType::SaveVectorFile:
+    case ThreadTaskType::ExportBitmap:
+        name = (task == ThreadTaskType::SaveVectorFile ? tr("Saving ") : tr("Exporting "))
+               + QFileInfo(threadManager_->runningTask().fileName).suffix().toUpper();
+        break;
+    default: name = tr("UNKNOWN"); break;
+    }
+    name += QStringLiteral("...");
+    emit taskProgressNotification(0);
+    emit taskStartedNotification(name);
+    if (showProgressOnStart)
+        emit taskShowProgressNotification(1);
+}
+
+// ---------------------------------------------------------------------------------
+// Ends of tasks
+
+void MainModel::takeFoundPalettes(bool nothingDone, bool chaining)
+{
+    const TaskRecord& task = threadManager_->runningTask();
+    const int first = task.firstColorCount;
+    const int last = task.lastColorCount;
+    VectorizationSettings* s = currentSettings_;
+    for (int n = std::max(first, 1); n <= last && n < ControllerState::kPaletteSlots; ++n) {
+        for (int j = 0; j < n; ++j) {
+            ArgbColor color;
+            float score = 0;
+            if (engineState.foundPaletteColor(n, j, color, score) != 0)
+                break;
+            s->setPaletteListColor(n, j, VectorizationSettings::colorFromArgbF(color), score);
+        }
+    }
+
+    const bool paletteNeeded = (s->paletteMode() == LuPaletteModeTwoColors || s->paletteMode() == LuPaletteModeFixed) &&
+                               s->paletteSize() == 0;
+    if ((paletteNeeded || first < last) && (!nothingDone || s->useAdvancedMode())) {
+        int best = -1;
+        float bestScore = 1e10f;
+        const QList<bool>& filled = s->paletteFilled();
+        const QList<float>& scores = s->paletteScores();
+        for (int i = 0; i < filled.size() && i < scores.size(); ++i) {
+            if (filled[i] && scores[i] < bestScore) {
+                bestScore = scores[i];
+                best = i;
+            }
+        }
+        if (best >= 0)
+            s->setPaletteFromList(best);
+    }
+    if (first == last && first >= 1)
+        s->setPaletteFromList(first - 1);
+    emit s->paletteListChanged();
+
+    if (batchMode) {
+        int n = 0;
+        if (batchSettings_->useAdvancedMode())
+            n = batchSettings_->advNumColors();
+        else if (batchSettings_->paletteMode() == LuPaletteModeFixed)
+            n = batchSettings_->batchNumColors();
+        if (n != 0) {
+            batchSettings_->setPaletteFromList(n - 1);
+            s->setPaletteFromList(n - 1);
+        }
+    }
+    if (chaining)
+        threadManager_->runningTask().settings = s->engineSettings();
+}
+
+void MainModel::completedTask(ThreadTaskType task, LuResultCode result, bool nothing_done, bool is_chaining)
+{
+    // The worker has returned: the controller is free until the next one starts.
+    refreshControllerState();
+    VectorizationSettings* s = currentSettings_;
+
+    if (task == ThreadTaskType::SaveVectorFile) {
+        emit saveCompleted(true);
+        if (batchMode)
+            runNextBatchImage();
+    }
+
+    switch (task) {
+    case ThreadTaskType::Classify: {
+        const int category = engineState.detectedCategory();
+        s->setRecommendedImageCategory(LuImageCategoryType(category));
+        s->setImageCategory(category);
+        if (is_chaining) {
+            basicFlattenDetectionDone = false;
+            s->setImageCategory(s->recommendedImageCategory());
+            detectFlattenImageMode();
+            if (!batchMode) {
+                s->setImageQuality(LuQualityMedium);
+                s->setPaletteMode(LuPaletteModeFlexible);
+            }
+            threadManager_->runningTask().settings = s->engineSettings();
+        }
+        break;
+    }
+    case ThreadTaskType::FindPalettes: takeFoundPalettes(nothing_done, is_chaining); break;
+    case ThreadTaskType::Segmentation:
+        if (!nothing_done && !batchMode)
+            fetchSegmentation();
+        break;
+    case ThreadTaskType::BezierFitting:
+        if (!nothing_done && !batchMode) {
+            fetchVectorResult();
+            addMruSettings();
+            emit layerStateChanged();
+        }
+        break;
+    case ThreadTaskType::LoadImage:
+        if (batchMode)
+            syncBatchSettings();
+        else
+            completeLoad();
+        break;
+    default: break;
+    }
+
+    if (!is_chaining && result == LuResultOk && wizardPage_ == int(Page::Working) && !batchMode)
+        setWizardPage(WizardPageIdType(targetPage));
+
+    updateButtonStatus();
+    emit taskShowProgressNotification(0);
+    emit taskProgressNotification(0);
+}
+
+void MainModel::cancelledTask(ThreadTaskType task)
+{
+    refreshControllerState();
+    emit taskShowProgressNotification(0);
+    emit taskProgressNotification(0);
+    if (task == ThreadTaskType::SaveVectorFile)
+        emit saveCompleted(false);
+    if (task == ThreadTaskType::LoadImage)
+        reset(false, true, false);
+    if (wizardPage_ == int(Page::Working))
+        setWizardPage(WizardPageIdType(returnPage));
+}
+
+QString MainModel::failureText(ThreadTaskType task, LuResultCode result) const
+{
+    QString what;
+    switch (task) {
+    case ThreadTaskType::Classify: what = tr("The image could not be classified."); break;
+    case ThreadTaskType::FindPalettes: what = tr("The image colors could not be analyzed."); break;
+    case ThreadTaskType::Segmentation: what = tr("The image could not be segmented."); break;
+    case ThreadTaskType::ContourSmoothing: what = tr("The result could not be smoothed."); break;
+    case ThreadTaskType::BezierFitting: what = tr("The curves could not be fitted."); break;
+    case ThreadTaskType::ExportBitmap: what = tr("The bitmap could not be exported."); break;
+    default: what = tr("The task could not be completed."); break;
+    }
+    QString reason = engineErrorMessage(*controller_);
+    if (reason.isEmpty()) {
+        reason = result == LuResultFileNotOpened ? tr("The output file could not be opened for writing.")
+                                                  : tr("The engine stopped with an error.");
+    }
+    return what + QLatin1Char('\n') + reason;
+}
+
+void MainModel::failedTask(ThreadTaskType task, LuResultCode result)
+{
+    if (result == LuResultOutOfMemory) {
+        FatalErrorHandler::outOfMemory();
+        return;
+    }
+    refreshControllerState();
+    const QString fileName = threadManager_->runningTask().fileName;
+
+    if (batchMode) {
+        if (task == ThreadTaskType::SaveVectorFile) {
+            emit saveCompleted(false);
+            appendBatchLog(tr("Failed To Save File") + QLatin1Char('.'));
+        } else if (task == ThreadTaskType::LoadImage) {
+            appendBatchLog(tr("Failed To Open File") + QLatin1Char('.'));
+        } else {
+            appendBatchLog(tr("Unspecified error."));
+        }
+        runNextBatchImage();
+        return;
+    }
+
+    emit taskShowProgressNotification(0);
+    emit taskProgressNotification(0);
+
+    if (task == ThreadTaskType::SaveVectorFile || task == ThreadTaskType::ExportBitmap) {
+        reportFailedSave(task, result);
+        return;
+    }
+    if (task == ThreadTaskType::LoadImage) {
+        reportOpenFailure(fileName.isEmpty() ? imageFilename_ : fileName);
+        return;
+    }
+
+    // Any other stage: back to where the task was asked for, with the buttons of
+    // that page, and say what failed.
+    if (wizardPage_ == int(Page::Working))
+        setWizardPage(WizardPageIdType(returnPage));
+    else
+        updateButtonStatus();
+    window->showMessageBox(QMessageBox::Warning, tr("Task Failed"), failureText(task, result), QString(),
+                           QMessageBox::Ok);
+}

@@ -1,0 +1,340 @@
+// Taking a new image into the model: a real file through the load task, files that
+// must not be read, the clipboard, the size limits with the resize offer and the
+// shrink when leaving the wizard-mode page, and the colour the engine sees for a
+// flattened pixel.
+#include <QtTest>
+
+#include "FakeMainWindow.h"
+#include "FileUtilities.h"
+#include "ImageLibrary.h"
+#include "LuController.h"
+#include "MainModel.h"
+#include "ModelTestSupport.h"
+#include "MostRecentItemList.h"
+#include "ThreadManager.h"
+#include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
+
+#include <Magick++.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+const QString kLogo = QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png");
+
+struct ResizeFrame {
+    bool shown = false;
+    QString message, small, large;
+    int count = 0;
+};
+
+} // namespace
+
+class MainModelImageTest : public QObject {
+    Q_OBJECT
+
+    FakeMainWindow window;
+    std::unique_ptr<ScriptedPlatformServices> services;
+    std::unique_ptr<MainModel> model;
+    std::unique_ptr<QTemporaryDir> dir;
+    QList<int> pages;
+    ResizeFrame frame;
+
+    QString copyOfLogo(const QString& name = QStringLiteral("logo.png"))
+    {
+        const QString path = dir->filePath(name);
+        QFile::copy(kLogo, path);
+        return path;
+    }
+
+    bool messageShown(const QString& title) const
+    {
+        return !window.calls.filter(QStringLiteral("showMessageBox")).filter("[" + title + "]").isEmpty();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ImageLibrary::initialise();
+    }
+
+    void init()
+    {
+        window = FakeMainWindow();
+        services = std::make_unique<ScriptedPlatformServices>();
+        model = std::make_unique<MainModel>(nullptr, &window);
+        dir = std::make_unique<QTemporaryDir>();
+        pages.clear();
+        frame = ResizeFrame();
+        connect(model.get(), &MainModel::wizardPageChanged, this, [this] { pages << model->wizardPage(); });
+        connect(model.get(), &MainModel::showResizeFrame, this, [this](bool shown, QString m, QString s, QString l) {
+            frame = ResizeFrame{shown, m, s, l, frame.count + 1};
+        });
+    }
+
+    void cleanup()
+    {
+        waitUntilIdle(*model);
+        model.reset();
+        services.reset();
+    }
+
+    void aRealPictureGoesThroughTheWorkingPageToTheWizardModePage()
+    {
+        const QString path = copyOfLogo();
+        QSignalSpy images(model.get(), &MainModel::imageChanged);
+        QSignalSpy titles(model.get(), &MainModel::updateWindowTitle);
+        model->setImageFilename(path);
+        QCOMPARE(model->wizardPage(), 20);
+        QCOMPARE(window.progressMaximum, 0); // a busy display while loading
+        QVERIFY(waitUntilIdle(*model));
+
+        pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+        QCOMPARE(pages, (QList<int>{20, 4}));
+        QCOMPARE(images.last().at(0).toBool(), true);
+        QCOMPARE(titles.last().at(0).toString(), QString("logo.png"));
+        QCOMPARE(model->bitmap().size(), QSize(480, model->controller()->imageHeight()));
+        QCOMPARE(model->recentFileNames(), QStringList{path});
+        QCOMPARE(model->recentFileDetails(),
+                 QStringList{QStringLiteral("480x%1, ").arg(model->bitmap().height()) + formatFileSize(QFileInfo(path).size())});
+        QCOMPARE(model->recentFileIcons().first().width(), 32);
+        const QString folder = QFileInfo(dir->path()).canonicalFilePath();
+        QCOMPARE(model->currentDirectory(), folder);
+        QCOMPARE(model->recentImageDirectories().items, QStringList{folder});
+        QCOMPARE(frame.shown, false);
+        QCOMPARE(model->imageFilename(), path);
+    }
+
+    void aMissingFileLeavesTheRecentFilesWithAMessage()
+    {
+        const QString path = copyOfLogo();
+        model->setImageFilename(path);
+        QVERIFY(waitUntilIdle(*model));
+        QVERIFY(QFile::remove(path));
+        QSignalSpy images(model.get(), &MainModel::imageChanged);
+
+        model->setImageFilename(path);
+        QVERIFY(waitUntilIdle(*model));
+        QVERIFY(!model->recentFileNames().contains(path));
+        QVERIFY(model->recentFileDetails().isEmpty());
+        QVERIFY(window.calls.contains(QStringLiteral("showMessageBox %1 [Failed To Open File] [Failed to open the file:\n%2] [] %3")
+                                          .arg(int(QMessageBox::Information))
+                                          .arg(path)
+                                          .arg(int(QMessageBox::Ok))));
+        QCOMPARE(model->wizardPage(), 0);
+        QVERIFY(!model->haveImage());
+        QCOMPARE(images.last().at(0).toBool(), false);
+    }
+
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("character device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, kind);
+        QString path;
+        if (kind == "fifo") {
+            path = dir->filePath("pipe.png");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "device") {
+            path = "/dev/zero";
+        } else {
+            path = dir->filePath("folder.png");
+            QVERIFY(QDir().mkdir(path));
+        }
+        model->setImageFilename(path);
+        // Refused at once: no task was started that could block on the file.
+        QVERIFY(model->isTaskIdle());
+        QVERIFY(messageShown("Failed To Open File"));
+        QCOMPARE(model->wizardPage(), 0);
+        QVERIFY(!model->haveImage());
+    }
+
+    void theSizeLimitsOfferASmallerImage_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<bool>("memoryKnown");
+        QTest::addColumn<uint>("totalKiB");
+        QTest::addColumn<uint>("availableKiB");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("large");
+        const uint plenty = 64u << 20;
+        QTest::newRow("exactly the recommended size") << 1600 << 1000 << true << plenty << plenty << false << "";
+        // 1,600,001 is only 13 x 123077, wider than the image library takes; 1,600,002
+        // is the nearest size above the limit that it loads.
+        QTest::newRow("just above") << 103 << 15534 << true << plenty << plenty << true << "Leave unchanged";
+        QTest::newRow("unknown memory: only the recommended size")
+            << 1000 << 1000 << false << 0u << 0u << false << "";
+        QTest::newRow("unknown memory, large") << 2000 << 1000 << false << 0u << 0u << true << "Leave unchanged";
+        // 1000 x max(100000 / 200, 50000 / 100) = 500,000 pixels.
+        QTest::newRow("beyond the memory") << 1000 << 1000 << true << 100000u << 50000u << true << "500x500";
+    }
+
+    void theSizeLimitsOfferASmallerImage()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(bool, memoryKnown);
+        QFETCH(uint, totalKiB);
+        QFETCH(uint, availableKiB);
+        QFETCH(bool, shown);
+        QFETCH(QString, large);
+        services->memory = memoryKnown ? std::optional<PhysicalMemory>(PhysicalMemory{totalKiB, availableKiB})
+                                       : std::nullopt;
+        model->setImageFromClipboardImage(twoColourPicture(w, h));
+        QCOMPARE(model->wizardPage(), 4);
+        QCOMPARE(frame.shown, shown);
+        if (!shown)
+            return;
+        QCOMPARE(frame.large, large);
+        int factor = 0, sw = 0, sh = 0;
+        LuController::computeShrinkSize(w, h, 1600000, factor, sw, sh);
+        QCOMPARE(frame.small, QStringLiteral("%1x%2 (Recommended)").arg(sw).arg(sh));
+        QVERIFY(frame.message.startsWith(QStringLiteral("Your image is %1x%2 pixels.").arg(w).arg(h)));
+        QCOMPARE(frame.message.contains("available memory"), large != "Leave unchanged");
+    }
+
+    void leavingTheWizardModePageShrinksOnce_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("memoryKnown");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("recommended size") << 0 << true << true;
+        QTest::newRow("left unchanged") << 1 << true << false;
+        QTest::newRow("left unchanged, unknown memory") << 1 << false << false;
+    }
+
+    void leavingTheWizardModePageShrinksOnce()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, memoryKnown);
+        QFETCH(bool, shrinks);
+        if (!memoryKnown)
+            services->memory.reset();
+        model->setImageFromClipboardImage(twoColourPicture(2000, 1000));
+        model->setShrinkImageAsNeeded(choice);
+        QCOMPARE(model->shrinkImageAsNeeded(), choice == 0);
+        QSignalSpy images(model.get(), &MainModel::imageChanged);
+
+        model->setWizardPage(WizardPageIdType::ImageType);
+        QCOMPARE(frame.shown, false);
+        const int64_t pixels = int64_t(model->bitmap().width()) * model->bitmap().height();
+        QCOMPARE(images.count(), shrinks ? 1 : 0);
+        if (shrinks)
+            QVERIFY(pixels <= 1600000);
+        else
+            QCOMPARE(pixels, int64_t(2000000));
+
+        model->setWizardPage(WizardPageIdType::WizardMode);
+        model->setShrinkImageAsNeeded(0);
+        model->setWizardPage(WizardPageIdType::ImageType);
+        QCOMPARE(images.count(), shrinks ? 1 : 0);
+        QCOMPARE(int64_t(model->bitmap().width()) * model->bitmap().height(), pixels);
+    }
+
+    void aPastedImageIsNamedInTheCurrentFolderAndNotRemembered()
+    {
+        const QString path = copyOfLogo();
+        model->setImageFilename(path);
+        QVERIFY(waitUntilIdle(*model));
+        const QString folder = model->currentDirectory();
+        QSignalSpy titles(model.get(), &MainModel::updateWindowTitle);
+        QSignalSpy images(model.get(), &MainModel::imageChanged);
+
+        model->setImageFromClipboardImage(twoColourPicture(40, 30));
+        QCOMPARE(model->imageName(), QDir(folder).absoluteFilePath("clipboard.png"));
+        QVERIFY(model->isImageFromClipboard());
+        // The stand-in name is no file of the image's own: it never stops a save.
+        QCOMPARE(model->imageFilename(), QString());
+        QCOMPARE(model->currentDirectory(), folder);
+        QCOMPARE(model->recentFileNames(), QStringList{path});
+        QCOMPARE(model->recentImageDirectories().items, QStringList{folder});
+        QCOMPARE(titles.last().at(0).toString(), QString("[From clipboard]"));
+        QCOMPARE(images.last().at(0).toBool(), true);
+        QCOMPARE(model->bitmap().size(), QSize(40, 30));
+        QCOMPARE(model->wizardPage(), 4);
+    }
+
+    void aRefusedPasteKeepsTheImageShown()
+    {
+        model->setImageFromClipboardImage(twoColourPicture(40, 30));
+        const QString name = model->imageName();
+        QSignalSpy resets(model.get(), &MainModel::mainModelReset);
+        QSignalSpy pagesSpy(model.get(), &MainModel::wizardPageChanged);
+
+        // An empty clipboard does nothing.
+        model->setImageFromClipboardImage(QImage());
+        // A picture the image library refuses (wider than it is allowed to take).
+        const MagickCore::MagickSizeType widthLimit = Magick::ResourceLimits::width();
+        Magick::ResourceLimits::width(100);
+        model->setImageFromClipboardImage(twoColourPicture(400, 30));
+        Magick::ResourceLimits::width(widthLimit);
+
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(pagesSpy.count(), 0);
+        QCOMPARE(model->imageName(), name);
+        QCOMPARE(model->bitmap().size(), QSize(40, 30));
+        QCOMPARE(model->controller()->imageWidth(), 40);
+    }
+
+    void aFlattenedPixelIsCompositedAsTheEngineDoes()
+    {
+        QImage picture(2, 1, QImage::Format_ARGB32);
+        picture.setPixel(0, 0, qRgba(255, 0, 0, 128));
+        picture.setPixel(1, 0, qRgba(0, 0, 255, 255));
+        model->setImageFromClipboardImage(picture);
+        const QRgb stored = model->flattenedPixel(0, 0);
+        QCOMPARE(qAlpha(stored), 128);
+
+        model->setFlattenImage(FlattenImageCommandType::FlattenToWhite);
+        // Premultiplied: red 128 + (1 - a) x 255, green and blue (1 - a) x 255.
+        const QRgb flat = model->flattenedPixel(0, 0);
+        QCOMPARE(qAlpha(flat), 255);
+        QCOMPARE(qRed(flat), 255);
+        QCOMPARE(qGreen(flat), 127);
+        QCOMPARE(qBlue(flat), 127);
+        QCOMPARE(model->flattenedPixel(1, 0), qRgba(0, 0, 255, 255));
+
+        model->setFlattenImage(FlattenImageCommandType::FlattenToCustom, QColor(0, 0, 0, 255));
+        QCOMPARE(model->flattenedPixel(0, 0), qRgba(128, 0, 0, 255));
+    }
+
+    void transparencyIsRecommendedByTheAlphaChannel_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("recommended");
+        QTest::newRow("blended logo, alpha 0 and 255") << 1 << 0 << 1 << 1;
+        QTest::newRow("blended logo, partial alpha") << 1 << 128 << 0 << 0;
+        QTest::newRow("photo, alpha 0 and 255") << 0 << 0 << 0 << 0;
+    }
+
+    void transparencyIsRecommendedByTheAlphaChannel()
+    {
+        QFETCH(int, category);
+        QFETCH(int, alpha);
+        QFETCH(int, mode);
+        QFETCH(int, recommended);
+        QImage picture = twoColourPicture(20, 20);
+        picture.setPixel(0, 0, qRgba(0, 0, 0, alpha));
+        model->setImageFromClipboardImage(picture);
+        model->currentSettings()->setImageCategory(category);
+        model->setWizardPage(WizardPageIdType::Transparency);
+        QCOMPARE(model->flattenImageMode(), mode);
+        QCOMPARE(model->currentSettings()->recommendedFlattenImageMode(), recommended);
+    }
+};
+
+QTEST_MAIN(MainModelImageTest)
+#include "MainModelImageTest.moc"

@@ -1,0 +1,39 @@
+#include "ModelTestSupport.h"
+
+#include "MainModel.h"
+#include "ThreadManager.h"
+#include "VectorRenderThread.h"
+
+#include <QPainter>
+#include <QTest>
+
+ScriptedPlatformServices::ScriptedPlatformServices(std::optional<PhysicalMemory> memory)
+    : memory(memory)
+{
+    previous = PlatformServices::install(this);
+}
+
+ScriptedPlatformServices::~ScriptedPlatformServices()
+{
+    PlatformServices::install(previous);
+}
+
+bool ScriptedPlatformServices::openWithShell(const QString& target)
+{
+    opened << target;
+    return true;
+}
+
+bool waitUntilIdle(MainModel& model, int ms)
+{
+    return QTest::qWaitFor([&] { return model.isTaskIdle() && !model.threadManager()->isCancelling(); }, ms);
+}
+
+QImage twoColourPicture(int w, int h, QColor background, QColor square)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.fillRect(QRect(w / 4, h / 4, w / 2, h / 2), square);
+    return image;
+}
