@@ -206,6 +206,7 @@ void LuMainView::buildFloatingWidgets()
     resizeGroup_->addButton(smallButton_, 0);
     resizeGroup_->addButton(largeButton_, 1);
     smallButton_->setChecked(true);
+    connect(resizeGroup_, &QButtonGroup::idClicked, model_, &MainModel::setShrinkImageAsNeeded);
     resize->addWidget(resizeLabel_);
     resize->addWidget(smallButton_);
     resize->addWidget(largeButton_);

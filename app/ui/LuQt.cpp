@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -220,6 +221,9 @@ void LuQt::buildPages()
             return state;
         });
         connect(page, &WizardPage::helpOpenChanged, model_, &MainModel::setHelpOpen);
+        connect(page, &WizardPage::choiceClicked, model_, qOverload<int>(&MainModel::processButtonPress));
+        if (id == int(WizardPageIdType::Transparency))
+            connect(page, &WizardPage::choiceHovered, this, &LuQt::setPreviewFlattenImageColorFromButton);
     }
 }
 
@@ -332,6 +336,9 @@ void LuQt::connectModel()
     connect(model_, &MainModel::taskStartedNotification, progressWidget_, &CustomProgressWidget::taskStarted);
     connect(model_, &MainModel::taskCancellingNotification, progressWidget_, &CustomProgressWidget::cancelling);
     connect(progressWidget_, &CustomProgressWidget::cancel, model_, &MainModel::cancelTask);
+    connect(nextButton_, &QPushButton::clicked, model_, &MainModel::processNextPress);
+    connect(backButton_, &QPushButton::clicked, model_, &MainModel::processBackPress);
+    connect(startOverButton_, &QPushButton::clicked, model_, &MainModel::startOver);
     connect(model_, &MainModel::taskShowProgressNotification, controlStack_, &QStackedLayout::setCurrentIndex);
     connect(model_, &MainModel::wizardPageChanged, this, &LuQt::updateWizardView);
     connect(model_, &MainModel::wizardPageChanged, this, &LuQt::qtWizardPageChanged);
@@ -603,27 +610,57 @@ void LuQt::tryBrowsingForFile()
         showProcessingRefusal();
         return;
     }
-    QString name = dialogs_->openFileName(
-        this, tr("Open Image"), model_->currentDirectory(),
-        QStringLiteral("All Image Formats (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.gif *.psd *.jp2 *.pcx *.ppm "
+    QString name = dialogs_->openFileName(this, tr("Open Image"), model_->currentDirectory(), imageFileFilter());
+    loadImage(name);
+}
+
+QString LuQt::imageFileFilter()
+{
+    return QStringLiteral("All Image Formats (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.gif *.psd *.jp2 *.pcx *.ppm "
                        "*.pnm *.pgm *.pbm *.tga *.jng *.mng *.xpm);;BMP: Bitmap (*.bmp *.ppm);;GIF: Graphics "
                        "Interchange Format (*.gif);;JPG: Joint Photography Experts Group (*.jpg *.jpeg);;PNG: "
                        "Portable Network Graphics (*.png *.jng);;PSD: Photoshop Document (*.psd);;TIF: Tagged "
-                       "Image Format (*.tif *.tiff)"));
-    loadImage(name);
+                       "Image Format (*.tif *.tiff)");
 }
 
 void LuQt::tryCopyFromClipboard()
 {
+    model_->setImageFromClipboard();
 }
 
 void LuQt::tryAddBatchFiles()
 {
+    if (!model_->isTaskIdle()) {
+        showProcessingRefusal();
+        return;
+    }
+    const QStringList names = dialogs_->openFileNames(this, tr("Add Images"), model_->currentDirectory(),
+                                                      imageFileFilter());
+    if (names.isEmpty())
+        return;
+    const QString folder = QFileInfo(names.first()).absolutePath();
+    model_->recentImageDirectories().addMruItem(folder);
+    model_->batchModel()->addImageFilenames(names);
 }
 
 void LuQt::loadImage(QString& fileName)
 {
-    Q_UNUSED(fileName);
+    if (!fileName.isEmpty())
+        model_->setImageFilename(fileName);
+}
+
+void LuQt::setPreviewFlattenImageColorFromButton(int choice, bool entered)
+{
+    if (!entered) {
+        model_->setFlattenImage(FlattenImageCommandType::ShowCurrentColor, QColor(255, 255, 255, 0));
+        return;
+    }
+    QColor color = model_->flattenColor();
+    if (choice == 0)
+        color = QColor(255, 255, 255, 0);
+    else if (choice == 1)
+        color = QColor(255, 255, 255, 255);
+    model_->setFlattenImage(FlattenImageCommandType::PreviewColor, color);
 }
 
 void LuQt::checkLoadFromArgs()

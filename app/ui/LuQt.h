@@ -61,6 +61,8 @@ public:
     static QString colorToRgbaText(const QColor& color);
     // The stored window rectangle moved onto the nearest available screen area when no
     // part of its title strip would be visible on any of them.
+    // The file filter of the open dialogs (the same in every language).
+    static QString imageFileFilter();
     static QRect placeOnScreen(const QRect& wanted, const QList<QRect>& availableAreas);
 
     MainModel* model() const { return model_; }
@@ -121,6 +123,7 @@ public slots:
     void resizeSideBar();
     void enterPressed();
     void loadImage(QString& fileName);
+    void setPreviewFlattenImageColorFromButton(int choice, bool entered);
     void checkLoadFromArgs();
     void blockDrops(bool blocked);
 
