@@ -518,7 +518,10 @@ void LuQt::updateWindowTitle(QString imageName)
 
 void LuQt::updateWindowTitle(int percent)
 {
-    setWindowTitle(percent == 0 ? storedTitle_ : QString::number(percent) + QStringLiteral("% - ") + storedTitle_);
+    // A percentage queued before the task ended arrives after it; it must not stay in the title.
+    const bool running = !model_->isTaskIdle();
+    setWindowTitle(percent == 0 || !running ? storedTitle_
+                                            : QString::number(percent) + QStringLiteral("% - ") + storedTitle_);
 }
 
 void LuQt::updateBatchProgress(int current, int count)
