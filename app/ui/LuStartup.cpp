@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "FatalErrorHandler.h"
 #include "LuQt.h"
+#include "TerminationWatcher.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -96,6 +97,8 @@ int LuStartup::run(int& argc, char** argv, const PassHook& hook)
             window.show();
             splash.finish(&window);
             QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+            // SIGTERM and SIGINT end the pass like a closed window.
+            TerminationWatcher termination;
             if (hook)
                 hook(window, pass);
             exitCode = app.exec();

@@ -22,6 +22,7 @@
 #include "ThumbsThread.h"
 #include "VectorRenderThread.h"
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -59,7 +60,7 @@ QPointer<QThread> firstThumbs;
 int runScenario(const QByteArray& scenario, int& argc, char** argv)
 {
     AppSettings::setStoreFolder(QString::fromLocal8Bit(qgetenv(kStoreVariable)));
-    return LuStartup::run(argc, argv, [scenario](LuQt& window, int pass) {
+    const int code = LuStartup::run(argc, argv, [scenario](LuQt& window, int pass) {
         say(QStringLiteral("PASS %1 %2").arg(pass).arg(window.windowTitle()));
         answerBoxes();
         if (scenario == "oom") {
@@ -69,6 +70,12 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
                 model->failedTask(ThreadTaskType::Segmentation, LuResultOutOfMemory);
                 model->failedTask(ThreadTaskType::Segmentation, LuResultOutOfMemory);
             });
+        } else if (scenario == "terminate") {
+            firstModel = window.model();
+            QTimer::singleShot(100, [] { std::raise(SIGTERM); });
+        } else if (scenario == "close") {
+            firstModel = window.model();
+            QTimer::singleShot(100, &window, &QWidget::close);
         } else if (scenario == "restart" && pass == 0) {
             firstModel = window.model();
             firstThumbs = window.model()->thumbsThread();
@@ -84,6 +91,8 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
             QTimer::singleShot(50, &window, &QWidget::close);
         }
     });
+    say(QStringLiteral("ENDED %1").arg(firstModel.isNull() ? "model gone" : "model alive"));
+    return code;
 }
 
 struct ChildResult {
@@ -154,6 +163,25 @@ private slots:
         QVERIFY(child.lines.contains(QStringLiteral("OLD MODEL gone")));
         QVERIFY(child.lines.contains(QStringLiteral("OLD THUMBS gone")));
         QVERIFY(child.lines.contains(QStringLiteral("LANGUAGE 2")));
+    }
+
+    void closingOrTerminatingEndsCleanlyWithSettingsSaved_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("window closed") << QStringLiteral("close");
+        QTest::newRow("SIGTERM") << QStringLiteral("terminate");
+    }
+
+    void closingOrTerminatingEndsCleanlyWithSettingsSaved()
+    {
+        QFETCH(QString, scenario);
+        QTemporaryDir store;
+        const ChildResult child = runChild(scenario, store.path());
+        QCOMPARE(child.exitCode, 0);
+        QVERIFY2(child.lines.contains(QStringLiteral("ENDED model gone")), qPrintable(child.lines.join('\n')));
+        QVERIFY(!child.lines.contains(QStringLiteral("PASS 1 Lumetra Ardwen")));
+        AppSettings::setStoreFolder(store.path());
+        QVERIFY(AppSettings::open()->contains(QStringLiteral("LuQt/size")));
     }
 
     void outOfMemoryShowsTheBoxOnceAndEndsWithCodeOne()
