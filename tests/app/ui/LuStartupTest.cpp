@@ -4,6 +4,7 @@
 // "Out of memory" box once and ends with exit code 1 without a restart. The language
 // helpers are tested in the parent.
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -62,6 +63,7 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
     AppSettings::setStoreFolder(QString::fromLocal8Bit(qgetenv(kStoreVariable)));
     const int code = LuStartup::run(argc, argv, [scenario](LuQt& window, int pass) {
         say(QStringLiteral("PASS %1 %2").arg(pass).arg(window.windowTitle()));
+        say(QStringLiteral("IMAGE %1 %2").arg(pass).arg(QFileInfo(window.model()->imageFilename()).fileName()));
         answerBoxes();
         if (scenario == "oom") {
             MainModel* model = window.model();
@@ -100,7 +102,7 @@ struct ChildResult {
     QStringList lines;
 };
 
-ChildResult runChild(const QString& scenario, const QString& storeFolder)
+ChildResult runChild(const QString& scenario, const QString& storeFolder, const QStringList& arguments = {})
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -108,7 +110,7 @@ ChildResult runChild(const QString& scenario, const QString& storeFolder)
     environment.insert(QString::fromLatin1(kStoreVariable), storeFolder);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     ChildResult result;
     if (!child.waitForFinished(60000)) {
         child.kill();
@@ -151,18 +153,23 @@ private slots:
         QCOMPARE(LuStartup::languageCodeForLocale(QLocale(QLocale::Italian, QLocale::Italy)), 3);
     }
 
-    void languageChangeRestartsWithGeometryKeptAndTheOldModelGone()
+    void languageChangeRestartsWithGeometryKeptAndTheOldModelGoneAndTheImageNotReopened()
     {
         QTemporaryDir store;
-        const ChildResult child = runChild(QStringLiteral("restart"), store.path());
+        const QString image = QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png");
+        const ChildResult child = runChild(QStringLiteral("restart"), store.path(), {image});
         QCOMPARE(child.exitCode, 0);
-        QVERIFY2(child.lines.contains(QStringLiteral("PASS 0 Lumetra Ardwen")), qPrintable(child.lines.join('\n')));
+        QVERIFY2(child.lines.contains(QStringLiteral("PASS 0 sample-logo.png - Lumetra Ardwen")),
+                 qPrintable(child.lines.join('\n')));
         QVERIFY(child.lines.contains(QStringLiteral("PASS 1 Lumetra Ardwen")));
-        QVERIFY(!child.lines.contains(QStringLiteral("PASS 2 Lumetra Ardwen")));
+        QVERIFY(!child.lines.join('\n').contains(QStringLiteral("PASS 2")));
         QVERIFY(child.lines.contains(QStringLiteral("GEOMETRY 30 40 900 700")));
         QVERIFY(child.lines.contains(QStringLiteral("OLD MODEL gone")));
         QVERIFY(child.lines.contains(QStringLiteral("OLD THUMBS gone")));
         QVERIFY(child.lines.contains(QStringLiteral("LANGUAGE 2")));
+        // The image named on the command line opens on the first start only.
+        QVERIFY(child.lines.contains(QStringLiteral("IMAGE 0 sample-logo.png")));
+        QVERIFY(child.lines.contains(QStringLiteral("IMAGE 1 ")));
     }
 
     void closingOrTerminatingEndsCleanlyWithSettingsSaved_data()
