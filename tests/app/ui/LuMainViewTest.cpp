@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QGraphicsItemGroup>
 #include <QGraphicsTextItem>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -197,6 +199,26 @@ private slots:
         QVERIFY(f.view.dropTargetText()->toHtml().contains(QStringLiteral("your images here")));
         f.view.setIsBatchMode(false);
         QVERIFY(f.view.dropTargetText()->toHtml().contains(QStringLiteral("your image here")));
+    }
+
+    void layerButtonsFollowWhatTheModelHas()
+    {
+        Fixture f(400, 300);
+        QSignalSpy loaded(&f.model, &MainModel::imageChanged);
+        f.model.setImageFilename(QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 20000);
+        QCOMPARE(f.view.inputMode(), InputModeType::Pan);
+        QVERIFY(f.view.bitmapButton()->isEnabled());
+        QVERIFY(!f.view.vectorButton()->isEnabled());
+        QVERIFY(!f.view.pathsBox()->isEnabled());
+        QVERIFY(f.view.segmentsButton()->isHidden());
+        QVERIFY(f.view.bitmapButton()->isChecked());
+        QVERIFY(f.model.bitmapLayerItem()->isVisible());
+        // Holding the Bitmap button shows the bitmap; releasing it goes back to the base layer.
+        f.view.bitmapButton()->pressed();
+        QCOMPARE(f.model.currentLayerType(), LayerType::Bitmap);
+        f.view.bitmapButton()->released();
+        QCOMPARE(f.model.currentLayerType(), f.model.baseLayerType());
     }
 
     void resizeFrameShowsTheModelsOffer()
