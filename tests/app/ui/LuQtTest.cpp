@@ -24,6 +24,7 @@
 #include "TemporarySettingsStore.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
+#include "WizardButton.h"
 #include "WizardPage.h"
 
 #include <vector>
@@ -253,6 +254,23 @@ private slots:
         // Nothing vectorized yet: the model says so through the window's shared box.
         QCOMPARE(w.dialogs->asked.size(), 1);
         QVERIFY(w.dialogs->asked.first().startsWith(QStringLiteral("box:Cannot Save Vector Image|")));
+    }
+
+    void returnPressesTheFocusedChoiceInTheSideBarOnly()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        // In the view, Return does nothing.
+        w.window.view()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(200);
+        QVERIFY(w.dialogs->asked.isEmpty());
+        // On the start page's Browse choice it opens the file dialog.
+        WizardButton* browse = w.window.pages().at(0)->buttons().at(0);
+        browse->setFocus();
+        QTest::keyClick(browse, Qt::Key_Return);
+        QTRY_COMPARE(w.dialogs->asked, QStringList{QStringLiteral("open:Open Image")});
     }
 
     void overwriteQuestionAnswersZeroOneTwo()
