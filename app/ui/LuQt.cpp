@@ -20,6 +20,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -581,6 +583,92 @@ void LuQt::showEvent(QShowEvent* event)
 {
     resizeSideBar();
     QMainWindow::showEvent(event);
+}
+
+// ---- Dropped files ----
+
+bool LuQt::acceptsDrag(QDropEvent* event)
+{
+    if (dropsBlocked_ || !model_->isTaskIdle())
+        return false;
+    if (!event->mimeData()->hasUrls() || !(event->possibleActions() & Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+bool LuQt::isRecognisedImageFile(const QString& name)
+{
+    const QFileInfo info(name);
+    const QString suffix = info.suffix();
+    return info.isFile() && !suffix.isEmpty()
+           && QStringLiteral("*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.gif *.psd *.jp2 *.pcx *.ppm *.pnm *.pgm *.pbm "
+                             "*.tga *.jng *.mng *.xpm")
+                  .contains(suffix, Qt::CaseInsensitive);
+}
+
+void LuQt::dragEnterEvent(QDragEnterEvent* event)
+{
+    acceptsDrag(event);
+}
+
+void LuQt::dragMoveEvent(QDragMoveEvent* event)
+{
+    acceptsDrag(event);
+}
+
+void LuQt::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    Q_UNUSED(event);
+}
+
+void LuQt::dropEvent(QDropEvent* event)
+{
+    if (!acceptsDrag(event))
+        return;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    if (!model_->isBatchModeOn()) {
+        QString name = urls.first().toLocalFile();
+        if (isRecognisedImageFile(name)) {
+            loadImage(name);
+        } else {
+            QMessageBox box(QMessageBox::Warning, tr("Failed To Open File"),
+                            tr("File extension not recognized.  Failed to open the file:") + QLatin1Char('\n') + name,
+                            QMessageBox::Close, this);
+            dialogs_->runMessageBox(&box);
+        }
+        return;
+    }
+    if (view_->inputMode() != InputModeType::BatchEditable) {
+        QMessageBox box(QMessageBox::Question, tr("Return to Start of Wizard?"),
+                        tr("Images may only be added on the start page.\n\nWould you like to return to the start page "
+                           "and add these images?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        dialogs_->runMessageBox(&box);
+        if (box.standardButton(box.clickedButton()) != QMessageBox::Yes)
+            return;
+        model_->setWizardPage(WizardPageIdType::BatchProcessing);
+    }
+    QStringList recognised;
+    QString unrecognised;
+    for (const QUrl& url : urls) {
+        const QString name = url.toLocalFile();
+        if (isRecognisedImageFile(name))
+            recognised << name;
+        else
+            unrecognised += (unrecognised.isEmpty() ? QString() : QStringLiteral("\n")) + name;
+    }
+    if (!recognised.isEmpty()) {
+        model_->recentImageDirectories().addMruItem(QFileInfo(recognised.first()).absolutePath());
+        model_->batchModel()->addImageFilenames(recognised);
+    }
+    if (!unrecognised.isEmpty())
+        showMessageBox(QMessageBox::Warning, tr("Failed To Open File(s)"),
+                       tr("File extension(s) not recognized.  Failed to open (some) file(s)."),
+                       unrecognised + QLatin1Char(' '), QMessageBox::Close);
 }
 
 // ---- Questions and dialogs for the model ----

@@ -130,6 +130,10 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildStatusBar();
@@ -142,6 +146,8 @@ private:
     void createShortcuts();
     void showProcessingRefusal();
     QString buildStyleSheet() const;
+    bool acceptsDrag(QDropEvent* event);
+    static bool isRecognisedImageFile(const QString& name);
 
     std::unique_ptr<LuQtDialogs> dialogs_;
     QWidget* centralWidget_ = nullptr;

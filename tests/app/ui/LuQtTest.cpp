@@ -2,6 +2,9 @@
 // every state, the status text, the keyboard shortcuts, the questions answered through
 // replaceable dialogs, and the window geometry kept on a visible screen.
 #include <QCheckBox>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -271,6 +274,35 @@ private slots:
         browse->setFocus();
         QTest::keyClick(browse, Qt::Key_Return);
         QTRY_COMPARE(w.dialogs->asked, QStringList{QStringLiteral("open:Open Image")});
+    }
+
+    void droppedImageOpensAndAnUnknownSuffixIsRefused()
+    {
+        Window w;
+        QTemporaryDir dir;
+        const QString text = dir.filePath(QStringLiteral("notes.txt"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        auto drop = [&w](const QString& name) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(name)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w.window, &enter);
+            QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w.window, &event);
+        };
+        drop(text);
+        QCOMPARE(w.dialogs->asked.size(), 1);
+        QVERIFY(w.dialogs->asked.first().startsWith(QStringLiteral("box:Failed To Open File|File extension not")));
+        // A capitalised suffix is recognised.
+        const QString image = dir.filePath(QStringLiteral("logo.PNG"));
+        QVERIFY(QFile::copy(QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png"), image));
+        QSignalSpy loaded(w.window.model(), &MainModel::imageChanged);
+        drop(image);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 20000);
+        QCOMPARE(w.window.model()->imageFilename(), image);
     }
 
     void overwriteQuestionAnswersZeroOneTwo()
