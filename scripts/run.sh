@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, and converts an image (a bundled sample when
-# none is given) to SVG with the engine's conversion tool.
+# Installs the dependencies, builds, and starts the program with an image (the
+# bundled sample logo when none is given).
+#
+#   scripts/run.sh [IMAGE]
+#
+# With LUAR_PREFIX=/some/folder the build is also installed there
+# (cmake --install) and the installed program is started instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh build
-input="${1:-resources/samples/sample-logo.png}"
-output="${2:-build/$(basename "${input%.*}").svg}"
-if [ ! -x build/bench/luar-bench ]; then
-  echo "The conversion tool is not built yet." >&2
+image="${1:-resources/samples/sample-logo.png}"
+program=build/app/luar
+if [ -n "${LUAR_PREFIX:-}" ]; then
+  cmake --install build --prefix "$LUAR_PREFIX"
+  program="$LUAR_PREFIX/bin/luar"
+fi
+if [ ! -x "$program" ]; then
+  echo "The program $program is not built." >&2
   exit 1
 fi
-build/bench/luar-bench "$input" "$output"
-echo "Wrote $output"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: start it from a desktop session, or under Xvfb (xvfb-run $program IMAGE)." >&2
+fi
+exec "$program" "$image"

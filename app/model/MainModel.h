@@ -155,6 +155,12 @@ public:
     QGraphicsPixmapItem* fillsItem() { return &renderState_.mainImage.item; }
     QGraphicsPixmapItem* pathsItem() { return &renderState_.overlayImage.item; }
     QGraphicsPixmapItem* paletteImageItem() { return &paletteItem; }
+
+    // Main window and image view: the layer items the view shows one at a time, and the
+    // rectangle that previews the flatten colour behind the image.
+    QGraphicsPixmapItem* bitmapLayerItem() { return &bitmapItem; }
+    QGraphicsPixmapItem* segmentationLayerItem() { return &segmentationItem; }
+    QGraphicsRectItem* flattenPreviewItem() { return &flattenPreviewRect; }
     // The preview paths and pictures; the render thread works on them under its mutex.
     RenderState& renderState() { return renderState_; }
     // A preview render is being painted or waits to be taken into the scene.

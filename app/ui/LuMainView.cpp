@@ -1,0 +1,626 @@
+#include "LuMainView.h"
+
+#include "BatchImageRecord.h"
+#include "BatchModel.h"
+#include "MainModel.h"
+#include "VectorRenderThread.h"
+#include "SliderWithKeyCapture.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGraphicsItemGroup>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Slider positions per wheel notch: a notch is 120, so one position per 12.
+constexpr int kWheelDeltaPerStep = 12;
+
+QToolButton* navigationButton(const QString& icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(QIcon(icon));
+    button->setFixedSize(19, 19);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::ArrowCursor);
+    return button;
+}
+
+QFrame* floatingFrame(QWidget* parent, const QString& name)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setLineWidth(1);
+    frame->setCursor(Qt::ArrowCursor);
+    return frame;
+}
+
+} // namespace
+
+LuMainView::LuMainView(QWidget* parent, MainModel* model)
+    : QGraphicsView(parent), model_(model)
+{
+    setRenderHint(QPainter::Antialiasing);
+    setDragMode(QGraphicsView::ScrollHandDrag);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    horizontalScrollBar()->setCursor(Qt::ArrowCursor);
+    verticalScrollBar()->setCursor(Qt::ArrowCursor);
+    setAcceptDrops(false);
+    setFrameShape(QFrame::NoFrame);
+    setObjectName(QStringLiteral("lu_main_view"));
+    scrollBarExtent_ = verticalScrollBar()->sizeHint().width();
+
+    checkerBrush_ = QBrush(QPixmap(QStringLiteral(":/Resources/checker.png")));
+
+    buildFloatingWidgets();
+
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &LuMainView::updateCenter);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &LuMainView::updateCenter);
+    connect(model_, &MainModel::showResizeFrame, this, &LuMainView::setResizeFrameVisibility);
+    connect(model_, &MainModel::layerStateChanged, this, &LuMainView::updateLayerView);
+    connect(model_, &MainModel::imageChanged, this, &LuMainView::setHaveImage);
+    connect(model_, &MainModel::isBatchModeChanged, this, &LuMainView::setIsBatchMode);
+    connect(model_, &MainModel::acceptingBatchFileListEdits, this, &LuMainView::setAcceptingBatchFileListEdits);
+
+    setResizeFrameVisibility(false, QStringLiteral("Resize frame initialized."), QStringLiteral("Small"),
+                             QStringLiteral("Large"));
+    model_->setPrimaryLayer(LayerType::Bitmap);
+    setScene(model_->scene());
+
+    // The drop target: a picture with a line of text under it, above everything else.
+    const QPixmap target(QStringLiteral(":/Resources/drag_and_drop_target.png"));
+    dropTargetSize_ = QSizeF(target.size());
+    dropTarget_ = new QGraphicsItemGroup;
+    auto* picture = new QGraphicsPixmapItem(target);
+    dropText_ = new QGraphicsTextItem;
+    dropText_->setTextWidth(450);
+    dropText_->setPos(0, 196);
+    dropTarget_->addToGroup(picture);
+    dropTarget_->addToGroup(dropText_);
+    dropTarget_->setZValue(10);
+    setDragAndDropText(tr("Drag and drop<br>your image here"));
+    if (scene())
+        scene()->addItem(dropTarget_);
+
+    setInputMode(InputModeType::NoImage);
+    setScale(1, true);
+    resizeSceneRect();
+    recenter();
+    dropTarget_->setVisible(true);
+    setScaleToOne();
+}
+
+void LuMainView::buildFloatingWidgets()
+{
+    navigationPanel_ = floatingFrame(viewport(), QStringLiteral("navigation_panel"));
+    auto* navigation = new QGridLayout(navigationPanel_);
+    navigation->setSpacing(1);
+    navigation->setContentsMargins(3, 3, 3, 3);
+    QToolButton* up = navigationButton(QStringLiteral(":/Resources/up.png"), navigationPanel_);
+    QToolButton* down = navigationButton(QStringLiteral(":/Resources/down.png"), navigationPanel_);
+    QToolButton* left = navigationButton(QStringLiteral(":/Resources/left.png"), navigationPanel_);
+    QToolButton* right = navigationButton(QStringLiteral(":/Resources/right.png"), navigationPanel_);
+    QToolButton* center = navigationButton(QStringLiteral(":/Resources/recenter.png"), navigationPanel_);
+    QToolButton* fit = navigationButton(QStringLiteral(":/Resources/fitzoom.png"), navigationPanel_);
+    up->setObjectName(QStringLiteral("up_button"));
+    down->setObjectName(QStringLiteral("down_button"));
+    left->setObjectName(QStringLiteral("left_button"));
+    right->setObjectName(QStringLiteral("right_button"));
+    center->setObjectName(QStringLiteral("recenter_button"));
+    fit->setObjectName(QStringLiteral("fit_button"));
+    for (QToolButton* arrow : {up, down, left, right}) {
+        arrow->setAutoRepeat(true);
+        arrow->setAutoRepeatInterval(20);
+    }
+    navigation->addWidget(up, 0, 1);
+    navigation->addWidget(down, 2, 1);
+    navigation->addWidget(left, 1, 0);
+    navigation->addWidget(right, 1, 2);
+    navigation->addWidget(center, 1, 1);
+    navigation->addWidget(fit, 0, 2);
+    connect(center, &QToolButton::clicked, this, &LuMainView::setScaleToOne);
+    connect(fit, &QToolButton::clicked, this, &LuMainView::setScaleToFitAndRecenter);
+    // The step slots move the scroll bars; the up button scrolls towards the top.
+    connect(up, &QToolButton::clicked, this, &LuMainView::stepDown);
+    connect(down, &QToolButton::clicked, this, &LuMainView::stepUp);
+    connect(left, &QToolButton::clicked, this, &LuMainView::stepLeft);
+    connect(right, &QToolButton::clicked, this, &LuMainView::stepRight);
+
+    zoomPanel_ = floatingFrame(viewport(), QStringLiteral("floating_toolbar"));
+    auto* zoomLayout = new QVBoxLayout(zoomPanel_);
+    zoomLayout->setContentsMargins(2, 4, 2, 4);
+    zoomSlider_ = new SliderWithKeyCapture(Qt::Vertical, zoomPanel_);
+    zoomSlider_->setObjectName(QStringLiteral("zoom_slider"));
+    zoomSlider_->setRange(0, kSliderMaximum);
+    zoomSlider_->setMaximumHeight(150);
+    zoomSlider_->setFocusPolicy(Qt::NoFocus);
+    zoomLayout->addWidget(zoomSlider_, 0, Qt::AlignHCenter);
+    connect(zoomSlider_, &QSlider::valueChanged, this, &LuMainView::setZoomSlider);
+
+    layerToolbar_ = floatingFrame(viewport(), QStringLiteral("floating_toolbar"));
+    auto* layers = new QVBoxLayout(layerToolbar_);
+    layers->setSpacing(1);
+    layers->setContentsMargins(3, 3, 3, 3);
+    bitmapButton_ = new QPushButton(tr("Bitmap (B)"), layerToolbar_);
+    segmentsButton_ = new QPushButton(tr("Segments"), layerToolbar_);
+    vectorButton_ = new QPushButton(tr("Vector (V)"), layerToolbar_);
+    pathsBox_ = new QCheckBox(tr("Paths"), layerToolbar_);
+    layerGroup_ = new QButtonGroup(this);
+    layerGroup_->setExclusive(true);
+    int id = 0;
+    for (QPushButton* button : {bitmapButton_, segmentsButton_, vectorButton_}) {
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::ArrowCursor);
+        layerGroup_->addButton(button, id++);
+        layers->addWidget(button);
+    }
+    bitmapButton_->setChecked(true);
+    // Holding a layer button shows that layer; releasing it goes back to the base layer.
+    connect(bitmapButton_, &QPushButton::pressed, model_, &MainModel::setCurrentLayerToBitmap);
+    connect(segmentsButton_, &QPushButton::pressed, model_, &MainModel::setCurrentLayerToSegmentation);
+    connect(vectorButton_, &QPushButton::pressed, model_, &MainModel::setCurrentLayerToFills);
+    for (QPushButton* button : {bitmapButton_, segmentsButton_, vectorButton_})
+        connect(button, &QPushButton::released, model_, &MainModel::setCurrentLayerToBase);
+    connect(bitmapButton_, &QPushButton::clicked, model_, &MainModel::setBitmapVisible);
+    connect(vectorButton_, &QPushButton::clicked, model_, &MainModel::setFillsVisible);
+    connect(segmentsButton_, &QPushButton::clicked, model_, &MainModel::setSegmentationVisible);
+    connect(pathsBox_, &QCheckBox::clicked, model_, &MainModel::setPathsVisible);
+    connect(pathsBox_, &QCheckBox::clicked, this, &LuMainView::issueRenderJob);
+    segmentsButton_->hide();
+    pathsBox_->setChecked(false);
+    pathsBox_->setFocusPolicy(Qt::NoFocus);
+    layers->addWidget(pathsBox_);
+
+    // The editing tool bar of the segmentation editor goes here (right edge).
+    editToolbarPlace_ = new QFrame(viewport());
+    editToolbarPlace_->setObjectName(QStringLiteral("edit_toolbar_place"));
+    editToolbarPlace_->hide();
+
+    resizeFrame_ = floatingFrame(viewport(), QStringLiteral("floating_toolbar"));
+    auto* resize = new QVBoxLayout(resizeFrame_);
+    resizeLabel_ = new QLabel(tr("Very large images result in long processing times.  To avoid this, we highly "
+                                 "recommend that large images be shrunk to a reasonable size."),
+                              resizeFrame_);
+    resizeLabel_->setWordWrap(true);
+    resizeLabel_->setMaximumWidth(300);
+    smallButton_ = new QRadioButton(tr("Small"), resizeFrame_);
+    largeButton_ = new QRadioButton(tr("Large"), resizeFrame_);
+    resizeGroup_ = new QButtonGroup(this);
+    resizeGroup_->addButton(smallButton_, 0);
+    resizeGroup_->addButton(largeButton_, 1);
+    smallButton_->setChecked(true);
+    connect(resizeGroup_, &QButtonGroup::idClicked, model_, &MainModel::setShrinkImageAsNeeded);
+    resize->addWidget(resizeLabel_);
+    resize->addWidget(smallButton_);
+    resize->addWidget(largeButton_);
+    resizeFrame_->hide();
+
+    auto* grid = new QGridLayout(viewport());
+    grid->setSpacing(0);
+    grid->setContentsMargins(5, 5, 5 + scrollBarExtent_, 5 + scrollBarExtent_);
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->setSpacing(10);
+    leftColumn->addWidget(navigationPanel_, 0, Qt::AlignLeft);
+    leftColumn->addWidget(zoomPanel_, 0, Qt::AlignLeft);
+    leftColumn->addWidget(layerToolbar_, 0, Qt::AlignLeft);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->setSpacing(15);
+    rightColumn->addWidget(editToolbarPlace_);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 0);
+    grid->addLayout(leftColumn, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
+    grid->addLayout(rightColumn, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(resizeFrame_, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(2, 1);
+}
+
+double LuMainView::scaleForSliderPosition(int position)
+{
+    return kMinimumScale * std::pow(kMaximumScale / kMinimumScale, double(position) / kSliderMaximum);
+}
+
+int LuMainView::sliderPositionForScale(double scale)
+{
+    const double span = std::log(kMaximumScale) - std::log(kMinimumScale);
+    return int(std::trunc((std::log(scale) - std::log(kMinimumScale)) * kSliderMaximum / span));
+}
+
+double LuMainView::currentScale() const
+{
+    return scaleForSliderPosition(zoomSlider_->value());
+}
+
+QSizeF LuMainView::viewportSize() const
+{
+    return QSizeF(viewport()->width(), viewport()->height());
+}
+
+QSizeF LuMainView::contentSize() const
+{
+    if (mode_ == InputModeType::NoImage)
+        return dropTargetSize_;
+    return contentSizeOfImage();
+}
+
+QSizeF LuMainView::contentSizeOfImage() const
+{
+    const ControllerState& state = model_->controllerState();
+    return QSizeF(state.imageWidth(), state.imageHeight());
+}
+
+void LuMainView::setCenter(const QPointF& point)
+{
+    center_ = point;
+    centerOn(point);
+}
+
+void LuMainView::recenter()
+{
+    const QSizeF size = contentSize();
+    setCenter(QPointF(size.width() / 2, size.height() / 2));
+}
+
+void LuMainView::setScaleToOne()
+{
+    setScale(1, true);
+    recenter();
+}
+
+void LuMainView::setScaleToFitAndRecenter()
+{
+    const QSizeF view = viewportSize();
+    const QSizeF content = contentSize();
+    if (content.width() > 0 && content.height() > 0)
+        setScale(std::min(view.width() / content.width(), view.height() / content.height()), true);
+    recenter();
+}
+
+void LuMainView::setZoomSlider(int position)
+{
+    ++zoomingDepth_;
+    zoomSlider_->setValue(position);
+    const int value = zoomSlider_->value();
+    --zoomingDepth_;
+    setScale(scaleForSliderPosition(value), false);
+}
+
+void LuMainView::setScale(qreal scale, bool updateSlider)
+{
+    ++zoomingDepth_;
+    scale = std::clamp(scale, kMinimumScale, kMaximumScale);
+    if (updateSlider) {
+        const QSignalBlocker blocker(zoomSlider_);
+        zoomSlider_->setValue(sliderPositionForScale(scale));
+    }
+    resetTransform();
+    QGraphicsView::scale(scale, scale);
+    resizeSceneRect();
+    setCenter(center_);
+    update();
+    --zoomingDepth_;
+    emit zoomChanged(scale);
+}
+
+void LuMainView::updateCenter()
+{
+    if (zoomingDepth_ > 0)
+        return;
+    const QSizeF half = viewportSize() * 0.5 + QSizeF(0.5, 0.5);
+    center_ = mapToScene(QPoint(int(half.width()), int(half.height())));
+}
+
+void LuMainView::resizeSceneRect(QSizeF size)
+{
+    const double s = transform().m11();
+    const QSizeF half = viewportSize() / 2 / s;
+    setSceneRect(-half.width(), -half.height(), size.width() + 2 * half.width(),
+                 size.height() + 2 * half.height());
+}
+
+void LuMainView::resizeSceneRect()
+{
+    const bool empty = batchMode_ ? model_->batchModel()->recordCount() == 0 : mode_ == InputModeType::NoImage;
+    if (empty)
+        setSceneRect(QRectF(QPointF(0, 0), dropTargetSize_));
+    else
+        resizeSceneRect(contentSize());
+}
+
+void LuMainView::stepLeft()
+{
+    horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+}
+
+void LuMainView::stepRight()
+{
+    horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+void LuMainView::stepDown()
+{
+    verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+}
+
+void LuMainView::stepUp()
+{
+    verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+void LuMainView::repaintNow()
+{
+    update();
+    layerToolbar_->update();
+    const LayerType layer = model_->currentLayerType();
+    model_->bitmapLayerItem()->setVisible(layer == LayerType::Bitmap);
+    model_->segmentationLayerItem()->setVisible(layer == LayerType::Segmentation);
+    model_->fillsItem()->setVisible(layer == LayerType::Fills);
+    model_->paletteImageItem()->setVisible(layer == LayerType::PaletteImage);
+    model_->batchModel()->hideBatchViewItems(layer != LayerType::None);
+    model_->pathsItem()->setVisible(pathsBox_->isChecked());
+}
+
+void LuMainView::updateLayerView()
+{
+    const LayerType primary = model_->primaryLayerType();
+    segmentsButton_->setVisible(primary == LayerType::Segmentation);
+    QPushButton* base = nullptr;
+    switch (model_->baseLayerType()) {
+    case LayerType::Bitmap: base = bitmapButton_; break;
+    case LayerType::Segmentation: base = segmentsButton_; break;
+    case LayerType::Fills: base = vectorButton_; break;
+    default: break;
+    }
+    for (QPushButton* button : {bitmapButton_, segmentsButton_, vectorButton_}) {
+        button->setCheckable(button == base);
+        if (button == base)
+            button->setChecked(true);
+    }
+    if (primary != model_->baseLayerType() && model_->isLayerAvailable(primary))
+        model_->setBaseLayer(primary);
+    bitmapButton_->setEnabled(model_->haveImage());
+    segmentsButton_->setEnabled(model_->haveSegmentation());
+    vectorButton_->setEnabled(model_->haveVectorResult());
+    pathsBox_->setEnabled(model_->haveVectorResult());
+    repaintNow();
+    if (showsVectorPreview())
+        issueRenderJob();
+}
+
+bool LuMainView::showsVectorPreview() const
+{
+    return model_->currentLayerType() == LayerType::Fills || model_->pathsItem()->isVisible();
+}
+
+void LuMainView::issueRenderJob()
+{
+    const double s = transform().m11();
+    const QPointF topLeft = mapToScene(viewport()->rect().topLeft());
+    const QPointF bottomRight = mapToScene(viewport()->rect().bottomRight() + QPoint(1, 1));
+    const QSizeF image = contentSize();
+    const double left = std::max(0.0, topLeft.x());
+    const double top = std::max(0.0, topLeft.y());
+    const double right = std::min(image.width(), bottomRight.x());
+    const double bottom = std::min(image.height(), bottomRight.y());
+    model_->updateVectorImage(QRectF(left, top, right - left, bottom - top), s, false);
+    renderedScale_ = s;
+    renderedCenter_ = center_;
+}
+
+void LuMainView::setResizeFrameVisibility(bool visible, QString message, QString smallLabel, QString largeLabel)
+{
+    resizeLabel_->setText(message);
+    resizeFrame_->setVisible(visible);
+    smallButton_->setText(smallLabel);
+    largeButton_->setText(largeLabel);
+}
+
+void LuMainView::setDragAndDropText(QString text)
+{
+    dropText_->setHtml(QStringLiteral("<div style=\"font-size: 36px; margin-bottom: 5px\"><font color='#bebebe'>"
+                                      "<center>")
+                       + text + QStringLiteral("</center></div>"));
+}
+
+void LuMainView::setInputMode(InputModeType mode)
+{
+    if (mode == InputModeType::BatchEditable && mode_ == InputModeType::BatchEditable)
+        mode = InputModeType::Pan;
+    previousMode_ = mode_;
+    mode_ = mode;
+    const bool noImage = mode == InputModeType::NoImage;
+    navigationPanel_->setVisible(!noImage && !batchMode_);
+    zoomPanel_->setVisible(!noImage && !batchMode_);
+    layerToolbar_->setVisible(!noImage && !batchMode_);
+    switch (mode) {
+    case InputModeType::Pan:
+        setDragMode(QGraphicsView::ScrollHandDrag);
+        break;
+    case InputModeType::BatchEditable:
+        setDragMode(QGraphicsView::RubberBandDrag);
+        viewport()->setCursor(Qt::ArrowCursor);
+        break;
+    default:
+        setDragMode(QGraphicsView::NoDrag);
+        viewport()->setCursor(Qt::ArrowCursor);
+        break;
+    }
+    dropTarget_->setVisible(noImage || (batchMode_ && model_->batchModel()->recordCount() == 0));
+}
+
+void LuMainView::setHaveImage(bool have)
+{
+    if (batchMode_)
+        return;
+    QGraphicsRectItem* flatten = model_->flattenPreviewItem();
+    if (!have) {
+        flatten->hide();
+        setInputMode(InputModeType::NoImage);
+        setScale(1, true);
+        resizeSceneRect();
+        recenter();
+        return;
+    }
+    const QSizeF image = contentSizeOfImage();
+    flatten->setRect(0, 0, image.width(), image.height());
+    flatten->show();
+    setInputMode(InputModeType::Pan);
+    model_->setBaseLayer(LayerType::Bitmap);
+    setScaleToFitAndRecenter();
+}
+
+void LuMainView::setIsBatchMode(bool on)
+{
+    if (on == batchMode_)
+        return;
+    if (!on) {
+        batchMode_ = false;
+        setDragAndDropText(tr("Drag and drop<br>your image here"));
+        setHaveImage(model_->haveImage());
+        if (mode_ == InputModeType::NoImage)
+            setScale(1, true);
+        else
+            setZoomSlider(zoomSlider_->value());
+        setCenter(batchSavedCenter_);
+        model_->batchModel()->hideBatchViewItems(true);
+        return;
+    }
+    batchSavedCenter_ = center_;
+    batchMode_ = true;
+    setInputMode(InputModeType::BatchEditable);
+    setDragAndDropText(tr("Drag and drop<br>your images here"));
+    model_->batchModel()->hideBatchViewItems(false);
+    model_->flattenPreviewItem()->hide();
+    resetTransform();
+    reLayoutBatchImages();
+}
+
+void LuMainView::setAcceptingBatchFileListEdits(bool accepting)
+{
+    if (!batchMode_)
+        return;
+    setInputMode(accepting ? InputModeType::BatchEditable : InputModeType::BatchReadOnly);
+}
+
+void LuMainView::setIsAcceptingBatchFileListEdits()
+{
+    if (batchMode_ && mode_ != InputModeType::BatchEditable)
+        setInputMode(InputModeType::BatchEditable);
+}
+
+void LuMainView::reLayoutBatchImages()
+{
+    if (!batchMode_)
+        return;
+    const int w = viewport()->width();
+    const int h = viewport()->height();
+    BatchModel* batch = model_->batchModel();
+    const int n = batch->recordCount();
+    const int columns = std::max(1, w / kBatchCellWidth);
+    const int rows = n > 0 ? (n - 1) / columns + 1 : 0;
+    dropTarget_->setVisible(n == 0);
+    if (n == 0) {
+        resizeSceneRect();
+        return;
+    }
+    setSceneRect(0, 0, w, std::max(h, rows * kBatchCellHeight));
+    for (int i = 0; i < n; ++i) {
+        if (QGraphicsItem* tile = batch->record(i)->tileGroup())
+            tile->setPos(kBatchCellWidth * (i % columns), kBatchCellHeight * (i / columns));
+    }
+}
+
+void LuMainView::wheelEvent(QWheelEvent* event)
+{
+    if (batchMode_) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    if (mode_ == InputModeType::NoImage) {
+        event->accept();
+        return;
+    }
+    wheelRemainder_ += event->angleDelta().y();
+    const int steps = wheelRemainder_ / kWheelDeltaPerStep;
+    wheelRemainder_ -= steps * kWheelDeltaPerStep;
+    event->accept();
+    if (steps == 0)
+        return;
+
+    ++zoomingDepth_;
+    const QPointF cursor = event->position();
+    const QPointF middle(viewport()->width() / 2.0, viewport()->height() / 2.0);
+    const double s0 = transform().m11();
+    setZoomSlider(zoomSlider_->value() + steps);
+    const double s1 = transform().m11();
+    const QPointF shifted = center_ + (1.0 / s0 - 1.0 / s1) * (cursor - middle);
+    setCenter(shifted);
+    update();
+    --zoomingDepth_;
+}
+
+void LuMainView::resizeEvent(QResizeEvent* event)
+{
+    if (mode_ != InputModeType::NoImage && !batchMode_)
+        resizeSceneRect();
+    if (batchMode_)
+        reLayoutBatchImages();
+    QGraphicsView::resizeEvent(event);
+    if (mode_ == InputModeType::NoImage && !batchMode_) {
+        resizeSceneRect();
+        recenter();
+    } else if (!batchMode_) {
+        setCenter(center_);
+    }
+}
+
+namespace {
+
+// Equal within a relative 1e-12, so that rounding in the centre's round trip through
+// the scroll bars does not ask for a new render.
+bool nearlyEqual(double a, double b)
+{
+    return std::abs(a - b) <= 1e-12 * std::min(std::abs(a), std::abs(b));
+}
+
+} // namespace
+
+void LuMainView::paintEvent(QPaintEvent* event)
+{
+    if (mode_ != InputModeType::NoImage && !batchMode_ && showsVectorPreview()) {
+        if (!nearlyEqual(center_.x(), renderedCenter_.x()) || !nearlyEqual(center_.y(), renderedCenter_.y()))
+            issueRenderJob();
+        if (transform().m11() != renderedScale_)
+            issueRenderJob();
+    }
+    QGraphicsView::paintEvent(event);
+}
+
+void LuMainView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    if (mode_ == InputModeType::NoImage || batchMode_) {
+        QGraphicsView::drawBackground(painter, rect);
+        return;
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->fillRect(viewport()->rect(), checkerBrush_);
+    painter->restore();
+}

@@ -1,0 +1,976 @@
+#include "LuQt.h"
+
+#include "AppSettings.h"
+#include "BatchModel.h"
+#include "ContentManager.h"
+#include "ControllerState.h"
+#include "CustomHelpWidget.h"
+#include "CustomProgressWidget.h"
+#include "CustomToolButton.h"
+#include "LuMainView.h"
+#include "LuQtDialogs.h"
+#include "MainModel.h"
+#include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
+#include "WizardButton.h"
+#include "WizardPage.h"
+#include "WizardPageContent.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QShortcut>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kPastePage = 0;
+constexpr int kPasteChoice = 1;
+constexpr int kReviewPage = int(WizardPageIdType::ReviewResult);
+constexpr int kWorkingPage = int(WizardPageIdType::Working);
+constexpr int kClipboardPixelLimit = 2000000;
+const QSize kDefaultWindowSize(890, 685);
+const QPoint kDefaultWindowPosition(100, 10);
+// The part of the title strip that must lie on a screen for the user to grab the window.
+constexpr int kGrabbableStrip = 40;
+
+QFont clipboardNoteFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(7);
+    font.setWeight(QFont::Normal);
+    font.setItalic(true);
+    return font;
+}
+
+} // namespace
+
+QString LuQt::productTitle()
+{
+    return QStringLiteral("Lumetra Ardwen");
+}
+
+LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, std::unique_ptr<LuQtDialogs> dialogs)
+    : QMainWindow(parent, flags), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<LuQtDialogs>())
+{
+    MainModel::registerMetaTypes();
+    model_ = new MainModel(parent, this);
+    if (objectName().isEmpty())
+        setObjectName(productTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/Resources/luar.png")));
+
+    centralWidget_ = new QWidget(this);
+    centralWidget_->setObjectName(QStringLiteral("central_widget"));
+    setCentralWidget(centralWidget_);
+    centralWidget_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    centralWidget_->setMinimumSize(kMinimumWidth, kMinimumHeight);
+
+    setStyleSheet(buildStyleSheet());
+    buildStatusBar();
+
+    updateWindowTitle(QString());
+    connect(model_, &MainModel::updateWindowTitle, this, qOverload<QString>(&LuQt::updateWindowTitle));
+
+    view_ = new LuMainView(centralWidget_, model_);
+    view_->setMinimumSize(150, 150);
+    connect(view_, &LuMainView::zoomChanged, this, &LuQt::updateZoomMessage);
+    BatchModel* batch = model_->batchModel();
+    connect(batch, &BatchModel::batchImageAdded, view_, &LuMainView::reLayoutBatchImages);
+    connect(batch, &BatchModel::batchImageAdded, view_, &LuMainView::setIsAcceptingBatchFileListEdits);
+    connect(batch, &BatchModel::batchImageRemoved, view_, &LuMainView::reLayoutBatchImages);
+    connect(batch, &BatchModel::batchImageRemoved, batch, &BatchModel::renumberButtonIds);
+    connect(batch, &BatchModel::batchImageRemoved, model_, &MainModel::updateButtonStatus);
+
+    helpPanel_ = new CustomHelpWidget(view_);
+    helpPanel_->setObjectName(QStringLiteral("sidebar"));
+    helpPanel_->setFocusPolicy(Qt::NoFocus);
+    helpPanel_->setFixedWidth(kSideBarWidth);
+    helpPanel_->setCursor(Qt::ArrowCursor);
+    helpPanel_->hide();
+    connect(model_, &MainModel::helpVisibilityChanged, this, &LuQt::setHelpVisible);
+    connect(helpPanel_, &CustomHelpWidget::closeRequested, model_, &MainModel::setHelpClosed);
+
+    pageStack_ = new QStackedWidget(centralWidget_);
+    pageStack_->setObjectName(QStringLiteral("stack"));
+    pageStack_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    sideFrame_ = new QFrame(centralWidget_);
+    sideFrame_->setFocusPolicy(Qt::NoFocus);
+    sideFrame_->setObjectName(QStringLiteral("sidebar"));
+    sideFrame_->setCursor(Qt::ArrowCursor);
+    sideFrame_->setFixedWidth(kSideBarWidth);
+    sideFrame_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    sideLayout_ = new QVBoxLayout(sideFrame_);
+    sideLayout_->setContentsMargins(4, 3, 3, 3);
+    sideLayout_->setSpacing(5);
+    sideLayout_->addWidget(pageStack_, 10000);
+
+    centralLayout_ = new QHBoxLayout(centralWidget_);
+    centralLayout_->setContentsMargins(0, 0, 0, 0);
+    centralLayout_->setSpacing(0);
+    centralLayout_->addWidget(view_, 10);
+    centralLayout_->addWidget(helpPanel_, 10, Qt::AlignTop);
+    centralLayout_->addWidget(sideFrame_, 10, Qt::AlignTop);
+
+    messageBox_ = new QMessageBox(centralWidget_);
+    overwriteBox_ = new QMessageBox(centralWidget_);
+    overwriteBox_->setDetailedText(QString());
+    overwriteButton_ = overwriteBox_->addButton(tr("Overwrite"), QMessageBox::YesRole);
+    skipButton_ = overwriteBox_->addButton(tr("Skip"), QMessageBox::NoRole);
+    cancelButton_ = overwriteBox_->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    overwriteBox_->setDefaultButton(skipButton_);
+
+    buildPages();
+    buildClipboardPixmaps();
+    buildWorkingPage();
+    buildReviewPage();
+    buildControlButtons();
+    connectModel();
+
+    loadSettings();
+    model_->setWizardPage(WizardPageIdType(model_->wizardPage()));
+    updateWizardView();
+    view_->setHaveImage(false);
+
+    createShortcuts();
+    setAcceptDrops(true);
+    if (openCommandLineImage)
+        checkLoadFromArgs();
+}
+
+LuQt::~LuQt()
+{
+    saveSettings();
+    // The model's threads and a running task stop here, while every widget it talks to still exists.
+    delete model_;
+    model_ = nullptr;
+}
+
+void LuQt::buildStatusBar()
+{
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("status_bar"));
+    auto* version = new QLabel(QStringLiteral("v1.12"), statusBar_);
+    zoomLabel_ = new QLabel(statusBar_);
+    statusMessageLabel_ = new QLabel(statusBar_);
+    for (QLabel* label : {version, zoomLabel_, statusMessageLabel_})
+        label->setObjectName(QStringLiteral("padded_label"));
+    statusBar_->addWidget(statusMessageLabel_);
+    statusBar_->addPermanentWidget(zoomLabel_);
+    statusBar_->addPermanentWidget(version);
+    setStatusBar(statusBar_);
+}
+
+void LuQt::buildPages()
+{
+    ContentManager* content = model_->contentManager();
+    for (int id = 0; id < content->pageCount(); ++id) {
+        const WizardPageContent* record = content->page(id);
+        auto* page = new WizardPage(centralWidget_, record->pageId, helpPanel_, record->helpPage,
+                                    record->bottomStretch);
+        pages_.append(page);
+        auto* scroll = new QScrollArea(centralWidget_);
+        scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setObjectName(QStringLiteral("scroll_area"));
+        scrollAreas_.append(scroll);
+        pageStack_->addWidget(scroll);
+
+        page->setContent(*record);
+        auto* group = new QButtonGroup(page);
+        for (WizardButton* button : page->buttons())
+            group->addButton(button);
+
+        auto* area = new QVBoxLayout;
+        area->setContentsMargins(0, 0, 0, 0);
+        page->choiceLayout()->addLayout(area);
+        pageWidgetAreas_.append(area);
+
+        page->setMarkStateSource([this] {
+            const VectorizationSettings* s = model_->currentSettings();
+            WizardMarkState state;
+            state.helpOpen = model_->isHelpOpen();
+            state.useAdvanced = s->useAdvancedMode();
+            state.recommendedCategory = s->recommendedImageCategory();
+            state.category = s->imageCategory();
+            state.recommendedFlattenMode = s->recommendedFlattenImageMode();
+            state.flattenMode = s->flattenImageMode();
+            state.quality = s->imageQuality();
+            state.paletteMode = s->paletteMode();
+            return state;
+        });
+        connect(page, &WizardPage::helpOpenChanged, model_, &MainModel::setHelpOpen);
+        connect(page, &WizardPage::choiceClicked, model_, qOverload<int>(&MainModel::processButtonPress));
+        if (id == int(WizardPageIdType::Transparency))
+            connect(page, &WizardPage::choiceHovered, this, &LuQt::setPreviewFlattenImageColorFromButton);
+    }
+}
+
+void LuQt::buildWorkingPage()
+{
+    WizardPage* page = pages_.value(kWorkingPage);
+    if (!page)
+        return;
+    QVBoxLayout* area = pageWidgetAreas_.value(kWorkingPage);
+    area->addSpacing(22);
+    auto* gears = new QLabel(page);
+    gears->setPixmap(QPixmap(QStringLiteral(":/Resources/gears.png")));
+    gears->setFixedWidth(300);
+    gears->setAlignment(Qt::AlignCenter);
+    area->addWidget(gears);
+    area->addSpacing(15);
+    batchLabel_ = new QLabel(page);
+    batchLabel_->hide();
+    area->addWidget(batchLabel_);
+    batchProgressBar_ = new QProgressBar(page);
+    batchProgressBar_->hide();
+    area->addWidget(batchProgressBar_);
+    area->addSpacing(5);
+    workingTaskLabel_ = new QLabel(page);
+    area->addWidget(workingTaskLabel_);
+    taskProgressBar_ = new QProgressBar(page);
+    taskProgressBar_->setRange(0, 100);
+    area->addWidget(taskProgressBar_);
+    area->addStretch(1);
+}
+
+void LuQt::buildReviewPage()
+{
+    WizardPage* page = pages_.value(kReviewPage);
+    if (!page)
+        return;
+    QVBoxLayout* area = pageWidgetAreas_.value(kReviewPage);
+    area->addSpacing(6);
+    // The "Improve Result" box with its troubleshooting items goes here.
+    area->addStretch(1);
+    skipReviewBox_ = new QCheckBox(tr("Skip this page next time"), centralWidget_);
+    skipReviewBox_->setToolTip(tr("You can always get back to it from the Export Result page"));
+    area->addWidget(skipReviewBox_);
+}
+
+void LuQt::buildClipboardPixmaps()
+{
+    noClipboardImagePixmap_ = QPixmap(98, 29);
+    noClipboardImagePixmap_.fill(Qt::transparent);
+    {
+        QPainter painter(&noClipboardImagePixmap_);
+        painter.setFont(clipboardNoteFont());
+        painter.drawText(noClipboardImagePixmap_.rect(), Qt::AlignCenter, tr("No image on\nclipboard"));
+    }
+    clipboardTooLargePixmap_ = QPixmap(QStringLiteral(":/Resources/clipboard_too_large.png"));
+    if (!clipboardTooLargePixmap_.isNull()) {
+        QPainter painter(&clipboardTooLargePixmap_);
+        painter.setFont(clipboardNoteFont());
+        painter.drawText(QRect(0, 35, 98, 27), Qt::AlignCenter, tr("Image too large\nto display"));
+    }
+    if (WizardPage* page = pages_.value(kPastePage)) {
+        if (WizardButton* paste = page->buttons().value(kPasteChoice))
+            paste->iconLabel()->setAlignment(Qt::AlignCenter);
+    }
+    updateClipboardPixmap();
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &LuQt::updateClipboardPixmap);
+}
+
+void LuQt::buildControlButtons()
+{
+    undoIcon_ = QIcon(QStringLiteral(":/Resources/undo-small.png"));
+    redoIcon_ = QIcon(QStringLiteral(":/Resources/redo-small.png"));
+    cancelIcon_ = QIcon(QStringLiteral(":/Resources/kill.png"));
+    startIcon_ = QIcon(QStringLiteral(":/Resources/player_start.png"));
+    nextIcon_ = QIcon(QStringLiteral(":/Resources/1rightarrow.png"));
+    backIcon_ = QIcon(QStringLiteral(":/Resources/1leftarrow.png"));
+
+    startOverButton_ = new CustomToolButton(centralWidget_);
+    nextButton_ = new CustomToolButton(centralWidget_);
+    backButton_ = new CustomToolButton(centralWidget_);
+    for (CustomToolButton* button : {startOverButton_, nextButton_, backButton_}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        button->setFixedHeight(43);
+        button->setObjectName(QStringLiteral("control_flow_button"));
+        button->setIconSize(QSize(32, 32));
+    }
+    qtUpdateButtonStatus(StartOverButtonType::ResetDisabled, BackButtonType::BackDisabled,
+                         NextButtonType::NextDisabled);
+
+    auto* container = new QWidget(centralWidget_);
+    controlLayout_ = new QHBoxLayout(container);
+    controlLayout_->setContentsMargins(0, 0, 0, 0);
+    controlLayout_->setSpacing(10);
+    controlLayout_->addWidget(startOverButton_);
+    controlLayout_->addWidget(backButton_);
+    controlLayout_->addWidget(nextButton_);
+
+    controlStack_ = new QStackedLayout;
+    controlStack_->addWidget(container);
+    progressWidget_ = new CustomProgressWidget(centralWidget_);
+    controlStack_->addWidget(progressWidget_);
+    sideLayout_->addLayout(controlStack_);
+    sideLayout_->addStretch(0);
+}
+
+void LuQt::connectModel()
+{
+    connect(model_, &MainModel::isBatchModeChanged, this, &LuQt::setIsBatchMode);
+    connect(model_, &MainModel::taskProgressNotification, progressWidget_, &CustomProgressWidget::setProgress);
+    connect(model_, &MainModel::taskStartedNotification, progressWidget_, &CustomProgressWidget::taskStarted);
+    connect(model_, &MainModel::taskCancellingNotification, progressWidget_, &CustomProgressWidget::cancelling);
+    connect(progressWidget_, &CustomProgressWidget::cancel, model_, &MainModel::cancelTask);
+    connect(nextButton_, &QPushButton::clicked, model_, &MainModel::processNextPress);
+    connect(backButton_, &QPushButton::clicked, model_, &MainModel::processBackPress);
+    connect(startOverButton_, &QPushButton::clicked, model_, &MainModel::startOver);
+    connect(model_, &MainModel::taskShowProgressNotification, controlStack_, &QStackedLayout::setCurrentIndex);
+    connect(model_, &MainModel::wizardPageChanged, this, &LuQt::updateWizardView);
+    connect(model_, &MainModel::wizardPageChanged, this, &LuQt::qtWizardPageChanged);
+    connect(model_, &MainModel::advancedSettingsReverted, this, &LuQt::updateWizardView);
+    connect(model_, &MainModel::buttonStatusChanged, this, &LuQt::qtUpdateButtonStatus);
+    VectorizationSettings* current = model_->currentSettings();
+    connect(current, &VectorizationSettings::basicSettingsChanged, this, &LuQt::updateWizardView);
+    connect(current, &VectorizationSettings::advancedSettingsChanged, this, &LuQt::updateWizardView);
+    connect(current, &VectorizationSettings::paletteSetFromList, this, &LuQt::updateWizardView);
+
+    // The Working page's progress display.
+    connect(model_, &MainModel::taskProgressNotification, taskProgressBar_, &QProgressBar::setValue);
+    connect(model_, &MainModel::taskProgressNotification, this, qOverload<int>(&LuQt::updateWindowTitle));
+    connect(model_, &MainModel::taskStartedNotification, workingTaskLabel_, &QLabel::setText);
+    connect(model_, &MainModel::taskStartedNotification, pages_.value(kWorkingPage)->titleLabel(), &QLabel::setText);
+    connect(model_, &MainModel::batchProgressNotification, this, &LuQt::updateBatchProgress);
+}
+
+void LuQt::createShortcuts()
+{
+    auto animate = [](CustomToolButton* button) { return [button] { button->animateClick(); }; };
+    const QList<QKeySequence> nextKeys{QKeySequence(QKeySequence::Forward), QKeySequence(Qt::Key_PageDown)};
+    for (const QKeySequence& key : nextKeys) {
+        auto* shortcut = new QShortcut(key, nextButton_);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, nextButton_, animate(nextButton_));
+    }
+    const QList<QKeySequence> backKeys{QKeySequence(QKeySequence::Back), QKeySequence(Qt::Key_Backspace),
+                                       QKeySequence(Qt::Key_PageUp)};
+    for (const QKeySequence& key : backKeys) {
+        auto* shortcut = new QShortcut(key, backButton_);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, backButton_, animate(backButton_));
+    }
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, sideFrame_);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &LuQt::enterPressed);
+    }
+    auto* open = new QShortcut(QKeySequence(tr("Ctrl+O")), centralWidget_);
+    open->setContext(Qt::WindowShortcut);
+    connect(open, &QShortcut::activated, this, &LuQt::tryBrowsingForFile);
+    auto* save = new QShortcut(QKeySequence(tr("Ctrl+S")), centralWidget_);
+    save->setContext(Qt::WindowShortcut);
+    connect(save, &QShortcut::activated, model_, &MainModel::trySaveAsSingleFile);
+    auto* help = new QShortcut(QKeySequence(tr("F1")), centralWidget_);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, model_, &MainModel::ToggleHelpView);
+}
+
+// ---- Keeping the window in step with the model ----
+
+void LuQt::updateWizardView()
+{
+    const int p = model_->wizardPage();
+    if (WizardPage* page = pages_.value(p))
+        page->updateButtons();
+    if (p == kReviewPage) {
+        if (WizardPage* page = pages_.value(p); page && !page->buttons().isEmpty())
+            page->buttons().first()->setFocus();
+    }
+
+    const ControllerState& engine = model_->controllerState();
+    int width = engine.labelMapWidth();
+    int height = engine.labelMapHeight();
+    if (width == 0 || height == 0) {
+        width = engine.imageWidth();
+        height = engine.imageHeight();
+    }
+    QString text;
+    if (width >= 1 && height >= 1) {
+        text = tr("%1x%2 (%3 megapixel)  ")
+                   .arg(width)
+                   .arg(height)
+                   .arg(double(width) * double(height) * 1e-6, 0, 'f', 1);
+    }
+    if (p != 0) {
+        const VectorizationSettings* s = model_->currentSettings();
+        if (s->useAdvancedMode())
+            text += tr("Advanced  ");
+        else
+            text += tr("Basic: ") + s->summaryText() + QStringLiteral("  ");
+    }
+    statusMessageLabel_->setText(text);
+    pageStack_->setCurrentIndex(p);
+}
+
+void LuQt::qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next)
+{
+    switch (startOver) {
+    case StartOverButtonType::ResetDisabled:
+    case StartOverButtonType::Reset:
+        startOverButton_->setText(tr("  &Reset"));
+        startOverButton_->setIcon(undoIcon_);
+        break;
+    case StartOverButtonType::StartPageDisabled:
+    case StartOverButtonType::StartPage:
+        startOverButton_->setText(tr("Sta&rt Page"));
+        startOverButton_->setIcon(startIcon_);
+        break;
+    }
+    startOverButton_->setEnabled(startOver != StartOverButtonType::ResetDisabled
+                                 && startOver != StartOverButtonType::StartPageDisabled);
+
+    switch (back) {
+    case BackButtonType::BackDisabled:
+    case BackButtonType::Back:
+        backButton_->setText(tr("  &Back"));
+        backButton_->setIcon(backIcon_);
+        break;
+    case BackButtonType::Revert:
+        backButton_->setText(tr("  Re&vert"));
+        backButton_->setIcon(undoIcon_);
+        break;
+    case BackButtonType::Cancel:
+        backButton_->setText(tr("  &Cancel"));
+        backButton_->setIcon(cancelIcon_);
+        break;
+    case BackButtonType::CancellingDisabled:
+        backButton_->setText(tr(" Cancelling"));
+        backButton_->setIcon(cancelIcon_);
+        break;
+    }
+    backButton_->setEnabled(back != BackButtonType::BackDisabled && back != BackButtonType::CancellingDisabled);
+
+    switch (next) {
+    case NextButtonType::NextDisabled:
+    case NextButtonType::Next:
+        nextButton_->setText(tr("  &Next"));
+        nextButton_->setIcon(nextIcon_);
+        break;
+    case NextButtonType::Update:
+        nextButton_->setText(tr(" &Update"));
+        nextButton_->setIcon(redoIcon_);
+        break;
+    }
+    nextButton_->setEnabled(next != NextButtonType::NextDisabled);
+}
+
+void LuQt::qtWizardPageChanged()
+{
+    // The auto-update boxes of the advanced pages are enabled and triggered here once
+    // those pages carry their settings widgets.
+}
+
+void LuQt::updateClipboardPixmap()
+{
+    const QPixmap pixmap = QApplication::clipboard()->pixmap();
+    WizardPage* page = pages_.value(kPastePage);
+    WizardButton* paste = page ? page->buttons().value(kPasteChoice) : nullptr;
+    if (pixmap.width() <= 0 || pixmap.height() <= 0) {
+        clipboardPixmap_ = noClipboardImagePixmap_;
+        if (paste)
+            paste->setEnabled(false);
+    } else {
+        if (paste)
+            paste->setEnabled(true);
+        if (qint64(pixmap.width()) * pixmap.height() <= kClipboardPixelLimit)
+            clipboardPixmap_ = pixmap.scaled(90, 58, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        else
+            clipboardPixmap_ = clipboardTooLargePixmap_;
+    }
+    if (paste)
+        paste->iconLabel()->setPixmap(clipboardPixmap_);
+}
+
+void LuQt::updateZoomMessage(qreal scale)
+{
+    zoomLabel_->setText(QStringLiteral("%1%").arg(scale * 100, 0, 'f', 0));
+}
+
+void LuQt::updateWindowTitle(QString imageName)
+{
+    storedTitle_ = imageName.isEmpty() ? productTitle() : imageName + QStringLiteral(" - ") + productTitle();
+    setWindowTitle(storedTitle_);
+}
+
+void LuQt::updateWindowTitle(int percent)
+{
+    // A percentage queued before the task ended arrives after it; it must not stay in the title.
+    const bool running = !model_->isTaskIdle();
+    setWindowTitle(percent == 0 || !running ? storedTitle_
+                                            : QString::number(percent) + QStringLiteral("% - ") + storedTitle_);
+}
+
+void LuQt::updateBatchProgress(int current, int count)
+{
+    batchLabel_->setText(tr("Processing image %1 of %2...").arg(current + 1).arg(count));
+    // No images: an empty bar rather than a division by zero.
+    batchProgressBar_->setValue(count > 0 ? int(std::floor(current * 100.0 / count + 0.5)) : 0);
+}
+
+void LuQt::setIsBatchMode(bool on)
+{
+    batchProgressBar_->setVisible(on);
+    batchLabel_->setVisible(on);
+}
+
+void LuQt::setHelpVisible(bool visible)
+{
+    if (visible) {
+        if (WizardPage* page = pages_.value(model_->wizardPage()))
+            page->seekHelp();
+    }
+    helpPanel_->setVisible(visible);
+}
+
+void LuQt::resizeSideBar()
+{
+    const int h = std::min(centralWidget_->height(), sideBarHeightLimit_);
+    helpPanel_->setFixedHeight(h);
+    sideFrame_->setFixedHeight(h);
+}
+
+void LuQt::enterPressed()
+{
+    for (CustomToolButton* button : {nextButton_, backButton_, startOverButton_}) {
+        if (button->hasFocus()) {
+            button->animateClick();
+            return;
+        }
+    }
+    if (WizardPage* page = pages_.value(model_->wizardPage())) {
+        for (WizardButton* button : page->buttons()) {
+            if (button->hasFocus()) {
+                button->animateClick();
+                return;
+            }
+        }
+    }
+}
+
+void LuQt::resizeEvent(QResizeEvent* event)
+{
+    resizeSideBar();
+    QMainWindow::resizeEvent(event);
+}
+
+void LuQt::showEvent(QShowEvent* event)
+{
+    resizeSideBar();
+    QMainWindow::showEvent(event);
+}
+
+// ---- Dropped files ----
+
+bool LuQt::acceptsDrag(QDropEvent* event)
+{
+    if (dropsBlocked_ || !model_->isTaskIdle())
+        return false;
+    if (!event->mimeData()->hasUrls() || !(event->possibleActions() & Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+bool LuQt::isRecognisedImageFile(const QString& name)
+{
+    const QFileInfo info(name);
+    const QString suffix = info.suffix();
+    return info.isFile() && !suffix.isEmpty()
+           && QStringLiteral("*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.gif *.psd *.jp2 *.pcx *.ppm *.pnm *.pgm *.pbm "
+                             "*.tga *.jng *.mng *.xpm")
+                  .contains(suffix, Qt::CaseInsensitive);
+}
+
+void LuQt::dragEnterEvent(QDragEnterEvent* event)
+{
+    acceptsDrag(event);
+}
+
+void LuQt::dragMoveEvent(QDragMoveEvent* event)
+{
+    acceptsDrag(event);
+}
+
+void LuQt::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    Q_UNUSED(event);
+}
+
+void LuQt::dropEvent(QDropEvent* event)
+{
+    if (!acceptsDrag(event))
+        return;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    if (!model_->isBatchMode()) {
+        QString name = urls.first().toLocalFile();
+        if (isRecognisedImageFile(name)) {
+            loadImage(name);
+        } else {
+            QMessageBox box(QMessageBox::Warning, tr("Failed To Open File"),
+                            tr("File extension not recognized.  Failed to open the file:") + QLatin1Char('\n') + name,
+                            QMessageBox::Close, this);
+            dialogs_->runMessageBox(&box);
+        }
+        return;
+    }
+    if (view_->inputMode() != InputModeType::BatchEditable) {
+        QMessageBox box(QMessageBox::Question, tr("Return to Start of Wizard?"),
+                        tr("Images may only be added on the start page.\n\nWould you like to return to the start page "
+                           "and add these images?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        dialogs_->runMessageBox(&box);
+        if (box.standardButton(box.clickedButton()) != QMessageBox::Yes)
+            return;
+        model_->setWizardPage(WizardPageIdType::BatchProcessing);
+    }
+    QStringList recognised;
+    QString unrecognised;
+    for (const QUrl& url : urls) {
+        const QString name = url.toLocalFile();
+        if (isRecognisedImageFile(name))
+            recognised << name;
+        else
+            unrecognised += (unrecognised.isEmpty() ? QString() : QStringLiteral("\n")) + name;
+    }
+    if (!recognised.isEmpty()) {
+        model_->recentImageDirectories().addMruItem(QFileInfo(recognised.first()).absolutePath());
+        model_->batchModel()->addImageFilenames(recognised);
+    }
+    if (!unrecognised.isEmpty())
+        showMessageBox(QMessageBox::Warning, tr("Failed To Open File(s)"),
+                       tr("File extension(s) not recognized.  Failed to open (some) file(s)."),
+                       unrecognised + QLatin1Char(' '), QMessageBox::Close);
+}
+
+// ---- Questions and dialogs for the model ----
+
+void LuQt::showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                          const QString& detailedText, QMessageBox::StandardButtons buttons)
+{
+    messageBox_->setIcon(icon);
+    messageBox_->setWindowTitle(title);
+    messageBox_->setText(text);
+    messageBox_->setDetailedText(detailedText);
+    messageBox_->setStandardButtons(buttons);
+    dialogs_->runMessageBox(messageBox_);
+}
+
+void LuQt::showProcessingRefusal()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Cannot Open Image While Processing"),
+                    tr("You are current processing another image.\n\nIf you wish to load a new image, please "
+                       "cancel the current job first."),
+                    QMessageBox::Ok, this);
+    dialogs_->runMessageBox(&box);
+}
+
+void LuQt::tryBrowsingForFile()
+{
+    if (model_->isBatchMode())
+        return;
+    if (!model_->isTaskIdle()) {
+        showProcessingRefusal();
+        return;
+    }
+    QString name = dialogs_->openFileName(this, tr("Open Image"), model_->currentDirectory(), imageFileFilter());
+    loadImage(name);
+}
+
+QString LuQt::imageFileFilter()
+{
+    return QStringLiteral("All Image Formats (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.gif *.psd *.jp2 *.pcx *.ppm "
+                       "*.pnm *.pgm *.pbm *.tga *.jng *.mng *.xpm);;BMP: Bitmap (*.bmp *.ppm);;GIF: Graphics "
+                       "Interchange Format (*.gif);;JPG: Joint Photography Experts Group (*.jpg *.jpeg);;PNG: "
+                       "Portable Network Graphics (*.png *.jng);;PSD: Photoshop Document (*.psd);;TIF: Tagged "
+                       "Image Format (*.tif *.tiff)");
+}
+
+void LuQt::tryCopyFromClipboard()
+{
+    model_->setImageFromClipboard();
+}
+
+void LuQt::tryAddBatchFiles()
+{
+    if (!model_->isTaskIdle()) {
+        showProcessingRefusal();
+        return;
+    }
+    const QStringList names = dialogs_->openFileNames(this, tr("Add Images"), model_->currentDirectory(),
+                                                      imageFileFilter());
+    if (names.isEmpty())
+        return;
+    const QString folder = QFileInfo(names.first()).absolutePath();
+    model_->recentImageDirectories().addMruItem(folder);
+    model_->batchModel()->addImageFilenames(names);
+}
+
+void LuQt::loadImage(QString& fileName)
+{
+    if (!fileName.isEmpty())
+        model_->setImageFilename(fileName);
+}
+
+void LuQt::setPreviewFlattenImageColorFromButton(int choice, bool entered)
+{
+    if (!entered) {
+        model_->setFlattenImage(FlattenImageCommandType::ShowCurrentColor, QColor(255, 255, 255, 0));
+        return;
+    }
+    QColor color = model_->flattenColor();
+    if (choice == 0)
+        color = QColor(255, 255, 255, 0);
+    else if (choice == 1)
+        color = QColor(255, 255, 255, 255);
+    model_->setFlattenImage(FlattenImageCommandType::PreviewColor, color);
+}
+
+void LuQt::checkLoadFromArgs()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        QString name = arguments.at(1);
+        loadImage(name);
+    }
+}
+
+void LuQt::blockDrops(bool blocked)
+{
+    dropsBlocked_ = blocked;
+}
+
+int LuQt::askOverwrite(const QString& fileListText)
+{
+    overwriteBox_->setIcon(QMessageBox::Question);
+    overwriteBox_->setWindowTitle(tr("Overwrite Existing File(s)?"));
+    overwriteBox_->setText(tr("Some file(s) already exist. How would you like to proceed?"));
+    overwriteBox_->setDetailedText(fileListText);
+    dialogs_->runMessageBox(overwriteBox_);
+    QAbstractButton* clicked = overwriteBox_->clickedButton();
+    if (clicked == overwriteButton_)
+        return 0;
+    if (clicked == skipButton_)
+        return 1;
+    return 2;
+}
+
+void LuQt::warnOnBitmapSaveWithFlatten()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Will Flatten Image"),
+                    tr("Your result may contain transparency but your selected export format does not support "
+                       "transparency.\n\nPlease choose PNG for transparent bitmap output."),
+                    QMessageBox::Ok, this);
+    dialogs_->runMessageBox(&box);
+}
+
+QMessageBox::StandardButton LuQt::askMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, this);
+    box.setDefaultButton(defaultButton);
+    dialogs_->runMessageBox(&box);
+    if (QAbstractButton* clicked = box.clickedButton())
+        return box.standardButton(clicked);
+    return QMessageBox::NoButton;
+}
+
+QString LuQt::askText(const QString& title, const QString& label, const QString& proposal, bool* accepted)
+{
+    return dialogs_->text(this, title, label, proposal, accepted);
+}
+
+QString LuQt::askSaveFileName(const QString& title, const QString& proposedName, const QString& filter)
+{
+    return dialogs_->saveFileName(this, title, proposedName, filter);
+}
+
+bool LuQt::isNextButtonVisible() const
+{
+    return nextButton_->isVisible();
+}
+
+bool LuQt::isBackButtonVisible() const
+{
+    return backButton_->isVisible();
+}
+
+bool LuQt::isSkipReviewChecked() const
+{
+    return skipReviewBox_ && skipReviewBox_->isChecked();
+}
+
+void LuQt::setTaskProgressRange(int minimum, int maximum)
+{
+    taskProgressBar_->setRange(minimum, maximum);
+}
+
+// ---- Settings ----
+
+QRect LuQt::placeOnScreen(const QRect& wanted, const QList<QRect>& availableAreas)
+{
+    if (availableAreas.isEmpty())
+        return wanted;
+    const QRect strip(wanted.left(), wanted.top(), wanted.width(), kGrabbableStrip);
+    for (const QRect& area : availableAreas) {
+        const QRect seen = area.intersected(strip);
+        if (seen.width() >= std::min(kGrabbableStrip * 2, wanted.width()) && seen.height() > 0)
+            return wanted;
+    }
+    // Move it onto the area nearest to where it was stored, keeping its size.
+    const QRect* best = &availableAreas.first();
+    qint64 bestDistance = -1;
+    for (const QRect& area : availableAreas) {
+        const QPoint d = area.center() - wanted.center();
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (bestDistance < 0 || distance < bestDistance) {
+            bestDistance = distance;
+            best = &area;
+        }
+    }
+    QRect placed = wanted;
+    const int x = std::clamp(wanted.left(), best->left(), std::max(best->left(), best->right() + 1 - wanted.width()));
+    const int y = std::clamp(wanted.top(), best->top(), std::max(best->top(), best->bottom() + 1 - wanted.height()));
+    placed.moveTopLeft(QPoint(x, y));
+    return placed;
+}
+
+void LuQt::loadSettings()
+{
+    const std::unique_ptr<QSettings> opened = AppSettings::open();
+    QSettings& store = *opened;
+    store.beginGroup(QStringLiteral("LuQt"));
+    QSize size = store.value(QStringLiteral("size"), kDefaultWindowSize).toSize();
+    size = size.expandedTo(QSize(kMinimumWidth, kMinimumHeight));
+    QPoint position = store.value(QStringLiteral("pos"), kDefaultWindowPosition).toPoint();
+    position.setX(std::max(0, position.x()));
+    position.setY(std::max(0, position.y()));
+    const bool maximized = store.value(QStringLiteral("is_maximized"), false).toBool();
+    if (skipReviewBox_)
+        skipReviewBox_->setChecked(store.value(QStringLiteral("skip_trouble_shooting"), false).toBool());
+    store.endGroup();
+
+    QList<QRect> areas;
+    for (QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    setGeometry(placeOnScreen(QRect(position, size), areas));
+    if (maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void LuQt::saveSettings() const
+{
+    const std::unique_ptr<QSettings> opened = AppSettings::open();
+    QSettings& store = *opened;
+    store.beginGroup(QStringLiteral("LuQt"));
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    store.setValue(QStringLiteral("size"), normal.size());
+    store.setValue(QStringLiteral("pos"), normal.topLeft());
+    store.setValue(QStringLiteral("is_maximized"), isMaximized());
+    if (skipReviewBox_)
+        store.setValue(QStringLiteral("skip_trouble_shooting"), skipReviewBox_->isChecked());
+    store.endGroup();
+}
+
+QString LuQt::colorToRgbaText(const QColor& color)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+}
+
+QString LuQt::buildStyleSheet() const
+{
+    const auto gradient = [](int a, int b) {
+        return QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgb(%1,%1,%1), "
+                              "stop: 1 rgb(%2,%2,%2));")
+            .arg(a)
+            .arg(b);
+    };
+    QString sheet;
+    sheet += QStringLiteral("* { font-size: 11px; }");
+    sheet += QStringLiteral("QStatusBar { background: rgb(240,240,240); border-top: 1px solid rgb(140,140,140)}"
+                            "QStatusBar::item { border-style: none; }");
+    sheet += QStringLiteral("*#floating_toolbar, *#navigation_panel { background: rgb(180,180,180); border: 1px solid "
+                            "rgb(140,140,140); border-radius: 6px; }");
+    sheet += QStringLiteral("*#sidebar { background: rgb(180,180,180); border: 1px solid rgb(140,140,140); "
+                            "border-right-width: 0px; border-top-width: 0px; border-bottom-width: 0px; }");
+    struct Family {
+        const char* selector;
+        const char* radius;
+        const char* align;
+        const char* minWidth;
+    };
+    const Family families[] = {
+        {"QPushButton", "4px", "center", "80px"},
+        {"CustomToolButton", "4px", "left", "0px"},
+        {"CustomToolButton#center_text", "4px", "center", "52px"},
+        {"CustomToolButton#wide_button_99", "4px", "center", "90px"},
+        {"WizardButton", "10px", "left", "0px"},
+        {"CustomToolButton#control_flow_button", "10px", "left", "0px"},
+    };
+    for (const Family& f : families) {
+        const QString s = QString::fromLatin1(f.selector);
+        sheet += s + QStringLiteral(" { border: 1px solid rgb(140,140,140); border-radius: %1; ").arg(
+                         QString::fromLatin1(f.radius))
+                 + gradient(245, 200)
+                 + QStringLiteral(" text-align: %1; padding: 3px; margin: 0px; min-width: %2; }")
+                       .arg(QString::fromLatin1(f.align), QString::fromLatin1(f.minWidth));
+        sheet += s + QStringLiteral(":hover:pressed:checked { border-color: rgb(140,140,140); border-width: 2px; "
+                                    "background-color: orange; padding: 3px 1px 1px 3px; }");
+        sheet += s + QStringLiteral(":hover:pressed:!checked, ") + s
+                 + QStringLiteral(":focus:pressed:!checked { border-color: rgb(140,140,140); border-width: 2px; ")
+                 + gradient(200, 245) + QStringLiteral(" padding: 3px 1px 1px 3px; }");
+        sheet += s + QStringLiteral(":checked { padding: 3px; border-width: 1px; background-color: orange; }");
+        sheet += s + QStringLiteral(":focus:!checked { border-width: 2px; border-color: green; ") + gradient(255, 190)
+                 + QStringLiteral(" padding: 2px; }");
+        sheet += s + QStringLiteral(":hover:!checked { border-width: 2px; border-color: orange; ") + gradient(255, 190)
+                 + QStringLiteral(" padding: 2px; }");
+    }
+    sheet += QStringLiteral(".QLabel#wizard_page_title_label { background: #babbd9; font-size: 17px; padding: 3px; "
+                            "border: 1px solid #babbd9; border-radius: 5px; }");
+    sheet += QStringLiteral(".WizardPage, .QDialog, .QMessageBox, .QInputDialog { ") + gradient(246, 215)
+             + QStringLiteral(" }");
+    sheet += QStringLiteral("QScrollArea#scroll_area { border: 1px solid rgb(140,140,140);}");
+    sheet += QStringLiteral(".WizardPage#wizard_page { border-style: none;}");
+    sheet += QStringLiteral("WizardButton[selected=\"true\"] { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
+                            "y2: 1, stop: 0 rgb(245,245,245), stop: 1 rgb(207,255,207)); }"
+                            "WizardButton[recommended=\"true\"] { background-color: qlineargradient(x1: 0, y1: 0, "
+                            "x2: 0, y2: 1, stop: 0 rgb(201,221,255), stop: 1 rgb(200,200,200)); }"
+                            "WizardButton[selected=\"true\"][recommended=\"true\"] { background-color: "
+                            "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgb(201,221,255), stop: 1 "
+                            "rgb(207,255,207)); }");
+    sheet += QStringLiteral("QProgressBar {border: 1px solid rgb(140,140,140);border-radius: 3px;text-align: center;}"
+                            "QProgressBar::chunk { width: 10px; margin: 1px; background-color: qlineargradient(x1: 0, "
+                            "y1: 0, x2: 0, y2: 1, stop: 0 rgb(171,237,172), stop: 0.3 rgb(40,210,43), stop: 0.7 "
+                            "rgb(40,210,43), stop: 1 rgb(171,237,172)); }");
+    sheet += QStringLiteral("QLabel#padded_label { margin-left: 5px; margin-right: 5px; }");
+    return sheet;
+}

@@ -1,0 +1,197 @@
+#pragma once
+// The main window: the image view on the left, the help panel beside it when open,
+// and the side bar on the right with one wizard page per page record (stack index =
+// page id) above the three control buttons (start over, back, next), which a progress
+// display replaces while a task runs. The status bar shows the image size and the
+// wizard mode, the zoom and the version. The window follows the model through its
+// signals (page shown, button states, title, progress) and forwards clicks and keys
+// to it; it answers the model's questions as its MainWindowInterface.
+//
+// Ownership: the window creates the model and owns it. Its destructor saves the
+// window settings, then deletes the model, which stops the model's threads and a
+// running task before any widget it talks to goes away. All dialogs run through
+// LuQtDialogs, which tests replace. GUI thread only.
+
+#include "LuQtDialogs.h"
+#include "MainWindowInterface.h"
+#include "WizardTypes.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <memory>
+
+class CustomHelpWidget;
+class CustomProgressWidget;
+class CustomToolButton;
+class LuMainView;
+class LuQtDialogs;
+class MainModel;
+class QCheckBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QMessageBox;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QStackedLayout;
+class QStackedWidget;
+class QVBoxLayout;
+class WizardPage;
+
+class LuQt : public QMainWindow, public MainWindowInterface {
+    Q_OBJECT
+public:
+    static constexpr int kSideBarWidth = 357;
+    static constexpr int kMinimumWidth = 864;
+    static constexpr int kMinimumHeight = 366;
+
+    // openCommandLineImage: open the first program argument as an image (the first
+    // start only; a restart after a language change does not open it again).
+    explicit LuQt(QWidget* parent = nullptr, Qt::WindowFlags flags = {}, bool openCommandLineImage = true,
+                  std::unique_ptr<LuQtDialogs> dialogs = {});
+    ~LuQt() override;
+
+    // The product name shown in the title bar.
+    static QString productTitle();
+    // "rgba(r,g,b,a)" with integer components 0 .. 255.
+    static QString colorToRgbaText(const QColor& color);
+    // The stored window rectangle moved onto the nearest available screen area when no
+    // part of its title strip would be visible on any of them.
+    // The file filter of the open dialogs (the same in every language).
+    static QString imageFileFilter();
+    static QRect placeOnScreen(const QRect& wanted, const QList<QRect>& availableAreas);
+
+    MainModel* model() const { return model_; }
+    LuMainView* view() const { return view_; }
+    QStackedWidget* pageStack() const { return pageStack_; }
+    const QList<WizardPage*>& pages() const { return pages_; }
+    const QList<QScrollArea*>& scrollAreas() const { return scrollAreas_; }
+    CustomToolButton* startOverButton() const { return startOverButton_; }
+    CustomToolButton* backButton() const { return backButton_; }
+    CustomToolButton* nextButton() const { return nextButton_; }
+    QStackedLayout* controlStack() const { return controlStack_; }
+    CustomProgressWidget* progressWidget() const { return progressWidget_; }
+    CustomHelpWidget* helpPanel() const { return helpPanel_; }
+    QFrame* sideFrame() const { return sideFrame_; }
+    QLabel* statusMessageLabel() const { return statusMessageLabel_; }
+    QLabel* zoomLabel() const { return zoomLabel_; }
+    QProgressBar* taskProgressBar() const { return taskProgressBar_; }
+    QProgressBar* batchProgressBar() const { return batchProgressBar_; }
+    QLabel* batchLabel() const { return batchLabel_; }
+    QCheckBox* skipReviewBox() const { return skipReviewBox_; }
+    QVBoxLayout* pageWidgetArea(int pageId) const { return pageWidgetAreas_.value(pageId); }
+    LuQtDialogs& dialogs() const { return *dialogs_; }
+    int sideBarHeightLimit() const { return sideBarHeightLimit_; }
+
+    // MainWindowInterface.
+    void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                        const QString& detailedText, QMessageBox::StandardButtons buttons) override;
+    void tryBrowsingForFile() override;
+    void tryCopyFromClipboard() override;
+    void tryAddBatchFiles() override;
+    int askOverwrite(const QString& fileListText) override;
+    void warnOnBitmapSaveWithFlatten() override;
+    QMessageBox::StandardButton askMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton) override;
+    QString askText(const QString& title, const QString& label, const QString& proposal, bool* accepted) override;
+    QString askSaveFileName(const QString& title, const QString& proposedName, const QString& filter) override;
+    bool isNextButtonVisible() const override;
+    bool isBackButtonVisible() const override;
+    bool isSkipReviewChecked() const override;
+    void setTaskProgressRange(int minimum, int maximum) override;
+
+    // Group "LuQt": the window's geometry and maximized state.
+    void loadSettings();
+    void saveSettings() const;
+
+public slots:
+    void updateWizardView();
+    void qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next);
+    void qtWizardPageChanged();
+    void updateClipboardPixmap();
+    void updateZoomMessage(qreal scale);
+    void updateWindowTitle(int percent);
+    void updateWindowTitle(QString imageName);
+    void updateBatchProgress(int current, int count);
+    void setIsBatchMode(bool on);
+    void setHelpVisible(bool visible);
+    void resizeSideBar();
+    void enterPressed();
+    void loadImage(QString& fileName);
+    void setPreviewFlattenImageColorFromButton(int choice, bool entered);
+    void checkLoadFromArgs();
+    void blockDrops(bool blocked);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildStatusBar();
+    void buildPages();
+    void buildWorkingPage();
+    void buildReviewPage();
+    void buildClipboardPixmaps();
+    void buildControlButtons();
+    void connectModel();
+    void createShortcuts();
+    void showProcessingRefusal();
+    QString buildStyleSheet() const;
+    bool acceptsDrag(QDropEvent* event);
+    static bool isRecognisedImageFile(const QString& name);
+
+    std::unique_ptr<LuQtDialogs> dialogs_;
+    QWidget* centralWidget_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+    QLabel* statusMessageLabel_ = nullptr;
+    LuMainView* view_ = nullptr;
+    QMessageBox* messageBox_ = nullptr;
+    QMessageBox* overwriteBox_ = nullptr;
+    QPushButton* overwriteButton_ = nullptr;
+    QPushButton* skipButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QHBoxLayout* centralLayout_ = nullptr;
+    QFrame* sideFrame_ = nullptr;
+    QStackedWidget* pageStack_ = nullptr;
+    QStackedLayout* controlStack_ = nullptr;
+    CustomProgressWidget* progressWidget_ = nullptr;
+    CustomHelpWidget* helpPanel_ = nullptr;
+    QIcon undoIcon_;
+    QIcon redoIcon_;
+    QIcon cancelIcon_;
+    QIcon startIcon_;
+    QIcon nextIcon_;
+    QIcon backIcon_;
+    CustomToolButton* startOverButton_ = nullptr;
+    CustomToolButton* nextButton_ = nullptr;
+    CustomToolButton* backButton_ = nullptr;
+    QPixmap clipboardPixmap_;
+    QPixmap noClipboardImagePixmap_;
+    QPixmap clipboardTooLargePixmap_;
+    QList<WizardPage*> pages_;
+    QList<QScrollArea*> scrollAreas_;
+    // Where each page's own side-bar widgets (recent lists, save and export boxes,
+    // palette editors, batch form ...) are added below its choice buttons.
+    QList<QVBoxLayout*> pageWidgetAreas_;
+    QLabel* workingTaskLabel_ = nullptr;
+    QProgressBar* taskProgressBar_ = nullptr;
+    QLabel* batchLabel_ = nullptr;
+    QProgressBar* batchProgressBar_ = nullptr;
+    QCheckBox* skipReviewBox_ = nullptr;
+    QString storedTitle_;
+    QHBoxLayout* controlLayout_ = nullptr;
+    QVBoxLayout* sideLayout_ = nullptr;
+    MainModel* model_ = nullptr;
+    bool dropsBlocked_ = false;
+    int sideBarHeightLimit_ = 2000;
+};

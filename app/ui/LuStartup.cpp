@@ -1,0 +1,114 @@
+#include "LuStartup.h"
+
+#include "AppSettings.h"
+#include "FatalErrorHandler.h"
+#include "LuQt.h"
+#include "TerminationWatcher.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QTranslator>
+
+QString LuStartup::languageSuffixForCode(int code)
+{
+    switch (code) {
+    case 1: return QStringLiteral("fr");
+    case 2: return QStringLiteral("de");
+    case 3: return QStringLiteral("it");
+    case 4: return QStringLiteral("es");
+    default: return QStringLiteral("en");
+    }
+}
+
+int LuStartup::languageCodeForLocale(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::French: return 1;
+    case QLocale::German: return 2;
+    case QLocale::Italian: return 3;
+    case QLocale::Spanish: return 4;
+    default: return 0;
+    }
+}
+
+int LuStartup::readLanguageCode(QSettings& store, const QLocale& locale)
+{
+    store.beginGroup(QStringLiteral("Language"));
+    int code = store.value(QStringLiteral("code"), -1).toInt();
+    if (code == -1)
+        code = languageCodeForLocale(locale);
+    store.setValue(QStringLiteral("code"), code);
+    store.endGroup();
+    return code;
+}
+
+void LuStartup::showOutOfMemoryBox()
+{
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("NoMemory", "Out of memory"),
+                    QCoreApplication::translate(
+                        "NoMemory",
+                        "Lumetra Ardwen has run out of memory and will now close.\n\nYou can either close other "
+                        "programs to try to free up more memory, or shrink your image before processing it to "
+                        "require less memory."),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+int LuStartup::run(int& argc, char** argv, const PassHook& hook)
+{
+    int exitCode = 0;
+    int pass = 0;
+    do {
+        QApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Lumetra"));
+        QCoreApplication::setOrganizationDomain(QStringLiteral("lumetra.example"));
+        QCoreApplication::setApplicationName(QStringLiteral("Lumetra Ardwen"));
+
+        const int code = readLanguageCode(*AppSettings::open(), QLocale::system());
+        QTranslator translator;
+        // English has no catalogue; a failed load leaves the texts as written.
+        (void)translator.load(QStringLiteral("luqt_") + languageSuffixForCode(code), QStringLiteral(":/Resources/"));
+        QCoreApplication::installTranslator(&translator);
+
+        // The first out-of-memory report of this pass shows the box and ends the event
+        // loop with code 1; reports that arrive while the box is open change nothing.
+        bool outOfMemory = false;
+        FatalErrorHandler::Handler previous =
+            FatalErrorHandler::setOutOfMemoryHandler([&outOfMemory](const QString&) {
+                if (outOfMemory)
+                    return;
+                outOfMemory = true;
+                showOutOfMemoryBox();
+                QCoreApplication::exit(kOutOfMemoryExitCode);
+            });
+
+        {
+            const QPixmap splashPicture(QStringLiteral(":/Resources/splash.png"));
+            QSplashScreen splash(splashPicture);
+            splash.show();
+            QCoreApplication::processEvents();
+
+            // Only the first pass opens the image named on the command line.
+            LuQt window(nullptr, {}, pass == 0);
+            window.show();
+            splash.finish(&window);
+            QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+            // SIGTERM and SIGINT end the pass like a closed window.
+            TerminationWatcher termination;
+            if (hook)
+                hook(window, pass);
+            exitCode = app.exec();
+            if (outOfMemory)
+                exitCode = kOutOfMemoryExitCode;
+            // The window goes here: it saves its settings and stops its model first.
+        }
+        FatalErrorHandler::setOutOfMemoryHandler(std::move(previous));
+        QCoreApplication::removeTranslator(&translator);
+        ++pass;
+    } while (exitCode == kRestartExitCode);
+    return exitCode;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The program's start-up loop. Each pass creates the application object, sets the
+// organisation and application names that place the settings store, reads the
+// interface language ("Language"/"code", taken from the system locale when absent and
+// written back), installs the matching translation from ":/Resources/", shows the
+// splash picture while the main window is built and runs the event loop. A pass that
+// ends with exit code 2 (a language change) runs again with a new application and
+// window; any other code ends the program. The window of a pass is destroyed (and
+// with it its model, threads joined) before the next pass starts.
+//
+// Running out of memory never travels as an exception through the event loop: the
+// model reports it to FatalErrorHandler, and the handler installed here shows the
+// "Out of memory" box once and leaves the event loop with exit code 1 (no restart).
+// GUI thread only.
+
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+
+class LuQt;
+class QSettings;
+
+class LuStartup {
+public:
+    static constexpr int kRestartExitCode = 2;
+    static constexpr int kOutOfMemoryExitCode = 1;
+
+    // Called once per pass after the window is shown, before its event loop runs.
+    using PassHook = std::function<void(LuQt& window, int pass)>;
+
+    // "en", "fr", "de", "it", "es" for the codes 0 to 4; "en" for any other code.
+    static QString languageSuffixForCode(int code);
+    // French 1, German 2, Italian 3, Spanish 4, any other language 0.
+    static int languageCodeForLocale(const QLocale& locale);
+    // The stored code, or the locale's when none is stored; written back either way.
+    static int readLanguageCode(QSettings& store, const QLocale& locale);
+
+    // The box of the out-of-memory ending (modal, no parent).
+    static void showOutOfMemoryBox();
+
+    // Runs the passes; returns the exit code of the last one.
+    static int run(int& argc, char** argv, const PassHook& hook = {});
+};

@@ -1,0 +1,237 @@
+// The image view: the logarithmic zoom and its limits, wheel zoom about the cursor with
+// touchpad deltas carried over, fit to view, the remembered centre, and the batch grid.
+#include <QFrame>
+#include <QGraphicsItemGroup>
+#include <QGraphicsTextItem>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include "BatchImageRecord.h"
+#include "BatchModel.h"
+#include "FakeMainWindow.h"
+#include "LuController.h"
+#include "LuMainView.h"
+#include "MainModel.h"
+#include "SliderWithKeyCapture.h"
+#include "TemporarySettingsStore.h"
+#include "VectorRenderThread.h"
+
+#include <QGraphicsItem>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Fixture {
+    TemporarySettingsStore store;
+    FakeMainWindow fake;
+    MainModel model{nullptr, &fake};
+    LuMainView view{nullptr, &model};
+
+    Fixture(int viewportWidth, int viewportHeight)
+    {
+        view.show();
+        view.resize(viewportWidth, viewportHeight);
+        // The view's own size includes the scroll bars; make the viewport exactly as asked.
+        view.resize(2 * viewportWidth - view.viewport()->width(), 2 * viewportHeight - view.viewport()->height());
+    }
+
+    void loadImage(int width, int height)
+    {
+        std::vector<uint32_t> pixels(size_t(width) * height, 0xff808080u);
+        QCOMPARE(model.controller()->loadImagePixels(pixels.data(), width, height), 0);
+        model.completedTask(ThreadTaskType::None, LuResultOk, true, false);
+        view.setHaveImage(true);
+    }
+
+    void wheel(QPointF at, int delta)
+    {
+        QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &event);
+    }
+};
+
+} // namespace
+
+class LuMainViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void scaleAndSliderAreTiedLogarithmically_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("one") << 1.0 << 100 << 1.0;
+        QTest::newRow("too large") << 30.0 << 300 << 24.0;
+        QTest::newRow("too small") << 0.1 << 0 << 0.2;
+        QTest::newRow("largest") << 24.0 << 300 << 24.0;
+    }
+
+    void scaleAndSliderAreTiedLogarithmically()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, position);
+        QFETCH(double, shown);
+        Fixture f(400, 300);
+        QSignalSpy zoom(&f.view, &LuMainView::zoomChanged);
+        f.view.setScale(scale, true);
+        QCOMPARE(f.view.zoomSlider()->value(), position);
+        QCOMPARE(f.view.transform().m11(), shown);
+        QCOMPARE(zoom.last().at(0).toDouble(), shown);
+        QCOMPARE(LuMainView::sliderPositionForScale(1.0), int(std::trunc(300 * std::log(5.0) / std::log(120.0))));
+    }
+
+    void fitToViewGivesTheSmallerRatio()
+    {
+        Fixture f(500, 500);
+        f.loadImage(1000, 500);
+        f.view.setScaleToFitAndRecenter();
+        QCOMPARE(f.view.transform().m11(), 0.5);
+        QCOMPARE(f.view.rememberedCenter(), QPointF(500, 250));
+    }
+
+    void wheelNotchMovesTenPositionsAndKeepsThePixelUnderTheCursor()
+    {
+        Fixture f(400, 300);
+        f.loadImage(800, 600);
+        f.view.setScaleToOne();
+        const QPointF cursor(300, 80);
+        const QPointF before = f.view.mapToScene(cursor.toPoint());
+        const int position = f.view.zoomSlider()->value();
+        f.wheel(cursor, 120);
+        QCOMPARE(f.view.zoomSlider()->value(), position + 10);
+        QCOMPARE(f.view.transform().m11(), LuMainView::scaleForSliderPosition(position + 10));
+        QVERIFY(std::abs(LuMainView::scaleForSliderPosition(position + 10) / LuMainView::scaleForSliderPosition(position) - 1.173) < 1e-3);
+        const QPointF after = f.view.mapToScene(cursor.toPoint());
+        // Within one view pixel of where it was.
+        QVERIFY2(QLineF(before, after).length() * f.view.transform().m11() <= 1.5,
+                 qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
+    }
+
+    void smallTouchpadDeltasAddUp()
+    {
+        Fixture f(400, 300);
+        f.loadImage(800, 600);
+        f.view.setScaleToOne();
+        const int position = f.view.zoomSlider()->value();
+        for (int i = 0; i < 5; ++i)
+            f.wheel(QPointF(200, 150), 5); // 25 in all: two steps, 1 left over
+        QCOMPARE(f.view.zoomSlider()->value(), position + 2);
+        f.wheel(QPointF(200, 150), 11);
+        QCOMPARE(f.view.zoomSlider()->value(), position + 3);
+    }
+
+    void wheelDoesNothingWithoutAnImage()
+    {
+        Fixture f(400, 300);
+        const int position = f.view.zoomSlider()->value();
+        f.wheel(QPointF(200, 150), 120);
+        QCOMPARE(f.view.zoomSlider()->value(), position);
+        QCOMPARE(f.view.inputMode(), InputModeType::NoImage);
+    }
+
+    void scrollingMovesTheRememberedCentreButZoomingDoesNot()
+    {
+        Fixture f(400, 300);
+        f.loadImage(800, 600);
+        f.view.setScaleToOne();
+        const QPointF centre = f.view.rememberedCenter();
+        f.view.setScale(2.0, true);
+        QCOMPARE(f.view.rememberedCenter(), centre);
+        f.view.horizontalScrollBar()->setValue(f.view.horizontalScrollBar()->value() + 40);
+        QVERIFY(f.view.rememberedCenter().x() > centre.x());
+    }
+
+    void batchGridLaysOutCellsRowByRow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("images");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("sceneHeight");
+        QTest::newRow("500 wide, 9 images") << 500 << 300 << 9 << 4 << 480;
+        QTest::newRow("taller viewport") << 500 << 700 << 9 << 4 << 700;
+        QTest::newRow("narrow") << 100 << 300 << 3 << 1 << 480;
+    }
+
+    void batchGridLaysOutCellsRowByRow()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, images);
+        QFETCH(int, columns);
+        QFETCH(int, sceneHeight);
+        Fixture f(width, height);
+        QTemporaryDir dir;
+        QStringList names;
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        for (int i = 0; i < images; ++i) {
+            names << dir.filePath(QStringLiteral("image%1.png").arg(i));
+            QVERIFY(picture.save(names.last()));
+        }
+        f.view.setIsBatchMode(true);
+        f.model.batchModel()->addImageFilenames(names);
+        QCOMPARE(f.model.batchModel()->recordCount(), images);
+        f.view.reLayoutBatchImages();
+        QCOMPARE(f.view.sceneRect(), QRectF(0, 0, width, sceneHeight));
+        for (int i = 0; i < images; ++i) {
+            QCOMPARE(f.model.batchModel()->record(i)->tileGroup()->pos(),
+                     QPointF(120 * (i % columns), 160 * (i / columns)));
+        }
+        QVERIFY(!f.view.dropTarget()->isVisible());
+    }
+
+    void batchModeWithoutImagesShowsTheDropTarget()
+    {
+        Fixture f(400, 300);
+        f.view.setIsBatchMode(true);
+        QVERIFY(f.view.dropTarget()->isVisible());
+        QVERIFY(f.view.dropTargetText()->toHtml().contains(QStringLiteral("your images here")));
+        f.view.setIsBatchMode(false);
+        QVERIFY(f.view.dropTargetText()->toHtml().contains(QStringLiteral("your image here")));
+    }
+
+    void layerButtonsFollowWhatTheModelHas()
+    {
+        Fixture f(400, 300);
+        QSignalSpy loaded(&f.model, &MainModel::imageChanged);
+        f.model.setImageFilename(QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 20000);
+        QCOMPARE(f.view.inputMode(), InputModeType::Pan);
+        QVERIFY(f.view.bitmapButton()->isEnabled());
+        QVERIFY(!f.view.vectorButton()->isEnabled());
+        QVERIFY(!f.view.pathsBox()->isEnabled());
+        QVERIFY(f.view.segmentsButton()->isHidden());
+        QVERIFY(f.view.bitmapButton()->isChecked());
+        QVERIFY(f.model.bitmapLayerItem()->isVisible());
+        // Holding the Bitmap button shows the bitmap; releasing it goes back to the base layer.
+        f.view.bitmapButton()->pressed();
+        QCOMPARE(f.model.currentLayerType(), LayerType::Bitmap);
+        f.view.bitmapButton()->released();
+        QCOMPARE(f.model.currentLayerType(), f.model.baseLayerType());
+    }
+
+    void resizeFrameShowsTheModelsOffer()
+    {
+        Fixture f(400, 300);
+        QVERIFY(f.view.resizeFrame()->isHidden());
+        emit f.model.showResizeFrame(true, QStringLiteral("Shrink?"), QStringLiteral("Small 1"),
+                                     QStringLiteral("Large 2"));
+        QVERIFY(!f.view.resizeFrame()->isHidden());
+        QCOMPARE(f.view.smallButton()->text(), QStringLiteral("Small 1"));
+        QCOMPARE(f.view.largeButton()->text(), QStringLiteral("Large 2"));
+    }
+};
+
+QTEST_MAIN(LuMainViewTest)
+#include "LuMainViewTest.moc"

@@ -1,0 +1,426 @@
+// The main window: title, pages at their stack indexes, the control buttons' looks for
+// every state, the status text, the keyboard shortcuts, the questions answered through
+// replaceable dialogs, and the window geometry kept on a visible screen.
+#include <QCheckBox>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "AppSettings.h"
+#include "ContentManager.h"
+#include "CustomHelpWidget.h"
+#include "CustomToolButton.h"
+#include "LuController.h"
+#include "LuMainView.h"
+#include "LuQt.h"
+#include "LuQtDialogs.h"
+#include "MainModel.h"
+#include "TemporarySettingsStore.h"
+#include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
+#include "WizardButton.h"
+#include "WizardPage.h"
+
+#include <vector>
+
+namespace {
+
+// Answers every dialog from a script and records what was asked; never blocks.
+class ScriptedDialogs : public LuQtDialogs {
+public:
+    QStringList asked;
+    QStringList openNames;
+    // Text of the box button to click; none clicks nothing (the box closed by its window button).
+    QStringList buttonsToClick;
+
+    QString openFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        asked << QStringLiteral("open:") + title;
+        return openNames.isEmpty() ? QString() : openNames.takeFirst();
+    }
+    void runMessageBox(QMessageBox* box) override
+    {
+        asked << QStringLiteral("box:") + box->windowTitle() + QStringLiteral("|") + box->text();
+        const QString wanted = buttonsToClick.isEmpty() ? QString() : buttonsToClick.takeFirst();
+        for (QAbstractButton* button : box->buttons()) {
+            if (!wanted.isEmpty() && button->text() == wanted) {
+                button->click();
+                return;
+            }
+        }
+    }
+};
+
+struct Window {
+    ScriptedDialogs* dialogs = new ScriptedDialogs;
+    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
+};
+
+} // namespace
+
+class LuQtTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { store = std::make_unique<TemporarySettingsStore>(); }
+    void cleanup() { store.reset(); }
+
+    void titleFollowsTheImageNameAndProgress()
+    {
+        Window w;
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Lumetra Ardwen"));
+        emit w.window.model()->updateWindowTitle(QStringLiteral("logo.png"));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("logo.png - Lumetra Ardwen"));
+        // A percentage that arrives after the task has ended leaves the title alone.
+        w.window.updateWindowTitle(37);
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("logo.png - Lumetra Ardwen"));
+        w.window.updateWindowTitle(0);
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("logo.png - Lumetra Ardwen"));
+        w.window.updateWindowTitle(QString());
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Lumetra Ardwen"));
+    }
+
+    void pageIdsAgreeWithStackIndexes()
+    {
+        Window w;
+        QCOMPARE(w.window.pages().size(), ContentManager::kPageCount);
+        QCOMPARE(w.window.pageStack()->count(), ContentManager::kPageCount);
+        for (int n = 0; n < ContentManager::kPageCount; ++n) {
+            QCOMPARE(w.window.pages().at(n)->pageId(), n);
+            QCOMPARE(w.window.scrollAreas().at(n)->widget(), w.window.pages().at(n));
+            QCOMPARE(w.window.pageStack()->widget(n), w.window.scrollAreas().at(n));
+            QCOMPARE(w.window.pages().at(n)->buttons().size(),
+                     w.window.model()->contentManager()->page(n)->choices.size());
+        }
+        QCOMPARE(w.window.pageStack()->currentIndex(), 0);
+    }
+
+    void controlButtonsStartAsResetBackNextDisabled()
+    {
+        Window w;
+        QCOMPARE(w.window.startOverButton()->text(), QStringLiteral("  &Reset"));
+        QCOMPARE(w.window.backButton()->text(), QStringLiteral("  &Back"));
+        QCOMPARE(w.window.nextButton()->text(), QStringLiteral("  &Next"));
+        QVERIFY(!w.window.startOverButton()->isEnabled());
+        QVERIFY(!w.window.backButton()->isEnabled());
+        QVERIFY(!w.window.nextButton()->isEnabled());
+        QCOMPARE(w.window.startOverButton()->objectName(), QStringLiteral("control_flow_button"));
+        QCOMPARE(w.window.nextButton()->height(), 43);
+    }
+
+    void buttonStateTable_data()
+    {
+        QTest::addColumn<int>("button"); // 0 start over, 1 back, 2 next
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("reset disabled") << 0 << 0 << "  &Reset" << false;
+        QTest::newRow("start page disabled") << 0 << 1 << "Sta&rt Page" << false;
+        QTest::newRow("start page") << 0 << 2 << "Sta&rt Page" << true;
+        QTest::newRow("reset") << 0 << 3 << "  &Reset" << true;
+        QTest::newRow("back disabled") << 1 << 0 << "  &Back" << false;
+        QTest::newRow("back") << 1 << 1 << "  &Back" << true;
+        QTest::newRow("revert") << 1 << 2 << "  Re&vert" << true;
+        QTest::newRow("cancel") << 1 << 3 << "  &Cancel" << true;
+        QTest::newRow("cancelling") << 1 << 4 << " Cancelling" << false;
+        QTest::newRow("next disabled") << 2 << 0 << "  &Next" << false;
+        QTest::newRow("next") << 2 << 1 << "  &Next" << true;
+        QTest::newRow("update") << 2 << 2 << " &Update" << true;
+    }
+
+    void buttonStateTable()
+    {
+        QFETCH(int, button);
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        QFETCH(bool, enabled);
+        Window w;
+        // Start from a different look so that the change is seen.
+        emit w.window.model()->buttonStatusChanged(StartOverButtonType::StartPage, BackButtonType::Cancel,
+                                                   NextButtonType::Update);
+        StartOverButtonType s = StartOverButtonType::StartPage;
+        BackButtonType b = BackButtonType::Cancel;
+        NextButtonType n = NextButtonType::Update;
+        if (button == 0)
+            s = StartOverButtonType(state);
+        else if (button == 1)
+            b = BackButtonType(state);
+        else
+            n = NextButtonType(state);
+        emit w.window.model()->buttonStatusChanged(s, b, n);
+        CustomToolButton* target = button == 0 ? w.window.startOverButton()
+                                   : button == 1 ? w.window.backButton()
+                                                 : w.window.nextButton();
+        QCOMPARE(target->text(), text);
+        QCOMPARE(target->isEnabled(), enabled);
+        QVERIFY(!target->icon().isNull());
+    }
+
+    void cancelAndCancellingShareTheCancelIcon()
+    {
+        Window w;
+        w.window.qtUpdateButtonStatus(StartOverButtonType::Reset, BackButtonType::Cancel, NextButtonType::Next);
+        const qint64 cancelKey = w.window.backButton()->icon().cacheKey();
+        w.window.qtUpdateButtonStatus(StartOverButtonType::Reset, BackButtonType::CancellingDisabled,
+                                      NextButtonType::Next);
+        QCOMPARE(w.window.backButton()->icon().cacheKey(), cancelKey);
+        w.window.qtUpdateButtonStatus(StartOverButtonType::Reset, BackButtonType::Back, NextButtonType::Next);
+        QVERIFY(w.window.backButton()->icon().cacheKey() != cancelKey);
+    }
+
+    void statusTextNamesTheImageSizeAndMode()
+    {
+        Window w;
+        MainModel* model = w.window.model();
+        w.window.updateWizardView();
+        QCOMPARE(w.window.statusMessageLabel()->text(), QString());
+
+        std::vector<uint32_t> pixels(800 * 600, 0xff3060c0u);
+        QCOMPARE(model->controller()->loadImagePixels(pixels.data(), 800, 600), 0);
+        // A finished task refreshes the model's copy of the controller's answers.
+        model->completedTask(ThreadTaskType::None, LuResultOk, true, false);
+        w.window.updateWizardView();
+        QCOMPARE(w.window.statusMessageLabel()->text(), QStringLiteral("800x600 (0.5 megapixel)  "));
+    }
+
+    void zoomLabelShowsWholePercent()
+    {
+        Window w;
+        w.window.updateZoomMessage(0.25);
+        QCOMPARE(w.window.zoomLabel()->text(), QStringLiteral("25%"));
+        w.window.updateZoomMessage(1.1734);
+        QCOMPARE(w.window.zoomLabel()->text(), QStringLiteral("117%"));
+    }
+
+    void shortcutsPressTheControlButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("button"); // 1 back, 2 next
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 2;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 1;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 1;
+    }
+
+    void shortcutsPressTheControlButtons()
+    {
+        QFETCH(int, key);
+        QFETCH(int, button);
+        Window w;
+        w.window.qtUpdateButtonStatus(StartOverButtonType::Reset, BackButtonType::Back, NextButtonType::Next);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QSignalSpy back(w.window.backButton(), &QPushButton::clicked);
+        QSignalSpy next(w.window.nextButton(), &QPushButton::clicked);
+        QTest::keyClick(&w.window, Qt::Key(key));
+        QSignalSpy& expected = button == 1 ? back : next;
+        QSignalSpy& other = button == 1 ? next : back;
+        QTRY_COMPARE(expected.count(), 1);
+        QCOMPARE(other.count(), 0);
+    }
+
+    void f1TogglesTheHelpPanel()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QVERIFY(!w.window.helpPanel()->isVisible());
+        QTest::keyClick(&w.window, Qt::Key_F1);
+        QVERIFY(w.window.model()->isHelpOpen());
+        QVERIFY(w.window.helpPanel()->isVisible());
+        QTest::keyClick(&w.window, Qt::Key_F1);
+        QVERIFY(!w.window.helpPanel()->isVisible());
+    }
+
+    void ctrlOAsksForAnImage()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QTest::keyClick(&w.window, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(w.dialogs->asked, QStringList{QStringLiteral("open:Open Image")});
+    }
+
+    void ctrlSAsksTheModelToSave()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QTest::keyClick(&w.window, Qt::Key_S, Qt::ControlModifier);
+        // Nothing vectorized yet: the model says so through the window's shared box.
+        QCOMPARE(w.dialogs->asked.size(), 1);
+        QVERIFY(w.dialogs->asked.first().startsWith(QStringLiteral("box:Cannot Save Vector Image|")));
+    }
+
+    void returnPressesTheFocusedChoiceInTheSideBarOnly()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        // In the view, Return does nothing.
+        w.window.view()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(200);
+        QVERIFY(w.dialogs->asked.isEmpty());
+        // On the start page's Browse choice it opens the file dialog.
+        WizardButton* browse = w.window.pages().at(0)->buttons().at(0);
+        browse->setFocus();
+        QTest::keyClick(browse, Qt::Key_Return);
+        QTRY_COMPARE(w.dialogs->asked, QStringList{QStringLiteral("open:Open Image")});
+    }
+
+    void droppedImageOpensAndAnUnknownSuffixIsRefused()
+    {
+        Window w;
+        QTemporaryDir dir;
+        const QString text = dir.filePath(QStringLiteral("notes.txt"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        auto drop = [&w](const QString& name) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(name)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w.window, &enter);
+            QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w.window, &event);
+        };
+        drop(text);
+        QCOMPARE(w.dialogs->asked.size(), 1);
+        QVERIFY(w.dialogs->asked.first().startsWith(QStringLiteral("box:Failed To Open File|File extension not")));
+        // A capitalised suffix is recognised.
+        const QString image = dir.filePath(QStringLiteral("logo.PNG"));
+        QVERIFY(QFile::copy(QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png"), image));
+        QSignalSpy loaded(w.window.model(), &MainModel::imageChanged);
+        drop(image);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 20000);
+        QCOMPARE(w.window.model()->imageFilename(), image);
+    }
+
+    void overwriteQuestionAnswersZeroOneTwo()
+    {
+        Window w;
+        w.dialogs->buttonsToClick = {QStringLiteral("Overwrite"), QStringLiteral("Skip"), QStringLiteral("Cancel"),
+                                     QString()};
+        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), 0);
+        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), 1);
+        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), 2);
+        // Closed with the window's own button.
+        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), 2);
+        QVERIFY(w.dialogs->asked.first().startsWith(QStringLiteral("box:Overwrite Existing File(s)?|Some file(s)")));
+    }
+
+    void modelQuestionsReturnTheClickedButton()
+    {
+        Window w;
+        w.dialogs->buttonsToClick = {QStringLiteral("&Yes")};
+        const QMessageBox::StandardButton answer = w.window.askMessageBox(
+            QMessageBox::Question, QStringLiteral("T"), QStringLiteral("Q"), QMessageBox::Yes | QMessageBox::No,
+            QMessageBox::No);
+        QCOMPARE(answer, QMessageBox::Yes);
+        w.window.warnOnBitmapSaveWithFlatten();
+        QVERIFY(w.dialogs->asked.last().startsWith(QStringLiteral("box:Will Flatten Image|")));
+    }
+
+    void workingPageProgressFollowsTheModel()
+    {
+        Window w;
+        w.window.setTaskProgressRange(0, 0);
+        QCOMPARE(w.window.taskProgressBar()->maximum(), 0);
+        w.window.setTaskProgressRange(0, 100);
+        emit w.window.model()->taskProgressNotification(42);
+        QCOMPARE(w.window.taskProgressBar()->value(), 42);
+
+        w.window.updateBatchProgress(0, 3);
+        QCOMPARE(w.window.batchLabel()->text(), QStringLiteral("Processing image 1 of 3..."));
+        QCOMPARE(w.window.batchProgressBar()->value(), 0);
+        w.window.updateBatchProgress(1, 8); // 12.5 rounds up
+        QCOMPARE(w.window.batchProgressBar()->value(), 13);
+        w.window.setIsBatchMode(true);
+        QVERIFY(!w.window.batchLabel()->isHidden());
+        w.window.setIsBatchMode(false);
+        QVERIFY(w.window.batchLabel()->isHidden());
+    }
+
+    void sideBarHeightIsLimited()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.window.resizeSideBar();
+        QCOMPARE(w.window.sideFrame()->height(), std::min(w.window.centralWidget()->height(), 2000));
+    }
+
+    void geometryDefaultsAndLimits()
+    {
+        {
+            Window w;
+            QCOMPARE(w.window.geometry().size(), QSize(890, 685));
+        }
+        {
+            auto settings = AppSettings::open();
+            settings->setValue(QStringLiteral("LuQt/size"), QSize(500, 300));
+            settings->setValue(QStringLiteral("LuQt/pos"), QPoint(-20, 5));
+        }
+        Window w;
+        QCOMPARE(w.window.geometry().size(), QSize(864, 366));
+        QCOMPARE(w.window.geometry().topLeft(), QPoint(0, 5));
+    }
+
+    void storedOffScreenWindowOpensOnAScreen()
+    {
+        {
+            auto settings = AppSettings::open();
+            settings->setValue(QStringLiteral("LuQt/pos"), QPoint(9000, 7000));
+        }
+        Window w;
+        const QRect placed = w.window.geometry();
+        bool visible = false;
+        for (QScreen* screen : QGuiApplication::screens())
+            visible = visible || screen->availableGeometry().contains(placed.topLeft());
+        QVERIFY2(visible, qPrintable(QStringLiteral("window at %1,%2").arg(placed.x()).arg(placed.y())));
+    }
+
+    void placeOnScreenTable()
+    {
+        const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        // On a screen: unchanged; on the second screen: unchanged.
+        QCOMPARE(LuQt::placeOnScreen(QRect(100, 10, 890, 685), screens), QRect(100, 10, 890, 685));
+        QCOMPARE(LuQt::placeOnScreen(QRect(2000, 100, 890, 685), screens), QRect(2000, 100, 890, 685));
+        // Beyond the right of everything: onto the nearest screen, keeping its size.
+        QCOMPARE(LuQt::placeOnScreen(QRect(5000, 100, 890, 685), screens), QRect(2310, 100, 890, 685));
+        // Below everything (a screen that was unplugged).
+        QCOMPARE(LuQt::placeOnScreen(QRect(100, 3000, 890, 685), screens), QRect(100, 395, 890, 685));
+        // No screens known: left as stored.
+        QCOMPARE(LuQt::placeOnScreen(QRect(5000, 100, 890, 685), {}), QRect(5000, 100, 890, 685));
+    }
+
+    void geometryIsSavedAndRestored()
+    {
+        {
+            Window w;
+            w.window.setGeometry(QRect(30, 40, 900, 700));
+        }
+        Window w;
+        QCOMPARE(w.window.geometry(), QRect(30, 40, 900, 700));
+    }
+
+    void colorToRgbaText()
+    {
+        QCOMPARE(LuQt::colorToRgbaText(QColor(1, 2, 3, 4)), QStringLiteral("rgba(1,2,3,4)"));
+    }
+
+private:
+    std::unique_ptr<TemporarySettingsStore> store;
+};
+
+QTEST_MAIN(LuQtTest)
+#include "LuQtTest.moc"

@@ -1,0 +1,221 @@
+// The start-up loop, run as a child process of this test (each pass creates its own
+// application object): a language change restarts into the stored language with the
+// window geometry kept and the old model gone, and an out-of-memory result shows the
+// "Out of memory" box once and ends with exit code 1 without a restart. The language
+// helpers are tested in the parent.
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include "AppSettings.h"
+#include "LuQt.h"
+#include "LuStartup.h"
+#include "MainModel.h"
+#include "ThumbsThread.h"
+#include "VectorRenderThread.h"
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+const char* const kScenarioVariable = "LUAR_STARTUP_SCENARIO";
+const char* const kStoreVariable = "LUAR_STARTUP_STORE";
+
+void say(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// Reports every modal message box as "BOX|title|text|buttons" (line breaks written as \\n)
+// and presses its first button.
+void answerBoxes()
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        say(QStringLiteral("BOX|%1|%2|%3").arg(box->windowTitle(), QString(box->text()).replace(QLatin1Char('\n'), QStringLiteral("\\n")), buttons.join(QLatin1Char(','))));
+        box->buttons().first()->click();
+    });
+    timer->start(20);
+}
+
+QPointer<MainModel> firstModel;
+QPointer<QThread> firstThumbs;
+
+int runScenario(const QByteArray& scenario, int& argc, char** argv)
+{
+    AppSettings::setStoreFolder(QString::fromLocal8Bit(qgetenv(kStoreVariable)));
+    const int code = LuStartup::run(argc, argv, [scenario](LuQt& window, int pass) {
+        say(QStringLiteral("PASS %1 %2").arg(pass).arg(window.windowTitle()));
+        say(QStringLiteral("IMAGE %1 %2").arg(pass).arg(QFileInfo(window.model()->imageFilename()).fileName()));
+        answerBoxes();
+        if (scenario == "oom") {
+            MainModel* model = window.model();
+            QTimer::singleShot(50, model, [model] {
+                // Two reports, as when a render and a task fail together: one box only.
+                model->failedTask(ThreadTaskType::Segmentation, LuResultOutOfMemory);
+                model->failedTask(ThreadTaskType::Segmentation, LuResultOutOfMemory);
+            });
+        } else if (scenario == "terminate") {
+            firstModel = window.model();
+            QTimer::singleShot(100, [] { std::raise(SIGTERM); });
+        } else if (scenario == "close") {
+            firstModel = window.model();
+            QTimer::singleShot(100, &window, &QWidget::close);
+        } else if (scenario == "restart" && pass == 0) {
+            firstModel = window.model();
+            firstThumbs = window.model()->thumbsThread();
+            window.setGeometry(QRect(30, 40, 900, 700));
+            AppSettings::open()->setValue(QStringLiteral("Language/code"), 2);
+            QTimer::singleShot(50, &window, [] { QCoreApplication::exit(LuStartup::kRestartExitCode); });
+        } else if (scenario == "restart") {
+            const QRect g = window.geometry();
+            say(QStringLiteral("GEOMETRY %1 %2 %3 %4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
+            say(QStringLiteral("OLD MODEL %1").arg(firstModel.isNull() ? "gone" : "alive"));
+            say(QStringLiteral("OLD THUMBS %1").arg(firstThumbs.isNull() ? "gone" : "alive"));
+            say(QStringLiteral("LANGUAGE %1").arg(AppSettings::open()->value(QStringLiteral("Language/code")).toInt()));
+            QTimer::singleShot(50, &window, &QWidget::close);
+        }
+    });
+    say(QStringLiteral("ENDED %1").arg(firstModel.isNull() ? "model gone" : "model alive"));
+    return code;
+}
+
+struct ChildResult {
+    int exitCode = -1;
+    QStringList lines;
+};
+
+ChildResult runChild(const QString& scenario, const QString& storeFolder, const QStringList& arguments = {})
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kScenarioVariable), scenario);
+    environment.insert(QString::fromLatin1(kStoreVariable), storeFolder);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    ChildResult result;
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return result;
+    }
+    result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2;
+    result.lines = QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return result;
+}
+
+} // namespace
+
+class LuStartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void languageSuffixes()
+    {
+        QCOMPARE(LuStartup::languageSuffixForCode(0), QStringLiteral("en"));
+        QCOMPARE(LuStartup::languageSuffixForCode(1), QStringLiteral("fr"));
+        QCOMPARE(LuStartup::languageSuffixForCode(2), QStringLiteral("de"));
+        QCOMPARE(LuStartup::languageSuffixForCode(3), QStringLiteral("it"));
+        QCOMPARE(LuStartup::languageSuffixForCode(4), QStringLiteral("es"));
+        QCOMPARE(LuStartup::languageSuffixForCode(7), QStringLiteral("en"));
+        QCOMPARE(LuStartup::languageSuffixForCode(-1), QStringLiteral("en"));
+    }
+
+    void languageCodeIsStoredFromTheLocaleWhenAbsent()
+    {
+        QTemporaryDir dir;
+        QSettings store(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        QCOMPARE(LuStartup::readLanguageCode(store, QLocale(QLocale::French, QLocale::France)), 1);
+        QCOMPARE(store.value(QStringLiteral("Language/code")).toInt(), 1);
+        // Once stored, the locale no longer matters; an unknown code is kept as it is.
+        store.setValue(QStringLiteral("Language/code"), 7);
+        QCOMPARE(LuStartup::readLanguageCode(store, QLocale(QLocale::German, QLocale::Germany)), 7);
+        QCOMPARE(store.value(QStringLiteral("Language/code")).toInt(), 7);
+        QCOMPARE(LuStartup::languageCodeForLocale(QLocale(QLocale::Japanese, QLocale::Japan)), 0);
+        QCOMPARE(LuStartup::languageCodeForLocale(QLocale(QLocale::Spanish, QLocale::Spain)), 4);
+        QCOMPARE(LuStartup::languageCodeForLocale(QLocale(QLocale::Italian, QLocale::Italy)), 3);
+    }
+
+    void languageChangeRestartsWithGeometryKeptAndTheOldModelGoneAndTheImageNotReopened()
+    {
+        QTemporaryDir store;
+        const QString image = QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png");
+        const ChildResult child = runChild(QStringLiteral("restart"), store.path(), {image});
+        QCOMPARE(child.exitCode, 0);
+        QVERIFY2(child.lines.contains(QStringLiteral("PASS 0 sample-logo.png - Lumetra Ardwen")),
+                 qPrintable(child.lines.join('\n')));
+        QVERIFY(child.lines.contains(QStringLiteral("PASS 1 Lumetra Ardwen")));
+        QVERIFY(!child.lines.join('\n').contains(QStringLiteral("PASS 2")));
+        QVERIFY(child.lines.contains(QStringLiteral("GEOMETRY 30 40 900 700")));
+        QVERIFY(child.lines.contains(QStringLiteral("OLD MODEL gone")));
+        QVERIFY(child.lines.contains(QStringLiteral("OLD THUMBS gone")));
+        QVERIFY(child.lines.contains(QStringLiteral("LANGUAGE 2")));
+        // The image named on the command line opens on the first start only.
+        QVERIFY(child.lines.contains(QStringLiteral("IMAGE 0 sample-logo.png")));
+        QVERIFY(child.lines.contains(QStringLiteral("IMAGE 1 ")));
+    }
+
+    void closingOrTerminatingEndsCleanlyWithSettingsSaved_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("window closed") << QStringLiteral("close");
+        QTest::newRow("SIGTERM") << QStringLiteral("terminate");
+    }
+
+    void closingOrTerminatingEndsCleanlyWithSettingsSaved()
+    {
+        QFETCH(QString, scenario);
+        QTemporaryDir store;
+        const ChildResult child = runChild(scenario, store.path());
+        QCOMPARE(child.exitCode, 0);
+        QVERIFY2(child.lines.contains(QStringLiteral("ENDED model gone")), qPrintable(child.lines.join('\n')));
+        QVERIFY(!child.lines.contains(QStringLiteral("PASS 1 Lumetra Ardwen")));
+        AppSettings::setStoreFolder(store.path());
+        QVERIFY(AppSettings::open()->contains(QStringLiteral("LuQt/size")));
+    }
+
+    void outOfMemoryShowsTheBoxOnceAndEndsWithCodeOne()
+    {
+        QTemporaryDir store;
+        const ChildResult child = runChild(QStringLiteral("oom"), store.path());
+        QCOMPARE(child.exitCode, 1);
+        const QString box = QStringLiteral(
+            "BOX|Out of memory|Lumetra Ardwen has run out of memory and will now close.\\n\\nYou can either close other "
+            "programs to try to free up more memory, or shrink your image before processing it to require less "
+            "memory.|OK");
+        const QString output = child.lines.join(QLatin1Char('\n'));
+        QCOMPARE(output.count(QStringLiteral("BOX|")), 1);
+        QVERIFY2(output.contains(box), qPrintable(output));
+        QVERIFY(child.lines.contains(QStringLiteral("PASS 0 Lumetra Ardwen")));
+        QVERIFY(!output.contains(QStringLiteral("PASS 1")));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    const QByteArray scenario = qgetenv(kScenarioVariable);
+    if (!scenario.isEmpty())
+        return runScenario(scenario, argc, argv);
+    QApplication app(argc, argv);
+    LuStartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "LuStartupTest.moc"
