@@ -198,9 +198,8 @@ QString VectorizationSettings::flattenModeText(int mode)
     }
 }
 
-QString VectorizationSettings::summaryText() const
+QString VectorizationSettings::summaryText(const QString& separator) const
 {
-    const QString separator = QStringLiteral(", ");
     QString text;
     switch (settings_.imageCategory) {
     case 0: text += tr("Photograph") + separator; break;

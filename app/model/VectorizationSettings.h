@@ -104,7 +104,8 @@ public:
     QString flattenModeText() const { return flattenModeText(flattenImageMode()); }
 
     // One translated line naming the basic settings, such as "Anti-aliased logo, High, 6 colors".
-    QString summaryText() const;
+    // The basic settings in one line, pieces joined by the separator (", " unless given).
+    QString summaryText(const QString& separator = QStringLiteral(", ")) const;
 
     // The store's group for a kind and an index.
     static QString settingsGroup(const QString& index, const QString& kind);

@@ -10,6 +10,7 @@
 #include "LuMainView.h"
 #include "LuQtDialogs.h"
 #include "MainModel.h"
+#include "PlatformServices.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -29,6 +30,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -45,7 +47,10 @@ namespace {
 
 constexpr int kPastePage = 0;
 constexpr int kPasteChoice = 1;
+constexpr int kWizardModePage = int(WizardPageIdType::WizardMode);
 constexpr int kReviewPage = int(WizardPageIdType::ReviewResult);
+// The maker's home page, offered as a link in the status bar.
+constexpr const char* kHomePage = "https://lumetra.example/";
 constexpr int kWorkingPage = int(WizardPageIdType::Working);
 constexpr int kClipboardPixelLimit = 2000000;
 const QSize kDefaultWindowSize(890, 685);
@@ -172,12 +177,23 @@ void LuQt::buildStatusBar()
     auto* version = new QLabel(QStringLiteral("v1.12"), statusBar_);
     zoomLabel_ = new QLabel(statusBar_);
     statusMessageLabel_ = new QLabel(statusBar_);
-    for (QLabel* label : {version, zoomLabel_, statusMessageLabel_})
+    // The maker's home page; the address opens in the desktop's browser.
+    linkLabel_ = new QLabel(QStringLiteral("<a href=\"%1\">%2</a> ").arg(QLatin1String(kHomePage), tr("Lumetra")),
+                            statusBar_);
+    linkLabel_->setTextFormat(Qt::RichText);
+    connect(linkLabel_, &QLabel::linkActivated, this, &LuQt::lumetraUrlClicked);
+    for (QLabel* label : {version, linkLabel_, zoomLabel_, statusMessageLabel_})
         label->setObjectName(QStringLiteral("padded_label"));
     statusBar_->addWidget(statusMessageLabel_);
     statusBar_->addPermanentWidget(zoomLabel_);
+    statusBar_->addPermanentWidget(linkLabel_);
     statusBar_->addPermanentWidget(version);
     setStatusBar(statusBar_);
+}
+
+void LuQt::lumetraUrlClicked(const QString& address)
+{
+    openWithShell(address);
 }
 
 void LuQt::buildPages()
@@ -398,6 +414,8 @@ void LuQt::updateWizardView()
     const int p = model_->wizardPage();
     if (WizardPage* page = pages_.value(p))
         page->updateButtons();
+    if (p == kWizardModePage)
+        (model_->shrinkImageAsNeeded() ? view_->smallButton() : view_->largeButton())->setChecked(true);
     if (p == kReviewPage) {
         if (WizardPage* page = pages_.value(p); page && !page->buttons().isEmpty())
             page->buttons().first()->setFocus();
@@ -422,7 +440,7 @@ void LuQt::updateWizardView()
         if (s->useAdvancedMode())
             text += tr("Advanced  ");
         else
-            text += tr("Basic: ") + s->summaryText() + QStringLiteral("  ");
+            text += tr("Basic: ") + s->summaryText(QStringLiteral("  ")) + QStringLiteral("  ");
     }
     statusMessageLabel_->setText(text);
     pageStack_->setCurrentIndex(p);

@@ -78,6 +78,7 @@ public:
     CustomHelpWidget* helpPanel() const { return helpPanel_; }
     QFrame* sideFrame() const { return sideFrame_; }
     QLabel* statusMessageLabel() const { return statusMessageLabel_; }
+    QLabel* linkLabel() const { return linkLabel_; }
     QLabel* zoomLabel() const { return zoomLabel_; }
     QProgressBar* taskProgressBar() const { return taskProgressBar_; }
     QProgressBar* batchProgressBar() const { return batchProgressBar_; }
@@ -126,6 +127,7 @@ public slots:
     void setPreviewFlattenImageColorFromButton(int choice, bool entered);
     void checkLoadFromArgs();
     void blockDrops(bool blocked);
+    void lumetraUrlClicked(const QString& address);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -154,6 +156,7 @@ private:
     QStatusBar* statusBar_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
     QLabel* statusMessageLabel_ = nullptr;
+    QLabel* linkLabel_ = nullptr;
     LuMainView* view_ = nullptr;
     QMessageBox* messageBox_ = nullptr;
     QMessageBox* overwriteBox_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedLayout>
@@ -24,6 +25,7 @@
 #include "LuQt.h"
 #include "LuQtDialogs.h"
 #include "MainModel.h"
+#include "ModelTestSupport.h"
 #include "TemporarySettingsStore.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
@@ -189,6 +191,44 @@ private slots:
         model->completedTask(ThreadTaskType::None, LuResultOk, true, false);
         w.window.updateWizardView();
         QCOMPARE(w.window.statusMessageLabel()->text(), QStringLiteral("800x600 (0.5 megapixel)  "));
+    }
+
+    void statusTextNamesTheBasicSettingsWithTwoBlanks()
+    {
+        Window w;
+        MainModel* model = w.window.model();
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(1);
+        s->setImageQuality(0);
+        s->setPaletteMode(2);
+        model->setWizardPage(WizardPageIdType::WizardMode);
+        w.window.updateWizardView();
+        QCOMPARE(w.window.statusMessageLabel()->text(),
+                 QStringLiteral("Basic: Anti-aliased logo  High  Flexible colors  "));
+    }
+
+    void linkLabelOpensTheHomePageThroughTheShell()
+    {
+        ScriptedPlatformServices services;
+        Window w;
+        QVERIFY(w.window.linkLabel()->text().contains("<a href=\"https://"));
+        emit w.window.linkLabel()->linkActivated(QStringLiteral("https://lumetra.example/"));
+        QCOMPARE(services.opened, QStringList{QStringLiteral("https://lumetra.example/")});
+    }
+
+    void smallChoiceFollowsTheShrinkFlagOnTheWizardModePage()
+    {
+        Window w;
+        MainModel* model = w.window.model();
+        QRadioButton* small = w.window.findChild<LuMainView*>()->smallButton();
+        // The resize offer's ids: 0 Small (shrink), 1 Large.
+        for (const int choice : {1, 0}) {
+            model->setShrinkImageAsNeeded(choice);
+            model->setWizardPage(WizardPageIdType::WizardMode);
+            w.window.updateWizardView();
+            QCOMPARE(model->shrinkImageAsNeeded(), choice == 0);
+            QCOMPARE(small->isChecked(), choice == 0);
+        }
     }
 
     void zoomLabelShowsWholePercent()
