@@ -98,6 +98,7 @@ public:
     // Task launching. Each answers whether a worker runs (or waits for the running one).
     bool runPaletteTask(bool showProgress, int firstCount, int lastCount, bool chaining, int target);
     bool runSegmentationTask();
+    void showWorkingPageOr(bool working, int target);
     bool runClassifyTask(bool chaining);
 
     // Image loading and transparency.

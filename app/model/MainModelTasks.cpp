@@ -47,16 +47,23 @@ bool MainModel::runPaletteTask(bool showProgress, int firstCount, int lastCount,
     showProgressOnStart = showProgress;
     const bool started = threadManager_->startTask(ThreadTaskType::FindPalettes, currentSettings_->engineSettings(),
                                                    chaining, firstCount, lastCount);
-    if (started && (chaining || firstCount < lastCount)) {
+    // A single palette without a chain is asked for from its own page, which stays.
+    showWorkingPageOr(started && (chaining || firstCount < lastCount), target);
+    return started;
+}
+
+// A started task shows the Working page and remembers where to go back to and where
+// its completion leads; otherwise the wizard goes to the target page at once.
+void MainModel::showWorkingPageOr(bool working, int target)
+{
+    if (working) {
         returnPage = wizardPage_;
         targetPage = target;
         emit taskProgressNotification(0);
         setWizardPage(Page::Working);
     } else {
-        // A single palette without a chain is asked for from its own page, which stays.
         setWizardPage(WizardPageIdType(target));
     }
-    return started;
 }
 
 bool MainModel::runSegmentationTask()
@@ -69,14 +76,7 @@ bool MainModel::runSegmentationTask()
         target = int(Page::ReviewResult);
     const bool started =
         threadManager_->startTask(ThreadTaskType::Segmentation, currentSettings_->engineSettings(), true, -1, -1);
-    if (started) {
-        returnPage = wizardPage_;
-        targetPage = target;
-        emit taskProgressNotification(0);
-        setWizardPage(Page::Working);
-    } else {
-        setWizardPage(WizardPageIdType(target));
-    }
+    showWorkingPageOr(started, target);
     return started;
 }
 
@@ -86,14 +86,7 @@ bool MainModel::runClassifyTask(bool chaining)
     const int target = chaining ? int(Page::ShowResult) : int(Page::ImageType);
     const bool started =
         threadManager_->startTask(ThreadTaskType::Classify, currentSettings_->engineSettings(), chaining, -1, -1);
-    if (started) {
-        returnPage = wizardPage_;
-        targetPage = target;
-        emit taskProgressNotification(0);
-        setWizardPage(Page::Working);
-    } else {
-        setWizardPage(WizardPageIdType(target));
-    }
+    showWorkingPageOr(started, target);
     return started;
 }
 
