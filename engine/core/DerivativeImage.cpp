@@ -4,13 +4,15 @@
 #include "FatalError.h"
 #include "Preprocessor.h"
 #include "ReflectedNeighbours.h"
+#include "ThreadPool.h"
 
 #include <string>
 
 DerivativeImage::DerivativeImage(CoreEngine* engine)
     : blurredImage(&engine->blurredImage),
       workingImage(&engine->workingImage),
-      preprocessor(&engine->preprocessor)
+      preprocessor(&engine->preprocessor),
+      pool(&engine->threadPool)
 {
 }
 
@@ -31,24 +33,29 @@ void DerivativeImage::compute()
 
     const float* unit = ReflectedNeighbours::unit.values;
     const uint32_t* blurred = blurredImage->data;
-    for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w; ++x) {
-            const int64_t p = int64_t(y) * w + x;
-            gradient.data[p] = ReflectedNeighbours::squaredDifferenceSum(*workingImage, x, y);
+    // Every pixel is written by one task only: any split of the rows gives the same image.
+    const int32_t parts = ThreadPool::partCount(h, kMinRowsPerPart);
+    pool->run(parts, [&](int32_t part) {
+        const int32_t yEnd = int32_t(ThreadPool::partBegin(h, parts, part + 1));
+        for (int32_t y = int32_t(ThreadPool::partBegin(h, parts, part)); y < yEnd; ++y) {
+            for (int32_t x = 0; x < w; ++x) {
+                const int64_t p = int64_t(y) * w + x;
+                gradient.data[p] = ReflectedNeighbours::squaredDifferenceSum(*workingImage, x, y);
 
-            int64_t n[4];
-            ReflectedNeighbours::indices(x, y, w, h, n);
-            float k = 0.0f;
-            for (int shift = 0; shift < 32; shift += 8) {
-                float sum = 0.0f;
-                for (int i = 0; i < 4; ++i)
-                    sum += unit[(blurred[n[i]] >> shift) & 0xff];
-                const float d = unit[(blurred[p] >> shift) & 0xff] - 0.25f * sum;
-                k += d * d;
+                int64_t n[4];
+                ReflectedNeighbours::indices(x, y, w, h, n);
+                float k = 0.0f;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    float sum = 0.0f;
+                    for (int i = 0; i < 4; ++i)
+                        sum += unit[(blurred[n[i]] >> shift) & 0xff];
+                    const float d = unit[(blurred[p] >> shift) & 0xff] - 0.25f * sum;
+                    k += d * d;
+                }
+                curvature.data[p] = k;
             }
-            curvature.data[p] = k;
         }
-    }
+    });
     blurredImage->clear();
 }
 

@@ -8,6 +8,7 @@
 
 class CoreEngine;
 class Preprocessor;
+class ThreadPool;
 
 class DerivativeImage {
 public:
@@ -20,9 +21,14 @@ public:
     Array2D<float> curvature;
     BgraImage* workingImage;
     Preprocessor* preprocessor;
+    ThreadPool* pool;
 
     // Fills gradient and curvature for the current working image; the blurred image is
     // made for the computation and freed again.
     void compute();
     void release();
+
+private:
+    // Rows per pool task, at least.
+    static constexpr int64_t kMinRowsPerPart = 16;
 };

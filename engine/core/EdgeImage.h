@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CoreEngine;
+class ThreadPool;
 
 class EdgeImage {
 public:
@@ -18,6 +19,7 @@ public:
     double edge_weight_floor = 0.01;
     Array2D<uint8_t> edges;
     BgraImage* workingImage;
+    ThreadPool* pool;
 
     void compute();
 
@@ -27,4 +29,8 @@ public:
         return std::max(edge_weight_floor, 1.0 - double(edges.data[pixel]) * edge_weight_scale * (1.0 / 255.0));
     }
     double weightAt(int32_t x, int32_t y) const { return weightAtIndex(x + int64_t(y) * edges.width); }
+
+private:
+    // Rows per pool task, at least.
+    static constexpr int64_t kMinRowsPerPart = 16;
 };

@@ -1,5 +1,7 @@
 #include "ShapeTable.h"
 
+#include "ThreadPool.h"
+
 #include <ANN/ANN.h>
 
 #include <algorithm>
@@ -198,11 +200,29 @@ int ShapeTable::countDownNodeLocks()
     return count;
 }
 
-int ShapeTable::countIntersections()
+int ShapeTable::countIntersections(ThreadPool* pool)
 {
     int count = countDownNodeLocks();
+    if (pool == nullptr || pool->threadCount() <= 1) {
+        for (int32_t s = 0; s < shapes.size; ++s)
+            count += countLoopCrossings(s);
+        return count;
+    }
+    // The geometry tests read positions only and run on the pool, each loop writing
+    // its own verdicts; the node marks are then set loop by loop in shape order, as
+    // the single loop does, since loops share nodes.
+    crossingOffsets_.assign(size_t(shapes.size) + 1, 0);
     for (int32_t s = 0; s < shapes.size; ++s)
-        count += countLoopCrossings(s);
+        crossingOffsets_[size_t(s) + 1] = crossingOffsets_[size_t(s)] + shapes[s].loop.size;
+    crossingVerdicts_.resize(size_t(crossingOffsets_[size_t(shapes.size)]));
+    const int32_t parts = ThreadPool::partCount(shapes.size, kMinCrossingPart);
+    pool->run(parts, [&](int32_t k) {
+        const int32_t end = int32_t(ThreadPool::partBegin(shapes.size, parts, k + 1));
+        for (int32_t s = int32_t(ThreadPool::partBegin(shapes.size, parts, k)); s < end; ++s)
+            judgeLoopEdges(s, crossingVerdicts_.data() + crossingOffsets_[size_t(s)]);
+    });
+    for (int32_t s = 0; s < shapes.size; ++s)
+        count += markLoopCrossings(s, crossingVerdicts_.data() + crossingOffsets_[size_t(s)]);
     return count;
 }
 
@@ -391,24 +411,27 @@ int edgesCrossAtNode(const Point2& node, const Point2& in0, const Point2& out0, 
 
 int ShapeTable::countLoopCrossings(int32_t s)
 {
+    crossingVerdicts_.resize(size_t(std::max<int32_t>(shapes[s].loop.size, 0)));
+    judgeLoopEdges(s, crossingVerdicts_.data());
+    return markLoopCrossings(s, crossingVerdicts_.data());
+}
+
+void ShapeTable::judgeLoopEdges(int32_t s, uint8_t* verdicts)
+{
     Shape& shape = shapes[s];
     const Array1D<int32_t>& loop = shape.loop;
     const int32_t n = loop.size;
     if (n < 3)
-        return 0;
+        return;
 
     shape.insideReference = insideTest(s, 0);
-    for (int32_t j = 0; j < n; ++j)
-        nodes[loop[j]].state &= uint8_t(~0x0F);
-
-    int newlyFound = 0;
     int runningSum = 0;
     int mismatchRun = 0;
     for (int32_t j = 0; j < n; ++j) {
         const int32_t ia = loop[j];
         const int32_t ib = loop[(j + 1) % n];
-        ContourNode& a = nodes[ia];
-        ContourNode& b = nodes[ib];
+        const ContourNode& a = nodes[ia];
+        const ContourNode& b = nodes[ib];
         const Point2 pa = positionOf(a);
         const Point2 pb = positionOf(b);
         int crossingTotal = 0;
@@ -454,25 +477,48 @@ int ShapeTable::countLoopCrossings(int32_t s)
         runningSum += signedSum;
 
         if (crossingTotal != 0) {
-            for (ContourNode* node : {&a, &b}) {
-                if (!(node->state & 2))
-                    ++newlyFound;
-                node->state |= 2 | 4 | 16;
-                node->lockCount = 3;
-            }
+            verdicts[j] = kEdgeCrosses;
         } else if (shape.insideReference + runningSum != 0) {
-            if (!(b.state & 2))
-                ++newlyFound;
-            b.state |= 2 | 4 | 16;
-            b.lockCount = 3;
+            verdicts[j] = kEndMisplaced;
             if (++mismatchRun > 20) {
                 shape.insideReference = insideTest(s, j);
                 runningSum = 0;
                 mismatchRun = INT_MIN + 1;
             }
         } else {
-            b.state |= 4;
+            verdicts[j] = kEdgeClear;
             mismatchRun = 0;
+        }
+    }
+}
+
+int ShapeTable::markLoopCrossings(int32_t s, const uint8_t* verdicts)
+{
+    const Array1D<int32_t>& loop = shapes[s].loop;
+    const int32_t n = loop.size;
+    if (n < 3)
+        return 0;
+    for (int32_t j = 0; j < n; ++j)
+        nodes[loop[j]].state &= uint8_t(~0x0F);
+
+    int newlyFound = 0;
+    for (int32_t j = 0; j < n; ++j) {
+        ContourNode& a = nodes[loop[j]];
+        ContourNode& b = nodes[loop[(j + 1) % n]];
+        if (verdicts[j] == kEdgeCrosses) {
+            for (ContourNode* node : {&a, &b}) {
+                if (!(node->state & 2))
+                    ++newlyFound;
+                node->state |= 2 | 4 | 16;
+                node->lockCount = 3;
+            }
+        } else if (verdicts[j] == kEndMisplaced) {
+            if (!(b.state & 2))
+                ++newlyFound;
+            b.state |= 2 | 4 | 16;
+            b.lockCount = 3;
+        } else {
+            b.state |= 4;
         }
     }
     return newlyFound;

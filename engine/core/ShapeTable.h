@@ -9,8 +9,10 @@
 #include <climits>
 #include <cstdint>
 #include <list>
+#include <vector>
 
 class ANNkd_tree;
+class ThreadPool;
 struct Shared;
 
 struct Point2 {
@@ -153,7 +155,9 @@ public:
     void findNeighbourNodes();
 
     int countDownNodeLocks();
-    int countIntersections();
+    // Counts down the node locks, then runs the crossing check of every loop; the
+    // geometry tests run on `pool` when one is given (the result does not depend on it).
+    int countIntersections(ThreadPool* pool = nullptr);
     // Crossing check of one loop; returns the number of nodes newly found in a crossing.
     int countLoopCrossings(int32_t s);
     // 0 when the probe ray from loop position k along the normal meets the rest of
@@ -170,6 +174,25 @@ public:
             m += loop.size;
         return nodes[loop[m]];
     }
+
+private:
+    // What the crossing check found for the edge from loop position j to j + 1.
+    static constexpr uint8_t kEdgeClear = 0;
+    static constexpr uint8_t kEdgeCrosses = 1;
+    // No crossing found, but the winding so far says the edge's end lies on the wrong side.
+    static constexpr uint8_t kEndMisplaced = 2;
+    // Loops per pool task of the crossing check, at least.
+    static constexpr int64_t kMinCrossingPart = 64;
+
+    // Geometry half of the crossing check of loop s: reads positions only (and sets the
+    // loop's insideReference and probe direction), writes one verdict per loop edge.
+    void judgeLoopEdges(int32_t s, uint8_t* verdicts);
+    // Node half: clears the loop's check bits, then marks and locks the nodes of the
+    // edges judged crossing or misplaced; returns the number of nodes newly marked.
+    int markLoopCrossings(int32_t s, const uint8_t* verdicts);
+
+    std::vector<uint8_t> crossingVerdicts_;
+    std::vector<int64_t> crossingOffsets_;
 };
 
 // Ray from p along d against the edge a to b: 0 no crossing, +-2 a proper crossing,

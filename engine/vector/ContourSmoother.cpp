@@ -79,7 +79,7 @@ void ContourSmoother::run(bool initialPlacement)
 
     reportProgress(8, 3, 0);
     if (shared_->is_anti_aliased)
-        shapeTable_->countIntersections();
+        shapeTable_->countIntersections(pool_);
     reportProgress(8, -2, 0);
 }
 
@@ -697,7 +697,7 @@ void ContourSmoother::endIteration()
         bool crossing;
         const int32_t period = crossing_check_period;
         if (period > 0 && optimizer.iteration % period == period - 1)
-            crossing = shapeTable_->countIntersections() > 0;
+            crossing = shapeTable_->countIntersections(pool_) > 0;
         else
             crossing = coverageModel.checkTroubledShapes();
         if (crossing)
