@@ -27,6 +27,7 @@ void FatalErrorHandler::outOfMemory()
         handler(message);
         return;
     }
+    // The model never ends the program itself: without an installed handler the
+    // report goes to the log, and the program's start-up code decides the rest.
     qCritical().noquote() << message;
-    QCoreApplication::exit(1);
 }

@@ -3,8 +3,8 @@
 // memory. No exception crosses Qt's event loop; the model calls outOfMemory() and the
 // installed handler decides how the program ends. The start-up code installs the
 // handler that shows the "Out of memory" box and leaves the event loop with exit code 1
-// (no restart); tests install one that records the call. Without one, the message goes
-// to the log and the event loop ends with exit code 1.
+// (no restart); tests install one that records the call. Without one, the message only
+// goes to the log: the model never ends the program.
 //
 // GUI thread only.
 
