@@ -33,12 +33,9 @@ struct ResizeFrame {
 
 } // namespace
 
-class MainModelImageTest : public QObject {
+class MainModelImageTest : public QObject, private ModelUnderTest {
     Q_OBJECT
 
-    FakeMainWindow window;
-    std::unique_ptr<ScriptedPlatformServices> services;
-    std::unique_ptr<MainModel> model;
     std::unique_ptr<QTemporaryDir> dir;
     QList<int> pages;
     ResizeFrame frame;
@@ -56,17 +53,11 @@ class MainModelImageTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ImageLibrary::initialise();
-    }
+    void initTestCase() { prepareProcess(); }
 
     void init()
     {
-        window = FakeMainWindow();
-        services = std::make_unique<ScriptedPlatformServices>();
-        model = std::make_unique<MainModel>(nullptr, &window);
+        makeModel();
         dir = std::make_unique<QTemporaryDir>();
         pages.clear();
         frame = ResizeFrame();
@@ -76,12 +67,7 @@ private slots:
         });
     }
 
-    void cleanup()
-    {
-        waitUntilIdle(*model);
-        model.reset();
-        services.reset();
-    }
+    void cleanup() { destroyModel(); }
 
     void aRealPictureGoesThroughTheWorkingPageToTheWizardModePage()
     {

@@ -14,27 +14,18 @@
 
 #include <memory>
 
-class MainModelTasksTest : public QObject {
+class MainModelTasksTest : public QObject, private ModelUnderTest {
     Q_OBJECT
 
-    FakeMainWindow window;
-    std::unique_ptr<ScriptedPlatformServices> services;
-    std::unique_ptr<MainModel> model;
     QString lastButtons;
     int lastShowProgress = -1;
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ImageLibrary::initialise();
-    }
+    void initTestCase() { prepareProcess(); }
 
     void init()
     {
-        window = FakeMainWindow();
-        services = std::make_unique<ScriptedPlatformServices>();
-        model = std::make_unique<MainModel>(nullptr, &window);
+        makeModel();
         lastShowProgress = -1;
         connect(model.get(), &MainModel::buttonStatusChanged, this,
                 [this](StartOverButtonType s, BackButtonType b, NextButtonType n) {
@@ -44,13 +35,7 @@ private slots:
                 [this](int id) { lastShowProgress = id; });
     }
 
-    void cleanup()
-    {
-        model->cancelTask();
-        waitUntilIdle(*model);
-        model.reset();
-        services.reset();
-    }
+    void cleanup() { destroyModel(); }
 
     void aBasicRunEndsWithFittedCurves_data()
     {

@@ -33,12 +33,9 @@ struct State {
 
 Q_DECLARE_METATYPE(State)
 
-class MainModelWizardTest : public QObject {
+class MainModelWizardTest : public QObject, private ModelUnderTest {
     Q_OBJECT
 
-    FakeMainWindow window;
-    std::unique_ptr<ScriptedPlatformServices> services;
-    std::unique_ptr<MainModel> model;
     // The first task asked for, as "task type first last chain"; empty when none.
     QString firstTask;
     QString lastButtons;
@@ -76,17 +73,11 @@ class MainModelWizardTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ImageLibrary::initialise();
-    }
+    void initTestCase() { prepareProcess(); }
 
     void init()
     {
-        window = FakeMainWindow();
-        services = std::make_unique<ScriptedPlatformServices>();
-        model = std::make_unique<MainModel>(nullptr, &window);
+        makeModel();
         firstTask.clear();
         connect(model->threadManager(), &ThreadManager::aboutToStartTask, this,
                 [this](ThreadTaskType type, LuVectorizationSettings*) {
@@ -105,13 +96,7 @@ private slots:
                 });
     }
 
-    void cleanup()
-    {
-        model->cancelTask();
-        waitUntilIdle(*model);
-        model.reset();
-        services.reset();
-    }
+    void cleanup() { destroyModel(); }
 
     void aFreshModelShowsTheFirstPageWithNothingToPress()
     {

@@ -1,10 +1,12 @@
 #include "ModelTestSupport.h"
 
+#include "ImageLibrary.h"
 #include "MainModel.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
 
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTest>
 
 ScriptedPlatformServices::ScriptedPlatformServices(std::optional<PhysicalMemory> memory)
@@ -36,4 +38,25 @@ QImage twoColourPicture(int w, int h, QColor background, QColor square)
     QPainter painter(&image);
     painter.fillRect(QRect(w / 4, h / 4, w / 2, h / 2), square);
     return image;
+}
+
+void ModelUnderTest::prepareProcess()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ImageLibrary::initialise();
+}
+
+void ModelUnderTest::makeModel()
+{
+    window = FakeMainWindow();
+    services = std::make_unique<ScriptedPlatformServices>();
+    model = std::make_unique<MainModel>(nullptr, &window);
+}
+
+void ModelUnderTest::destroyModel()
+{
+    model->cancelTask();
+    waitUntilIdle(*model);
+    model.reset();
+    services.reset();
 }

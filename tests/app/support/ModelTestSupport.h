@@ -3,11 +3,13 @@
 // figure (installed for the life of the object), waiting until the scheduler is
 // idle, and small pictures made in the test.
 
+#include "FakeMainWindow.h"
 #include "PlatformServices.h"
 
 #include <QColor>
 #include <QImage>
 
+#include <memory>
 #include <optional>
 
 class MainModel;
@@ -34,3 +36,19 @@ bool waitUntilIdle(MainModel& model, int ms = 120000);
 
 // A w x h picture: a filled colour with a square of a second colour in the middle.
 QImage twoColourPicture(int w, int h, QColor background = QColor(250, 250, 250), QColor square = QColor(20, 40, 200));
+
+// A model on a scripted window and scripted platform services, made afresh for each
+// test; test classes derive from it (after QObject) and use its three members.
+struct ModelUnderTest {
+    FakeMainWindow window;
+    std::unique_ptr<ScriptedPlatformServices> services;
+    std::unique_ptr<MainModel> model;
+
+    // Once per test program: settings in the test folders, the image library ready.
+    static void prepareProcess();
+    // A fresh window, services and model.
+    void makeModel();
+    // Cancels what runs, waits until the scheduler is idle, then destroys the model
+    // before the services it uses.
+    void destroyModel();
+};
