@@ -32,6 +32,13 @@ double cpuSeconds()
     return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
 
+double wallSeconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
 uint32_t packColor(int b, int g, int r)
 {
     return uint32_t(b) | (uint32_t(g) << 8) | (uint32_t(r) << 16) | 0xff000000u;
@@ -228,19 +235,24 @@ void timeModel()
     std::vector<Point2> gradient(size_t(engine->shapeTable.nodeCount));
     // The first evaluation also grows the entry store; time the ones after it.
     smoother.coverageModel.computePotential();
-    double potentialTime = 1e9, gradientTime = 1e9, p = 0.0;
+    double potentialTime = 1e9, gradientTime = 1e9, potentialWall = 1e9, gradientWall = 1e9, p = 0.0;
     for (int k = 0; k < 5; ++k) {
+        double w = wallSeconds();
         t = cpuSeconds();
         p = smoother.coverageModel.computePotential();
         potentialTime = std::min(potentialTime, cpuSeconds() - t);
+        potentialWall = std::min(potentialWall, wallSeconds() - w);
+        w = wallSeconds();
         t = cpuSeconds();
         smoother.coverageModel.addGradient(gradient.data());
         gradientTime = std::min(gradientTime, cpuSeconds() - t);
+        gradientWall = std::min(gradientWall, wallSeconds() - w);
     }
     std::printf("coverage model, 1264 x 1264, %d regions, %d nodes: trace %.3f s, prepare %.3f s, "
-                "potential %.1f ms, gradient %.1f ms (%d cell entries, potential %.3f)\n",
+                "potential %.1f ms (wall %.1f), gradient %.1f ms (wall %.1f) (%d cell entries, potential %.3f)\n",
                 engine->shapeTable.shapes.size, engine->shapeTable.nodeCount, traceTime, prepareTime,
-                1e3 * potentialTime, 1e3 * gradientTime, smoother.coverageModel.entryCount(), p);
+                1e3 * potentialTime, 1e3 * potentialWall, 1e3 * gradientTime, 1e3 * gradientWall,
+                smoother.coverageModel.entryCount(), p);
 }
 
 // The prior and spring terms alone (the flat-logo text, no coverage model): one

@@ -473,9 +473,10 @@ void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t
     int64_t lineY = dy > 0.0 ? fpy + 1 : ceilToInt(py) - 1;
     const int64_t fqx = floorToInt(qx), fqy = floorToInt(qy);
     const int64_t bound = std::llabs(fqx - fpx) + std::llabs(fqy - fpy) + 4;
+    // Each line's parameter is worked out once, when the walk reaches the line.
+    double tx = dx != 0.0 ? (double(lineX) - px) / dx : 2.0;
+    double ty = dy != 0.0 ? (double(lineY) - py) / dy : 2.0;
     for (int64_t count = 0;; ++count) {
-        const double tx = dx != 0.0 ? (double(lineX) - px) / dx : 2.0;
-        const double ty = dy != 0.0 ? (double(lineY) - py) / dy : 2.0;
         if (tx >= 1.0 && ty >= 1.0)
             break;
         if (count >= bound) {
@@ -492,8 +493,10 @@ void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t
             if ((dx > 0.0 && cx >= double(lineX)) || (dx < 0.0 && cx <= double(lineX))) {
                 cx = double(lineX);
                 lineX += stepX;
+                tx = (double(lineX) - px) / dx;
             }
             lineY += stepY;
+            ty = (double(lineY) - py) / dy;
         } else {
             horizontal = false;
             cx = double(lineX);
@@ -501,8 +504,10 @@ void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t
             if ((dy > 0.0 && cy >= double(lineY)) || (dy < 0.0 && cy <= double(lineY))) {
                 cy = double(lineY);
                 lineY += stepY;
+                ty = (double(lineY) - py) / dy;
             }
             lineX += stepX;
+            tx = (double(lineX) - px) / dx;
         }
         const int64_t ix = floorToInt(cx);
         const int64_t iy = floorToInt(cy);

@@ -127,8 +127,9 @@ private:
         double x;
         double y;
     };
-    // The working storage of one part of the work; every part has its own.
-    struct Part {
+    // The working storage of one part of the work; every part has its own, on cache
+    // lines of its own (its counters change with every entry).
+    struct alignas(64) Part {
         // Rasterization: the part's entries and the shapes it found troubled, in order.
         Array1D<CellEntry> entries;
         int32_t entryCount = 0;
