@@ -28,8 +28,11 @@ constexpr int32_t kNeutralised = -2;
 // positions for the rasterization, touched cells for the modelling): enough parts to
 // keep every core busy, few enough that each is worth handing out.
 constexpr int32_t kMaxParts = 64;
-constexpr int64_t kMinShapePart = 4096;
-constexpr int64_t kMinSlotPart = 8192;
+constexpr int64_t kMinShapePart = 1024;
+constexpr int64_t kMinEdgePart = 512;
+constexpr int64_t kMinSlotPart = 1024;
+// Nodes per range, at least, when the gradient shares are added node range by node range.
+constexpr int64_t kMinNodeRange = 2048;
 
 // Grows a, keeping its first `used` elements.
 template <typename T>
@@ -158,31 +161,40 @@ void CoverageRasterizer::prepare()
     touchedCount_ = 0;
     slotPartCount_ = 0;
 
-    // The rasterization parts: runs of whole shapes of about equal loop length, fixed
-    // for the run (the loops keep their lengths while the nodes move).
+    // The turning parts: runs of whole shapes of about equal loop length; the
+    // rasterization parts: equal runs of loop positions over all loops in order, a
+    // shape's loop possibly split between parts. Both are fixed for the run (the loops
+    // keep their lengths while the nodes move).
+    loopStarts_.resize(shapes.size + 1);
     int64_t totalLoop = 0;
-    for (int32_t s = 0; s < shapes.size; ++s)
+    for (int32_t s = 0; s < shapes.size; ++s) {
+        loopStarts_[s] = int32_t(totalLoop);
         totalLoop += shapes[s].loop.size;
+    }
+    loopStarts_[shapes.size] = int32_t(totalLoop);
+    edgeTurnings_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
     shapePartCount_ = ThreadPool::partCount(totalLoop, kMinShapePart, kMaxParts);
     shapeParts_.resize(shapePartCount_ + 1);
     {
         int32_t part = 0;
-        int64_t sum = 0;
         shapeParts_[0] = 0;
-        for (int32_t s = 0; s < shapes.size && part + 1 < shapePartCount_; ++s) {
-            sum += shapes[s].loop.size;
-            while (part + 1 < shapePartCount_ && sum >= ThreadPool::partBegin(totalLoop, shapePartCount_, part + 1))
+        for (int32_t s = 0; s < shapes.size && part + 1 < shapePartCount_; ++s)
+            while (part + 1 < shapePartCount_ &&
+                   loopStarts_[s + 1] >= ThreadPool::partBegin(totalLoop, shapePartCount_, part + 1))
                 shapeParts_[++part] = s + 1;
-        }
         while (part + 1 < shapePartCount_)
             shapeParts_[++part] = shapes.size;
         shapeParts_[shapePartCount_] = shapes.size;
     }
+    edgePartCount_ = ThreadPool::partCount(totalLoop, kMinEdgePart, kMaxParts);
+    edgeParts_.resize(edgePartCount_ + 1);
+    for (int32_t k = 0; k <= edgePartCount_; ++k)
+        edgeParts_[k] = int32_t(ThreadPool::partBegin(totalLoop, edgePartCount_, k));
     if (int32_t(parts_.size()) < kMaxParts)
         parts_.resize(kMaxParts);
-    for (int32_t k = 0; k < shapePartCount_; ++k) {
+    for (int32_t k = 0; k < edgePartCount_; ++k) {
         Part& part = parts_[size_t(k)];
-        const int32_t share = std::max<int32_t>(16, initialCapacity_ / shapePartCount_);
+        const int32_t share = std::max<int32_t>(16, initialCapacity_ / edgePartCount_);
         if (part.entries.size < share)
             part.entries.resize(share);
     }
@@ -285,14 +297,21 @@ double CoverageRasterizer::computePotential()
         troubledFlags_[troubled_[t]] = 0;
     troubledUsed_ = 0;
 
+    // The running turning of every edge, shape by shape; then the edges, in parts.
     pool_->run(shapePartCount_, [this](int32_t k) {
+        Part& part = parts_[size_t(k)];
+        part.troubledCount = 0;
+        for (int32_t s = shapeParts_[k]; s < shapeParts_[k + 1]; ++s)
+            measureTurning(part, s);
+    });
+    collectTroubled(shapePartCount_);
+    pool_->run(edgePartCount_, [this](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.entryCount = 0;
         part.troubledCount = 0;
-        for (int32_t s = shapeParts_[k]; s < shapeParts_[k + 1]; ++s)
-            rasterizeShape(part, s);
+        rasterizeEdges(part, edgeParts_[k], edgeParts_[k + 1]);
     });
-    collectTroubled(shapePartCount_);
+    collectTroubled(edgePartCount_);
     numberCells();
     sortEntriesByCell();
 
@@ -367,7 +386,7 @@ void CoverageRasterizer::modelSlots(Part& part, int32_t begin, int32_t end)
     }
 }
 
-void CoverageRasterizer::rasterizeShape(Part& part, int32_t s)
+void CoverageRasterizer::measureTurning(Part& part, int32_t s)
 {
     const Shape& shape = shapeTable_->shapes[s];
     const int32_t n = shape.loop.size;
@@ -389,6 +408,7 @@ void CoverageRasterizer::rasterizeShape(Part& part, int32_t s)
             break;
         }
     }
+    float* turnings = edgeTurnings_.data + loopStarts_[s];
     double turning = 0.0;
     for (int32_t i = 0; i <= n; ++i) {
         const int32_t a = i == n ? 0 : i;
@@ -409,11 +429,30 @@ void CoverageRasterizer::rasterizeShape(Part& part, int32_t s)
             }
         }
         if (i < n)
-            rasterizeEdge(part, s, a, b, float(turning));
+            turnings[a] = float(turning);
     }
     // A simple loop in the positive sense turns by exactly one full turn.
     if (!(std::fabs(turning - kFullTurn) <= kTurnTolerance))
         markTroubled(part, s);
+}
+
+void CoverageRasterizer::rasterizeEdges(Part& part, int32_t begin, int32_t end)
+{
+    if (begin >= end)
+        return;
+    const Array1D<Shape>& shapes = shapeTable_->shapes;
+    // The shape of the first position: the last loop that starts at or before it.
+    int32_t s = int32_t(std::upper_bound(loopStarts_.data, loopStarts_.data + shapes.size + 1, begin) -
+                        loopStarts_.data) - 1;
+    for (int32_t position = begin; position < end; ++s) {
+        const int32_t start = loopStarts_[s];
+        const int32_t n = shapes[s].loop.size;
+        const int32_t last = std::min(end, start + n);
+        if (n >= 2)
+            for (int32_t i = position - start; i < last - start; ++i)
+                rasterizeEdge(part, s, i, i + 1 == n ? 0 : i + 1, edgeTurnings_[start + i]);
+        position = std::max(position, last);
+    }
 }
 
 inline void CoverageRasterizer::addEntry(Part& part, int64_t cx, int64_t cy, int32_t kind, double x, double y,
@@ -548,10 +587,10 @@ void CoverageRasterizer::numberCells()
     if (slotBegin_.size < 2)
         slotBegin_.resize(16);
     int32_t total = 0;
-    for (int32_t k = 0; k < shapePartCount_; ++k)
+    for (int32_t k = 0; k < edgePartCount_; ++k)
         total += parts_[size_t(k)].entryCount;
     entryCount_ = total;
-    for (int32_t k = 0; k < shapePartCount_; ++k) {
+    for (int32_t k = 0; k < edgePartCount_; ++k) {
         Part& part = parts_[size_t(k)];
         CellEntry* entries = part.entries.data;
         for (int32_t e = 0; e < part.entryCount; ++e) {
@@ -597,7 +636,7 @@ void CoverageRasterizer::sortEntriesByCell()
         sorted_.clear();
         sorted_.resize(size);
     }
-    pool_->run(shapePartCount_, [this](int32_t k) {
+    pool_->run(edgePartCount_, [this](int32_t k) {
         const Part& part = parts_[size_t(k)];
         const CellEntry* entries = part.entries.data;
         CellEntry* sorted = sorted_.data;
@@ -826,9 +865,13 @@ double CoverageRasterizer::cellArea(int32_t col, int32_t row, int32_t shape)
 
 void CoverageRasterizer::addGradient(Point2* gradient)
 {
-    // Each part keeps its cells' shares; they are added in cell order afterwards, so
-    // every node's derivative is summed as one pass over the cells would sum it.
-    pool_->run(slotPartCount_, [this](int32_t k) {
+    // Each part keeps its cells' shares, grouped by node range in their cell order;
+    // each node range then adds the parts' shares in part order, so every node's
+    // derivative is summed as one pass over the cells would sum it.
+    const int32_t nodeCount = shapeTable_->nodeCount;
+    const int32_t ranges = ThreadPool::partCount(nodeCount, kMinNodeRange, kMaxParts);
+    const int32_t rangeSize = std::max<int32_t>(1, (nodeCount + ranges - 1) / ranges);
+    pool_->run(slotPartCount_, [&](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.shareCount = 0;
         for (int32_t slot = slotPartBegin(k); slot < slotPartBegin(k + 1); ++slot) {
@@ -837,15 +880,36 @@ void CoverageRasterizer::addGradient(Point2* gradient)
             closeCellPolygons(part, slot);
             addCellGradient(part, slot, part.runWeights.data + slotWeights_[slot]);
         }
-    });
-    for (int32_t k = 0; k < slotPartCount_; ++k) {
-        const Part& part = parts_[size_t(k)];
+        // Stable counting sort of the shares by node range.
+        if (part.rangeBegin.size < ranges + 1)
+            part.rangeBegin.resize(ranges + 1);
+        if (part.rangedShares.size < part.shareCount)
+            part.rangedShares.resize(part.shares.size);
+        int32_t* begin = part.rangeBegin.data;
+        std::fill(begin, begin + ranges + 1, 0);
+        for (int32_t i = 0; i < part.shareCount; ++i)
+            ++begin[part.shares[i].node / rangeSize + 1];
+        for (int32_t r = 0; r < ranges; ++r)
+            begin[r + 1] += begin[r];
         for (int32_t i = 0; i < part.shareCount; ++i) {
             const GradientShare& share = part.shares[i];
-            gradient[share.node].x += share.x;
-            gradient[share.node].y += share.y;
+            part.rangedShares[begin[share.node / rangeSize]++] = share;
         }
-    }
+        // begin[r] now ends range r: shift back so that range r is begin[r] .. begin[r + 1].
+        for (int32_t r = ranges; r > 0; --r)
+            begin[r] = begin[r - 1];
+        begin[0] = 0;
+    });
+    pool_->run(ranges, [&](int32_t r) {
+        for (int32_t k = 0; k < slotPartCount_; ++k) {
+            const Part& part = parts_[size_t(k)];
+            const GradientShare* shares = part.rangedShares.data;
+            for (int32_t i = part.rangeBegin[r]; i < part.rangeBegin[r + 1]; ++i) {
+                gradient[shares[i].node].x += shares[i].x;
+                gradient[shares[i].node].y += shares[i].y;
+            }
+        }
+    });
 }
 
 inline void CoverageRasterizer::addShare(Part& part, int32_t node, double x, double y)

@@ -14,9 +14,10 @@
 // inserted where a loop leaves and re-enters) in a small scratch buffer when the cell
 // is modelled, and again for the gradient.
 //
-// The work runs on the engine's thread pool in fixed parts: the shapes in parts of
-// about equal loop length for the rasterization, the touched cells in parts of equal
-// count for the modelling and the gradient. Cells are numbered in the order of their
+// The work runs on the engine's thread pool in fixed parts: whole shapes in parts of
+// about equal loop length for the running turning of every edge, all loop positions
+// in equal parts for the rasterization (a long loop is split between parts), the
+// touched cells in parts of equal count for the modelling and the gradient. Cells are numbered in the order of their
 // first entry, as one thread rasterizing the shapes in order would number them; each
 // cell's error and each gradient share is kept and added up afterwards in that order,
 // so the potential and the gradient do not depend on the number of threads.
@@ -150,10 +151,17 @@ private:
         int32_t runWeightCount = 0;
         Array1D<GradientShare> shares;
         int32_t shareCount = 0;
+        // The shares again, grouped by node range (range r is rangeBegin[r] .. rangeBegin[r + 1]).
+        Array1D<GradientShare> rangedShares;
+        Array1D<int32_t> rangeBegin;
     };
 
     void emptyCellLists();
-    void rasterizeShape(Part& part, int32_t s);
+    // Stores the running turning of every edge of the shape's loop and marks the shape
+    // troubled when the loop does not turn once in the positive sense.
+    void measureTurning(Part& part, int32_t s);
+    // Rasterizes the edges at the loop positions begin .. end - 1 of all loops in order.
+    void rasterizeEdges(Part& part, int32_t begin, int32_t end);
     void rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t j, float turning);
     void addEntry(Part& part, int64_t cx, int64_t cy, int32_t kind, double x, double y, int32_t position,
                   int32_t shape, float turning);
@@ -227,9 +235,16 @@ private:
     Array1D<Fill> fills_;
     int32_t fillCount_ = 0;
 
-    // The rasterization parts: part k holds the shapes shapeParts_[k] .. shapeParts_[k + 1] - 1.
+    // Every loop's first position among all loop positions in shape order (and the
+    // total at the end), and the running turning of the edge at each position.
+    Array1D<int32_t> loopStarts_;
+    Array1D<float> edgeTurnings_;
+    // The turning parts: part k holds the shapes shapeParts_[k] .. shapeParts_[k + 1] - 1.
     Array1D<int32_t> shapeParts_;
     int32_t shapePartCount_ = 0;
+    // The rasterization parts: part k holds the loop positions edgeParts_[k] .. edgeParts_[k + 1] - 1.
+    Array1D<int32_t> edgeParts_;
+    int32_t edgePartCount_ = 0;
     int32_t slotPartCount_ = 0;
     std::vector<Part> parts_;
 
