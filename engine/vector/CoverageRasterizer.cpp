@@ -212,7 +212,8 @@ void CoverageRasterizer::prepare()
     blockColumns_ = (cols_ + 3) / 4;
     const int64_t blocked = int64_t(blockColumns_) * ((rows_ + 3) / 4) * 16;
     cellSlots_.resize(int32_t(blocked));
-    cellSlots_.fill(-1);
+    cellSlots_.fill(CellSlot{-1, 0});
+    evaluation_ = 0;
     cellPixels_.resize(int32_t(blocked));
     for (int64_t c = 0; c < n; ++c) {
         const Color4f label = labelColor(c);
@@ -228,8 +229,8 @@ void CoverageRasterizer::prepare()
 
 int32_t CoverageRasterizer::slotOf(int64_t cell) const
 {
-    const int32_t slot = cellSlots_[blockedIndex(cell % cols_, cell / cols_)];
-    return (slot >= 0 && slot < touchedCount_ && touched_[slot].cell == cell) ? slot : -1;
+    const CellSlot& record = cellSlots_[blockedIndex(cell % cols_, cell / cols_)];
+    return record.evaluation == evaluation_ && evaluation_ != 0 ? record.slot : -1;
 }
 
 Color4f CoverageRasterizer::labelColor(int64_t cell)
@@ -284,7 +285,11 @@ void CoverageRasterizer::emptyCellLists()
 {
     // The pixels the boundaries touched last time go back to their label colour (their
     // base error), so the potential depends on the node positions alone. Their slot
-    // numbers stay behind; slotOf() no longer accepts them.
+    // numbers stay behind under the old evaluation number; slotOf() no longer accepts them.
+    if (++evaluation_ == 0) {
+        cellSlots_.fill(CellSlot{-1, 0});
+        evaluation_ = 1;
+    }
     touchedCount_ = 0;
     entryCount_ = 0;
     fillCount_ = 0;
@@ -579,42 +584,102 @@ void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t
     }
 }
 
+void CoverageRasterizer::groupPartEntries(Part& part)
+{
+    // Open addressing on the blocked cell index, at most half full; the positions used
+    // are emptied again afterwards, so the table is cleared at the cost of its cells.
+    int32_t capacity = 16;
+    while (capacity < 2 * part.entryCount)
+        capacity *= 2;
+    if (part.hashCells.size != capacity) {
+        part.hashCells.resize(capacity);
+        part.hashCells.fill(-1);
+        part.hashIds.resize(capacity);
+    }
+    if (part.cells.size < part.entryCount)
+        part.cells.resize(std::max(part.entryCount, 2 * part.cells.size));
+    const uint32_t mask = uint32_t(capacity - 1);
+    int32_t* hashCells = part.hashCells.data;
+    int32_t* hashIds = part.hashIds.data;
+    PartCell* cells = part.cells.data;
+    CellEntry* entries = part.entries.data;
+    int32_t count = 0;
+    int32_t lastIndex = -1, lastId = -1;
+    for (int32_t e = 0; e < part.entryCount; ++e) {
+        const int32_t index = entries[e].slot;
+        int32_t id = lastId;
+        if (index != lastIndex) {
+            uint32_t h = (uint32_t(index) * 2654435761u) & mask;
+            while (hashCells[h] != index && hashCells[h] >= 0)
+                h = (h + 1) & mask;
+            if (hashCells[h] < 0) {
+                hashCells[h] = index;
+                hashIds[h] = count;
+                cells[count] = PartCell{index, 0, -1, 0, int32_t(h)};
+                ++count;
+            }
+            id = hashIds[h];
+            lastIndex = index;
+            lastId = id;
+        }
+        entries[e].slot = id;
+        entries[e].order = cells[id].count++;
+    }
+    part.cellCount = count;
+    for (int32_t c = 0; c < count; ++c)
+        hashCells[cells[c].hashPosition] = -1;
+}
+
 void CoverageRasterizer::numberCells()
 {
-    // Cells are numbered in the order of their first entry over the parts in order,
-    // and every entry learns its place in its cell; the parts' entries then move to
-    // their places independently.
-    if (slotBegin_.size < 2)
-        slotBegin_.resize(16);
-    int32_t total = 0;
-    for (int32_t k = 0; k < edgePartCount_; ++k)
+    // Cells are numbered in the order of their first entry over the parts in order, as
+    // one pass over all entries would number them, and each part's entries of a cell
+    // follow those of the parts before it. The parts list their cells first, so that
+    // this pass visits every cell once per part that touches it, not once per entry.
+    pool_->run(edgePartCount_, [this](int32_t k) { groupPartEntries(parts_[size_t(k)]); });
+    int32_t total = 0, pairs = 0;
+    for (int32_t k = 0; k < edgePartCount_; ++k) {
         total += parts_[size_t(k)].entryCount;
+        pairs += parts_[size_t(k)].cellCount;
+    }
     entryCount_ = total;
+    while (touched_.size < pairs)
+        growKeeping(touched_, 0);
+    if (slotBegin_.size < pairs + 2)
+        slotBegin_.resize(std::max(pairs + 2, 2 * slotBegin_.size));
+    // The records of the cells a little further on are fetched while this one is worked
+    // on: the cells lie all over the image.
+    constexpr int32_t kAhead = 8;
     for (int32_t k = 0; k < edgePartCount_; ++k) {
         Part& part = parts_[size_t(k)];
-        CellEntry* entries = part.entries.data;
-        for (int32_t e = 0; e < part.entryCount; ++e) {
-            const int32_t index = entries[e].slot;
-            int32_t slot = cellSlots_[index];
-            if (slot < 0 || slot >= touchedCount_ || touched_[slot].blocked != index) {
-                if (touchedCount_ == touched_.size)
-                    growKeeping(touched_, touchedCount_);
-                if (touchedCount_ + 1 >= slotBegin_.size) {
-                    Array1D<int32_t> bigger(std::max(touchedCount_ + 2, 2 * slotBegin_.size));
-                    for (int32_t t = 0; t <= touchedCount_; ++t)
-                        bigger[t] = slotBegin_[t];
-                    slotBegin_.swap(bigger);
-                }
+        PartCell* cells = part.cells.data;
+        const int32_t count = part.cellCount;
+        for (int32_t c = 0; c < count; ++c) {
+            if (c + 2 * kAhead < count) {
+                __builtin_prefetch(&cellSlots_[cells[c + 2 * kAhead].index]);
+                __builtin_prefetch(&cellPixels_[cells[c + 2 * kAhead].index]);
+            }
+            if (c + kAhead < count) {
+                const CellSlot& ahead = cellSlots_[cells[c + kAhead].index];
+                if (ahead.evaluation == evaluation_)
+                    __builtin_prefetch(&slotBegin_[ahead.slot + 1]);
+            }
+            PartCell& cell = cells[c];
+            const int32_t index = cell.index;
+            CellSlot& known = cellSlots_[index];
+            int32_t slot = known.slot;
+            if (known.evaluation != evaluation_) {
                 slot = touchedCount_++;
                 // The cell's image value and base error are kept in slot order for the
                 // modelling pass.
                 const CellPixel& record = cellPixels_[index];
                 touched_[slot] = TouchedCell{cellOfBlocked(index), index, record.pixel, record.baseError};
-                cellSlots_[index] = slot;
+                known = CellSlot{slot, evaluation_};
                 slotBegin_[slot + 1] = 0;
             }
-            entries[e].slot = slot;
-            entries[e].rank = slotBegin_[slot + 1]++;
+            cell.slot = slot;
+            cell.rankBase = slotBegin_[slot + 1];
+            slotBegin_[slot + 1] += cell.count;
         }
     }
 }
@@ -639,10 +704,15 @@ void CoverageRasterizer::sortEntriesByCell()
     pool_->run(edgePartCount_, [this](int32_t k) {
         const Part& part = parts_[size_t(k)];
         const CellEntry* entries = part.entries.data;
+        const PartCell* cells = part.cells.data;
         CellEntry* sorted = sorted_.data;
         const int32_t* begin = slotBegin_.data;
-        for (int32_t e = 0; e < part.entryCount; ++e)
-            sorted[begin[entries[e].slot] + entries[e].rank] = entries[e];
+        for (int32_t e = 0; e < part.entryCount; ++e) {
+            const PartCell& cell = cells[entries[e].slot];
+            CellEntry& placed = sorted[begin[cell.slot] + cell.rankBase + entries[e].order];
+            placed = entries[e];
+            placed.slot = cell.slot;
+        }
     });
 }
 
@@ -868,8 +938,10 @@ void CoverageRasterizer::addGradient(Point2* gradient)
     // Each part keeps its cells' shares, grouped by node range in their cell order;
     // each node range then adds the parts' shares in part order, so every node's
     // derivative is summed as one pass over the cells would sum it.
+    // One thread adds them in one pass.
     const int32_t nodeCount = shapeTable_->nodeCount;
-    const int32_t ranges = ThreadPool::partCount(nodeCount, kMinNodeRange, kMaxParts);
+    const int32_t ranges =
+        pool_->threadCount() > 1 ? ThreadPool::partCount(nodeCount, kMinNodeRange, kMaxParts) : 1;
     const int32_t rangeSize = std::max<int32_t>(1, (nodeCount + ranges - 1) / ranges);
     pool_->run(slotPartCount_, [&](int32_t k) {
         Part& part = parts_[size_t(k)];
@@ -880,6 +952,8 @@ void CoverageRasterizer::addGradient(Point2* gradient)
             closeCellPolygons(part, slot);
             addCellGradient(part, slot, part.runWeights.data + slotWeights_[slot]);
         }
+        if (ranges == 1)
+            return;
         // Stable counting sort of the shares by node range.
         if (part.rangeBegin.size < ranges + 1)
             part.rangeBegin.resize(ranges + 1);
@@ -900,6 +974,17 @@ void CoverageRasterizer::addGradient(Point2* gradient)
             begin[r] = begin[r - 1];
         begin[0] = 0;
     });
+    if (ranges == 1) {
+        for (int32_t k = 0; k < slotPartCount_; ++k) {
+            const Part& part = parts_[size_t(k)];
+            for (int32_t i = 0; i < part.shareCount; ++i) {
+                const GradientShare& share = part.shares[i];
+                gradient[share.node].x += share.x;
+                gradient[share.node].y += share.y;
+            }
+        }
+        return;
+    }
     pool_->run(ranges, [&](int32_t r) {
         for (int32_t k = 0; k < slotPartCount_; ++k) {
             const Part& part = parts_[size_t(k)];

@@ -51,8 +51,9 @@ struct CellEntry {
     // The cell's number among the cells touched by this evaluation (while the shapes
     // are rasterized: the cell's index in the blocked pixel order).
     int32_t slot;
-    // The entry's place among its cell's entries.
-    int32_t rank;
+    // While the entries are grouped by cell: the entry's place among its part's entries
+    // of its cell.
+    int32_t order;
 };
 
 class CoverageRasterizer {
@@ -122,6 +123,16 @@ private:
         // the cell's enclosing shape), -1 when none.
         int32_t subtractedFrom;
     };
+    // A cell touched by a part's entries: its blocked index, the part's entry count in
+    // it, its slot, the number of entries of earlier parts in it, and its place in the
+    // part's cell table.
+    struct PartCell {
+        int32_t index;
+        int32_t count;
+        int32_t slot;
+        int32_t rankBase;
+        int32_t hashPosition;
+    };
     // One addition to the gradient of a node, kept until the shares are added in order.
     struct GradientShare {
         int32_t node;
@@ -154,6 +165,12 @@ private:
         // The shares again, grouped by node range (range r is rangeBegin[r] .. rangeBegin[r + 1]).
         Array1D<GradientShare> rangedShares;
         Array1D<int32_t> rangeBegin;
+        // The cells of the part's entries in the order of their first entry, and a hash
+        // table from blocked cell index to place in that list (-1 when empty).
+        Array1D<PartCell> cells;
+        int32_t cellCount = 0;
+        Array1D<int32_t> hashCells;
+        Array1D<int32_t> hashIds;
     };
 
     void emptyCellLists();
@@ -165,6 +182,9 @@ private:
     void rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t j, float turning);
     void addEntry(Part& part, int64_t cx, int64_t cy, int32_t kind, double x, double y, int32_t position,
                   int32_t shape, float turning);
+    // Lists the part's cells in entry order; each entry learns its cell's place in the
+    // list and its own place among the part's entries of that cell.
+    void groupPartEntries(Part& part);
     // Numbers the touched cells in entry order and ranks each entry within its cell.
     void numberCells();
     void sortEntriesByCell();
@@ -216,8 +236,15 @@ private:
         Color4f color;
     };
     // Per pixel, in 4 x 4 blocks (blockedIndex): its slot in the evaluation that
-    // touched it last (valid while that slot still names it), and its CellPixel.
-    Array1D<int32_t> cellSlots_;
+    // touched it last, with the number of that evaluation, and its CellPixel.
+    struct CellSlot {
+        int32_t slot;
+        uint32_t evaluation;
+    };
+    Array1D<CellSlot> cellSlots_;
+    // Counts the evaluations (0: none since prepare), so that slots of earlier ones are
+    // told apart without clearing them.
+    uint32_t evaluation_ = 0;
     Array1D<CellPixel> cellPixels_;
     int32_t blockColumns_ = 0;
     int32_t blockedIndex(int64_t cx, int64_t cy) const
