@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -324,5 +325,76 @@ TEST(CoverageRasterizer, GradientMatchesCentralDifferences)
                     << "trial " << trial << " node " << i << " axis " << axis;
             }
         }
+    }
+}
+
+// 120 star-like regions on a background, big enough that the rasterization, the
+// modelling and the gradient are each split into several parts.
+std::vector<ShapeSpec> manyRegionScene()
+{
+    std::vector<ShapeSpec> shapes{{kGrey, scene::rectangle(0, 0, 120, 100), -1}};
+    const uint32_t colours[] = {kRed, kGreen, kBlue, kHalfClear};
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> radius(3.0, 4.4);
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 12; ++col) {
+            std::vector<Point2> star;
+            for (int k = 0; k < 48; ++k) {
+                const double t = 0.07 * (row + col) + 2.0 * M_PI * k / 48;
+                const double r = radius(rng);
+                star.push_back({col * 10 + 5.03 + r * std::cos(t), row * 10 + 4.97 + r * std::sin(t)});
+            }
+            shapes.push_back({colours[(row + col) % 4], star, 0});
+        }
+    return shapes;
+}
+
+TEST(CoverageRasterizer, ResultsAreTheSameForAnyThreadCount)
+{
+    const std::vector<ShapeSpec> shapes = manyRegionScene();
+    struct Result {
+        double potential;
+        std::vector<Point2> gradient;
+        std::vector<Color4f> model;
+        int32_t troubled;
+    };
+    auto run = [&](int32_t threads) {
+        Fixture f(120, 100, shapes, true);
+        f.engine->threadPool.setThreadCount(threads);
+        std::mt19937 rng(3);
+        for (int64_t i = 0; i < f.engine->workingImage.pixelCount(); ++i)
+            f.engine->workingImage.data[i] ^= uint32_t(rng() & 0x0f0f0f0fu);
+        f.rasterizer->prepare();
+        ShapeTable& table = f.engine->shapeTable;
+        std::uniform_real_distribution<double> jitter(-0.4, 0.4);
+        for (int32_t i = 0; i < table.nodeCount; ++i) {
+            ContourNode& n = table.nodes[i];
+            if (n.x > 0 && n.x < 120 && n.y > 0 && n.y < 100) {
+                n.x += jitter(rng);
+                n.y += jitter(rng);
+            }
+        }
+        // Two evaluations: the second reuses the cell records of the first.
+        f.rasterizer->computePotential();
+        Result r;
+        r.potential = f.rasterizer->computePotential();
+        r.gradient.assign(size_t(table.nodeCount), Point2{});
+        f.rasterizer->addGradient(r.gradient.data());
+        const Array2D<Color4f>& model = f.rasterizer->modelColors();
+        r.model.assign(model.data, model.data + model.pixelCount());
+        r.troubled = f.rasterizer->troubledCount();
+        return r;
+    };
+    const Result one = run(1);
+    ASSERT_GT(one.gradient.size(), 4096u);
+    for (int32_t threads : {2, 5, 8}) {
+        const Result many = run(threads);
+        EXPECT_EQ(std::memcmp(&one.potential, &many.potential, sizeof(double)), 0) << threads << " threads";
+        EXPECT_EQ(one.troubled, many.troubled) << threads << " threads";
+        ASSERT_EQ(one.gradient.size(), many.gradient.size());
+        EXPECT_EQ(std::memcmp(one.gradient.data(), many.gradient.data(), one.gradient.size() * sizeof(Point2)), 0)
+            << threads << " threads";
+        EXPECT_EQ(std::memcmp(one.model.data(), many.model.data(), one.model.size() * sizeof(Color4f)), 0)
+            << threads << " threads";
     }
 }
