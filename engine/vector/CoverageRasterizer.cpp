@@ -350,18 +350,24 @@ int32_t CoverageRasterizer::slotPartBegin(int32_t k) const
 
 void CoverageRasterizer::modelSlots(Part& part, int32_t begin, int32_t end)
 {
+    // The closed polygons of the modelled cells stay in the part's store, one weight
+    // per run at the run's own index, for the gradient of the same evaluation.
+    part.pointCount = 0;
+    part.runCount = 0;
     part.runWeightCount = 0;
     for (int32_t slot = begin; slot < end; ++slot) {
         slotWeights_[slot] = kLabelColor;
         slotDelta_[slot] = 0.0;
         closeCellPolygons(part, slot);
-        if (part.runCount == 0)
+        if (part.runCount == part.firstRun)
             continue;  // no polygon left: the label colour stays
         const TouchedCell& info = touched_[slot];
         double model[4];
         if (modelCell(part, model) < 0.0) {
             slotWeights_[slot] = kNeutralised;
             slotDelta_[slot] = -double(info.baseError);  // model = image: no error
+            part.runCount = part.firstRun;
+            part.pointCount = part.firstPoint;
             continue;
         }
         slotDelta_[slot] = pixelError(info.pixel, model) - double(info.baseError);
@@ -373,10 +379,12 @@ void CoverageRasterizer::modelSlots(Part& part, int32_t begin, int32_t end)
         double r[4];
         for (int ch = 0; ch < 4; ++ch)
             r[ch] = model[ch] - channel(info.pixel, ch);
+        const int32_t cellRuns = part.runCount - part.firstRun;
         slotWeights_[slot] = part.runWeightCount;
-        while (part.runWeightCount + part.runCount > part.runWeights.size)
+        slotRunEnds_[slot] = part.runCount;
+        while (part.runWeightCount + cellRuns > part.runWeights.size)
             growKeeping(part.runWeights, part.runWeightCount);
-        for (int32_t k = 0; k < part.runCount; ++k) {
+        for (int32_t k = 0; k < cellRuns; ++k) {
             const Polygon& poly = part.polygons[k];
             const Color4f& own = shapeColors_[poly.shape];
             double dot = 0.0;
@@ -691,6 +699,8 @@ void CoverageRasterizer::sortEntriesByCell()
     // second one empty.
     if (slotWeights_.size < slotBegin_.size)
         slotWeights_.resize(slotBegin_.size);
+    if (slotRunEnds_.size < slotBegin_.size)
+        slotRunEnds_.resize(slotBegin_.size);
     slotBegin_[0] = 0;
     for (int32_t t = 0; t < touchedCount_; ++t)
         slotBegin_[t + 1] += slotBegin_[t];
@@ -734,8 +744,8 @@ void CoverageRasterizer::closeCellPolygons(Part& part, int32_t slot)
     const Array1D<Shape>& shapes = shapeTable_->shapes;
     const CellEntry* entries = sorted_.data;
     const int32_t end = slotBegin_[slot + 1];
-    part.pointCount = 0;
-    part.runCount = 0;
+    part.firstPoint = part.pointCount;
+    part.firstRun = part.runCount;
     for (int32_t first = slotBegin_[slot]; first < end;) {
         const int32_t s = entries[first].shape;
         int32_t last = first;
@@ -839,9 +849,10 @@ double CoverageRasterizer::modelCell(Part& part, double* model)
         model[ch] = 0.0;
     bool failed = false;
     double total = 0.0;
-    while (part.polygons.size < part.runCount + 1)
+    const int32_t cellRuns = part.runCount - part.firstRun;
+    while (part.polygons.size < cellRuns + 1)
         growKeeping(part.polygons, 0);
-    for (int32_t r = 0; r < part.runCount; ++r) {
+    for (int32_t r = part.firstRun; r < part.runCount; ++r) {
         const Run& run = part.runs[r];
         const PolygonPoint* pts = part.points.data;
         double sum = 0.0;
@@ -860,7 +871,7 @@ double CoverageRasterizer::modelCell(Part& part, double* model)
 
     if (!failed && std::fabs(total - 1.0) > kAreaTolerance) {
         // Holes: a shape's loop polygon also covers the shapes inside it.
-        for (int32_t k = 0; k < part.runCount; ++k) {
+        for (int32_t k = 0; k < cellRuns; ++k) {
             const int32_t parent = shapes[part.polygons[k].shape].enclosingShape;
             if (parent >= 0 && findPolygon(part, parent) < 0) {
                 part.enclosingShape = parent;
@@ -876,7 +887,7 @@ double CoverageRasterizer::modelCell(Part& part, double* model)
                 model[ch] += c[ch];
             total += 1.0;
         }
-        for (int32_t k = 0; k < part.runCount; ++k) {
+        for (int32_t k = 0; k < cellRuns; ++k) {
             Polygon& poly = part.polygons[k];
             const int32_t parent = shapes[poly.shape].enclosingShape;
             int32_t target = -1;
@@ -905,7 +916,6 @@ double CoverageRasterizer::modelCell(Part& part, double* model)
         // The pixel is neutralised: it explains itself and its shapes are checked.
         for (int32_t k = 0; k < part.polygonCount; ++k)
             markTroubled(part, part.polygons[k].shape);
-        part.runCount = 0;
         return -1.0;
     }
     return total;
@@ -916,7 +926,9 @@ double CoverageRasterizer::cellArea(int32_t col, int32_t row, int32_t shape)
     const int32_t slot = slotOf(col + int64_t(row) * cols_);
     if (slot < 0 || slotWeights_[slot] < 0)
         return 0.0;
-    Part& part = parts_[0];
+    Part& part = scratch_;
+    part.pointCount = 0;
+    part.runCount = 0;
     closeCellPolygons(part, slot);
     double area = 0.0;
     for (int32_t r = 0; r < part.runCount; ++r) {
@@ -947,10 +959,9 @@ void CoverageRasterizer::addGradient(Point2* gradient)
         Part& part = parts_[size_t(k)];
         part.shareCount = 0;
         for (int32_t slot = slotPartBegin(k); slot < slotPartBegin(k + 1); ++slot) {
-            if (slotWeights_[slot] < 0)
-                continue;
-            closeCellPolygons(part, slot);
-            addCellGradient(part, slot, part.runWeights.data + slotWeights_[slot]);
+            const int32_t weights = slotWeights_[slot];
+            if (weights >= 0)
+                addCellGradient(part, slot, weights, slotRunEnds_[slot]);
         }
         if (ranges == 1)
             return;
@@ -1004,7 +1015,7 @@ inline void CoverageRasterizer::addShare(Part& part, int32_t node, double x, dou
     part.shares[part.shareCount++] = GradientShare{node, x, y};
 }
 
-void CoverageRasterizer::addCellGradient(Part& part, int32_t slot, const double* weights)
+void CoverageRasterizer::addCellGradient(Part& part, int32_t slot, int32_t runBegin, int32_t runEnd)
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
     const ContourNode* nodes = shapeTable_->nodes.data;
@@ -1012,9 +1023,9 @@ void CoverageRasterizer::addCellGradient(Part& part, int32_t slot, const double*
     const double col = double(cell % cols_);
     const double row = double(cell / cols_);
     const PolygonPoint* pts = part.points.data;
-    for (int32_t r = 0; r < part.runCount; ++r) {
+    for (int32_t r = runBegin; r < runEnd; ++r) {
         const Run& run = part.runs[r];
-        const double k = weights[r];
+        const double k = part.runWeights[r];
         const Shape& shape = shapes[run.shape];
         const int32_t* loop = shape.loop.data;
         const int32_t n = shape.loop.size;

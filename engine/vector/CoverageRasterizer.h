@@ -11,8 +11,8 @@
 // The points of the loops inside each cell are collected in rasterization order and
 // then grouped by cell with a stable counting sort, so a cell holds, per shape, one run
 // of consecutive entries in loop order; the cell's polygons are closed (cell corners
-// inserted where a loop leaves and re-enters) in a small scratch buffer when the cell
-// is modelled, and again for the gradient.
+// inserted where a loop leaves and re-enters) when the cell is modelled, and kept for
+// the gradient of the same evaluation.
 //
 // The work runs on the engine's thread pool in fixed parts: whole shapes in parts of
 // about equal loop length for the running turning of every edge, all loop positions
@@ -147,11 +147,14 @@ private:
         int32_t entryCount = 0;
         Array1D<int32_t> troubled;
         int32_t troubledCount = 0;
-        // The closed polygons of the cell being worked on.
+        // The closed polygons of the part's modelled cells, kept for the gradient.
         Array1D<PolygonPoint> points;
         int32_t pointCount = 0;
         Array1D<Run> runs;
         int32_t runCount = 0;
+        // Where the cell being closed starts in the point and run stores.
+        int32_t firstPoint = 0;
+        int32_t firstRun = 0;
         // The polygon table of the cell being modelled: one polygon per run, then the
         // cell's enclosing shape when there is one.
         Array1D<Polygon> polygons;
@@ -191,7 +194,8 @@ private:
     // The touched cells of the modelling and gradient part k.
     int32_t slotPartBegin(int32_t k) const;
     void modelSlots(Part& part, int32_t begin, int32_t end);
-    // Fills the part's points and runs with the closed polygons of one touched cell.
+    // Appends the closed polygons of one touched cell to the part's points and runs
+    // (from firstPoint and firstRun on).
     void closeCellPolygons(Part& part, int32_t slot);
     void appendPoint(Part& part, const CellEntry& entry);
     void joinEntries(Part& part, const PolygonPoint& p, const CellEntry& q);
@@ -199,7 +203,8 @@ private:
     // Area sum of the cell, or -1 when its polygons do not add up. Leaves the model
     // colour in model (doubles B, G, R, A) and the polygon table filled.
     double modelCell(Part& part, double* model);
-    void addCellGradient(Part& part, int32_t slot, const double* weights);
+    // The cell's runs are runBegin .. runEnd - 1 of the part's store, as modelled.
+    void addCellGradient(Part& part, int32_t slot, int32_t runBegin, int32_t runEnd);
     void addShare(Part& part, int32_t node, double x, double y);
     void markTroubled(int32_t s);
     static void markTroubled(Part& part, int32_t s);
@@ -274,6 +279,8 @@ private:
     int32_t edgePartCount_ = 0;
     int32_t slotPartCount_ = 0;
     std::vector<Part> parts_;
+    // Working storage of cellArea(), which must not disturb the parts' polygon stores.
+    Part scratch_;
 
     // Entries grouped by cell.
     Array1D<CellEntry> sorted_;
@@ -287,6 +294,9 @@ private:
     Array1D<TouchedCell> touched_;
     Array1D<int32_t> slotBegin_;
     Array1D<int32_t> slotWeights_;
+    // Per modelled slot: the end of its runs in its part's store (they begin at its
+    // first run weight, which has the index of its first run).
+    Array1D<int32_t> slotRunEnds_;
     Array1D<Color4f> slotModel_;
     Array1D<double> slotDelta_;
     int32_t touchedCount_ = 0;
