@@ -599,11 +599,14 @@ void CoverageRasterizer::groupPartEntries(Part& part)
     int32_t capacity = 16;
     while (capacity < 2 * part.entryCount)
         capacity *= 2;
+    // Each array is checked on its own: an allocation that failed part way leaves the
+    // second one empty.
     if (part.hashCells.size != capacity) {
         part.hashCells.resize(capacity);
         part.hashCells.fill(-1);
-        part.hashIds.resize(capacity);
     }
+    if (part.hashIds.size != capacity)
+        part.hashIds.resize(capacity);
     if (part.cells.size < part.entryCount)
         part.cells.resize(std::max(part.entryCount, 2 * part.cells.size));
     const uint32_t mask = uint32_t(capacity - 1);
