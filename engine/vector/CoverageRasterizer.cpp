@@ -25,12 +25,15 @@ constexpr int32_t kCornerKind = 0x18b;
 constexpr int32_t kLabelColor = -1;
 constexpr int32_t kNeutralised = -2;
 // The work is split into at most this many parts, of at least the given sizes (loop
-// positions for the rasterization, touched cells for the modelling): enough parts to
-// keep every core busy, few enough that each is worth handing out.
+// positions for the turning and the rasterization, touched cells for the modelling):
+// enough parts to keep every core busy, few enough that each is worth handing out (a
+// small picture is one part: handing its evaluations out costs more than it saves).
 constexpr int32_t kMaxParts = 64;
-constexpr int64_t kMinShapePart = 1024;
-constexpr int64_t kMinEdgePart = 512;
-constexpr int64_t kMinSlotPart = 1024;
+constexpr int64_t kMinShapePart = 4096;
+constexpr int64_t kMinEdgePart = 8192;
+constexpr int64_t kMinSlotPart = 8192;
+// The smallest sizes a test may ask for.
+constexpr int64_t kSmallestPart = 16;
 // Nodes per range, at least, when the gradient shares are added node range by node range.
 constexpr int64_t kMinNodeRange = 2048;
 
@@ -95,7 +98,11 @@ double channel(uint32_t pixel, int ch)
 
 CoverageRasterizer::CoverageRasterizer(CoreEngine* engine)
     : shapeTable_(&engine->shapeTable), image_(&engine->workingImage), pixelMap_(&engine->pixelMap),
-      pool_(&engine->threadPool)
+      pool_(&engine->threadPool),
+      minShapePart_(kMinShapePart),
+      minEdgePart_(kMinEdgePart),
+      minSlotPart_(kMinSlotPart),
+      minNodeRange_(kMinNodeRange)
 {
     parts_.resize(1);
 }
@@ -138,6 +145,12 @@ const Array2D<Color4f>& CoverageRasterizer::modelColors()
     return modelColors_;
 }
 
+void CoverageRasterizer::setSmallParts(int64_t size)
+{
+    const int64_t part = std::max(size, kSmallestPart);
+    minShapePart_ = minEdgePart_ = minSlotPart_ = minNodeRange_ = part;
+}
+
 void CoverageRasterizer::prepare()
 {
     cols_ = image_->width;
@@ -173,7 +186,7 @@ void CoverageRasterizer::prepare()
     }
     loopStarts_[shapes.size] = int32_t(totalLoop);
     edgeTurnings_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
-    shapePartCount_ = ThreadPool::partCount(totalLoop, kMinShapePart, kMaxParts);
+    shapePartCount_ = ThreadPool::partCount(totalLoop, minShapePart_, kMaxParts);
     shapeParts_.resize(shapePartCount_ + 1);
     {
         int32_t part = 0;
@@ -186,7 +199,7 @@ void CoverageRasterizer::prepare()
             shapeParts_[++part] = shapes.size;
         shapeParts_[shapePartCount_] = shapes.size;
     }
-    edgePartCount_ = ThreadPool::partCount(totalLoop, kMinEdgePart, kMaxParts);
+    edgePartCount_ = ThreadPool::partCount(totalLoop, minEdgePart_, kMaxParts);
     edgeParts_.resize(edgePartCount_ + 1);
     for (int32_t k = 0; k <= edgePartCount_; ++k)
         edgeParts_[k] = int32_t(ThreadPool::partBegin(totalLoop, edgePartCount_, k));
@@ -328,7 +341,7 @@ double CoverageRasterizer::computePotential()
         slotModel_.resize(slotWeights_.size);
     if (slotDelta_.size < touchedCount_)
         slotDelta_.resize(slotWeights_.size);
-    slotPartCount_ = ThreadPool::partCount(touchedCount_, kMinSlotPart, kMaxParts);
+    slotPartCount_ = ThreadPool::partCount(touchedCount_, minSlotPart_, kMaxParts);
     pool_->run(slotPartCount_, [this](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.troubledCount = 0;
@@ -956,7 +969,7 @@ void CoverageRasterizer::addGradient(Point2* gradient)
     // One thread adds them in one pass.
     const int32_t nodeCount = shapeTable_->nodeCount;
     const int32_t ranges =
-        pool_->threadCount() > 1 ? ThreadPool::partCount(nodeCount, kMinNodeRange, kMaxParts) : 1;
+        pool_->threadCount() > 1 ? ThreadPool::partCount(nodeCount, minNodeRange_, kMaxParts) : 1;
     const int32_t rangeSize = std::max<int32_t>(1, (nodeCount + ranges - 1) / ranges);
     pool_->run(slotPartCount_, [&](int32_t k) {
         Part& part = parts_[size_t(k)];

@@ -81,6 +81,10 @@ public:
 
     // Once per smoothing run, after the nodes were traced.
     void prepare();
+    // Splits the work into parts of about this size (loop positions, cells, nodes)
+    // from the next prepare() on, so that tests can check on small scenes that the
+    // results do not depend on the split.
+    void setSmallParts(int64_t size);
     double computePotential();
     // Adds the derivative of the last computePotential into gradient (one Point2 per
     // node index).
@@ -279,6 +283,11 @@ private:
     int32_t edgePartCount_ = 0;
     int32_t slotPartCount_ = 0;
     std::vector<Part> parts_;
+    // Smallest part sizes (see the constants in the source).
+    int64_t minShapePart_;
+    int64_t minEdgePart_;
+    int64_t minSlotPart_;
+    int64_t minNodeRange_;
     // Working storage of cellArea(), which must not disturb the parts' polygon stores.
     Part scratch_;
 

@@ -328,8 +328,9 @@ TEST(CoverageRasterizer, GradientMatchesCentralDifferences)
     }
 }
 
-// 120 star-like regions on a background, big enough that the rasterization, the
-// modelling and the gradient are each split into several parts.
+// 120 star-like regions on a background: with small parts, the turning, the
+// rasterization (loops split between parts), the modelling and the gradient are each
+// split into several parts.
 std::vector<ShapeSpec> manyRegionScene()
 {
     std::vector<ShapeSpec> shapes{{kGrey, scene::rectangle(0, 0, 120, 100), -1}};
@@ -361,6 +362,7 @@ TEST(CoverageRasterizer, ResultsAreTheSameForAnyThreadCount)
     auto run = [&](int32_t threads) {
         Fixture f(120, 100, shapes, true);
         f.engine->threadPool.setThreadCount(threads);
+        f.rasterizer->setSmallParts(512);
         std::mt19937 rng(3);
         for (int64_t i = 0; i < f.engine->workingImage.pixelCount(); ++i)
             f.engine->workingImage.data[i] ^= uint32_t(rng() & 0x0f0f0f0fu);
