@@ -7,9 +7,11 @@
 #include "PixelMap.h"
 #include "PixelSegmentation.h"
 #include "ProgressHook.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,35 @@ constexpr int kModule = 12;
 constexpr int kBoundaryLevels = 2;
 // A profile's central step must exceed this luma difference to count as an edge.
 constexpr double kEdgeStepThreshold = 0.1;
+// Rows per pool task, at least. Every sum is made per part and the parts' sums are
+// added in part order, so the features depend on the picture's height, never on
+// the thread count; a picture of fewer rows is one part, summed pixel by pixel.
+constexpr int64_t kMinRowsPerPart = 32;
+
+// The sums of the energy and error features over one part of the picture.
+struct EnergySums {
+    double gradient = 0.0;
+    double curvature = 0.0;
+    double boundary = 0.0;
+    double interior = 0.0;
+    int64_t boundaryCount = 0;
+    int64_t interiorCount = 0;
+};
+
+// The sums of the normalised edge profile steps over one part of the picture.
+struct ProfileSums {
+    double steps[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    int64_t count = 0;
+};
+
+// True when some label of the map has a parent (merges not yet resolved).
+bool hasParents(const PixelMap& map)
+{
+    for (int32_t i = 0; i < map.parents.size; ++i)
+        if (map.parents.data[i] >= 0)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -26,7 +57,8 @@ ImageClassifier::ImageClassifier(CoreEngine* engine)
       derivativeImage(&engine->derivativeImage),
       boundaryBand(&engine->boundaryBandImage),
       segmentation(&engine->pixelSegmentation),
-      pixelMap(&engine->pixelMap)
+      pixelMap(&engine->pixelMap),
+      pool(&engine->threadPool)
 {
 }
 
@@ -59,36 +91,61 @@ void ImageClassifier::computeEnergyAndErrorFeatures()
     for (int32_t i = 0; i < recordCount; ++i)
         segmentMeans[i] = segmentation->segment(i).mean();
 
+    // Root lookups shorten the label map's paths as they go. When there are paths, they
+    // are followed first in pixel order, as one pass would, so that the parallel pass
+    // below only reads the map.
+    if (hasParents(*pixelMap))
+        for (int64_t i = 0; i < n; ++i)
+            pixelMap->rootOf(i);
+
     // Sums over the whole image are kept in double; in single precision the small
     // per-pixel terms of a large image would be lost against the running total.
-    double gradientSum = 0.0, curvatureSum = 0.0;
-    double boundarySum = 0.0, interiorSum = 0.0;
-    int64_t boundaryCount = 0, interiorCount = 0;
+    const int32_t w = workingImage->width;
+    const int32_t h = workingImage->height;
+    const int32_t parts = ThreadPool::partCount(h, kMinRowsPerPart);
+    std::vector<EnergySums> partSums(static_cast<size_t>(parts));
     const float* gradient = derivativeImage->gradient.data;
     const float* curvature = derivativeImage->curvature.data;
     const uint8_t* band = boundaryBand->band.data;
     const uint32_t* px = workingImage->data;
-    for (int64_t i = 0; i < n; ++i) {
-        const double g = gradient[i];
-        const double c = curvature[i];
-        gradientSum += g * g;
-        curvatureSum += c * c;
-        Color4f p;
-        p.setFromPacked(px[i], 1.0f / 255.0f);
-        const int32_t label = pixelMap->rootOf(i);
-        const Color4f& m = label >= 0 && label < recordCount ? segmentMeans[label] : p;
-        double e = 0.0;
-        for (int ch = 0; ch < 4; ++ch) {
-            const double d = double(p[ch]) - double(m[ch]);
-            e += d * d;
+    const PixelMap& map = *pixelMap;
+    pool->run(parts, [&](int32_t part) {
+        EnergySums sums;
+        const int64_t end = ThreadPool::partBegin(h, parts, part + 1) * w;
+        for (int64_t i = ThreadPool::partBegin(h, parts, part) * w; i < end; ++i) {
+            const double g = gradient[i];
+            const double c = curvature[i];
+            sums.gradient += g * g;
+            sums.curvature += c * c;
+            Color4f p;
+            p.setFromPacked(px[i], 1.0f / 255.0f);
+            const int32_t label = map.rootOfLabel(map.labels.data[i]);
+            const Color4f& m = label >= 0 && label < recordCount ? segmentMeans[label] : p;
+            double e = 0.0;
+            for (int ch = 0; ch < 4; ++ch) {
+                const double d = double(p[ch]) - double(m[ch]);
+                e += d * d;
+            }
+            if (band[i] != 0) {
+                sums.boundary += e;
+                ++sums.boundaryCount;
+            } else {
+                sums.interior += e;
+                ++sums.interiorCount;
+            }
         }
-        if (band[i] != 0) {
-            boundarySum += e;
-            ++boundaryCount;
-        } else {
-            interiorSum += e;
-            ++interiorCount;
-        }
+        partSums[size_t(part)] = sums;
+    });
+    double gradientSum = 0.0, curvatureSum = 0.0;
+    double boundarySum = 0.0, interiorSum = 0.0;
+    int64_t boundaryCount = 0, interiorCount = 0;
+    for (const EnergySums& sums : partSums) {
+        gradientSum += sums.gradient;
+        curvatureSum += sums.curvature;
+        boundarySum += sums.boundary;
+        interiorSum += sums.interior;
+        boundaryCount += sums.boundaryCount;
+        interiorCount += sums.interiorCount;
     }
 
     const double eb = boundaryCount > 0 ? boundarySum / double(boundaryCount) : 0.0;
@@ -117,23 +174,40 @@ void ImageClassifier::computeEdgeProfileFeatures()
         return;
 
     luma.resize(w, h);
-    const int64_t n = workingImage->pixelCount();
-    for (int64_t i = 0; i < n; ++i) {
-        Color4f p;
-        p.setFromPacked(workingImage->data[i], 1.0f / 255.0f);
-        luma.data[i] = 0.59 * double(p.g) + 0.30 * double(p.r) + 0.11 * double(p.b);
-    }
+    const int32_t parts = ThreadPool::partCount(h, kMinRowsPerPart);
+    pool->run(parts, [&](int32_t part) {
+        const int64_t end = ThreadPool::partBegin(h, parts, part + 1) * w;
+        for (int64_t i = ThreadPool::partBegin(h, parts, part) * w; i < end; ++i) {
+            Color4f p;
+            p.setFromPacked(workingImage->data[i], 1.0f / 255.0f);
+            luma.data[i] = 0.59 * double(p.g) + 0.30 * double(p.r) + 0.11 * double(p.b);
+        }
+    });
 
+    // Profiles are taken at 2 <= y < h - 3; the parts split those rows.
+    const int32_t profileRows = h - 5;
+    const int32_t profileParts = ThreadPool::partCount(profileRows, kMinRowsPerPart);
+    std::vector<ProfileSums> partSums(static_cast<size_t>(profileParts));
+    pool->run(profileParts, [&](int32_t part) {
+        ProfileSums sums;
+        const int32_t yEnd = 2 + int32_t(ThreadPool::partBegin(profileRows, profileParts, part + 1));
+        for (int32_t y = 2 + int32_t(ThreadPool::partBegin(profileRows, profileParts, part)); y < yEnd; ++y) {
+            for (int32_t x = 2; x < w - 3; ++x) {
+                const int64_t i = x + int64_t(y) * w;
+                if (addEdgeProfile(i - 2, 1, sums.steps))
+                    ++sums.count;
+                if (addEdgeProfile(i - 2 * int64_t(w), w, sums.steps))
+                    ++sums.count;
+            }
+        }
+        partSums[size_t(part)] = sums;
+    });
     double stepSums[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     int64_t count = 0;
-    for (int32_t y = 2; y < h - 3; ++y) {
-        for (int32_t x = 2; x < w - 3; ++x) {
-            const int64_t i = x + int64_t(y) * w;
-            if (addEdgeProfile(i - 2, 1, stepSums))
-                ++count;
-            if (addEdgeProfile(i - 2 * int64_t(w), w, stepSums))
-                ++count;
-        }
+    for (const ProfileSums& sums : partSums) {
+        for (int k = 0; k < 5; ++k)
+            stepSums[k] += sums.steps[k];
+        count += sums.count;
     }
     luma.clear();
     if (count == 0)
@@ -149,6 +223,11 @@ void ImageClassifier::computeEdgeProfileFeatures()
 bool ImageClassifier::addEdgeProfile(int64_t start, int64_t stride, double stepSums[5]) const
 {
     const double* l = luma.data + start;
+    // The central step decides most profiles: below the threshold in either direction
+    // nothing else can make the profile pass.
+    const double central = l[3 * stride] - l[2 * stride];
+    if (!(std::fabs(central) > kEdgeStepThreshold))
+        return false;
     double p[5];
     for (int k = 0; k < 5; ++k)
         p[k] = l[(k + 1) * stride] - l[k * stride];

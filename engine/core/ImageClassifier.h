@@ -4,6 +4,10 @@
 // the quick segmentation that precedes it: gradient and curvature energy, the shape
 // of the luma profile across strong edges, how much of the colour error of the
 // segmentation sits near segment boundaries, and how many segments there are.
+//
+// The per-pixel work is split by rows over the engine's thread pool; each part sums
+// on its own and the parts' sums are added in part order, so every feature, and the
+// category, is the same for any number of threads.
 
 #include "Array1D.h"
 #include "Array2D.h"
@@ -17,6 +21,7 @@ class CoreEngine;
 class DerivativeImage;
 class PixelMap;
 class PixelSegmentation;
+class ThreadPool;
 struct Shared;
 
 class ImageClassifier {
@@ -36,6 +41,8 @@ public:
     BoundaryBandImage* boundaryBand;
     PixelSegmentation* segmentation;
     PixelMap* pixelMap;
+    // Splits the per-pixel feature sums by rows.
+    ThreadPool* pool;
     int32_t category = 0;
     float features[kFeatureCount] = {};
 

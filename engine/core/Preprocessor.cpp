@@ -2,20 +2,24 @@
 
 #include "Color4f.h"
 #include "CoreEngine.h"
+#include "GaussianBlur.h"
 #include "ImageLibrary.h"
 #include "NeighbourTables.h"
 #include "PictureFile.h"
 #include "PixelMap.h"
 #include "Shared.h"
+#include "ThreadPool.h"
 
 #include <Magick++.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -185,7 +189,8 @@ Preprocessor::Preprocessor(CoreEngine* engine)
     : shared(&engine->shared),
       workingImage(&engine->workingImage),
       inputImage(&engine->inputImage),
-      pixelMap(&engine->pixelMap)
+      pixelMap(&engine->pixelMap),
+      pool(&engine->threadPool)
 {
     ImageLibrary::initialise();
     image = std::make_unique<Magick::Image>();
@@ -562,9 +567,44 @@ void Preprocessor::blurredCopy(BgraImage& target)
         target.resize(0, 0);
         return;
     }
-    Magick::Image copy = *image;
-    blurPicture(copy);
-    readBgraPixels(copy, target);
+    const BlurKernel& kernel = blurKernel();
+    const MagickCore::VirtualPixelMethod border = image->virtualPixelMethod();
+    if (!kernel.valid ||
+        (border != MagickCore::UndefinedVirtualPixelMethod && border != MagickCore::EdgeVirtualPixelMethod)) {
+        Magick::Image copy = *image;
+        blurPicture(copy);
+        readBgraPixels(copy, target);
+        return;
+    }
+    const int32_t w = pictureWidth();
+    const int32_t h = pictureHeight();
+    std::vector<uint16_t> pixels(size_t(w) * size_t(h) * 4);
+    Magick::Image source = *image;
+    source.write(0, 0, size_t(w), size_t(h), "BGRA", Magick::ShortPixel, pixels.data());
+    GaussianBlur::blur(pixels.data(), w, h, kernel.weights, image->matte(), *pool, target);
+}
+
+const Preprocessor::BlurKernel& Preprocessor::blurKernel()
+{
+    // The kernel the library's Gaussian blur builds for blurRadius and blurSigma, read
+    // from the library itself so that the weights are its own to the last bit.
+    static const BlurKernel kernel = [] {
+        BlurKernel k;
+        char geometry[64];
+        std::snprintf(geometry, sizeof geometry, "gaussian:%.20gx%.20g", blurRadius, blurSigma);
+        MagickCore::KernelInfo* info = MagickCore::AcquireKernelInfo(geometry);
+        if (info == nullptr)
+            return k;
+        k.valid = info->width == GaussianBlur::kSize && info->height == GaussianBlur::kSize &&
+                  info->x == GaussianBlur::kSize / 2 && info->y == GaussianBlur::kSize / 2 && info->next == nullptr;
+        for (int i = 0; k.valid && i < GaussianBlur::kSize * GaussianBlur::kSize; ++i) {
+            k.weights[i] = info->values[i];
+            k.valid = std::isfinite(k.weights[i]);
+        }
+        MagickCore::DestroyKernelInfo(info);
+        return k;
+    }();
+    return kernel;
 }
 
 void Preprocessor::blurPicture(Magick::Image& picture)

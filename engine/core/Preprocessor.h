@@ -21,6 +21,7 @@ class Image;
 
 class CoreEngine;
 class PixelMap;
+class ThreadPool;
 struct Shared;
 
 // Why a picture did not load.
@@ -63,6 +64,8 @@ public:
     BgraImage* workingImage;
     BgraImage* inputImage;
     PixelMap* pixelMap;
+    // Splits the blurred copy by rows.
+    ThreadPool* pool;
 
     // Decodes a whole image file held in memory. 0 on success, 1 on failure; the reason
     // is then in lastFailure() and lastFailureDetail(). Nothing is written to the
@@ -118,7 +121,9 @@ public:
     // As run(), but on a copy of the picture scaled to about 150000 pixels when it has
     // more than 200000 (the palette search needs no more).
     void runForPalette();
-    // The filtered picture blurred with a Gaussian of sigma 0.75 over the 5 x 5 block.
+    // The filtered picture blurred with a Gaussian of sigma 0.75 over the 5 x 5 block:
+    // the library's blur, byte for byte, computed on the thread pool (GaussianBlur)
+    // whenever the library's kernel and border rule are the expected ones.
     void blurredCopy(BgraImage& target);
     // The blur of blurredCopy() applied to a library image: the normalised 5 x 5 kernel
     // exp(-(dx^2 + dy^2) / (2 sigma^2)), sigma 0.75.
@@ -140,6 +145,13 @@ public:
     static void paletteSize(int32_t width, int32_t height, int32_t& scaledWidth, int32_t& scaledHeight);
 
 private:
+    struct BlurKernel {
+        bool valid = false;
+        double weights[25] = {};
+    };
+    // The library's blur kernel, made once; not valid when it is not the expected 5 x 5.
+    static const BlurKernel& blurKernel();
+
     int acceptDecodedPicture(Magick::Image& picture);
     int fail(LoadFailure failure, const std::string& detail);
     // takeImage on a handle the caller gives up: converted in place and released

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
@@ -196,4 +197,89 @@ TEST(ImageClassifier, SyntheticPicturesAfterAQuickSegmentation)
     // A gradient with grain but without a single edge: no edge profile passes, and the
     // tree sends an image without edge steps to the logos without blended edges.
     EXPECT_EQ(classifyAfterQuickPass(testsupport::noisyGradient(160, 120, 12, 5)), 2);
+}
+
+namespace {
+
+struct Classification {
+    int category;
+    std::vector<float> features;
+};
+
+// The classification stage as the engine runs it (configuration text 9, preparation,
+// quick segmentation, classifier) with the given number of pool threads.
+Classification classifyWithThreads(const BgraImage& image, int threads)
+{
+    CoreEngine engine;
+    engine.threadPool.setThreadCount(threads);
+    EXPECT_EQ(engine.parameterRegistry.parse(std::string(BuiltInConfigTexts::text(BuiltInConfigTexts::BaseText))),
+              ParameterRegistry::ParsedToEnd);
+    EXPECT_EQ(engine.preprocessor.loadFromBuffer(image.data, image.width, image.height), 0);
+    engine.preprocessor.run();
+    Classification result;
+    result.category = engine.classifyImage();
+    result.features.assign(engine.classifier.features, engine.classifier.features + ImageClassifier::kFeatureCount);
+    return result;
+}
+
+} // namespace
+
+TEST(ImageClassifier, FeaturesAreTheSameForAnyThreadCount)
+{
+    // 300 rows: the row sums are split into several parts, whose order of completion
+    // varies with the thread count; the features must not.
+    struct Case {
+        const char* name;
+        BgraImage image;
+    };
+    const Case cases[] = {
+        {"photograph", testsupport::softShapesPhoto(240, 300, 9)},
+        {"blended logo", testsupport::antiAliasedLogo(240, 300)},
+        {"grainy gradient", testsupport::noisyGradient(240, 300, 40, 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Classification one = classifyWithThreads(c.image, 1);
+        for (int threads : {2, 5, 8}) {
+            const Classification many = classifyWithThreads(c.image, threads);
+            EXPECT_EQ(many.category, one.category) << threads << " threads";
+            for (int k = 0; k < ImageClassifier::kFeatureCount; ++k)
+                EXPECT_EQ(std::memcmp(&many.features[size_t(k)], &one.features[size_t(k)], sizeof(float)), 0)
+                    << "feature " << k << " with " << threads << " threads: " << many.features[size_t(k)]
+                    << " against " << one.features[size_t(k)];
+        }
+    }
+}
+
+TEST(ImageClassifier, MergedLabelsCountAsTheirRootSegment)
+{
+    // The same two halves once as labels 0 and 1, once with the right half split into
+    // labels 1 and 2 where 2 was merged into 1 but not yet resolved.
+    BgraImage image(8, 8);
+    std::vector<int> halves(64), split(64);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            image.at(x, y) = grey(x < 4 ? 100 : 200 + (x + y) % 3);
+            halves[size_t(x + 8 * y)] = x < 4 ? 0 : 1;
+            split[size_t(x + 8 * y)] = x < 4 ? 0 : (y < 4 ? 1 : 2);
+        }
+    ClassifyFixture resolved(image, &halves);
+    resolved.classify();
+
+    ClassifyFixture merged(image, &split);
+    PixelSegmentation& seg = merged.engine.pixelSegmentation;
+    // The record of the merged pair (sums of a few bytes are exact in double).
+    seg.segment(1).count += seg.segment(2).count;
+    for (int c = 0; c < 4; ++c)
+        seg.segment(1).sums[c] += seg.segment(2).sums[c];
+    merged.engine.pixelMap.parents[2] = 1;
+    merged.engine.pixelMap.merged = 1;
+    merged.classify();
+    // The colour error takes the merged pair's mean (the boundary band, which compares
+    // stored labels, differs between the two and with it features 5, 7 and 8).
+    EXPECT_EQ(merged.feature(6), resolved.feature(6));
+    EXPECT_GT(merged.feature(6), 0.0f);
+    // Following the paths leaves every pixel on its root label.
+    for (int64_t i = 0; i < 64; ++i)
+        EXPECT_EQ(merged.engine.pixelMap.labels[i], halves[size_t(i)]) << i;
 }

@@ -644,6 +644,92 @@ TEST_F(PreprocessorTest, BlurredCopySpreadsOnePixelOverTheFiveByFiveBlock)
     EXPECT_EQ(pixelRed(blurred.at(6, 5)), 1);
 }
 
+// The library's own blur of the current picture, as bytes.
+BgraImage libraryBlur(const Preprocessor& pre)
+{
+    Magick::Image copy = *pre.image;
+    Preprocessor::blurPicture(copy);
+    BgraImage blurred;
+    Preprocessor::readBgraPixels(copy, blurred);
+    return blurred;
+}
+
+// Seeded pixels: opaque in the left half (whole opaque blocks), and on the right every
+// few pixels fully transparent or fully opaque, so that the alpha weighting meets zero
+// weights and blocks without colour.
+BgraImage noisyPicture(int32_t width, int32_t height, uint32_t seed)
+{
+    BgraImage image(width, height);
+    uint32_t state = seed;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int64_t i = 0; i < image.pixelCount(); ++i) {
+        const uint32_t kind = next() % 5;
+        const bool leftHalf = i % width < width / 2;
+        const uint8_t a = leftHalf || kind == 1 ? 255 : (kind == 0 ? 0 : uint8_t(next()));
+        image[i] = rgba(uint8_t(next()), uint8_t(next()), uint8_t(next()), a);
+    }
+    return image;
+}
+
+TEST_F(PreprocessorTest, BlurredCopyEqualsTheLibraryBlurForAnySplit)
+{
+    struct Case {
+        const char* name;
+        int32_t width, height;
+        // 0 unfiltered, 1 enhanced: the picture then holds 16-bit values between the bytes.
+        int32_t filter;
+    };
+    const Case cases[] = {
+        {"single pixel", 1, 1, 0},     {"one row", 9, 1, 0},       {"one column", 1, 9, 0},
+        {"two by two", 2, 2, 0},       {"narrower than the block", 3, 4, 0},
+        {"several row parts", 61, 83, 0}, {"enhanced", 47, 39, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BgraImage pixels = noisyPicture(c.width, c.height, uint32_t(c.width * 7919 + c.height));
+        ASSERT_EQ(pre.loadFromBuffer(pixels.data, c.width, c.height), 0);
+        pre.filter_type = c.filter;
+        pre.isFiltered = 0;
+        pre.applyFilter();
+        const BgraImage expected = libraryBlur(pre);
+        for (int32_t threads : {1, 3, 8}) {
+            engine.threadPool.setThreadCount(threads);
+            BgraImage blurred;
+            pre.blurredCopy(blurred);
+            ASSERT_EQ(blurred.width, c.width);
+            ASSERT_EQ(blurred.height, c.height);
+            int64_t differing = 0;
+            for (int64_t i = 0; i < expected.pixelCount(); ++i)
+                differing += blurred[i] != expected[i];
+            EXPECT_EQ(differing, 0) << threads << " threads";
+        }
+    }
+}
+
+TEST_F(PreprocessorTest, BlurredCopyOfAnOpaqueLibraryPicture)
+{
+    // A picture without an alpha channel is blurred without alpha weighting.
+    Magick::Image picture(Magick::Geometry(23, 17), Magick::Color("white"));
+    picture.matte(false);
+    picture.modifyImage();
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 23; ++x)
+            picture.pixelColor(size_t(x), size_t(y),
+                               Magick::ColorRGB(double((x * 37 + y * 11) % 256) / 255.0, double(y) / 16.0, 0.25));
+    pre.takeImage(picture);
+    pre.image->matte(false);
+    ASSERT_FALSE(pre.image->matte());
+    const BgraImage expected = libraryBlur(pre);
+    BgraImage blurred;
+    pre.blurredCopy(blurred);
+    ASSERT_EQ(blurred.pixelCount(), expected.pixelCount());
+    for (int64_t i = 0; i < expected.pixelCount(); ++i)
+        ASSERT_EQ(blurred[i], expected[i]) << i;
+}
+
 TEST(PreprocessorConstruction, ConfigurationValues)
 {
     CoreEngine engine;
