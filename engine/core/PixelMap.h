@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class ThreadPool;
+
 class PixelMap {
 public:
     Array2D<int32_t> labels;
@@ -62,7 +64,10 @@ public:
         --segmentCount;
     }
     void resetParents();
-    void resolveLabels();
+    // Every pixel's stored label becomes its root; the parents are reset. With a pool
+    // the pixels are rewritten by its threads (the roots are found first, so the
+    // result is the same).
+    void resolveLabels(ThreadPool* pool = nullptr);
     void setMaxLabel(int32_t n);
     void resizeParents();
 
