@@ -241,7 +241,7 @@ void PixelSegmentation::transferPaletteLabels(PixelSegmentation& target)
     // Pending unions are resolved first: a pixel whose stored label has been merged
     // away must take the palette index of the segment it now belongs to.
     PixelMap& map = *pixelMap;
-    map.resolveLabels();
+    map.resolveLabels(pool);
     int32_t* px = map.labels.data;
     const int64_t total = map.labels.pixelCount();
     const int32_t records = recordCount();

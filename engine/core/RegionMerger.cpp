@@ -168,7 +168,9 @@ void RegionMerger::mergePass(int kind)
         return;
     }
     // Right and down neighbours only; one pixel's root is re-read after any change.
+    // A neighbour that stores the same label as the pixel has the same root: no pair.
     PixelMap& map = *pixelMap;
+    const int32_t* stored = map.labels.data;
     const bool cleanUp = kind == 2;
     const bool reuse = reuseAttempts_ && !cleanUp;
     const int64_t w = width;
@@ -177,8 +179,11 @@ void RegionMerger::mergePass(int kind)
         const int64_t rowStart = int64_t(y) * w;
         for (int32_t x = 0; x < width; ++x) {
             const int64_t p = rowStart + x;
+            const bool right = x + 1 < width && stored[p + 1] != stored[p];
+            if (!right && !(hasDown && stored[p + w] != stored[p]))
+                continue;
             int32_t a = map.rootOf(p);
-            if (x + 1 < width) {
+            if (right) {
                 const int32_t b = map.rootOf(p + 1);
                 if (a != b) {
                     if (cleanUp) {
@@ -192,7 +197,8 @@ void RegionMerger::mergePass(int kind)
                     }
                 }
             }
-            if (hasDown) {
+            // Read again: the attempt on the right may have moved this pixel.
+            if (hasDown && stored[p + w] != stored[p]) {
                 const int32_t b = map.rootOf(p + w);
                 if (a != b) {
                     if (cleanUp) {
@@ -377,7 +383,7 @@ void RegionMerger::extractPalette()
     palette->setNewPaletteFromMap();
 
     // Pending unions resolved first, so each pixel's stored label is its region.
-    map.resolveLabels();
+    map.resolveLabels(pixelSegmentation->pool);
     int32_t* px = map.labels.data;
     const int64_t total = map.labels.pixelCount();
     for (int64_t p = 0; p < total; ++p)
