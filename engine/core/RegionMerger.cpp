@@ -8,7 +8,6 @@
 #include "PixelSegmentation.h"
 #include "ProgressHook.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -79,8 +78,6 @@ double RegionMerger::wardCost(const PixelSegment& sa, const PixelSegment& sb) co
 
 void RegionMerger::mergeSegments(int32_t a, int32_t b)
 {
-    stampChange(a);
-    stampChange(b);
     pixelMap->join(b, a);
     PixelSegment& sa = pixelSegmentation->segment(a);
     PixelSegment& sb = pixelSegmentation->segment(b);
@@ -94,8 +91,6 @@ void RegionMerger::mergeSegments(int32_t a, int32_t b)
 
 void RegionMerger::movePixel(int64_t pixel, int32_t from, int32_t to)
 {
-    stampChange(from);
-    stampChange(to);
     pixelMap->labels.data[pixel] = to;
     const Color4f color = Color4f::fromPacked(workingImage->data[pixel]);
     pixelSegmentation->segment(to).add(color);
@@ -172,7 +167,6 @@ void RegionMerger::mergePass(int kind)
     PixelMap& map = *pixelMap;
     const int32_t* stored = map.labels.data;
     const bool cleanUp = kind == 2;
-    const bool reuse = reuseAttempts_ && !cleanUp;
     const int64_t w = width;
     for (int32_t y = 0; y < height; ++y) {
         const bool hasDown = y + 1 < height;
@@ -185,57 +179,21 @@ void RegionMerger::mergePass(int kind)
             int32_t a = map.rootOf(p);
             if (right) {
                 const int32_t b = map.rootOf(p + 1);
-                if (a != b) {
-                    if (cleanUp) {
-                        if (cleanUpPair(a, b))
-                            a = map.rootOf(p);
-                    } else if (reuse && attemptStillHolds(rightAttempt_[size_t(p)], a, b)) {
-                    } else if (tryMerge(p, p + 1, a, b) != 0) {
-                        a = map.rootOf(p);
-                    } else if (reuse) {
-                        rightAttempt_[size_t(p)] = clock_;
-                    }
-                }
+                if (a != b && (cleanUp ? cleanUpPair(a, b) : tryMerge(p, p + 1, a, b) != 0))
+                    a = map.rootOf(p);
             }
             // Read again: the attempt on the right may have moved this pixel.
             if (hasDown && stored[p + w] != stored[p]) {
                 const int32_t b = map.rootOf(p + w);
                 if (a != b) {
-                    if (cleanUp) {
+                    if (cleanUp)
                         cleanUpPair(a, b);
-                    } else if (reuse && attemptStillHolds(downAttempt_[size_t(p)], a, b)) {
-                    } else if (tryMerge(p, p + w, a, b) == 0 && reuse) {
-                        downAttempt_[size_t(p)] = clock_;
-                    }
+                    else
+                        tryMerge(p, p + w, a, b);
                 }
             }
         }
     }
-}
-
-void RegionMerger::beginAttemptEpoch()
-{
-    // Far from wrapping round: all stamps start again from 0.
-    if (clock_ > (1u << 31)) {
-        clock_ = 0;
-        std::fill(changedAt_.begin(), changedAt_.end(), 0u);
-        std::fill(rightAttempt_.begin(), rightAttempt_.end(), 0u);
-        std::fill(downAttempt_.begin(), downAttempt_.end(), 0u);
-    }
-    epoch_ = ++clock_;
-    changedAt_.resize(size_t(pixelMap->maxLabel + 1 > 0 ? pixelMap->maxLabel + 1 : 0), 0u);
-    rightAttempt_.resize(size_t(pixelCount), 0u);
-    downAttempt_.resize(size_t(pixelCount), 0u);
-}
-
-void RegionMerger::releaseAttemptStamps()
-{
-    reuseAttempts_ = false;
-    clock_ = 0;
-    epoch_ = 0;
-    std::vector<uint32_t>().swap(changedAt_);
-    std::vector<uint32_t>().swap(rightAttempt_);
-    std::vector<uint32_t>().swap(downAttempt_);
 }
 
 bool RegionMerger::cleanUpPair(int32_t a, int32_t b)
@@ -305,32 +263,14 @@ void RegionMerger::runSweeps(bool overSegment)
     preMerge();
     pixelSegmentation->computeSegmentColors();
 
-    {
-        // The stamps live for the regular sweeps only, and go on every way out.
-        struct ReleaseStamps {
-            RegionMerger& merger;
-            ~ReleaseStamps() { merger.releaseAttemptStamps(); }
-        } release{*this};
-        reuseAttempts_ = true;
-        bool fresh = true;
-        float epochLambda = lambda;
-        for (int32_t i = 0; i < max_iterations; ++i) {
-            reportProgressScaled50(3, 1, i, max_iterations);
-            // Bit for bit: any other lambda may answer differently.
-            if (fresh || !(lambda == epochLambda)) {
-                beginAttemptEpoch();
-                epochLambda = lambda;
-                fresh = false;
-            }
-            mergePass(0);
-            if (num_iter_btwn_renum > 0 && (i + 1) % num_iter_btwn_renum == 0) {
-                pixelSegmentation->computeSegmentColors();
-                fresh = true;
-            }
-            // min(lambda * growth, lambda_final), also when the product is not a number.
-            const float next = lambda * lambdaGrowth;
-            lambda = next < lambda_final ? next : lambda_final;
-        }
+    for (int32_t i = 0; i < max_iterations; ++i) {
+        reportProgressScaled50(3, 1, i, max_iterations);
+        mergePass(0);
+        if (num_iter_btwn_renum > 0 && (i + 1) % num_iter_btwn_renum == 0)
+            pixelSegmentation->computeSegmentColors();
+        // min(lambda * growth, lambda_final), also when the product is not a number.
+        const float next = lambda * lambdaGrowth;
+        lambda = next < lambda_final ? next : lambda_final;
     }
 
     if (overSegment) {

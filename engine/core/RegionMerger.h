@@ -8,9 +8,7 @@
 
 #include "BgraImage.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 class CoreEngine;
 class Palette;
@@ -79,39 +77,4 @@ private:
     void mergePassEight();
     // Clean-up of one neighbouring pair: true when one was below min_num_pixels and merged.
     bool cleanUpPair(int32_t a, int32_t b);
-
-    // Repeated attempts. tryMerge's answer depends only on lambda, the two regions'
-    // statistics and the two pixels' colours, so an attempt that changed nothing need not
-    // be made again while lambda and both regions stay as they were: its answer would
-    // again be "nothing". Inside the sweep schedule every change to a region's
-    // statistics is stamped with a rising clock, and every attempt that changed nothing
-    // with the clock at that time; an epoch begins whenever lambda changes or the
-    // statistics are recomputed, and no stamp from an earlier epoch counts. A region
-    // unchanged since an attempt was also the root of its pixel then (a pixel changes
-    // region only by a merge or a move, and both stamp the region it ends in), so
-    // skipping gives exactly the sweeps that attempt every pair.
-    void beginAttemptEpoch();
-    void releaseAttemptStamps();
-    bool attemptStillHolds(uint32_t attempted, int32_t a, int32_t b) const
-    {
-        return attempted >= epoch_ && size_t(a) < changedAt_.size() && size_t(b) < changedAt_.size() &&
-               changedAt_[size_t(a)] <= attempted && changedAt_[size_t(b)] <= attempted;
-    }
-    void stampChange(int32_t label)
-    {
-        if (size_t(label) < changedAt_.size())
-            changedAt_[size_t(label)] = ++clock_;
-    }
-
-    // Set by the sweep schedule for its regular sweeps; a sweep driven on its own
-    // attempts every pair.
-    bool reuseAttempts_ = false;
-    uint32_t clock_ = 0;
-    uint32_t epoch_ = 0;
-    // Per label: the clock of its last change.
-    std::vector<uint32_t> changedAt_;
-    // Per pixel: the clock of the last attempt with its right and its lower neighbour
-    // that changed nothing.
-    std::vector<uint32_t> rightAttempt_;
-    std::vector<uint32_t> downAttempt_;
 };

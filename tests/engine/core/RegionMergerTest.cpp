@@ -588,104 +588,92 @@ TEST_F(RegionMergerTest, NoisyImageSettlesIntoFewerRegionsThanPixels)
 
 namespace {
 
-// The schedule skips attempts whose answer cannot have changed. Driven step by step
-// through the public sweeps (a sweep on its own attempts every pair), the same
-// schedule must give the same regions and the same statistics to the last bit, on
-// pictures where many attempts repeat: noise, soft gradients, and a mix with a
-// minimum region size (whose forced merges depend on lambda reaching its ceiling).
-struct ScheduleCase {
-    const char* name;
-    int minPixels;
-    std::function<uint32_t(int, int, uint32_t&)> colourAt;
-};
-
-void PrintTo(const ScheduleCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 uint32_t nextNoise(uint32_t& state)
 {
     state = state * 1103515245u + 12345u;
     return (state >> 16) & 0xff;
 }
 
-class RegionMergerScheduleTest : public RegionMergerTest, public ::testing::WithParamInterface<ScheduleCase> {};
-
-TEST_P(RegionMergerScheduleTest, SkippedAttemptsGiveTheSweepsThatAttemptEveryPair)
+// One regular sweep straight from its definition: every pixel in scan order, its root,
+// then the right and the lower neighbour, the root read again after any change.
+void sweepByDefinition(CoreEngine& engine)
 {
-    const ScheduleCase& c = GetParam();
-    const int w = 160;
-    const int h = 120;
-    uint32_t state = 99;
-    std::vector<uint32_t> colours;
+    RegionMerger& merger = engine.segmenter.regionMerger;
+    PixelMap& map = engine.pixelMap;
+    const int w = map.width();
+    const int h = map.height();
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            colours.push_back(c.colourAt(x, y, state));
-    load(w, h, [&](int x, int y) { return colours[size_t(x + y * w)]; });
-    merger().min_num_pixels = c.minPixels;
-
-    merger().start();
-    merger().run(false);
-    const std::vector<int> expectedLabels = labels();
-    std::vector<std::array<double, 5>> expectedRecords;
-    for (int i = 0; i <= map().maxLabel; ++i)
-        expectedRecords.push_back({double(seg().segment(i).count), seg().segment(i).sums[0], seg().segment(i).sums[1],
-                                   seg().segment(i).sums[2], seg().segment(i).sums[3]});
-    ASSERT_GT(expectedRecords.size(), 1u);
-
-    RegionMerger& m = merger();
-    m.start();
-    m.preMerge();
-    seg().computeSegmentColors();
-    for (int i = 0; i < m.max_iterations; ++i) {
-        m.mergePass(0);
-        if ((i + 1) % m.num_iter_btwn_renum == 0)
-            seg().computeSegmentColors();
-        const float next = m.lambda * m.lambdaGrowth;
-        m.lambda = next < m.lambda_final ? next : m.lambda_final;
-    }
-    seg().computeSegmentColors();
-    if (m.min_num_pixels > 0) {
-        m.mergePass(2);
-        seg().computeSegmentColors();
-    }
-    EXPECT_EQ(labels(), expectedLabels);
-    ASSERT_EQ(map().maxLabel + 1, int(expectedRecords.size()));
-    for (int i = 0; i <= map().maxLabel; ++i) {
-        const PixelSegment& s = seg().segment(i);
-        EXPECT_EQ((std::array<double, 5>{double(s.count), s.sums[0], s.sums[1], s.sums[2], s.sums[3]}),
-                  expectedRecords[size_t(i)])
-            << "region " << i;
-    }
+        for (int x = 0; x < w; ++x) {
+            const int64_t p = x + int64_t(y) * w;
+            int32_t a = map.rootOf(p);
+            if (x + 1 < w) {
+                const int32_t b = map.rootOf(p + 1);
+                if (a != b && merger.tryMerge(p, p + 1, a, b) != 0)
+                    a = map.rootOf(p);
+            }
+            if (y + 1 < h) {
+                const int32_t b = map.rootOf(p + w);
+                if (a != b)
+                    merger.tryMerge(p, p + w, a, b);
+            }
+        }
 }
 
-const ScheduleCase kScheduleCases[] = {
-    {"noise", 0,
-     [](int, int, uint32_t& s) {
-         const uint8_t v = uint8_t(nextNoise(s));
-         return packBgra(v, uint8_t(255 - v), uint8_t(nextNoise(s)), 255);
-     }},
-    {"noisyGradient", 0,
-     [](int x, int y, uint32_t& s) {
-         const int v = (x * 2 + y) % 256;
-         return packBgra(uint8_t(v), uint8_t((v + int(nextNoise(s) % 9)) % 256), uint8_t(128), 255);
-     }},
-    {"blobsInTexture", 0,
-     [](int x, int y, uint32_t& s) {
-         const int d = ((x - 80) * (x - 80) + (y - 50) * (y - 50)) / 30;
-         const int v = (d > 220 ? 220 : d) + int(nextNoise(s) % 24) + ((x / 3 + y / 5) % 3) * 6;
-         return packBgra(uint8_t(v), uint8_t(255 - v), uint8_t(v / 3), 255);
-     }},
-    {"softBlobsWithMinimumSize", 12,
-     [](int x, int y, uint32_t& s) {
-         const int d = ((x - 40) * (x - 40) + (y - 30) * (y - 30)) / 40;
-         const int v = d > 200 ? 200 : d;
-         return packBgra(uint8_t(v), uint8_t(v / 2 + int(nextNoise(s) % 5)), uint8_t(255 - v), 255);
-     }},
-};
-
-INSTANTIATE_TEST_SUITE_P(Pictures, RegionMergerScheduleTest, ::testing::ValuesIn(kScheduleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Sweeps over noisy pictures, where pixels move often (a pixel moved by the attempt on
+// its right must still meet its lower neighbour), give the regions and statistics of
+// the sweeps by definition, to the last bit.
+TEST(RegionMergerSweep, SweepsGiveTheSweepsByDefinition)
+{
+    const int w = 120;
+    const int h = 90;
+    for (const int texture : {255, 40, 9}) {
+        uint32_t state = 7;
+        std::vector<uint32_t> colours;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int base = (x / 30 + y / 30) % 2 ? 60 : 180;
+                const int v = base + int(nextNoise(state) % uint32_t(texture)) - texture / 2;
+                const uint8_t c = uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v));
+                colours.push_back(packBgra(c, uint8_t(255 - c), uint8_t(nextNoise(state) % 32), 255));
+            }
+        std::unique_ptr<CoreEngine> engines[2] = {std::make_unique<CoreEngine>(), std::make_unique<CoreEngine>()};
+        for (auto& engine : engines) {
+            engine->workingImage.resize(w, h);
+            for (int i = 0; i < w * h; ++i)
+                engine->workingImage.data[i] = colours[size_t(i)];
+            NeighbourTables::setWidths(w, w);
+            engine->pixelMap.init(w, h);
+            RegionMerger& merger = engine->segmenter.regionMerger;
+            merger.start();
+            merger.preMerge();
+            engine->pixelSegmentation.computeSegmentColors();
+        }
+        for (int sweep = 0; sweep < 30; ++sweep) {
+            engines[0]->segmenter.regionMerger.mergePass(0);
+            sweepByDefinition(*engines[1]);
+            for (auto& engine : engines) {
+                RegionMerger& merger = engine->segmenter.regionMerger;
+                if (sweep % 3 == 2)
+                    engine->pixelSegmentation.computeSegmentColors();
+                merger.lambda = std::min(merger.lambda * merger.lambdaGrowth, merger.lambda_final);
+            }
+        }
+        std::vector<std::vector<double>> result[2];
+        for (int k = 0; k < 2; ++k) {
+            CoreEngine& engine = *engines[k];
+            engine.pixelSegmentation.computeSegmentColors();
+            for (int i = 0; i <= engine.pixelMap.maxLabel; ++i) {
+                const PixelSegment& s = engine.pixelSegmentation.segment(i);
+                result[k].push_back({double(s.count), s.sums[0], s.sums[1], s.sums[2], s.sums[3]});
+            }
+            std::vector<double> labels;
+            for (int p = 0; p < w * h; ++p)
+                labels.push_back(engine.pixelMap.labels.data[p]);
+            result[k].push_back(labels);
+        }
+        EXPECT_GT(result[0].size(), 3u) << "texture " << texture;
+        EXPECT_EQ(result[0], result[1]) << "texture " << texture;
+    }
+}
 
 } // namespace
