@@ -60,10 +60,22 @@ void ConnectedAreas::cutBand(const int32_t* labels, int32_t w, int32_t k)
         band.rowRuns.push_back(int32_t(band.runs.size()));
         const int32_t* row = labels + int64_t(y) * w;
         int32_t x = 0;
+        if (roots_ == nullptr) {
+            while (x < w) {
+                const int32_t label = row[x];
+                const int32_t x0 = x;
+                while (++x < w && row[x] == label) {
+                }
+                band.runs.push_back({x0, x, label});
+            }
+            continue;
+        }
+        auto rootOf = [&](int32_t l) { return l >= 0 && l < rootCount_ && roots_[l] >= 0 ? roots_[l] : l; };
         while (x < w) {
-            const int32_t label = row[x];
+            const int32_t stored = row[x];
+            const int32_t label = rootOf(stored);
             const int32_t x0 = x;
-            while (++x < w && row[x] == label) {
+            while (++x < w && (row[x] == stored || rootOf(row[x]) == label)) {
             }
             band.runs.push_back({x0, x, label});
         }
@@ -85,8 +97,10 @@ void ConnectedAreas::cutBand(const int32_t* labels, int32_t w, int32_t k)
 }
 
 int32_t ConnectedAreas::renumber(int32_t* labels, int32_t w, int32_t h, ThreadPool* pool,
-                                 std::vector<int32_t>* firstLabels)
+                                 std::vector<int32_t>* firstLabels, const int32_t* roots, int32_t rootCount)
 {
+    roots_ = roots;
+    rootCount_ = roots ? rootCount : 0;
     const bool empty = w <= 0 || h <= 0;
     bands_ = empty ? 1 : ThreadPool::partCount(h, kMinBandRows);
     bandRows_.resize(size_t(bands_) + 1);

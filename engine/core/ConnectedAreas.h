@@ -22,8 +22,11 @@ class ThreadPool;
 class ConnectedAreas {
 public:
     // Renumbers labels (w x h, row-major) in place and returns the number of areas.
-    // With firstLabels set, (*firstLabels)[k] becomes the label that area k had.
-    int32_t renumber(int32_t* labels, int32_t w, int32_t h, ThreadPool* pool, std::vector<int32_t>* firstLabels);
+    // With firstLabels set, (*firstLabels)[k] becomes the label that area k had. With
+    // roots set, a stored label l in [0, rootCount) with roots[l] >= 0 counts as the
+    // label roots[l] (pending unions of the label map), as if rewritten first.
+    int32_t renumber(int32_t* labels, int32_t w, int32_t h, ThreadPool* pool, std::vector<int32_t>* firstLabels,
+                     const int32_t* roots = nullptr, int32_t rootCount = 0);
 
     // The bands of the last renumbering: band k holds the rows
     // [bandRow(k), bandRow(k + 1)), and the areas whose first pixel lies in it are
@@ -87,6 +90,9 @@ private:
     // Root run of every run.
     std::vector<int32_t> root_;
     std::vector<int32_t> bandRows_;
+    // The root table of the current renumbering, if any.
+    const int32_t* roots_ = nullptr;
+    int32_t rootCount_ = 0;
     std::vector<int32_t> bandAreas_;
     std::vector<uint8_t> bandNegative_;
     int32_t bands_ = 0;

@@ -27,12 +27,8 @@ void PixelMap::resetParents()
     merged = 0;
 }
 
-void PixelMap::resolveLabels(ThreadPool* pool)
+void PixelMap::flattenParents()
 {
-    if (!merged)
-        return;
-    // The root of every label first, with full path compression, so that each pixel
-    // then needs one look-up and the pixels can be rewritten in any order.
     int32_t* parent = parents.data;
     const int32_t size = parents.size;
     for (int32_t label = 0; label < size; ++label) {
@@ -47,6 +43,17 @@ void PixelMap::resolveLabels(ThreadPool* pool)
             l = next;
         }
     }
+}
+
+void PixelMap::resolveLabels(ThreadPool* pool)
+{
+    if (!merged)
+        return;
+    // The root of every label first, so that each pixel then needs one look-up and the
+    // pixels can be rewritten in any order.
+    flattenParents();
+    const int32_t* parent = parents.data;
+    const int32_t size = parents.size;
     int32_t* px = labels.data;
     const int64_t n = labels.pixelCount();
     auto rewrite = [&](int64_t begin, int64_t end) {

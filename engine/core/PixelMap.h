@@ -68,6 +68,9 @@ public:
     // the pixels are rewritten by its threads (the roots are found first, so the
     // result is the same).
     void resolveLabels(ThreadPool* pool = nullptr);
+    // Every label's parent becomes its root (roots stay negative); merged stays set.
+    // The parents then map any stored label to its segment in one look-up.
+    void flattenParents();
     void setMaxLabel(int32_t n);
     void resizeParents();
 

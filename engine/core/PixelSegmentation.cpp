@@ -81,9 +81,18 @@ void PixelSegmentation::relabelConnectedSegments()
             savedPaletteIndex[i] = i < records ? segment(i).paletteIndex : -1;
     }
 
-    map.resolveLabels(pool);
+    // Pending unions are resolved on the way: the renumbering reads each stored label
+    // through the flattened parents and writes every pixel anyway.
+    const bool pending = map.merged != 0;
+    if (pending)
+        map.flattenParents();
     const int32_t k = areas_.renumber(map.labels.data, map.width(), map.height(), pool,
-                                      carry ? &areaFirstLabels_ : nullptr);
+                                      carry ? &areaFirstLabels_ : nullptr, pending ? map.parents.data : nullptr,
+                                      pending ? map.parents.size : 0);
+    if (pending) {
+        map.parents.fill(-1);
+        map.merged = 0;
+    }
 
     map.setMaxLabel(k - 1);
     if (k - 1 >= recordCount())

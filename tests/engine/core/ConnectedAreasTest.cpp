@@ -157,6 +157,30 @@ TEST_P(ConnectedAreasTest, NumbersEveryAreaByItsFirstPixel)
     }
 }
 
+// Pending unions given as a root table: a label in the table with a root counts as
+// that root, one outside the table or without a root as itself.
+TEST_P(ConnectedAreasTest, LabelsWithARootCountAsTheirRoot)
+{
+    ThreadPool pool;
+    pool.setThreadCount(GetParam());
+    const std::vector<int32_t> roots = {-1, 0, 0};
+    const int32_t rootCount = 2;
+    for (const Picture& picture : pictures()) {
+        std::vector<int32_t> resolved = picture.labels;
+        for (int32_t& l : resolved)
+            if (l >= 0 && l < rootCount && roots[size_t(l)] >= 0)
+                l = roots[size_t(l)];
+        std::vector<int32_t> expectedFirst;
+        const std::vector<int32_t> expected = referenceAreas(resolved, picture.w, picture.h, expectedFirst);
+        std::vector<int32_t> labels = picture.labels;
+        std::vector<int32_t> first;
+        ConnectedAreas areas;
+        areas.renumber(labels.data(), picture.w, picture.h, &pool, &first, roots.data(), rootCount);
+        EXPECT_EQ(labels, expected) << picture.name;
+        EXPECT_EQ(first, expectedFirst) << picture.name;
+    }
+}
+
 TEST_P(ConnectedAreasTest, TallPictureIsSplitIntoSeveralBands)
 {
     ThreadPool pool;
