@@ -156,6 +156,13 @@ int RegionMerger::tryMerge(int64_t p, int64_t q, int32_t a, int32_t b)
     return 0;
 }
 
+namespace {
+
+// Pixels tested together by the sweeps' skip of region interiors.
+constexpr int32_t kStretch = 8;
+
+} // namespace
+
 void RegionMerger::mergePass(int kind)
 {
     if (kind == 1) {
@@ -173,6 +180,18 @@ void RegionMerger::mergePass(int kind)
         const int64_t rowStart = int64_t(y) * w;
         for (int32_t x = 0; x < width; ++x) {
             const int64_t p = rowStart + x;
+            // Inside a region whole stretches pass: when none of kStretch pixels differs
+            // from its right or lower neighbour, none of them makes an attempt, so none
+            // changes the map either.
+            if (hasDown && x + kStretch < width) {
+                int32_t differs = 0;
+                for (int32_t k = 0; k < kStretch; ++k)
+                    differs |= (stored[p + k] ^ stored[p + k + 1]) | (stored[p + k] ^ stored[p + k + w]);
+                if (differs == 0) {
+                    x += kStretch - 1;
+                    continue;
+                }
+            }
             const bool right = x + 1 < width && stored[p + 1] != stored[p];
             if (!right && !(hasDown && stored[p + w] != stored[p]))
                 continue;
