@@ -12,6 +12,9 @@
 //
 // SEGMENT_BENCH_PATHS=a,d chooses paths, SEGMENT_BENCH_PICTURES=photo (or logo)
 // the pictures, SEGMENT_BENCH_STEPS=1 adds the time spent per progress step.
+// Each line ends with a checksum of the label map, the shapes and the palette, so
+// that a change made for speed can be checked to leave the segmentation as it was
+// (and LUAR_THREADS=1 and 8 compared).
 //
 //   segment_bench [photo.png logo.png]
 // reads the two pictures from files instead (for instance those that
@@ -222,6 +225,40 @@ private:
     std::chrono::steady_clock::time_point since_;
 };
 
+// FNV-1a over the bytes of a value.
+struct Checksum {
+    uint64_t value = 1469598103934665603ull;
+    void add(const void* data, size_t size)
+    {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+};
+
+uint64_t segmentationChecksum(CoreEngine& engine)
+{
+    Checksum sum;
+    PixelMap& map = engine.pixelMap;
+    for (int32_t y = 0; y < map.height(); ++y)
+        for (int32_t x = 0; x < map.width(); ++x) {
+            const int32_t label = map.labelAt(x, y);
+            sum.add(&label, sizeof label);
+        }
+    const Array1D<Shape>& shapes = engine.shapeTable.shapes;
+    for (int32_t i = 0; i < shapes.size; ++i) {
+        sum.add(shapes[i].color, sizeof shapes[i].color);
+        sum.add(&shapes[i].pixelCount, sizeof shapes[i].pixelCount);
+        sum.add(&shapes[i].paletteIndex, sizeof shapes[i].paletteIndex);
+    }
+    for (int32_t i = 0; i < engine.palette.colors.size; ++i)
+        for (int c = 0; c < 4; ++c) {
+            const float v = engine.palette.colors[i][c];
+            sum.add(&v, sizeof v);
+        }
+    return sum.value;
+}
+
 struct PathSetup {
     const char* name;
     int text;
@@ -252,8 +289,9 @@ void runPath(const BgraImage& picture, const PathSetup& setup)
     const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     setProgressReporter(nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("  %-4s %8.3f s wall %8.3f s processor  %7d regions  %4d colours\n", setup.name, seconds, cpu,
-                engine.pixelMap.maxLabel + 1, engine.palette.colors.size);
+    std::printf("  %-4s %8.3f s wall %8.3f s processor  %7d regions  %4d colours  %016llx\n", setup.name, seconds,
+                cpu, engine.pixelMap.maxLabel + 1, engine.palette.colors.size,
+                (unsigned long long)segmentationChecksum(engine));
     if (steps)
         timer.print();
     std::fflush(stdout);

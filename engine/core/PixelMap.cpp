@@ -2,9 +2,17 @@
 
 #include "FatalError.h"
 #include "NeighbourTables.h"
+#include "ThreadPool.h"
 
 #include <deque>
 #include <sstream>
+
+namespace {
+
+// Pixels per task of the label rewrite.
+constexpr int64_t kMinResolvePart = 1 << 16;
+
+} // namespace
 
 void PixelMap::init(int32_t width, int32_t height)
 {
@@ -19,13 +27,49 @@ void PixelMap::resetParents()
     merged = 0;
 }
 
-void PixelMap::resolveLabels()
+void PixelMap::flattenParents()
+{
+    int32_t* parent = parents.data;
+    const int32_t size = parents.size;
+    for (int32_t label = 0; label < size; ++label) {
+        int32_t root = parent[label];
+        if (root < 0)
+            continue;
+        while (root < size && parent[root] >= 0)
+            root = parent[root];
+        for (int32_t l = label; l != root && l < size && parent[l] >= 0;) {
+            const int32_t next = parent[l];
+            parent[l] = root;
+            l = next;
+        }
+    }
+}
+
+void PixelMap::resolveLabels(ThreadPool* pool)
 {
     if (!merged)
         return;
+    // The root of every label first, so that each pixel then needs one look-up and the
+    // pixels can be rewritten in any order.
+    flattenParents();
+    const int32_t* parent = parents.data;
+    const int32_t size = parents.size;
+    int32_t* px = labels.data;
     const int64_t n = labels.pixelCount();
-    for (int64_t i = 0; i < n; ++i)
-        rootOf(i);
+    auto rewrite = [&](int64_t begin, int64_t end) {
+        for (int64_t p = begin; p < end; ++p) {
+            const int32_t label = px[p];
+            if (label >= 0 && label < size && parent[label] >= 0)
+                px[p] = parent[label];
+        }
+    };
+    const int32_t parts = pool ? ThreadPool::partCount(n, kMinResolvePart) : 1;
+    if (parts > 1)
+        pool->run(parts, [&](int32_t k) {
+            rewrite(ThreadPool::partBegin(n, parts, k), ThreadPool::partBegin(n, parts, k + 1));
+        });
+    else
+        rewrite(0, n);
     parents.fill(-1);
     merged = 0;
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class ThreadPool;
+
 class PixelMap {
 public:
     Array2D<int32_t> labels;
@@ -62,7 +64,13 @@ public:
         --segmentCount;
     }
     void resetParents();
-    void resolveLabels();
+    // Every pixel's stored label becomes its root; the parents are reset. With a pool
+    // the pixels are rewritten by its threads (the roots are found first, so the
+    // result is the same).
+    void resolveLabels(ThreadPool* pool = nullptr);
+    // Every label's parent becomes its root (roots stay negative); merged stays set.
+    // The parents then map any stored label to its segment in one look-up.
+    void flattenParents();
     void setMaxLabel(int32_t n);
     void resizeParents();
 

@@ -4,6 +4,7 @@
 #include "FatalError.h"
 #include "Palette.h"
 #include "PixelMap.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 
@@ -12,7 +13,8 @@ PixelSegmentation::PixelSegmentation(CoreEngine* engine)
       pixelMap(&engine->pixelMap),
       workingImage(&engine->workingImage),
       inputImage(&engine->inputImage),
-      shared(&engine->shared)
+      shared(&engine->shared),
+      pool(&engine->threadPool)
 {
 }
 
@@ -30,8 +32,12 @@ void PixelSegmentation::resetLabels()
 {
     Array2D<int32_t>& labels = pixelMap->labels;
     const int64_t n = labels.pixelCount();
-    for (int64_t i = 0; i < n; ++i)
-        labels.data[i] = int32_t(i);
+    const int32_t parts = ThreadPool::partCount(n, int64_t(1) << 16);
+    pool->run(parts, [&](int32_t k) {
+        const int64_t end = ThreadPool::partBegin(n, parts, k + 1);
+        for (int64_t i = ThreadPool::partBegin(n, parts, k); i < end; ++i)
+            labels.data[i] = int32_t(i);
+    });
     pixelMap->resetParents();
     listValid = 0;
     resizeRecords(0, false);
@@ -42,7 +48,9 @@ void PixelSegmentation::releaseSegments()
     listValid = 0;
     resizeRecords(0, false);
     savedPaletteIndex.clear();
-    std::vector<int32_t>().swap(areaPaletteIndices_);
+    std::vector<int32_t>().swap(areaFirstLabels_);
+    std::vector<ForeignSums>().swap(foreign_);
+    areas_.release();
 }
 
 void PixelSegmentation::ensureSegmentCount(int32_t m)
@@ -73,24 +81,17 @@ void PixelSegmentation::relabelConnectedSegments()
             savedPaletteIndex[i] = i < records ? segment(i).paletteIndex : -1;
     }
 
-    map.resolveLabels();
-
-    // Renumbered areas hold negative labels -1, -2, ... until the end, so the scan
-    // needs no visited map: a negative label has already been reached.
-    int32_t* px = map.labels.data;
-    const int64_t total = map.labels.pixelCount();
-    areaPaletteIndices_.clear();
-    int32_t k = 0;
-    int32_t fill = -1;
-    for (int64_t p = 0; p < total; ++p) {
-        const int32_t label = px[p];
-        if (label < 0)
-            continue;
-        if (carry)
-            areaPaletteIndices_.push_back(label < oldLabelCount ? savedPaletteIndex[label] : -1);
-        map.floodFill(label, fill, p);
-        ++k;
-        --fill;
+    // Pending unions are resolved on the way: the renumbering reads each stored label
+    // through the flattened parents and writes every pixel anyway.
+    const bool pending = map.merged != 0;
+    if (pending)
+        map.flattenParents();
+    const int32_t k = areas_.renumber(map.labels.data, map.width(), map.height(), pool,
+                                      carry ? &areaFirstLabels_ : nullptr, pending ? map.parents.data : nullptr,
+                                      pending ? map.parents.size : 0);
+    if (pending) {
+        map.parents.fill(-1);
+        map.merged = 0;
     }
 
     map.setMaxLabel(k - 1);
@@ -98,22 +99,25 @@ void PixelSegmentation::relabelConnectedSegments()
         resizeRecords(k, carry);
     listValid = 1;
     if (carry) {
-        for (int32_t j = 0; j < k; ++j)
-            segment(j).paletteIndex = areaPaletteIndices_[size_t(j)];
+        for (int32_t j = 0; j < k; ++j) {
+            const int32_t label = areaFirstLabels_[size_t(j)];
+            segment(j).paletteIndex = label < oldLabelCount ? savedPaletteIndex[label] : -1;
+        }
     }
-    for (int64_t p = 0; p < total; ++p)
-        px[p] = ~px[p];
 }
 
 void PixelSegmentation::computeSegmentColors()
 {
     relabelConnectedSegments();
     PixelMap& map = *pixelMap;
-    for (int32_t i = 0; i <= map.maxLabel; ++i)
-        segment(i).reset();
     float channel[256];
     for (int v = 0; v < 256; ++v)
         channel[v] = float(v) * (1.0f / 255.0f);
+    if (plainRecords() && map.labels.pixelCount() == workingImage->pixelCount() && map.width() == workingImage->width &&
+        !areas_.hadNegativeLabels() && accumulateColorsByBand(channel))
+        return;
+    for (int32_t i = 0; i <= map.maxLabel; ++i)
+        segment(i).reset();
     const int64_t total = std::min(map.labels.pixelCount(), workingImage->pixelCount());
     const uint32_t* image = workingImage->data;
     // Neighbouring pixels mostly share a label: look its record up once per run.
@@ -130,6 +134,88 @@ void PixelSegmentation::computeSegmentColors()
         }
         record->add(color);
     }
+}
+
+// Band k adds up the areas that begin in it into their records (no other band touches
+// them) and the areas that began earlier into sums of its own; those cross the band's
+// first row. The partial sums are then added in band order, a split that does not
+// depend on the thread count. Every channel value is a multiple of 2^-31 (a byte x 1/255
+// in single precision), so a run's values add up exactly in 64-bit integers, and a
+// double holds the sum of up to 2^22 of them exactly: for any area below that size the
+// sums equal those added in pixel order.
+bool PixelSegmentation::accumulateColorsByBand(const float channel[256])
+{
+    constexpr double kUnit = 0x1p-31;
+    int64_t fixed[256];
+    for (int v = 0; v < 256; ++v) {
+        fixed[v] = int64_t(double(channel[v]) / kUnit);
+        if (double(fixed[v]) * kUnit != double(channel[v]))
+            return false;
+    }
+    PixelMap& map = *pixelMap;
+    const int32_t w = map.width();
+    const uint32_t* image = workingImage->data;
+    const int32_t bands = areas_.bandCount();
+    foreign_.resize(size_t(bands));
+    pool->run(bands, [&](int32_t k) {
+        const int32_t firstArea = areas_.bandArea(k);
+        const int32_t endArea = areas_.bandArea(k + 1);
+        for (int32_t i = firstArea; i < endArea; ++i)
+            segments[i].PixelSegment::reset();
+        ForeignSums& foreign = foreign_[size_t(k)];
+        foreign.labels.clear();
+        foreign.failed = false;
+        const int32_t firstRow = areas_.bandRow(k);
+        areas_.forEachRun(k, [&](int32_t y, int32_t, int32_t, int32_t area) {
+            if (y == firstRow && area < firstArea && (foreign.labels.empty() || foreign.labels.back() != area))
+                foreign.labels.push_back(area);
+        });
+        std::sort(foreign.labels.begin(), foreign.labels.end());
+        foreign.labels.erase(std::unique(foreign.labels.begin(), foreign.labels.end()), foreign.labels.end());
+        foreign.sums.assign(foreign.labels.size(), PixelSegment());
+        areas_.forEachRun(k, [&](int32_t y, int32_t x0, int32_t x1, int32_t area) {
+            if (foreign.failed)
+                return;
+            PixelSegment* record;
+            if (area >= firstArea && area < endArea) {
+                record = &segments[area];
+            } else {
+                const auto at = std::lower_bound(foreign.labels.begin(), foreign.labels.end(), area);
+                if (at == foreign.labels.end() || *at != area) {
+                    foreign.failed = true;
+                    return;
+                }
+                record = &foreign.sums[size_t(at - foreign.labels.begin())];
+            }
+            const uint32_t* row = image + int64_t(y) * w;
+            int64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+            for (int32_t x = x0; x < x1; ++x) {
+                const uint32_t bytes = row[x];
+                s0 += fixed[bytes & 0xff];
+                s1 += fixed[(bytes >> 8) & 0xff];
+                s2 += fixed[(bytes >> 16) & 0xff];
+                s3 += fixed[bytes >> 24];
+            }
+            record->count += x1 - x0;
+            record->sums[0] += double(s0) * kUnit;
+            record->sums[1] += double(s1) * kUnit;
+            record->sums[2] += double(s2) * kUnit;
+            record->sums[3] += double(s3) * kUnit;
+        });
+    });
+    for (const ForeignSums& foreign : foreign_)
+        if (foreign.failed)
+            return false;
+    for (const ForeignSums& foreign : foreign_) {
+        for (size_t j = 0; j < foreign.labels.size(); ++j) {
+            PixelSegment& record = segments[foreign.labels[j]];
+            const PixelSegment& part = foreign.sums[j];
+            record.count += part.count;
+            for (int c = 0; c < 4; ++c)
+                record.sums[c] += part.sums[c];
+        }
+    }
+    return true;
 }
 
 void PixelSegmentation::generatePaletteFromSegments()
@@ -164,7 +250,7 @@ void PixelSegmentation::transferPaletteLabels(PixelSegmentation& target)
     // Pending unions are resolved first: a pixel whose stored label has been merged
     // away must take the palette index of the segment it now belongs to.
     PixelMap& map = *pixelMap;
-    map.resolveLabels();
+    map.resolveLabels(pool);
     int32_t* px = map.labels.data;
     const int64_t total = map.labels.pixelCount();
     const int32_t records = recordCount();

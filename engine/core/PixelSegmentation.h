@@ -8,6 +8,7 @@
 #include "Array1D.h"
 #include "BgraImage.h"
 #include "Color4f.h"
+#include "ConnectedAreas.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,7 @@
 class CoreEngine;
 class Palette;
 class PixelMap;
+class ThreadPool;
 struct Shared;
 
 // Statistics of one label: pixel count, colour sums (channels B, G, R, A of the
@@ -105,6 +107,8 @@ public:
     BgraImage* workingImage;
     BgraImage* inputImage;
     Shared* shared;
+    // The engine's worker threads: the renumbering and the colour sums split by rows.
+    ThreadPool* pool;
     Array1D<int32_t> savedPaletteIndex;
     uint8_t listValid = 0;
     Array1D<PixelSegment> segments;
@@ -115,6 +119,9 @@ protected:
     virtual int32_t recordCount() const { return segments.size; }
     // Resize to n records: keep the first min(old, n) when keep is set, else all fresh.
     virtual void resizeRecords(int32_t n, bool keep) { resizeRecordList(segments, n, keep); }
+    // True when segment() gives this class's own plain records, whose colour sums the
+    // row bands may then add up side by side.
+    virtual bool plainRecords() const { return true; }
 
     template <typename Record>
     static void resizeRecordList(Array1D<Record>& list, int32_t n, bool keep)
@@ -139,8 +146,19 @@ private:
     float pixelDistance(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
     float curvature(int32_t px, int32_t py, int32_t qx, int32_t qy, int32_t rx, int32_t ry) const;
     void resolveDiagonalBlock(int32_t x, int32_t y);
+    // computeSegmentColors' sums over the row bands of the last renumbering; false
+    // (nothing changed) when a band meets a label it cannot place.
+    bool accumulateColorsByBand(const float channel[256]);
 
-    // Palette indices of the areas in renumbering order; kept between calls so that
-    // the renumbering allocates nothing once it has run.
-    std::vector<int32_t> areaPaletteIndices_;
+    // Old labels of the areas in renumbering order, and the renumbering itself; kept
+    // between calls so that the renumbering allocates nothing once it has run.
+    std::vector<int32_t> areaFirstLabels_;
+    ConnectedAreas areas_;
+    // Per band: the sums of the areas that began in an earlier band.
+    struct ForeignSums {
+        std::vector<int32_t> labels;
+        std::vector<PixelSegment> sums;
+        bool failed = false;
+    };
+    std::vector<ForeignSums> foreign_;
 };

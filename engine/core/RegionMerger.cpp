@@ -156,6 +156,13 @@ int RegionMerger::tryMerge(int64_t p, int64_t q, int32_t a, int32_t b)
     return 0;
 }
 
+namespace {
+
+// Pixels tested together by the sweeps' skip of region interiors.
+constexpr int32_t kStretch = 8;
+
+} // namespace
+
 void RegionMerger::mergePass(int kind)
 {
     if (kind == 1) {
@@ -163,7 +170,9 @@ void RegionMerger::mergePass(int kind)
         return;
     }
     // Right and down neighbours only; one pixel's root is re-read after any change.
+    // A neighbour that stores the same label as the pixel has the same root: no pair.
     PixelMap& map = *pixelMap;
+    const int32_t* stored = map.labels.data;
     const bool cleanUp = kind == 2;
     const int64_t w = width;
     for (int32_t y = 0; y < height; ++y) {
@@ -171,13 +180,29 @@ void RegionMerger::mergePass(int kind)
         const int64_t rowStart = int64_t(y) * w;
         for (int32_t x = 0; x < width; ++x) {
             const int64_t p = rowStart + x;
+            // Inside a region whole stretches pass: when none of kStretch pixels differs
+            // from its right or lower neighbour, none of them makes an attempt, so none
+            // changes the map either.
+            if (hasDown && x + kStretch < width) {
+                int32_t differs = 0;
+                for (int32_t k = 0; k < kStretch; ++k)
+                    differs |= (stored[p + k] ^ stored[p + k + 1]) | (stored[p + k] ^ stored[p + k + w]);
+                if (differs == 0) {
+                    x += kStretch - 1;
+                    continue;
+                }
+            }
+            const bool right = x + 1 < width && stored[p + 1] != stored[p];
+            if (!right && !(hasDown && stored[p + w] != stored[p]))
+                continue;
             int32_t a = map.rootOf(p);
-            if (x + 1 < width) {
+            if (right) {
                 const int32_t b = map.rootOf(p + 1);
                 if (a != b && (cleanUp ? cleanUpPair(a, b) : tryMerge(p, p + 1, a, b) != 0))
                     a = map.rootOf(p);
             }
-            if (hasDown) {
+            // Read again: the attempt on the right may have moved this pixel.
+            if (hasDown && stored[p + w] != stored[p]) {
                 const int32_t b = map.rootOf(p + w);
                 if (a != b) {
                     if (cleanUp)
@@ -317,7 +342,7 @@ void RegionMerger::extractPalette()
     palette->setNewPaletteFromMap();
 
     // Pending unions resolved first, so each pixel's stored label is its region.
-    map.resolveLabels();
+    map.resolveLabels(pixelSegmentation->pool);
     int32_t* px = map.labels.data;
     const int64_t total = map.labels.pixelCount();
     for (int64_t p = 0; p < total; ++p)

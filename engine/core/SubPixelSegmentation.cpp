@@ -116,7 +116,7 @@ void SubPixelSegmentation::rebuildStatistics(int step, bool use24Neighbours, boo
     const bool carryPalette = carriesPaletteIndices();
 
     PixelMap& map = *pixelMap;
-    map.resolveLabels();
+    map.resolveLabels(pool);
     reportProgress(4, step, 2);
     const int32_t labelCount = std::max(map.maxLabel + 1, 0);
     if (labelCount > recordCount())

@@ -102,6 +102,8 @@ public:
 protected:
     int32_t recordCount() const override { return subSegments.size; }
     void resizeRecords(int32_t n, bool keep) override { resizeRecordList(subSegments, n, keep); }
+    // The records also sum squares: their colours are added up pixel by pixel.
+    bool plainRecords() const override { return false; }
 
     // Refreshes the stored costs when a rebuild left them stale.
     void ensurePixelCosts();

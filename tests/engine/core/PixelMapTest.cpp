@@ -1,5 +1,6 @@
 #include "PixelMap.h"
 #include "Random15.h"
+#include "ThreadPool.h"
 
 #include "TestSupport.h"
 
@@ -94,6 +95,40 @@ TEST(PixelMap, SetMaxLabelMakesRoomForLabelNItself)
     EXPECT_EQ(map.parents.size, 5);
     EXPECT_EQ(map.maxLabel, 2);
     EXPECT_EQ(map.segmentCount, 3);
+}
+
+// Chains of unions running up and down the label range, with labels outside the
+// parent array, resolved by a pool of threads over a map of many parts.
+TEST(PixelMap, ResolveLabelsWithAPoolGivesEveryPixelItsRoot)
+{
+    const int w = 512;
+    const int h = 300;
+    const int labelCount = 4000;
+    for (const int threads : {1, 6}) {
+        PixelMap map;
+        map.init(w, h);
+        for (int p = 0; p < w * h; ++p)
+            map.labels.data[p] = (p * 7919) % (labelCount + 10);
+        map.setMaxLabel(labelCount - 1);
+        // Upward chain 0 <- 1 <- ... <- 999, downward chain 1999 <- 1998 <- ... <- 1000,
+        // and every label from 2000 on joined to the one 1000 below it.
+        for (int l = 1; l < 1000; ++l)
+            map.join(l, l - 1);
+        for (int l = 1000; l < 1999; ++l)
+            map.join(l, l + 1);
+        for (int l = 2000; l < labelCount; ++l)
+            map.join(l, l - 1000);
+        std::vector<int> expected(size_t(w * h));
+        for (int p = 0; p < w * h; ++p)
+            expected[size_t(p)] = map.rootOfLabel(map.labels.data[p]);
+        ThreadPool pool;
+        pool.setThreadCount(threads);
+        map.resolveLabels(&pool);
+        EXPECT_EQ(labelsOf(map), expected) << threads << " threads";
+        EXPECT_EQ(map.merged, 0);
+        for (int i = 0; i < map.parents.size; ++i)
+            ASSERT_EQ(map.parents[i], -1);
+    }
 }
 
 TEST(PixelMap, ResolveLabelsFlattensOnlyAfterUnions)

@@ -1,6 +1,7 @@
 #include "CoreEngine.h"
 #include "NeighbourTables.h"
 #include "PixelSegmentation.h"
+#include "Random15.h"
 
 #include "TestSupport.h"
 
@@ -211,6 +212,49 @@ TEST_F(PixelSegmentationTest, SyncAndEnsureKeepRecordsCarryingPaletteIndices)
     seg().releaseSegments();
     EXPECT_EQ(seg().segments.size, 0);
     EXPECT_FALSE(seg().carriesPaletteIndices());
+}
+
+// Colour sums over a picture of several bands of rows whose areas reach across the
+// seams: the same records, to the last bit, as adding every pixel in scan order, with
+// one worker thread or several.
+TEST_F(PixelSegmentationTest, ColourSumsAcrossRowBandsEqualThoseInScanOrder)
+{
+    const int w = 70;
+    const int h = 230;
+    engine->workingImage.resize(w, h);
+    Random15 random(3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            engine->workingImage.at(x, y) = packBgra(uint8_t(random.next()), uint8_t(random.next()),
+                                                     uint8_t(random.next()), uint8_t(random.next()));
+    NeighbourTables::setWidths(w, w);
+    engine->pixelMap.init(w, h);
+    for (const int threads : {1, 8}) {
+        engine->threadPool.setThreadCount(threads);
+        seg().resetLabels();
+        // Stripes of three labels broken at random: large areas spanning many bands
+        // beside single pixels.
+        Random15 shapes(5);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                engine->pixelMap.labels.at(x, y) = shapes.next() % 9 == 0 ? 2 : (x / 7) % 2;
+        seg().ensureSegmentCount(2);
+        seg().computeSegmentColors();
+
+        const PixelMap& map = engine->pixelMap;
+        ASSERT_GT(map.maxLabel, 100);
+        std::vector<PixelSegment> expected(size_t(map.maxLabel) + 1);
+        for (int p = 0; p < w * h; ++p) {
+            const Color4f colour = Color4f::fromPacked(engine->workingImage.data[p]);
+            expected[size_t(map.labels.data[p])].add(colour);
+        }
+        for (int i = 0; i <= map.maxLabel; ++i) {
+            ASSERT_EQ(seg().segment(i).count, expected[size_t(i)].count) << threads << " threads, label " << i;
+            for (int c = 0; c < 4; ++c)
+                ASSERT_EQ(seg().segment(i).sums[c], expected[size_t(i)].sums[c])
+                    << threads << " threads, label " << i << " channel " << c;
+        }
+    }
 }
 
 struct DiagonalCase {

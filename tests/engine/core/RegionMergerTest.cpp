@@ -585,3 +585,95 @@ TEST_F(RegionMergerTest, NoisyImageSettlesIntoFewerRegionsThanPixels)
 }
 
 } // namespace
+
+namespace {
+
+uint32_t nextNoise(uint32_t& state)
+{
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) & 0xff;
+}
+
+// One regular sweep straight from its definition: every pixel in scan order, its root,
+// then the right and the lower neighbour, the root read again after any change.
+void sweepByDefinition(CoreEngine& engine)
+{
+    RegionMerger& merger = engine.segmenter.regionMerger;
+    PixelMap& map = engine.pixelMap;
+    const int w = map.width();
+    const int h = map.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int64_t p = x + int64_t(y) * w;
+            int32_t a = map.rootOf(p);
+            if (x + 1 < w) {
+                const int32_t b = map.rootOf(p + 1);
+                if (a != b && merger.tryMerge(p, p + 1, a, b) != 0)
+                    a = map.rootOf(p);
+            }
+            if (y + 1 < h) {
+                const int32_t b = map.rootOf(p + w);
+                if (a != b)
+                    merger.tryMerge(p, p + w, a, b);
+            }
+        }
+}
+
+// Sweeps over noisy pictures, where pixels move often (a pixel moved by the attempt on
+// its right must still meet its lower neighbour), give the regions and statistics of
+// the sweeps by definition, to the last bit.
+TEST(RegionMergerSweep, SweepsGiveTheSweepsByDefinition)
+{
+    const int w = 120;
+    const int h = 90;
+    for (const int texture : {255, 40, 9}) {
+        uint32_t state = 7;
+        std::vector<uint32_t> colours;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int base = (x / 30 + y / 30) % 2 ? 60 : 180;
+                const int v = base + int(nextNoise(state) % uint32_t(texture)) - texture / 2;
+                const uint8_t c = uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v));
+                colours.push_back(packBgra(c, uint8_t(255 - c), uint8_t(nextNoise(state) % 32), 255));
+            }
+        std::unique_ptr<CoreEngine> engines[2] = {std::make_unique<CoreEngine>(), std::make_unique<CoreEngine>()};
+        for (auto& engine : engines) {
+            engine->workingImage.resize(w, h);
+            for (int i = 0; i < w * h; ++i)
+                engine->workingImage.data[i] = colours[size_t(i)];
+            NeighbourTables::setWidths(w, w);
+            engine->pixelMap.init(w, h);
+            RegionMerger& merger = engine->segmenter.regionMerger;
+            merger.start();
+            merger.preMerge();
+            engine->pixelSegmentation.computeSegmentColors();
+        }
+        for (int sweep = 0; sweep < 30; ++sweep) {
+            engines[0]->segmenter.regionMerger.mergePass(0);
+            sweepByDefinition(*engines[1]);
+            for (auto& engine : engines) {
+                RegionMerger& merger = engine->segmenter.regionMerger;
+                if (sweep % 3 == 2)
+                    engine->pixelSegmentation.computeSegmentColors();
+                merger.lambda = std::min(merger.lambda * merger.lambdaGrowth, merger.lambda_final);
+            }
+        }
+        std::vector<std::vector<double>> result[2];
+        for (int k = 0; k < 2; ++k) {
+            CoreEngine& engine = *engines[k];
+            engine.pixelSegmentation.computeSegmentColors();
+            for (int i = 0; i <= engine.pixelMap.maxLabel; ++i) {
+                const PixelSegment& s = engine.pixelSegmentation.segment(i);
+                result[k].push_back({double(s.count), s.sums[0], s.sums[1], s.sums[2], s.sums[3]});
+            }
+            std::vector<double> labels;
+            for (int p = 0; p < w * h; ++p)
+                labels.push_back(engine.pixelMap.labels.data[p]);
+            result[k].push_back(labels);
+        }
+        EXPECT_GT(result[0].size(), 3u) << "texture " << texture;
+        EXPECT_EQ(result[0], result[1]) << "texture " << texture;
+    }
+}
+
+} // namespace

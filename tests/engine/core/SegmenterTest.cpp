@@ -337,6 +337,44 @@ TEST(SegmenterDeterminism, TwoRunsGiveIdenticalLabelMaps)
     }
 }
 
+// The renumbering and the colour sums run on the engine's pool in bands of rows: one
+// thread and eight give the same regions, records and shapes on every path, on a
+// picture tall enough for many bands, with areas crossing the seams between them.
+TEST(SegmenterDeterminism, OneAndEightThreadsGiveIdenticalSegmentations)
+{
+    BgraImage picture = antiAliasedDisc(90, 260, 45.3, 130.6, 38.2, kRed, kBlue);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            if ((x * 7 + y * 13) % 11 == 0)
+                picture.at(x, y) = rgb(uint8_t(30 + 2 * x), uint8_t(y % 200 + 20), uint8_t(60));
+            else if (x % 23 == 4)
+                picture.at(x, y) = rgb(40, 200, 90);
+        }
+    for (Path path : {Path::AntiAliased, Path::AntiAliasedGivenPalette, Path::GivenPalette, Path::OverSegmentation,
+                      Path::Plain}) {
+        SCOPED_TRACE(pathName(path));
+        auto one = engineFor(picture, path);
+        one->threadPool.setThreadCount(1);
+        one->segmenter.run(true, true, false);
+        auto eight = engineFor(picture, path);
+        eight->threadPool.setThreadCount(8);
+        eight->segmenter.run(true, true, false);
+        ASSERT_EQ(one->pixelMap.maxLabel, eight->pixelMap.maxLabel);
+        ASSERT_GT(one->pixelMap.maxLabel, 2);
+        EXPECT_TRUE(std::equal(one->pixelMap.labels.data, one->pixelMap.labels.data + picture.pixelCount(),
+                               eight->pixelMap.labels.data));
+        for (int32_t i = 0; i <= one->pixelMap.maxLabel && i < one->pixelSegmentation.segments.size; ++i) {
+            const PixelSegment& a = one->pixelSegmentation.segment(i);
+            const PixelSegment& b = eight->pixelSegmentation.segment(i);
+            ASSERT_EQ(a.count, b.count) << "label " << i;
+            ASSERT_EQ(a.paletteIndex, b.paletteIndex) << "label " << i;
+            for (int c = 0; c < 4; ++c)
+                ASSERT_EQ(a.sums[c], b.sums[c]) << "label " << i;
+        }
+        EXPECT_EQ(shapeColors(*one), shapeColors(*eight));
+    }
+}
+
 TEST(SegmenterDeterminism, DeferredRingCostsChangeNothing)
 {
     BgraImage picture = antiAliasedDisc(48, 40, 22.7, 19.1, 12.2, kRed, kBlue);
