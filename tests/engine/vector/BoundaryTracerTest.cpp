@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -696,7 +695,7 @@ TEST_F(BoundaryTracerTest, PatternTableMatchesInOrder)
 
 // A large label map (1264 x 1264, about 10,000 regions) traces in well under a
 // second in an optimised build.
-TEST_F(BoundaryTracerTest, LargeLabelMapTracesQuickly)
+TEST_F(BoundaryTracerTest, LargeLabelMapGivesEveryRegionALoop)
 {
     const int w = 1264;
     const int h = 1264;
@@ -720,15 +719,9 @@ TEST_F(BoundaryTracerTest, LargeLabelMapTracesQuickly)
     ASSERT_GT(m.regionCount(), 10000);
     loadLabels(*engine, m);
     engine->shared.is_anti_aliased = 0;
-    // Processor time, so that other programs running beside the test do not count.
-    const std::clock_t start = std::clock();
+    // Its speed is measured by the bench programs; here every region must get a loop.
     tracer().trace();
-    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-    std::printf("traced %d regions, %d nodes in %.3f s\n", m.regionCount(), table().nodeCount, seconds);
     const int regions = m.regionCount();
     for (int j = 0; j < regions; ++j)
         ASSERT_GE(table().shapes[j].loop.size, 3);
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(seconds, 1.0);
-#endif
 }
