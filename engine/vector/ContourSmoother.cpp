@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <string>
 
 namespace {
@@ -21,6 +22,8 @@ constexpr double kLooseSpring = 0.7;
 // The prior sums run in at most this many parts of at least this many loop positions.
 constexpr int32_t kMaxPriorParts = 64;
 constexpr int64_t kMinPriorPart = 4096;
+// Nodes per part of the passes over the nodes, at least.
+constexpr int64_t kMinNodePart = 4096;
 
 // A step count of 0 would divide by zero; a fresh edge record counts one step.
 double steps(int32_t count)
@@ -53,6 +56,7 @@ ContourSmoother::ContourSmoother(CoreEngine* engine)
     s.cg_quad_line_srch_rel_tol = double(0.001f);
     s.cg_quad_line_srch_max_iter = 3;
     s.cg_max_step_size = 0.3;
+    optimizer.setThreadPool(pool_);
     phaseSettings[1] = s;
     phaseSettings[2] = s;
 }
@@ -93,6 +97,7 @@ void ContourSmoother::prepare(bool initialPlacement)
     if (coverage)
         coverageModel.prepare();
     gradient_.resize(shapeTable_->nodeCount);
+    structureReady_ = false;
     attachStatePointers();
     optimizer.attach(this);
     reportProgress(8, 0, 0);
@@ -351,27 +356,44 @@ template <int PriorCode>
 
 } // namespace
 
+void ContourSmoother::buildPriorStructure()
+{
+    partitionLoops();
+    recordGatherShares();
+    structureReady_ = true;
+}
+
 void ContourSmoother::partitionLoops()
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
     if (loopOffsets_.size != shapes.size + 1)
         loopOffsets_.resize(shapes.size + 1);
     int32_t total = 0;
+    int32_t areaShapes = 0;
     for (int32_t s = 0; s < shapes.size; ++s) {
         loopOffsets_[s] = total;
         total += shapes[s].loop.size;
+        if (shapes[s].loop.size >= 2 && shapes[s].pixelCount < kSmallShape)
+            ++areaShapes;
     }
     loopOffsets_[shapes.size] = total;
+    positionCount_ = total;
     // Each array is checked on its own: an allocation that failed part way leaves the
     // later ones empty.
-    if (termDerivatives_.size < total)
-        termDerivatives_.resize(total);
-    if (crossingTerms_.size < total)
-        crossingTerms_.resize(total);
+    // Three shares per position; a share number has 31 bits.
+    if (int64_t(total) * 3 >= int64_t(1) << 31)
+        throw std::bad_alloc();
+    if (termShares_.size < 3 * total)
+        termShares_.resize(3 * total);
     if (priorTerms_.size < total)
         priorTerms_.resize(total);
     if (areaTerms_.size < shapes.size)
         areaTerms_.resize(shapes.size);
+    areaShapes_.resize(areaShapes);
+    areaShapes = 0;
+    for (int32_t s = 0; s < shapes.size; ++s)
+        if (shapes[s].loop.size >= 2 && shapes[s].pixelCount < kSmallShape)
+            areaShapes_[areaShapes++] = s;
 
     // Whole shapes per part, parts of about equal loop length.
     priorPartCount_ = ThreadPool::partCount(total, kMinPriorPart, kMaxPriorParts);
@@ -387,6 +409,135 @@ void ContourSmoother::partitionLoops()
     priorParts_[priorPartCount_] = shapes.size;
     if (int32_t(partEdges_.size()) < priorPartCount_)
         partEdges_.resize(size_t(priorPartCount_));
+    if (int32_t(partCrossingTerms_.size()) < priorPartCount_)
+        partCrossingTerms_.resize(size_t(priorPartCount_));
+}
+
+namespace {
+
+// Calls share(node, number) for every derivative share of the prior terms, number
+// being 3 times the term's loop position plus 0 (the share of the next node), 1 (the
+// previous node) or 2 (its own node), and area(node, shape, other node, second) for
+// every share of an area term, in the order of one pass over the shapes.
+template <typename Share, typename Area>
+void forEachShare(const Array1D<Shape>& shapes, const int32_t* loopOffsets, int32_t smallShape, Share share,
+                  Area area)
+{
+    enum : int32_t { next = 0, previous = 1, own = 2 };
+    for (int32_t s = 0; s < shapes.size; ++s) {
+        const Shape& shape = shapes[s];
+        const int32_t n = shape.loop.size;
+        if (n < 2)
+            continue;
+        const int32_t* loop = shape.loop.data;
+        const int32_t o = 3 * loopOffsets[s];
+        if (n < 3) {
+            for (int32_t k = 0; k < n; ++k) {
+                const int32_t t = o + 3 * k;
+                share(loop[k + 1 == n ? 0 : k + 1], t + next);
+                share(loop[k == 0 ? n - 1 : k - 1], t + previous);
+                share(loop[k], t + own);
+            }
+        } else {
+            const int32_t last = o + 3 * (n - 1);
+            share(loop[0], o + own);
+            share(loop[0], o + 3 + previous);
+            share(loop[n - 1], o + previous);
+            for (int32_t k = 1; k < n - 1; ++k) {
+                const int32_t t = o + 3 * k;
+                share(loop[k], t - 3 + next);
+                share(loop[k], t + own);
+                share(loop[k], t + 3 + previous);
+            }
+            share(loop[n - 1], last - 3 + next);
+            share(loop[n - 1], last + own);
+            share(loop[0], last + next);
+        }
+        if (shape.pixelCount < smallShape) {
+            for (int32_t j = 0; j < n; ++j) {
+                const int32_t ip = loop[j];
+                const int32_t iq = loop[j + 1 == n ? 0 : j + 1];
+                area(ip, s, iq, 0);
+                area(iq, s, ip, 1);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void ContourSmoother::recordGatherShares()
+{
+    const Array1D<Shape>& shapes = shapeTable_->shapes;
+    const int32_t nodeCount = shapeTable_->nodeCount;
+    gatherStart_.resize(nodeCount + 1);
+    int32_t* start = gatherStart_.data;
+    std::fill(start, start + nodeCount + 1, 0);
+    // Counts per node, then the list of each node in pass order.
+    int64_t areaCount = 0;
+    forEachShare(
+        shapes, loopOffsets_.data, kSmallShape, [&](int32_t node, int32_t) { ++start[node + 1]; },
+        [&](int32_t node, int32_t, int32_t, int32_t) {
+            ++start[node + 1];
+            ++areaCount;
+        });
+    for (int32_t i = 0; i < nodeCount; ++i)
+        start[i + 1] += start[i];
+    if (areaCount >= int64_t(1) << 31)
+        throw std::bad_alloc();
+    gatherShares_.resize(start[nodeCount]);
+    areaShares_.resize(int32_t(areaCount));
+    std::vector<int32_t> fill(start, start + nodeCount);
+    int32_t* shares = gatherShares_.data;
+    int32_t areaIndex = 0;
+    forEachShare(
+        shapes, loopOffsets_.data, kSmallShape,
+        [&](int32_t node, int32_t number) { shares[fill[size_t(node)]++] = number; },
+        [&](int32_t node, int32_t shape, int32_t other, int32_t second) {
+            areaShares_[areaIndex] = AreaShare{shape, other, second};
+            shares[fill[size_t(node)]++] = ~areaIndex++;
+        });
+}
+
+void ContourSmoother::gatherPriorDerivatives(int32_t begin, int32_t end, Point2* gradient) const
+{
+    const Point2* values = termShares_.data;
+    const int32_t* shares = gatherShares_.data;
+    const int32_t* start = gatherStart_.data;
+    const Shape* shapes = shapeTable_->shapes.data;
+    const ContourNode* nodes = shapeTable_->nodes.data;
+    const double areaWeight = double(air_pressure_weight) * prior_strengths[currentPhase];
+    // The shares of a node lie in two or more loops far apart in memory: their loads
+    // are started a few nodes ahead.
+    constexpr int32_t kAhead = 16;
+    for (int32_t i = begin; i < end; ++i) {
+        if (i + kAhead < end)
+            for (int32_t j = start[i + kAhead]; j < start[i + kAhead + 1]; ++j)
+                if (shares[j] >= 0)
+                    __builtin_prefetch(values + shares[j]);
+        Point2 g{};
+        for (int32_t j = start[i]; j < start[i + 1]; ++j) {
+            const int32_t share = shares[j];
+            if (share >= 0) {
+                g.x += values[share].x;
+                g.y += values[share].y;
+                continue;
+            }
+            // The area of the last potential evaluation: the state has not moved since.
+            const AreaShare& a = areaShares_[~share];
+            const Shape& shape = shapes[a.shape];
+            const double k = 2.0 * (shape.area - shape.pixelCount) * areaWeight * 0.5;
+            const ContourNode& other = nodes[a.other];
+            if (!a.second) {
+                g.x += k * other.y;
+                g.y -= k * other.x;
+            } else {
+                g.x -= k * other.y;
+                g.y += k * other.x;
+            }
+        }
+        gradient[i] = g;
+    }
 }
 
 template <int PriorCode, bool WithGradient>
@@ -401,7 +552,8 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
     const double areaWeight = double(air_pressure_weight) * w;
     Array1D<Shape>& shapes = shapeTable_->shapes;
     ContourNode* nodes = shapeTable_->nodes.data;
-    partitionLoops();
+    if (!structureReady_)
+        buildPriorStructure();
 
     pool_->run(priorPartCount_, [&](int32_t part) {
         // Inverse step counts of the common short edges, without a division per edge.
@@ -411,11 +563,19 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
         for (int32_t c = 1; c < kInverseTable; ++c)
             inverseSteps[c] = 1.0 / steps(c);
         Array1D<LoopEdge>& edgeStore = partEdges_[size_t(part)];
+        std::vector<double>& partCrossings = partCrossingTerms_[size_t(part)];
+        partCrossings.clear();
         for (int32_t s = priorParts_[part]; s < priorParts_[part + 1]; ++s) {
             Shape& shape = shapes[s];
             const int32_t n = shape.loop.size;
-            if (n < 2)
+            const int32_t offset = loopOffsets_[s];
+            double* priorTerms = priorTerms_.data + offset;
+            if (n < 2) {
+                if constexpr (!WithGradient)
+                    for (int32_t k = 0; k < n; ++k)
+                        priorTerms[k] = 0.0;
                 continue;
+            }
             const int32_t* loop = shape.loop.data;
             const EdgeRecord* records = shape.edgeRecords.data;
             const bool small = shape.pixelCount < kSmallShape;
@@ -440,10 +600,7 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
                 a = b;
             }
 
-            const int32_t offset = loopOffsets_[s];
-            TermDerivative* terms = termDerivatives_.data + offset;
-            double* crossingTerms = crossingTerms_.data + offset;
-            double* priorTerms = priorTerms_.data + offset;
+            Point2* shares = termShares_.data + 3 * int64_t(offset);
             for (int32_t k = 0; k < n; ++k) {
                 const LoopEdge& in = edges[k == 0 ? n - 1 : k - 1];
                 const LoopEdge& out = edges[k];
@@ -460,17 +617,23 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
                         priorTerm = quadraticPriorTerm(site, lengthWeight, dU, dV, w);
                     else if (!(records[k].flag & kNoPrior))
                         priorTerm = phasePriorTerm<PriorCode>(site, lengthWeight, dU, dV, w);
-                    terms[k] = TermDerivative{dU[0], dU[1], dV[0], dV[1]};
+                    // The three shares of the term: to the next node, the previous
+                    // node and its own node.
+                    shares[3 * k] = Point2{dU[0], dU[1]};
+                    shares[3 * k + 1] = Point2{-dV[0], -dV[1]};
+                    shares[3 * k + 2] = Point2{dV[0] - dU[0], dV[1] - dU[1]};
                 } else {
-                    if (crossing)
+                    if (crossing) {
                         crossingTerm = quadraticPriorTerm(site, lengthWeight, nullptr, nullptr, crossingWeight);
+                        if (crossingTerm != 0.0)
+                            partCrossings.push_back(crossingTerm);
+                    }
                     if (small)
                         priorTerm = quadraticPriorTerm(site, lengthWeight, nullptr, nullptr, w);
                     else if (!(records[k].flag & kNoPrior))
                         priorTerm = phasePriorTerm<PriorCode>(site, lengthWeight, nullptr, nullptr, w);
+                    priorTerms[k] = priorTerm;
                 }
-                crossingTerms[k] = crossingTerm;
-                priorTerms[k] = priorTerm;
             }
             if constexpr (!WithGradient) {
                 if (small) {
@@ -482,98 +645,29 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
         }
     });
 
-    double priorSum = 0.0;
-    double crossingSum = 0.0;
-    double areaSum = 0.0;
-    for (int32_t s = 0; s < shapes.size; ++s) {
-        Shape& shape = shapes[s];
-        const int32_t n = shape.loop.size;
-        if (n < 2)
-            continue;
-        const int32_t offset = loopOffsets_[s];
-        const double* crossingTerms = crossingTerms_.data + offset;
-        const double* priorTerms = priorTerms_.data + offset;
-        for (int32_t k = 0; k < n; ++k) {
-            crossingSum += crossingTerms[k];
+    if constexpr (WithGradient) {
+        const int32_t count = shapeTable_->nodeCount;
+        const int32_t parts = ThreadPool::partCount(count, kMinNodePart, kMaxPriorParts);
+        pool_->run(parts, [&](int32_t part) {
+            gatherPriorDerivatives(int32_t(ThreadPool::partBegin(count, parts, part)),
+                                   int32_t(ThreadPool::partBegin(count, parts, part + 1)), gradient);
+        });
+        return 0.0;
+    } else {
+        // One pass in position order; the crossing sum takes its nonzero terms in the
+        // same order, and the area sum its shapes in shape order.
+        double priorSum = 0.0;
+        const double* priorTerms = priorTerms_.data;
+        for (int32_t k = 0; k < positionCount_; ++k)
             priorSum += priorTerms[k];
-        }
-        const int32_t* loop = shape.loop.data;
-        if constexpr (WithGradient)
-            addPriorDerivatives(termDerivatives_.data + offset, loop, n, gradient);
-
-        if (shape.pixelCount < kSmallShape) {
-            if constexpr (!WithGradient) {
-                areaSum += areaTerms_[s];
-            } else {
-                // The area of the last potential evaluation: the state has not moved since.
-                const double k = 2.0 * (shape.area - shape.pixelCount) * areaWeight * 0.5;
-                for (int32_t j = 0; j < n; ++j) {
-                    const int32_t ip = loop[j];
-                    const int32_t iq = loop[j + 1 == n ? 0 : j + 1];
-                    gradient[ip].x += k * nodes[iq].y;
-                    gradient[ip].y -= k * nodes[iq].x;
-                    gradient[iq].x -= k * nodes[ip].y;
-                    gradient[iq].y += k * nodes[ip].x;
-                }
-            }
-        }
-    }
-    return w * priorSum + crossingWeight * crossingSum + areaSum;
-}
-
-void ContourSmoother::addPriorDerivatives(const TermDerivative* t, const int32_t* loop, int32_t n, Point2* gradient)
-{
-    // Term k adds dU to its next node, -dV to its previous node and dV - dU to its
-    // own node. Each node collects its three shares in one visit, in the order in which
-    // the terms come: the share as next node of term k - 1, its own, then the share as
-    // previous node of term k + 1 (for the first node, the wrap-around share comes
-    // last; for the last node, the share from term 0 comes first).
-    if (n < 3) {
-        for (int32_t k = 0; k < n; ++k) {
-            const int32_t ia = loop[k == 0 ? n - 1 : k - 1];
-            const int32_t ib = loop[k + 1 == n ? 0 : k + 1];
-            const int32_t ix = loop[k];
-            gradient[ib].x += t[k].ux;
-            gradient[ib].y += t[k].uy;
-            gradient[ia].x -= t[k].vx;
-            gradient[ia].y -= t[k].vy;
-            gradient[ix].x += t[k].vx - t[k].ux;
-            gradient[ix].y += t[k].vy - t[k].uy;
-        }
-        return;
-    }
-    {
-        Point2& g = gradient[loop[0]];
-        g.x += t[0].vx - t[0].ux;
-        g.y += t[0].vy - t[0].uy;
-        g.x -= t[1].vx;
-        g.y -= t[1].vy;
-    }
-    {
-        Point2& g = gradient[loop[n - 1]];
-        g.x -= t[0].vx;
-        g.y -= t[0].vy;
-    }
-    for (int32_t k = 1; k < n - 1; ++k) {
-        Point2& g = gradient[loop[k]];
-        g.x += t[k - 1].ux;
-        g.y += t[k - 1].uy;
-        g.x += t[k].vx - t[k].ux;
-        g.y += t[k].vy - t[k].uy;
-        g.x -= t[k + 1].vx;
-        g.y -= t[k + 1].vy;
-    }
-    {
-        Point2& g = gradient[loop[n - 1]];
-        g.x += t[n - 2].ux;
-        g.y += t[n - 2].uy;
-        g.x += t[n - 1].vx - t[n - 1].ux;
-        g.y += t[n - 1].vy - t[n - 1].uy;
-    }
-    {
-        Point2& g = gradient[loop[0]];
-        g.x += t[n - 1].ux;
-        g.y += t[n - 1].uy;
+        double crossingSum = 0.0;
+        for (int32_t part = 0; part < priorPartCount_; ++part)
+            for (const double term : partCrossingTerms_[size_t(part)])
+                crossingSum += term;
+        double areaSum = 0.0;
+        for (int32_t j = 0; j < areaShapes_.size; ++j)
+            areaSum += areaTerms_[areaShapes_[j]];
+        return w * priorSum + crossingWeight * crossingSum + areaSum;
     }
 }
 
@@ -614,22 +708,24 @@ void ContourSmoother::computeGradient()
 {
     const int32_t count = shapeTable_->nodeCount;
     Point2* g = gradient_.data;
-    for (int32_t i = 0; i < count; ++i)
-        g[i] = Point2{};
+    // The prior and area derivatives come first and set every node's gradient.
     priorAndArea(g);
 
     const int32_t m = measurement_types[currentPhase];
     const ContourNode* nodes = shapeTable_->nodes.data;
-    if (m == 1) {
+    if (m == 1)
         coverageModel.addGradient(g);
-    } else {
-        for (int32_t i = 0; i < count; ++i) {
+    const double lockScale = anti_inv_pot_meas_scale;
+    const int32_t parts = ThreadPool::partCount(count, kMinNodePart, kMaxPriorParts);
+    pool_->run(parts, [&](int32_t part) {
+        const int32_t end = int32_t(ThreadPool::partBegin(count, parts, part + 1));
+        for (int32_t i = int32_t(ThreadPool::partBegin(count, parts, part)); i < end; ++i) {
             const double dx = nodes[i].x - nodes[i].tracedX;
             const double dy = nodes[i].y - nodes[i].tracedY;
             if (m == 0) {
                 g[i].x += 2.0 * dx;
                 g[i].y += 2.0 * dy;
-            } else {
+            } else if (m == 2) {
                 const double d = std::sqrt(dx * dx + dy * dy);
                 if (d > kLooseSpring) {
                     const double k = 2.0 * (1.0 - kLooseSpring / d);
@@ -637,15 +733,13 @@ void ContourSmoother::computeGradient()
                     g[i].y += k * dy;
                 }
             }
+            if (nodes[i].lockCount > 0) {
+                const double k = 2.0 * nodes[i].lockCount * lockScale;
+                g[i].x += k * dx;
+                g[i].y += k * dy;
+            }
         }
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        if (nodes[i].lockCount > 0) {
-            const double k = 2.0 * nodes[i].lockCount * anti_inv_pot_meas_scale;
-            g[i].x += k * (nodes[i].x - nodes[i].tracedX);
-            g[i].y += k * (nodes[i].y - nodes[i].tracedY);
-        }
-    }
+    });
 
     // Image-border nodes stay on the frame; the image corners do not move at all.
     // The counts are the current ones (the tracer prunes frame nodes).
