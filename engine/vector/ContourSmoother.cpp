@@ -6,6 +6,7 @@
 #include "ThreadPool.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -24,6 +25,31 @@ constexpr int32_t kMaxPriorParts = 64;
 constexpr int64_t kMinPriorPart = 4096;
 // Nodes per part of the passes over the nodes, at least.
 constexpr int64_t kMinNodePart = 4096;
+
+// Two doubles side by side. Every operation on a pair is the one of the scalar code on
+// each of its halves, rounded the same way, so the two give the same bits.
+using Pair = __m128d;
+
+inline Pair loadPair(const double* p)
+{
+    return _mm_loadu_pd(p);
+}
+
+inline void storePair(double* p, Pair v)
+{
+    _mm_storeu_pd(p, v);
+}
+
+inline Pair rootPair(Pair v)
+{
+    return _mm_sqrt_pd(v);
+}
+
+// The correctly rounded square root, without the error-number branch of std::sqrt.
+inline double root(double v)
+{
+    return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_set_sd(v), _mm_set_sd(v)));
+}
 
 // A step count of 0 would divide by zero; a fresh edge record counts one step.
 double steps(int32_t count)
@@ -209,7 +235,7 @@ namespace {
     (void)lengthWeight;
     const double dx = site.ux * site.invSb - site.vx * site.invSa;
     const double dy = site.uy * site.invSb - site.vy * site.invSa;
-    const double root = std::sqrt(dx * dx + dy * dy + 0.001);
+    const double root = ::root(dx * dx + dy * dy + 0.001);
     if (dU) {
         const double ku = factor * site.invSb / root, kv = -factor * site.invSa / root;
         dU[0] += ku * dx;
@@ -237,7 +263,7 @@ namespace {
     const bool directed = lu > 0.0 && lv > 0.0;
     const double inv = directed ? 1.0 / (lu * lv) : 0.0;
     const double c = directed ? (site.ux * site.vx + site.uy * site.vy) * inv : 1.0;
-    const double bend = std::sqrt(2.0 - 2.0 * c + 0.001);
+    const double bend = root(2.0 - 2.0 * c + 0.001);
     const double e = lu * site.invSb - lv * site.invSa;
     if (dU) {
         if (directed) {
@@ -270,6 +296,29 @@ double ContourSmoother::anglePrior(const PriorSite& site, double lengthWeight, d
 {
     return anglePriorTerm(site, lengthWeight, dU, dV, factor);
 }
+
+namespace {
+
+// The angle prior's term at two positions k and k + 1 from the edge rows of the loop
+// (position k: incoming edge at k, outgoing edge at k + 1), as anglePriorTerm finds
+// each of them.
+inline Pair anglePriorPair(const double* edgeX, const double* edgeY, const double* edgeLength,
+                           const double* edgeInverse, double lengthWeight)
+{
+    const Pair vx = loadPair(edgeX), vy = loadPair(edgeY), lv = loadPair(edgeLength);
+    const Pair invSa = loadPair(edgeInverse);
+    const Pair ux = loadPair(edgeX + 1), uy = loadPair(edgeY + 1), lu = loadPair(edgeLength + 1);
+    const Pair invSb = loadPair(edgeInverse + 1);
+    const Pair zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0), two = _mm_set1_pd(2.0);
+    const Pair directed = _mm_and_pd(_mm_cmpgt_pd(lu, zero), _mm_cmpgt_pd(lv, zero));
+    const Pair inv = _mm_and_pd(directed, one / (lu * lv));
+    const Pair c = _mm_or_pd(_mm_and_pd(directed, (ux * vx + uy * vy) * inv), _mm_andnot_pd(directed, one));
+    const Pair bend = rootPair(two - two * c + _mm_set1_pd(0.001));
+    const Pair e = lu * invSb - lv * invSa;
+    return bend + _mm_set1_pd(lengthWeight) * e * e;
+}
+
+} // namespace
 
 namespace {
 
@@ -394,6 +443,22 @@ void ContourSmoother::partitionLoops()
     for (int32_t s = 0; s < shapes.size; ++s)
         if (shapes[s].loop.size >= 2 && shapes[s].pixelCount < kSmallShape)
             areaShapes_[areaShapes++] = s;
+
+    // The loops, step counts and prior flags as flat arrays in position order.
+    positionNodes_.resize(total);
+    positionInverse_.resize(total);
+    positionFlags_.resize(total);
+    shapeSmall_.resize(shapes.size);
+    for (int32_t s = 0; s < shapes.size; ++s) {
+        const Shape& shape = shapes[s];
+        const int32_t o = loopOffsets_[s];
+        shapeSmall_[s] = shape.pixelCount < kSmallShape;
+        for (int32_t k = 0; k < shape.loop.size; ++k) {
+            positionNodes_[o + k] = shape.loop[k];
+            positionInverse_[o + k] = 1.0 / steps(shape.edgeRecords[k].stepCount);
+            positionFlags_[o + k] = shape.edgeRecords[k].flag & kNoPrior;
+        }
+    }
 
     // Whole shapes per part, parts of about equal loop length.
     priorPartCount_ = ThreadPool::partCount(total, kMinPriorPart, kMaxPriorParts);
@@ -556,19 +621,16 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
         buildPriorStructure();
 
     pool_->run(priorPartCount_, [&](int32_t part) {
-        // Inverse step counts of the common short edges, without a division per edge.
-        constexpr int32_t kInverseTable = 64;
-        double inverseSteps[kInverseTable];
-        inverseSteps[0] = 1.0 / steps(0);
-        for (int32_t c = 1; c < kInverseTable; ++c)
-            inverseSteps[c] = 1.0 / steps(c);
-        Array1D<LoopEdge>& edgeStore = partEdges_[size_t(part)];
+        Array1D<double>& edgeStore = partEdges_[size_t(part)];
         std::vector<double>& partCrossings = partCrossingTerms_[size_t(part)];
         partCrossings.clear();
+        const int32_t* positionNodes = positionNodes_.data;
+        const double* positionInverse = positionInverse_.data;
+        const uint8_t* positionFlags = positionFlags_.data;
+        const int32_t partEnd = loopOffsets_[priorParts_[part + 1]];
         for (int32_t s = priorParts_[part]; s < priorParts_[part + 1]; ++s) {
-            Shape& shape = shapes[s];
-            const int32_t n = shape.loop.size;
             const int32_t offset = loopOffsets_[s];
+            const int32_t n = loopOffsets_[s + 1] - offset;
             double* priorTerms = priorTerms_.data + offset;
             if (n < 2) {
                 if constexpr (!WithGradient)
@@ -576,35 +638,63 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
                         priorTerms[k] = 0.0;
                 continue;
             }
-            const int32_t* loop = shape.loop.data;
-            const EdgeRecord* records = shape.edgeRecords.data;
-            const bool small = shape.pixelCount < kSmallShape;
+            const int32_t* loop = positionNodes + offset;
+            const double* inverse = positionInverse + offset;
+            const uint8_t* flags = positionFlags + offset;
+            const bool small = shapeSmall_[s];
 
             // Every edge of the loop once: it is the outgoing edge of one node and the
-            // incoming edge of the next. The record at position k counts the steps of
-            // the edge that ends there.
-            if (edgeStore.size < n)
-                edgeStore.resize(std::max(n, 2 * edgeStore.size));
-            LoopEdge* edges = edgeStore.data;
+            // incoming edge of the next; the step count of the edge ending at position k
+            // is the one of k. Four rows (x and y step, length, inverse step count) of
+            // n + 1 entries: entry k + 1 holds edge k, entry 0 the last edge again, so
+            // that position k finds its incoming edge at k and its outgoing edge at k + 1.
+            const int32_t stride = n + 2;
+            if (edgeStore.size < 4 * stride)
+                edgeStore.resize(std::max(4 * stride, 2 * edgeStore.size));
+            double* edgeX = edgeStore.data;
+            double* edgeY = edgeX + stride;
+            double* edgeLength = edgeY + stride;
+            double* edgeInverse = edgeLength + stride;
+            // The nodes of the loops lie all over the node array: their loads are
+            // started a few positions ahead, into the next shapes of the part.
+            constexpr int32_t kAhead = 12;
             const ContourNode* first = &nodes[loop[0]];
             const ContourNode* a = first;
             for (int32_t k = 0; k < n; ++k) {
+                if (offset + k + kAhead < partEnd)
+                    __builtin_prefetch(&nodes[loop[k + kAhead]]);
                 const int32_t next = k + 1 == n ? 0 : k + 1;
                 const ContourNode* b = next == 0 ? first : &nodes[loop[next]];
-                LoopEdge& edge = edges[k];
-                edge.dx = b->x - a->x;
-                edge.dy = b->y - a->y;
-                edge.length = std::sqrt(edge.dx * edge.dx + edge.dy * edge.dy);
-                const int32_t count = records[next].stepCount;
-                edge.invSteps = count >= 0 && count < kInverseTable ? inverseSteps[count] : 1.0 / steps(count);
+                edgeX[k + 1] = b->x - a->x;
+                edgeY[k + 1] = b->y - a->y;
+                edgeInverse[k + 1] = inverse[next];
                 a = b;
+            }
+            edgeX[n + 1] = edgeY[n + 1] = 0.0;
+            for (int32_t k = 1; k <= n; k += 2) {
+                const Pair dx = loadPair(edgeX + k), dy = loadPair(edgeY + k);
+                storePair(edgeLength + k, rootPair(dx * dx + dy * dy));
+            }
+            edgeX[0] = edgeX[n];
+            edgeY[0] = edgeY[n];
+            edgeLength[0] = edgeLength[n];
+            edgeInverse[0] = edgeInverse[n];
+
+            // The common case, the angle prior's potential on a shape of ordinary size,
+            // takes two positions at a time.
+            int32_t done = 0;
+            if constexpr (!WithGradient && PriorCode == 3) {
+                if (!small)
+                    for (; done + 1 < n; done += 2)
+                        storePair(priorTerms + done,
+                                  anglePriorPair(edgeX + done, edgeY + done, edgeLength + done, edgeInverse + done,
+                                                 lengthWeight));
             }
 
             Point2* shares = termShares_.data + 3 * int64_t(offset);
             for (int32_t k = 0; k < n; ++k) {
-                const LoopEdge& in = edges[k == 0 ? n - 1 : k - 1];
-                const LoopEdge& out = edges[k];
-                const PriorSite site{out.dx, out.dy, out.length, out.invSteps, in.dx, in.dy, in.length, in.invSteps};
+                const PriorSite site{edgeX[k + 1], edgeY[k + 1], edgeLength[k + 1], edgeInverse[k + 1],
+                                     edgeX[k],     edgeY[k],     edgeLength[k],     edgeInverse[k]};
                 const bool crossing = nodes[loop[k]].state & kCrossingMark;
                 // Both terms are never negative, so a 0 for a missing term leaves the
                 // sums as they would be without it.
@@ -615,7 +705,7 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
                         crossingTerm = quadraticPriorTerm(site, lengthWeight, dU, dV, crossingWeight);
                     if (small)
                         priorTerm = quadraticPriorTerm(site, lengthWeight, dU, dV, w);
-                    else if (!(records[k].flag & kNoPrior))
+                    else if (!flags[k])
                         priorTerm = phasePriorTerm<PriorCode>(site, lengthWeight, dU, dV, w);
                     // The three shares of the term: to the next node, the previous
                     // node and its own node.
@@ -628,16 +718,32 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
                         if (crossingTerm != 0.0)
                             partCrossings.push_back(crossingTerm);
                     }
+                    if (k < done) {
+                        if (flags[k])
+                            priorTerms[k] = 0.0;
+                        continue;
+                    }
                     if (small)
                         priorTerm = quadraticPriorTerm(site, lengthWeight, nullptr, nullptr, w);
-                    else if (!(records[k].flag & kNoPrior))
+                    else if (!flags[k])
                         priorTerm = phasePriorTerm<PriorCode>(site, lengthWeight, nullptr, nullptr, w);
                     priorTerms[k] = priorTerm;
                 }
             }
             if constexpr (!WithGradient) {
                 if (small) {
-                    shapeTable_->updateArea(s);
+                    // The area as ShapeTable::updateArea finds it, in its order.
+                    double sum = 0.0;
+                    if (n >= 3) {
+                        const ContourNode* prev = &nodes[loop[n - 1]];
+                        for (int32_t k = 0; k < n; ++k) {
+                            const ContourNode* cur = &nodes[loop[k]];
+                            sum += prev->x * cur->y - cur->x * prev->y;
+                            prev = cur;
+                        }
+                    }
+                    Shape& shape = shapes[s];
+                    shape.area = 0.5 * sum;
                     const double d = shape.area - shape.pixelCount;
                     areaTerms_[s] = areaWeight * d * d;
                 }
@@ -653,54 +759,84 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
                                    int32_t(ThreadPool::partBegin(count, parts, part + 1)), gradient);
         });
         return 0.0;
-    } else {
-        // One pass in position order; the crossing sum takes its nonzero terms in the
-        // same order, and the area sum its shapes in shape order.
-        double priorSum = 0.0;
-        const double* priorTerms = priorTerms_.data;
-        for (int32_t k = 0; k < positionCount_; ++k)
-            priorSum += priorTerms[k];
-        double crossingSum = 0.0;
-        for (int32_t part = 0; part < priorPartCount_; ++part)
-            for (const double term : partCrossingTerms_[size_t(part)])
-                crossingSum += term;
-        double areaSum = 0.0;
-        for (int32_t j = 0; j < areaShapes_.size; ++j)
-            areaSum += areaTerms_[areaShapes_[j]];
-        return w * priorSum + crossingWeight * crossingSum + areaSum;
     }
+    return 0.0;
+}
+
+void ContourSmoother::findNodeTerms(int32_t measurement)
+{
+    const int32_t count = shapeTable_->nodeCount;
+    const ContourNode* nodes = shapeTable_->nodes.data;
+    const double lockScale = anti_inv_pot_meas_scale;
+    if (springTerms_.size < count)
+        springTerms_.resize(count);
+    const int32_t parts = ThreadPool::partCount(count, kMinNodePart, kMaxPriorParts);
+    if (int32_t(partLockTerms_.size()) < parts)
+        partLockTerms_.resize(size_t(parts));
+    nodePartCount_ = parts;
+    double* springTerms = springTerms_.data;
+    pool_->run(parts, [&](int32_t part) {
+        std::vector<double>& locks = partLockTerms_[size_t(part)];
+        locks.clear();
+        const int32_t end = int32_t(ThreadPool::partBegin(count, parts, part + 1));
+        for (int32_t i = int32_t(ThreadPool::partBegin(count, parts, part)); i < end; ++i) {
+            const ContourNode& node = nodes[i];
+            const double dx = node.x - node.tracedX;
+            const double dy = node.y - node.tracedY;
+            if (measurement == 0) {
+                springTerms[i] = dx * dx + dy * dy;
+            } else if (measurement == 2) {
+                const double over = std::sqrt(dx * dx + dy * dy) - kLooseSpring;
+                springTerms[i] = over > 0.0 ? over * over : 0.0;
+            }
+            if (node.lockCount > 0)
+                locks.push_back(node.lockCount * lockScale * (dx * dx + dy * dy));
+        }
+    });
 }
 
 double ContourSmoother::potential()
 {
-    double total = priorAndArea(nullptr);
-
     const int32_t m = measurement_types[currentPhase];
-    const ContourNode* nodes = shapeTable_->nodes.data;
-    const int32_t count = shapeTable_->nodeCount;
+    // The terms, on the engine's threads.
+    priorAndArea(nullptr);
+    findNodeTerms(m);
+
+    // Their sums, each in the order of one pass over the loops or over the nodes; the
+    // prior sum and the spring sum, both one long chain of additions, run side by side.
+    // A zero term is left out: it leaves a sum as it is.
+    const int32_t springCount = m == 1 ? 0 : shapeTable_->nodeCount;
+    const double* priorTerms = priorTerms_.data;
+    const double* springTerms = springTerms_.data;
+    double priorSum = 0.0;
+    double springSum = 0.0;
+    const int32_t common = std::min(positionCount_, springCount);
+    for (int32_t k = 0; k < common; ++k) {
+        priorSum += priorTerms[k];
+        springSum += springTerms[k];
+    }
+    for (int32_t k = common; k < positionCount_; ++k)
+        priorSum += priorTerms[k];
+    for (int32_t k = common; k < springCount; ++k)
+        springSum += springTerms[k];
+    double crossingSum = 0.0;
+    for (int32_t part = 0; part < priorPartCount_; ++part)
+        for (const double term : partCrossingTerms_[size_t(part)])
+            crossingSum += term;
+    double areaSum = 0.0;
+    for (int32_t j = 0; j < areaShapes_.size; ++j)
+        areaSum += areaTerms_[areaShapes_[j]];
+    double locks = 0.0;
+    for (int32_t part = 0; part < nodePartCount_; ++part)
+        for (const double term : partLockTerms_[size_t(part)])
+            locks += term;
+
+    const double w = prior_strengths[currentPhase];
+    double total = w * priorSum + anti_inv_pot_prior_scale * crossingSum + areaSum;
     if (m == 1)
         total += coverageModel.computePotential();
-
-    // The spring sum and the lock sum in one pass over the nodes (two accumulators,
-    // each in node order).
-    double sum = 0.0;
-    double locks = 0.0;
-    for (int32_t i = 0; i < count; ++i) {
-        const ContourNode& node = nodes[i];
-        const double dx = node.x - node.tracedX;
-        const double dy = node.y - node.tracedY;
-        if (m == 0) {
-            sum += dx * dx + dy * dy;
-        } else if (m == 2) {
-            const double over = std::sqrt(dx * dx + dy * dy) - kLooseSpring;
-            if (over > 0.0)
-                sum += over * over;
-        }
-        if (node.lockCount > 0)
-            locks += node.lockCount * anti_inv_pot_meas_scale * (dx * dx + dy * dy);
-    }
-    if (m != 1)
-        total += sum;
+    else
+        total += springSum;
     return total + locks;
 }
 

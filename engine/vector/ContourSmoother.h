@@ -108,9 +108,11 @@ public:
     static double anglePrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor);
 
 private:
-    // The prior and area terms (their sum, or with gradient set their derivative added
-    // to it).
+    // The prior and area terms (kept per loop position and shape for potential() to
+    // add up), or with gradient set their derivative, which becomes the gradient.
     double priorAndArea(Point2* gradient);
+    // The spring and lock terms of every node (springTerms_, partLockTerms_).
+    void findNodeTerms(int32_t measurement);
     template <int PriorCode, bool WithGradient>
     double sumPriorAndArea(Point2* gradient);
     // Numbers every loop position of the table (loopOffsets_), splits the shapes into
@@ -140,12 +142,8 @@ private:
     int32_t reported_ = 0;
     PriorFunction prior_ = nullptr;
 
-    // Per loop position of the loop being summed: the edge leaving the node (one store
-    // per part of the prior sums).
-    struct LoopEdge {
-        double dx, dy, length, invSteps;
-    };
-    std::vector<Array1D<LoopEdge>> partEdges_;
+    // The edges of the loop being summed (one store per part of the prior sums).
+    std::vector<Array1D<double>> partEdges_;
     // The prior terms are found part by part on the engine's threads and kept per loop
     // position of the whole table; they are then added up in shape and loop order, as
     // one pass over the loops would add them, so the sums do not depend on the thread
@@ -160,12 +158,19 @@ private:
     std::vector<std::vector<double>> partCrossingTerms_;
     Array1D<double> areaTerms_;
     Array1D<int32_t> loopOffsets_;
+    // Per loop position: its node, the inverse step count of the edge that ends there,
+    // and whether the prior leaves it out; per shape: whether it is small.
+    Array1D<int32_t> positionNodes_;
+    Array1D<double> positionInverse_;
+    Array1D<uint8_t> positionFlags_;
+    Array1D<uint8_t> shapeSmall_;
     Array1D<int32_t> priorParts_;
     int32_t priorPartCount_ = 0;
     int32_t positionCount_ = 0;
     // Shapes of fewer than kSmallShape pixels with at least two loop positions: the
     // ones with an area term, in shape order.
     Array1D<int32_t> areaShapes_;
+    // Cleared when the loops or their prior flags change (a new run, a corner puncture).
     bool structureReady_ = false;
 
     // The derivative of the prior and area terms reaches a node as a list of shares in
@@ -180,6 +185,10 @@ private:
         int32_t other;    // the node at the other end of the loop edge
         int32_t second;   // 1 when this node is the edge's end, 0 its start
     };
+    // Per node: its spring term; per part of the nodes: the lock terms in node order.
+    Array1D<double> springTerms_;
+    std::vector<std::vector<double>> partLockTerms_;
+    int32_t nodePartCount_ = 0;
     Array1D<int32_t> gatherStart_;
     Array1D<int32_t> gatherShares_;
     Array1D<AreaShare> areaShares_;
