@@ -318,6 +318,54 @@ inline Pair anglePriorPair(const double* edgeX, const double* edgeY, const doubl
     return bend + _mm_set1_pd(lengthWeight) * e * e;
 }
 
+inline Pair choose(Pair mask, Pair a, Pair b)
+{
+    return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b));
+}
+
+inline Pair negated(Pair v)
+{
+    return _mm_xor_pd(v, _mm_set1_pd(-0.0));
+}
+
+// The derivatives of the angle prior's terms at positions k and k + 1 (times factor),
+// added to dU and dV (x and y rows) as anglePriorTerm adds them, where prior is set;
+// lengthFactor is 2 factor lengthWeight.
+inline void addAnglePriorDerivativePair(const double* edgeX, const double* edgeY, const double* edgeLength,
+                                        const double* edgeInverse, Pair prior, double factor, double lengthFactor,
+                                        Pair& dUx, Pair& dUy, Pair& dVx, Pair& dVy)
+{
+    const Pair vx = loadPair(edgeX), vy = loadPair(edgeY), lv = loadPair(edgeLength);
+    const Pair invSa = loadPair(edgeInverse);
+    const Pair ux = loadPair(edgeX + 1), uy = loadPair(edgeY + 1), lu = loadPair(edgeLength + 1);
+    const Pair invSb = loadPair(edgeInverse + 1);
+    const Pair zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0), two = _mm_set1_pd(2.0);
+    const Pair forwards = _mm_cmpgt_pd(lu, zero), backwards = _mm_cmpgt_pd(lv, zero);
+    const Pair directed = _mm_and_pd(forwards, backwards);
+    const Pair inv = _mm_and_pd(directed, one / (lu * lv));
+    const Pair c = choose(directed, (ux * vx + uy * vy) * inv, one);
+    const Pair bend = rootPair(two - two * c + _mm_set1_pd(0.001));
+    const Pair e = lu * invSb - lv * invSa;
+
+    const Pair kc = _mm_set1_pd(-factor) / bend;
+    const Pair cu = c / (lu * lu), cv = c / (lv * lv);
+    const Pair turning = _mm_and_pd(directed, prior);
+    dUx = choose(turning, dUx + kc * (vx * inv - cu * ux), dUx);
+    dUy = choose(turning, dUy + kc * (vy * inv - cu * uy), dUy);
+    dVx = choose(turning, dVx + kc * (ux * inv - cv * vx), dVx);
+    dVy = choose(turning, dVy + kc * (uy * inv - cv * vy), dVy);
+
+    const Pair ke = _mm_set1_pd(lengthFactor) * e;
+    const Pair outgoing = _mm_and_pd(forwards, prior);
+    const Pair ku = ke * invSb / lu;
+    dUx = choose(outgoing, dUx + ku * ux, dUx);
+    dUy = choose(outgoing, dUy + ku * uy, dUy);
+    const Pair incoming = _mm_and_pd(backwards, prior);
+    const Pair kv = negated(ke) * invSa / lv;
+    dVx = choose(incoming, dVx + kv * vx, dVx);
+    dVy = choose(incoming, dVy + kv * vy, dVy);
+}
+
 } // namespace
 
 namespace {
@@ -649,8 +697,8 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
             // n + 1 entries: entry k + 1 holds edge k, entry 0 the last edge again, so
             // that position k finds its incoming edge at k and its outgoing edge at k + 1.
             const int32_t stride = n + 2;
-            if (edgeStore.size < 4 * stride)
-                edgeStore.resize(std::max(4 * stride, 2 * edgeStore.size));
+            if (edgeStore.size < 8 * stride)
+                edgeStore.resize(std::max(8 * stride, 2 * edgeStore.size));
             double* edgeX = edgeStore.data;
             double* edgeY = edgeX + stride;
             double* edgeLength = edgeY + stride;
@@ -680,9 +728,10 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
             edgeLength[0] = edgeLength[n];
             edgeInverse[0] = edgeInverse[n];
 
-            // The common case, the angle prior's potential on a shape of ordinary size,
-            // takes two positions at a time.
+            // The common case, the angle prior on a shape of ordinary size, takes two
+            // positions at a time.
             int32_t done = 0;
+            Point2* shares = termShares_.data + 3 * int64_t(offset);
             if constexpr (!WithGradient && PriorCode == 3) {
                 if (!small)
                     for (; done + 1 < n; done += 2)
@@ -690,8 +739,45 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
                                   anglePriorPair(edgeX + done, edgeY + done, edgeLength + done, edgeInverse + done,
                                                  lengthWeight));
             }
+            if constexpr (WithGradient && PriorCode == 3) {
+                if (!small) {
+                    // The crossing terms' derivatives come first, as for the single
+                    // positions below: four more rows (u x, u y, v x, v y) of them.
+                    double* start = edgeInverse + stride;
+                    for (int32_t k = 0; k < n; ++k) {
+                        double dU[2] = {0.0, 0.0}, dV[2] = {0.0, 0.0};
+                        if (nodes[loop[k]].state & kCrossingMark) {
+                            const PriorSite site{edgeX[k + 1], edgeY[k + 1], edgeLength[k + 1], edgeInverse[k + 1],
+                                                 edgeX[k],     edgeY[k],     edgeLength[k],     edgeInverse[k]};
+                            quadraticPriorTerm(site, lengthWeight, dU, dV, crossingWeight);
+                        }
+                        start[k] = dU[0];
+                        start[stride + k] = dU[1];
+                        start[2 * stride + k] = dV[0];
+                        start[3 * stride + k] = dV[1];
+                    }
+                    const double lengthFactor = 2.0 * w * lengthWeight;
+                    for (; done + 1 < n; done += 2) {
+                        Pair dUx = loadPair(start + done), dUy = loadPair(start + stride + done);
+                        Pair dVx = loadPair(start + 2 * stride + done), dVy = loadPair(start + 3 * stride + done);
+                        const Pair prior =
+                            _mm_castsi128_pd(_mm_set_epi64x(flags[done + 1] ? 0 : -1, flags[done] ? 0 : -1));
+                        addAnglePriorDerivativePair(edgeX + done, edgeY + done, edgeLength + done,
+                                                    edgeInverse + done, prior, w, lengthFactor, dUx, dUy, dVx, dVy);
+                        // The three shares of each term, as below.
+                        const Pair backX = negated(dVx), backY = negated(dVy);
+                        const Pair ownX = dVx - dUx, ownY = dVy - dUy;
+                        double* out = &shares[3 * done].x;
+                        storePair(out, _mm_unpacklo_pd(dUx, dUy));
+                        storePair(out + 2, _mm_unpacklo_pd(backX, backY));
+                        storePair(out + 4, _mm_unpacklo_pd(ownX, ownY));
+                        storePair(out + 6, _mm_unpackhi_pd(dUx, dUy));
+                        storePair(out + 8, _mm_unpackhi_pd(backX, backY));
+                        storePair(out + 10, _mm_unpackhi_pd(ownX, ownY));
+                    }
+                }
+            }
 
-            Point2* shares = termShares_.data + 3 * int64_t(offset);
             for (int32_t k = 0; k < n; ++k) {
                 const PriorSite site{edgeX[k + 1], edgeY[k + 1], edgeLength[k + 1], edgeInverse[k + 1],
                                      edgeX[k],     edgeY[k],     edgeLength[k],     edgeInverse[k]};
@@ -700,6 +786,8 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
                 // sums as they would be without it.
                 double crossingTerm = 0.0, priorTerm = 0.0;
                 if constexpr (WithGradient) {
+                    if (k < done)
+                        continue;
                     double dU[2] = {0.0, 0.0}, dV[2] = {0.0, 0.0};
                     if (crossing)
                         crossingTerm = quadraticPriorTerm(site, lengthWeight, dU, dV, crossingWeight);
