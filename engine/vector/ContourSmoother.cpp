@@ -427,14 +427,15 @@ double ContourSmoother::findAnglePriorPotential(const ContourNode& a, const Cont
 // ---------------------------------------------------------------------------------
 // Potential and gradient
 
-double ContourSmoother::priorAndArea(Point2* gradient)
+void ContourSmoother::findPriorTerms(bool derivatives)
 {
     // The phase prior is a template argument so that it is inlined into the loop.
     if (prior_ == &anglePrior)
-        return gradient ? sumPriorAndArea<3, true>(gradient) : sumPriorAndArea<3, false>(nullptr);
-    if (prior_ == &quadraticPrior)
-        return gradient ? sumPriorAndArea<0, true>(gradient) : sumPriorAndArea<0, false>(nullptr);
-    return gradient ? sumPriorAndArea<1, true>(gradient) : sumPriorAndArea<1, false>(nullptr);
+        derivatives ? findPriorTermsOf<3, true>() : findPriorTermsOf<3, false>();
+    else if (prior_ == &quadraticPrior)
+        derivatives ? findPriorTermsOf<0, true>() : findPriorTermsOf<0, false>();
+    else
+        derivatives ? findPriorTermsOf<1, true>() : findPriorTermsOf<1, false>();
 }
 
 namespace {
@@ -654,7 +655,7 @@ void ContourSmoother::gatherPriorDerivatives(int32_t begin, int32_t end, Point2*
 }
 
 template <int PriorCode, bool WithGradient>
-double ContourSmoother::sumPriorAndArea(Point2* gradient)
+void ContourSmoother::findPriorTermsOf()
 {
     const int32_t p = currentPhase;
     const double w = prior_strengths[p];
@@ -839,16 +840,6 @@ double ContourSmoother::sumPriorAndArea(Point2* gradient)
         }
     });
 
-    if constexpr (WithGradient) {
-        const int32_t count = shapeTable_->nodeCount;
-        const int32_t parts = ThreadPool::partCount(count, kMinNodePart, kMaxPriorParts);
-        pool_->run(parts, [&](int32_t part) {
-            gatherPriorDerivatives(int32_t(ThreadPool::partBegin(count, parts, part)),
-                                   int32_t(ThreadPool::partBegin(count, parts, part + 1)), gradient);
-        });
-        return 0.0;
-    }
-    return 0.0;
 }
 
 void ContourSmoother::findNodeTerms(int32_t measurement)
@@ -887,7 +878,7 @@ double ContourSmoother::potential()
 {
     const int32_t m = measurement_types[currentPhase];
     // The terms, on the engine's threads.
-    priorAndArea(nullptr);
+    findPriorTerms(false);
     findNodeTerms(m);
 
     // Their sums, each in the order of one pass over the loops or over the nodes; the
@@ -928,42 +919,52 @@ double ContourSmoother::potential()
     return total + locks;
 }
 
-void ContourSmoother::computeGradient()
+void ContourSmoother::addNodeDerivatives(int32_t begin, int32_t end, int32_t measurement, Point2* g) const
 {
-    const int32_t count = shapeTable_->nodeCount;
-    Point2* g = gradient_.data;
-    // The prior and area derivatives come first and set every node's gradient.
-    priorAndArea(g);
-
-    const int32_t m = measurement_types[currentPhase];
     const ContourNode* nodes = shapeTable_->nodes.data;
-    if (m == 1)
-        coverageModel.addGradient(g);
     const double lockScale = anti_inv_pot_meas_scale;
-    const int32_t parts = ThreadPool::partCount(count, kMinNodePart, kMaxPriorParts);
-    pool_->run(parts, [&](int32_t part) {
-        const int32_t end = int32_t(ThreadPool::partBegin(count, parts, part + 1));
-        for (int32_t i = int32_t(ThreadPool::partBegin(count, parts, part)); i < end; ++i) {
-            const double dx = nodes[i].x - nodes[i].tracedX;
-            const double dy = nodes[i].y - nodes[i].tracedY;
-            if (m == 0) {
-                g[i].x += 2.0 * dx;
-                g[i].y += 2.0 * dy;
-            } else if (m == 2) {
-                const double d = std::sqrt(dx * dx + dy * dy);
-                if (d > kLooseSpring) {
-                    const double k = 2.0 * (1.0 - kLooseSpring / d);
-                    g[i].x += k * dx;
-                    g[i].y += k * dy;
-                }
-            }
-            if (nodes[i].lockCount > 0) {
-                const double k = 2.0 * nodes[i].lockCount * lockScale;
+    for (int32_t i = begin; i < end; ++i) {
+        const double dx = nodes[i].x - nodes[i].tracedX;
+        const double dy = nodes[i].y - nodes[i].tracedY;
+        if (measurement == 0) {
+            g[i].x += 2.0 * dx;
+            g[i].y += 2.0 * dy;
+        } else if (measurement == 2) {
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (d > kLooseSpring) {
+                const double k = 2.0 * (1.0 - kLooseSpring / d);
                 g[i].x += k * dx;
                 g[i].y += k * dy;
             }
         }
-    });
+        if (nodes[i].lockCount > 0) {
+            const double k = 2.0 * nodes[i].lockCount * lockScale;
+            g[i].x += k * dx;
+            g[i].y += k * dy;
+        }
+    }
+}
+
+void ContourSmoother::computeGradient()
+{
+    const int32_t count = shapeTable_->nodeCount;
+    Point2* g = gradient_.data;
+    // The prior and area derivatives come first and set every node's gradient; then
+    // the coverage model's, or the springs', and the locks'.
+    findPriorTerms(true);
+    const int32_t m = measurement_types[currentPhase];
+    const int32_t parts = ThreadPool::partCount(count, kMinNodePart, kMaxPriorParts);
+    auto begin = [&](int32_t part) { return int32_t(ThreadPool::partBegin(count, parts, part)); };
+    if (m == 1) {
+        pool_->run(parts, [&](int32_t part) { gatherPriorDerivatives(begin(part), begin(part + 1), g); });
+        coverageModel.addGradient(g);
+        pool_->run(parts, [&](int32_t part) { addNodeDerivatives(begin(part), begin(part + 1), m, g); });
+    } else {
+        pool_->run(parts, [&](int32_t part) {
+            gatherPriorDerivatives(begin(part), begin(part + 1), g);
+            addNodeDerivatives(begin(part), begin(part + 1), m, g);
+        });
+    }
 
     // Image-border nodes stay on the frame; the image corners do not move at all.
     // The counts are the current ones (the tracer prunes frame nodes).

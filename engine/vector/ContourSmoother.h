@@ -109,12 +109,12 @@ public:
 
 private:
     // The prior and area terms (kept per loop position and shape for potential() to
-    // add up), or with gradient set their derivative, which becomes the gradient.
-    double priorAndArea(Point2* gradient);
+    // add up), or with derivatives set the shares of their derivatives (for the gather).
+    void findPriorTerms(bool derivatives);
     // The spring and lock terms of every node (springTerms_, partLockTerms_).
     void findNodeTerms(int32_t measurement);
     template <int PriorCode, bool WithGradient>
-    double sumPriorAndArea(Point2* gradient);
+    void findPriorTermsOf();
     // Numbers every loop position of the table (loopOffsets_), splits the shapes into
     // the fixed parts of the prior sums and records, per node, the derivative shares it
     // collects (gatherStart_, gatherShares_). Built once per prepare(): the loops do not
@@ -125,6 +125,8 @@ private:
     // Gives the nodes [begin, end) the derivative of the prior and area terms (the
     // shares of the last gradient evaluation of the terms).
     void gatherPriorDerivatives(int32_t begin, int32_t end, Point2* gradient) const;
+    // Adds the spring (measurement 0 or 2) and lock derivatives of the nodes [begin, end).
+    void addNodeDerivatives(int32_t begin, int32_t end, int32_t measurement, Point2* gradient) const;
     void attachStatePointers();
 
     Array1D<Point2> gradient_;
