@@ -117,8 +117,8 @@ private:
     void findPriorTermsOf();
     // Numbers every loop position of the table (loopOffsets_), splits the shapes into
     // the fixed parts of the prior sums and records, per node, the derivative shares it
-    // collects (gatherStart_, gatherShares_). Built once per prepare(): the loops do not
-    // change while the smoother runs.
+    // collects (gatherStart_, gatherShares_). Built on the first evaluation of a run and
+    // again after a corner puncture: the loops do not change while the smoother runs.
     void buildPriorStructure();
     void partitionLoops();
     void recordGatherShares();
@@ -174,6 +174,10 @@ private:
     Array1D<int32_t> areaShapes_;
     // Cleared when the loops or their prior flags change (a new run, a corner puncture).
     bool structureReady_ = false;
+    // Per node: its spring term; per part of the nodes: the lock terms in node order.
+    Array1D<double> springTerms_;
+    std::vector<std::vector<double>> partLockTerms_;
+    int32_t nodePartCount_ = 0;
 
     // The derivative of the prior and area terms reaches a node as a list of shares in
     // the order one pass over the shapes would add them (shape order; in a loop the
@@ -187,10 +191,6 @@ private:
         int32_t other;    // the node at the other end of the loop edge
         int32_t second;   // 1 when this node is the edge's end, 0 its start
     };
-    // Per node: its spring term; per part of the nodes: the lock terms in node order.
-    Array1D<double> springTerms_;
-    std::vector<std::vector<double>> partLockTerms_;
-    int32_t nodePartCount_ = 0;
     Array1D<int32_t> gatherStart_;
     Array1D<int32_t> gatherShares_;
     Array1D<AreaShare> areaShares_;
