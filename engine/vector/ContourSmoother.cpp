@@ -669,7 +669,13 @@ void ContourSmoother::findPriorTermsOf()
     if (!structureReady_)
         buildPriorStructure();
 
-    pool_->run(priorPartCount_, [&](int32_t part) {
+    const int32_t nodeTasks = WithGradient ? 0 : prepareNodeTerms();
+    const int32_t measurement = measurement_types[p];
+    pool_->run(priorPartCount_ + nodeTasks, [&](int32_t part) {
+        if (part >= priorPartCount_) {
+            findNodeTerms(part - priorPartCount_, measurement);
+            return;
+        }
         Array1D<double>& edgeStore = partEdges_[size_t(part)];
         std::vector<double>& partCrossings = partCrossingTerms_[size_t(part)];
         partCrossings.clear();
@@ -842,44 +848,47 @@ void ContourSmoother::findPriorTermsOf()
 
 }
 
-void ContourSmoother::findNodeTerms(int32_t measurement)
+int32_t ContourSmoother::prepareNodeTerms()
+{
+    const int32_t count = shapeTable_->nodeCount;
+    if (springTerms_.size < count)
+        springTerms_.resize(count);
+    nodePartCount_ = ThreadPool::partCount(count, kMinNodePart, kMaxPriorParts);
+    if (int32_t(partLockTerms_.size()) < nodePartCount_)
+        partLockTerms_.resize(size_t(nodePartCount_));
+    return nodePartCount_;
+}
+
+void ContourSmoother::findNodeTerms(int32_t part, int32_t measurement)
 {
     const int32_t count = shapeTable_->nodeCount;
     const ContourNode* nodes = shapeTable_->nodes.data;
     const double lockScale = anti_inv_pot_meas_scale;
-    if (springTerms_.size < count)
-        springTerms_.resize(count);
-    const int32_t parts = ThreadPool::partCount(count, kMinNodePart, kMaxPriorParts);
-    if (int32_t(partLockTerms_.size()) < parts)
-        partLockTerms_.resize(size_t(parts));
-    nodePartCount_ = parts;
     double* springTerms = springTerms_.data;
-    pool_->run(parts, [&](int32_t part) {
-        std::vector<double>& locks = partLockTerms_[size_t(part)];
-        locks.clear();
-        const int32_t end = int32_t(ThreadPool::partBegin(count, parts, part + 1));
-        for (int32_t i = int32_t(ThreadPool::partBegin(count, parts, part)); i < end; ++i) {
-            const ContourNode& node = nodes[i];
-            const double dx = node.x - node.tracedX;
-            const double dy = node.y - node.tracedY;
-            if (measurement == 0) {
-                springTerms[i] = dx * dx + dy * dy;
-            } else if (measurement == 2) {
-                const double over = std::sqrt(dx * dx + dy * dy) - kLooseSpring;
-                springTerms[i] = over > 0.0 ? over * over : 0.0;
-            }
-            if (node.lockCount > 0)
-                locks.push_back(node.lockCount * lockScale * (dx * dx + dy * dy));
+    std::vector<double>& locks = partLockTerms_[size_t(part)];
+    locks.clear();
+    const int32_t end = int32_t(ThreadPool::partBegin(count, nodePartCount_, part + 1));
+    for (int32_t i = int32_t(ThreadPool::partBegin(count, nodePartCount_, part)); i < end; ++i) {
+        const ContourNode& node = nodes[i];
+        const double dx = node.x - node.tracedX;
+        const double dy = node.y - node.tracedY;
+        if (measurement == 0) {
+            springTerms[i] = dx * dx + dy * dy;
+        } else if (measurement == 2) {
+            const double over = std::sqrt(dx * dx + dy * dy) - kLooseSpring;
+            springTerms[i] = over > 0.0 ? over * over : 0.0;
         }
-    });
+        if (node.lockCount > 0)
+            locks.push_back(node.lockCount * lockScale * (dx * dx + dy * dy));
+    }
 }
 
 double ContourSmoother::potential()
 {
     const int32_t m = measurement_types[currentPhase];
-    // The terms, on the engine's threads.
+    // The terms, on the engine's threads (the node terms as the last tasks of the same
+    // job).
     findPriorTerms(false);
-    findNodeTerms(m);
 
     // Their sums, each in the order of one pass over the loops or over the nodes; the
     // prior sum and the spring sum, both one long chain of additions, run side by side.

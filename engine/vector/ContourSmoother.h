@@ -108,11 +108,14 @@ public:
     static double anglePrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor);
 
 private:
-    // The prior and area terms (kept per loop position and shape for potential() to
-    // add up), or with derivatives set the shares of their derivatives (for the gather).
+    // The prior and area terms and the nodes' spring and lock terms (kept per loop
+    // position, shape and node for potential() to add up), or with derivatives set the
+    // shares of the prior and area derivatives (for the gather).
     void findPriorTerms(bool derivatives);
-    // The spring and lock terms of every node (springTerms_, partLockTerms_).
-    void findNodeTerms(int32_t measurement);
+    // Sizes the stores of the node terms; returns the number of node parts.
+    int32_t prepareNodeTerms();
+    // The spring and lock terms of one part of the nodes (springTerms_, partLockTerms_).
+    void findNodeTerms(int32_t part, int32_t measurement);
     template <int PriorCode, bool WithGradient>
     void findPriorTermsOf();
     // Numbers every loop position of the table (loopOffsets_), splits the shapes into

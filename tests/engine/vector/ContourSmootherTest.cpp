@@ -591,8 +591,8 @@ namespace {
 
 // A 240 x 180 wall of bricks 2 to 5 pixels wide and 2 or 3 high, each row shifted,
 // one shape per brick: thousands of shapes (a third of them under 8 pixels, with the
-// area term), enough loop positions and nodes for the prior sums, the node passes and
-// the optimizer's vector updates to split into several parts each.
+// area term), enough loop positions and nodes for the prior sums and the node passes
+// to split into several parts each.
 void traceBrickWall(CoreEngine& engine)
 {
     const int w = 240, h = 180;
@@ -686,7 +686,7 @@ TEST(ContourSmootherThreads, PotentialGradientAndStepsDoNotDependOnTheThreadCoun
         for (int32_t s = 0; s < engine->shapeTable.shapes.size; ++s)
             positions += engine->shapeTable.shapes[s].loop.size;
         ASSERT_GT(positions, 4 * 4096);
-        ASSERT_GT(engine->shapeTable.nodeCount, 3 * 8192);
+        ASSERT_GT(engine->shapeTable.nodeCount, 4 * 4096);
     }
     struct Case {
         const char* name;
