@@ -256,7 +256,8 @@ void timeModel()
 }
 
 // The prior and spring terms alone (the flat-logo text, no coverage model): one
-// potential and one gradient evaluation on the 1.6-megapixel image.
+// potential and one gradient evaluation on the 1.6-megapixel image, the best of 20,
+// as processor time and as wall time.
 void timePriors()
 {
     auto engine = std::make_unique<CoreEngine>();
@@ -266,19 +267,25 @@ void timePriors()
     ContourSmoother& smoother = engine->contourSmoother;
     smoother.prepare(false);
     smoother.usePhase(0);
-    double potentialTime = 1e9, gradientTime = 1e9, p = 0.0;
+    // The first evaluation also numbers the loop positions; time the ones after it.
+    smoother.potential();
+    double potentialTime = 1e9, gradientTime = 1e9, potentialWall = 1e9, gradientWall = 1e9, p = 0.0;
     for (int k = 0; k < 20; ++k) {
         double t = cpuSeconds();
+        double wall = wallSeconds();
         p = smoother.potential();
         potentialTime = std::min(potentialTime, cpuSeconds() - t);
+        potentialWall = std::min(potentialWall, wallSeconds() - wall);
         t = cpuSeconds();
+        wall = wallSeconds();
         smoother.computeGradient();
         gradientTime = std::min(gradientTime, cpuSeconds() - t);
+        gradientWall = std::min(gradientWall, wallSeconds() - wall);
     }
-    std::printf("priors and springs, 1264 x 1264, %d regions, %d nodes: potential %.2f ms, gradient %.2f ms "
-                "(potential %.17g)\n",
+    std::printf("priors and springs, 1264 x 1264, %d regions, %d nodes: potential %.2f ms (wall %.2f ms), "
+                "gradient %.2f ms (wall %.2f ms) (potential %.17g)\n",
                 engine->shapeTable.shapes.size, engine->shapeTable.nodeCount, 1e3 * potentialTime,
-                1e3 * gradientTime, p);
+                1e3 * potentialWall, 1e3 * gradientTime, 1e3 * gradientWall, p);
 }
 
 void timeRun(const char* name, void (*build)(CoreEngine&), int text)

@@ -108,17 +108,28 @@ public:
     static double anglePrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor);
 
 private:
-    // The prior and area terms (their sum, or with gradient set their derivative added
-    // to it).
-    double priorAndArea(Point2* gradient);
+    // The prior and area terms and the nodes' spring and lock terms (kept per loop
+    // position, shape and node for potential() to add up), or with derivatives set the
+    // shares of the prior and area derivatives (for the gather).
+    void findPriorTerms(bool derivatives);
+    // Sizes the stores of the node terms; returns the number of node parts.
+    int32_t prepareNodeTerms();
+    // The spring and lock terms of one part of the nodes (springTerms_, partLockTerms_).
+    void findNodeTerms(int32_t part, int32_t measurement);
     template <int PriorCode, bool WithGradient>
-    double sumPriorAndArea(Point2* gradient);
-    struct TermDerivative;
-    // Adds the derivatives of one loop's prior terms to its nodes.
-    static void addPriorDerivatives(const TermDerivative* t, const int32_t* loop, int32_t n, Point2* gradient);
-    // Numbers every loop position of the table (loopOffsets_) and splits the shapes into
-    // the fixed parts of the prior sums.
+    void findPriorTermsOf();
+    // Numbers every loop position of the table (loopOffsets_), splits the shapes into
+    // the fixed parts of the prior sums and records, per node, the derivative shares it
+    // collects (gatherStart_, gatherShares_). Built on the first evaluation of a run and
+    // again after a corner puncture: the loops do not change while the smoother runs.
+    void buildPriorStructure();
     void partitionLoops();
+    void recordGatherShares();
+    // Gives the nodes [begin, end) the derivative of the prior and area terms (the
+    // shares of the last gradient evaluation of the terms).
+    void gatherPriorDerivatives(int32_t begin, int32_t end, Point2* gradient) const;
+    // Adds the spring (measurement 0 or 2) and lock derivatives of the nodes [begin, end).
+    void addNodeDerivatives(int32_t begin, int32_t end, int32_t measurement, Point2* gradient) const;
     void attachStatePointers();
 
     Array1D<Point2> gradient_;
@@ -136,28 +147,56 @@ private:
     int32_t reported_ = 0;
     PriorFunction prior_ = nullptr;
 
-    // Per loop position of the loop being summed: the edge leaving the node (one store
-    // per part of the prior sums).
-    struct LoopEdge {
-        double dx, dy, length, invSteps;
-    };
-    std::vector<Array1D<LoopEdge>> partEdges_;
+    // The edges of the loop being summed (one store per part of the prior sums).
+    std::vector<Array1D<double>> partEdges_;
     // The prior terms are found part by part on the engine's threads and kept per loop
     // position of the whole table; they are then added up in shape and loop order, as
     // one pass over the loops would add them, so the sums do not depend on the thread
-    // count. Per position: the crossing term, the prior term and the derivatives of
-    // both with respect to the outgoing edge u and the incoming edge v; per shape: its
-    // area term.
-    struct TermDerivative {
-        double ux, uy, vx, vy;
-    };
-    Array1D<TermDerivative> termDerivatives_;
-    Array1D<double> crossingTerms_;
+    // count. Per position: the prior term (0 for loops of fewer than two positions) and
+    // the derivatives of the crossing and prior terms with respect to the outgoing edge
+    // u and the incoming edge v, as the shares the three nodes of the term receive
+    // (termShares_: u to the next node, -v to the previous one, v - u to its own);
+    // per part: its nonzero crossing terms in loop order (a zero leaves a sum as it
+    // is); per shape: its area term.
+    Array1D<Point2> termShares_;
     Array1D<double> priorTerms_;
+    std::vector<std::vector<double>> partCrossingTerms_;
     Array1D<double> areaTerms_;
     Array1D<int32_t> loopOffsets_;
+    // Per loop position: its node, the inverse step count of the edge that ends there,
+    // and whether the prior leaves it out; per shape: whether it is small.
+    Array1D<int32_t> positionNodes_;
+    Array1D<double> positionInverse_;
+    Array1D<uint8_t> positionFlags_;
+    Array1D<uint8_t> shapeSmall_;
     Array1D<int32_t> priorParts_;
     int32_t priorPartCount_ = 0;
+    int32_t positionCount_ = 0;
+    // Shapes of fewer than kSmallShape pixels with at least two loop positions: the
+    // ones with an area term, in shape order.
+    Array1D<int32_t> areaShapes_;
+    // Cleared when the loops or their prior flags change (a new run, a corner puncture).
+    bool structureReady_ = false;
+    // Per node: its spring term; per part of the nodes: the lock terms in node order.
+    Array1D<double> springTerms_;
+    std::vector<std::vector<double>> partLockTerms_;
+    int32_t nodePartCount_ = 0;
+
+    // The derivative of the prior and area terms reaches a node as a list of shares in
+    // the order one pass over the shapes would add them (shape order; in a loop the
+    // share as next node of term k - 1, its own share, the share as previous node of
+    // term k + 1, the first and last node taking the wrap-around shares as that pass
+    // does; then the shape's area term). Each node adds its own list, so the nodes
+    // split freely over threads and every sum keeps its order.
+    // A share is a number into termShares_, or ~(number into areaShares_).
+    struct AreaShare {
+        int32_t shape;
+        int32_t other;    // the node at the other end of the loop edge
+        int32_t second;   // 1 when this node is the edge's end, 0 its start
+    };
+    Array1D<int32_t> gatherStart_;
+    Array1D<int32_t> gatherShares_;
+    Array1D<AreaShare> areaShares_;
     ThreadPool* pool_;
 
     Array1D<double*> statePointers_;

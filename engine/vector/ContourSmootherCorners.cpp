@@ -19,6 +19,8 @@ constexpr uint8_t kFixedCorner = 3;
 
 void ContourSmoother::punctureCorners()
 {
+    // The prior flags change: the smoother's copy of them is taken again.
+    structureReady_ = false;
     Array1D<Shape>& shapes = shapeTable_->shapes;
     const ContourNode* nodes = shapeTable_->nodes.data;
     CornerFeatures features;

@@ -3,6 +3,7 @@
 #include "InternalErrorException.h"
 #include "OptimizerObjective.h"
 #include "TextFormat.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,11 @@ namespace {
     std::cerr << message << std::endl;
     throw InternalErrorException(message);
 }
+
+// State variables per part of the element-wise updates, at least: a part is a few
+// tens of microseconds of work, more than waking a thread costs.
+constexpr int64_t kMinRange = 65536;
+constexpr int32_t kMaxRanges = 64;
 
 double clampEps(double eps, const OptimizerSettings& s)
 {
@@ -72,12 +78,31 @@ void Optimizer::resetPotential()
     bestPotential_ = potential_;
 }
 
+int32_t Optimizer::rangeCount() const
+{
+    return pool_ ? ThreadPool::partCount(n_, kMinRange, kMaxRanges) : 1;
+}
+
+void Optimizer::forEachRange(const std::function<void(int32_t, int32_t, int32_t)>& f)
+{
+    const int32_t parts = rangeCount();
+    if (parts == 1) {
+        f(0, 0, n_);
+        return;
+    }
+    pool_->run(parts, [&](int32_t part) {
+        f(part, int32_t(ThreadPool::partBegin(n_, parts, part)), int32_t(ThreadPool::partBegin(n_, parts, part + 1)));
+    });
+}
+
 void Optimizer::restart(bool fromOptimizer)
 {
     objective_->onRestart(fromOptimizer);
     beta_ = 0.0;
-    for (int32_t i = 0; i < n_; ++i)
-        d_[i] = -*gradient_[i];
+    forEachRange([this](int32_t, int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i)
+            d_[i] = -*gradient_[i];
+    });
     ++restartCount_;
 }
 
@@ -109,26 +134,32 @@ double Optimizer::directionComponent(int32_t i) const
 
 void Optimizer::moveState(double t)
 {
-    if (conjugate_) {
-        for (int32_t i = 0; i < n_; ++i)
-            *state_[i] += t * d_[i];
-    } else {
-        for (int32_t i = 0; i < n_; ++i)
-            *state_[i] += t * *searchDirection_[i];
-    }
+    forEachRange([this, t](int32_t, int32_t begin, int32_t end) {
+        if (conjugate_) {
+            for (int32_t i = begin; i < end; ++i)
+                *state_[i] += t * d_[i];
+        } else {
+            for (int32_t i = begin; i < end; ++i)
+                *state_[i] += t * *searchDirection_[i];
+        }
+    });
     objective_->stateChanged();
 }
 
 void Optimizer::saveState()
 {
-    for (int32_t i = 0; i < n_; ++i)
-        savedState_[i] = *state_[i];
+    forEachRange([this](int32_t, int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i)
+            savedState_[i] = *state_[i];
+    });
 }
 
 void Optimizer::restoreState()
 {
-    for (int32_t i = 0; i < n_; ++i)
-        *state_[i] = savedState_[i];
+    forEachRange([this](int32_t, int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i)
+            *state_[i] = savedState_[i];
+    });
 }
 
 bool Optimizer::stoppingRule()
@@ -228,9 +259,19 @@ void Optimizer::runObjectiveDirection()
 double Optimizer::lineSearch()
 {
     if (settings.cg_max_step_size > 0.0) {
+        // The largest of the parts' largest components: the same value in any order
+        // (a NaN component is passed over either way).
+        const int32_t parts = rangeCount();
+        double partMax[kMaxRanges];
+        forEachRange([&](int32_t part, int32_t begin, int32_t end) {
+            double m = 0.0;
+            for (int32_t i = begin; i < end; ++i)
+                m = std::max(m, std::fabs(directionComponent(i)));
+            partMax[part] = m;
+        });
         maxDirection_ = 0.0;
-        for (int32_t i = 0; i < n_; ++i)
-            maxDirection_ = std::max(maxDirection_, std::fabs(directionComponent(i)));
+        for (int32_t part = 0; part < parts; ++part)
+            maxDirection_ = std::max(maxDirection_, partMax[part]);
     }
     switch (settings.cg_line_search_type) {
     case 3:

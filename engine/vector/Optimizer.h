@@ -3,13 +3,20 @@
 // owns. Two methods share one family of line searches and one stopping rule: nonlinear
 // conjugate gradients (Fletcher-Reeves), and iterations along the objective's own
 // search direction.
+//
+// With a thread pool set, the element-wise vector updates (state moves, saves and
+// restores, direction resets) and the largest direction component run on it; the sums
+// (the gradient's square, the slope) stay in index order, so the result does not depend
+// on the thread count.
 
 #include "Array1D.h"
 #include "OptimizerSettings.h"
 
 #include <cstdint>
+#include <functional>
 
 class OptimizerObjective;
+class ThreadPool;
 
 class Optimizer {
 public:
@@ -18,6 +25,8 @@ public:
     Optimizer& operator=(const Optimizer&) = delete;
 
     void attach(OptimizerObjective* objective);
+    // The pool of the element-wise updates; null runs them on the calling thread.
+    void setThreadPool(ThreadPool* pool) { pool_ = pool; }
     void detach();
     void runConjugateGradient();
     void runObjectiveDirection();
@@ -38,6 +47,9 @@ public:
 
 private:
     void startRun(bool conjugate);
+    // Runs f(part, begin, end) over the fixed parts of [0, n_) (rangeCount() of them).
+    int32_t rangeCount() const;
+    void forEachRange(const std::function<void(int32_t, int32_t, int32_t)>& f);
     void evaluateGradient();
     void moveState(double t);
     void saveState();
@@ -51,6 +63,7 @@ private:
     void writeHistory();
 
     OptimizerObjective* objective_ = nullptr;
+    ThreadPool* pool_ = nullptr;
     int32_t n_ = 0;
     double** state_ = nullptr;
     Array1D<double> savedState_;

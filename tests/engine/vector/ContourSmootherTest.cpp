@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -583,5 +584,128 @@ TEST(ContourSmootherPlacement, PureNeighbourhoodsMoveOnlyByTheRandomOffset)
     for (int32_t i = 0; i < table.nodeCount; ++i) {
         EXPECT_NEAR(table.nodes[i].x, table.nodes[i].tracedX, 0.05);
         EXPECT_NEAR(table.nodes[i].y, table.nodes[i].tracedY, 0.05);
+    }
+}
+
+namespace {
+
+// A 240 x 180 wall of bricks 2 to 5 pixels wide and 2 or 3 high, each row shifted,
+// one shape per brick: thousands of shapes (a third of them under 8 pixels, with the
+// area term), enough loop positions and nodes for the prior sums and the node passes
+// to split into several parts each.
+void traceBrickWall(CoreEngine& engine)
+{
+    const int w = 240, h = 180;
+    std::vector<int> labels(size_t(w) * h);
+    int next = 0;
+    for (int y = 0, row = 0; y < h; ++row) {
+        const int rowHeight = std::min(2 + row % 2, h - y);
+        for (int x = 0, brick = row % 3; x < w; ++brick) {
+            const int brickWidth = std::min(2 + (brick * 7 + row) % 4, w - x);
+            for (int j = 0; j < rowHeight; ++j)
+                for (int i = 0; i < brickWidth; ++i)
+                    labels[size_t(x + i) + size_t(y + j) * w] = next;
+            ++next;
+            x += brickWidth;
+        }
+        y += rowHeight;
+    }
+    std::vector<uint32_t> colors;
+    for (int s = 0; s < next; ++s)
+        colors.push_back(bgra((s * 37) % 256, (s * 91) % 256, (s * 13) % 256));
+    scene::traceLabels(engine, labels, w, h, colors, false);
+}
+
+// Moves every free node by a seeded offset of up to 0.3 and marks every 7th node as
+// found in a crossing and every 11th as locked, so that every term is present.
+void disturbNodes(CoreEngine& engine)
+{
+    ShapeTable& table = engine.shapeTable;
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> offset(-0.3, 0.3);
+    for (int32_t i = table.borderNodeCount(); i < table.nodeCount; ++i) {
+        ContourNode& n = table.nodes[i];
+        n.x += offset(random);
+        n.y += offset(random);
+        if (i % 7 == 0)
+            n.state |= 0x10;
+        if (i % 11 == 0)
+            n.lockCount = 2;
+    }
+}
+
+struct ThreadedResult {
+    double potential = 0.0;
+    std::vector<Point2> gradient;
+    std::vector<Point2> smoothed;
+};
+
+ThreadedResult smoothBrickWall(int threads, int prior, int measurement)
+{
+    auto engine = newEngine();
+    engine->threadPool.setThreadCount(threads);
+    useConfigText(*engine, 7);
+    traceBrickWall(*engine);
+    ContourSmoother& smoother = engine->contourSmoother;
+    smoother.prior_types[0] = prior;
+    smoother.measurement_types[0] = measurement;
+    smoother.prepare(false);
+    smoother.usePhase(0);
+    disturbNodes(*engine);
+    ThreadedResult result;
+    result.potential = smoother.potential();
+    smoother.computeGradient();
+    for (int32_t i = 0; i < engine->shapeTable.nodeCount; ++i)
+        result.gradient.push_back(smoother.gradient()[i]);
+    // A few optimizer iterations from there.
+    smoother.phaseSettings[0].cg_max_iter = 12;
+    smoother.runPhase(0);
+    for (int32_t i = 0; i < engine->shapeTable.nodeCount; ++i)
+        result.smoothed.push_back({engine->shapeTable.nodes[i].x, engine->shapeTable.nodes[i].y});
+    return result;
+}
+
+void expectSameBits(const std::vector<Point2>& a, const std::vector<Point2>& b, const std::string& what)
+{
+    ASSERT_EQ(a.size(), b.size()) << what;
+    for (size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(std::memcmp(&a[i].x, &b[i].x, sizeof(double)), 0) << what << " x of node " << i;
+        ASSERT_EQ(std::memcmp(&a[i].y, &b[i].y, sizeof(double)), 0) << what << " y of node " << i;
+    }
+}
+
+} // namespace
+
+TEST(ContourSmootherThreads, PotentialGradientAndStepsDoNotDependOnTheThreadCount)
+{
+    {
+        // The fixture is large enough to be split.
+        auto engine = newEngine();
+        traceBrickWall(*engine);
+        int64_t positions = 0;
+        for (int32_t s = 0; s < engine->shapeTable.shapes.size; ++s)
+            positions += engine->shapeTable.shapes[s].loop.size;
+        ASSERT_GT(positions, 4 * 4096);
+        ASSERT_GT(engine->shapeTable.nodeCount, 4 * 4096);
+    }
+    struct Case {
+        const char* name;
+        int prior;
+        int measurement;
+    };
+    const Case cases[] = {
+        {"angle prior, spring", 3, 0},
+        {"square-root prior, loose spring", 1, 2},
+        {"quadratic prior, spring", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ThreadedResult one = smoothBrickWall(1, c.prior, c.measurement);
+        for (int threads : {3, 8}) {
+            const std::string what = std::string(c.name) + ", " + std::to_string(threads) + " threads";
+            const ThreadedResult many = smoothBrickWall(threads, c.prior, c.measurement);
+            EXPECT_EQ(std::memcmp(&one.potential, &many.potential, sizeof(double)), 0) << what;
+            expectSameBits(one.gradient, many.gradient, what + ", gradient");
+            expectSameBits(one.smoothed, many.smoothed, what + ", smoothed nodes");
+        }
     }
 }

@@ -1,11 +1,14 @@
 #include "Optimizer.h"
 #include "OptimizerObjective.h"
+#include "ThreadPool.h"
 
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -349,4 +352,77 @@ TEST(OptimizerInternalError, RunsThatCannotStartAreInternalErrors)
               "Error, search direction pointers required.");
     EXPECT_EQ(testsupport::internalErrorOf([&] { both.runConjugateGradient(); }), "(none)");
     EXPECT_LT(bowl.x[0] * bowl.x[0] + bowl.x[1] * bowl.x[1], 1e-3);
+}
+
+namespace {
+
+// A separable quartic over 200,000 variables (enough for several parts of the
+// optimizer's element-wise updates), with seeded weights and targets.
+FunctionObjective wideQuartic()
+{
+    const size_t n = 200000;
+    std::vector<double> weight(n), target(n), start(n);
+    uint32_t state = 12345;
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        weight[i] = 0.5 + next();
+        target[i] = next() - 0.5;
+        start[i] = 2.0 * next() - 1.0;
+    }
+    auto f = [weight, target](const std::vector<double>& x) {
+        double sum = 0.0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            const double d = x[i] - target[i];
+            sum += weight[i] * d * d + d * d * d * d;
+        }
+        return sum;
+    };
+    auto g = [weight, target](const std::vector<double>& x, std::vector<double>& out) {
+        for (size_t i = 0; i < x.size(); ++i) {
+            const double d = x[i] - target[i];
+            out[i] = 2.0 * weight[i] * d + 4.0 * d * d * d;
+        }
+    };
+    return FunctionObjective(start, f, g);
+}
+
+} // namespace
+
+TEST(OptimizerThreads, StepsDoNotDependOnThePool)
+{
+    // Conjugate gradients with a step limit (the largest direction component) and
+    // saved states, and the objective's direction with blind steps (restores).
+    for (bool conjugate : {true, false}) {
+        std::vector<double> reference;
+        for (int threads : {0, 1, 3, 8}) {
+            FunctionObjective obj = wideQuartic();
+            obj.ownDirection = !conjugate;
+            ThreadPool pool;
+            pool.setThreadCount(std::max(threads, 1));
+            Optimizer opt;
+            if (threads > 0)
+                opt.setThreadPool(&pool);
+            opt.attach(&obj);
+            opt.settings.cg_max_iter = 15;
+            opt.settings.cg_max_step_size = 0.05;
+            opt.settings.cg_line_search_type = conjugate ? 0 : 5;
+            opt.settings.cg_num_blind_steps = 2;
+            opt.settings.cg_num_seeing_steps = 1;
+            if (conjugate)
+                opt.runConjugateGradient();
+            else
+                opt.runObjectiveDirection();
+            if (threads == 0) {
+                reference = obj.x;
+                continue;
+            }
+            ASSERT_EQ(obj.x.size(), reference.size());
+            for (size_t i = 0; i < reference.size(); ++i)
+                ASSERT_EQ(std::memcmp(&obj.x[i], &reference[i], sizeof(double)), 0)
+                    << "variable " << i << ", " << threads << " threads, conjugate " << conjugate;
+        }
+    }
 }
