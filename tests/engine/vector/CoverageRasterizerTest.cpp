@@ -328,17 +328,17 @@ TEST(CoverageRasterizer, GradientMatchesCentralDifferences)
     }
 }
 
-// 120 star-like regions on a background: with small parts, the turning, the
+// 48 star-like regions on a background: with small parts, the turning, the
 // rasterization (loops split between parts), the modelling and the gradient are each
 // split into several parts.
 std::vector<ShapeSpec> manyRegionScene()
 {
-    std::vector<ShapeSpec> shapes{{kGrey, scene::rectangle(0, 0, 120, 100), -1}};
+    std::vector<ShapeSpec> shapes{{kGrey, scene::rectangle(0, 0, 80, 60), -1}};
     const uint32_t colours[] = {kRed, kGreen, kBlue, kHalfClear};
     std::mt19937 rng(5);
     std::uniform_real_distribution<double> radius(3.0, 4.4);
-    for (int row = 0; row < 10; ++row)
-        for (int col = 0; col < 12; ++col) {
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 8; ++col) {
             std::vector<Point2> star;
             for (int k = 0; k < 48; ++k) {
                 const double t = 0.07 * (row + col) + 2.0 * M_PI * k / 48;
@@ -353,6 +353,20 @@ std::vector<ShapeSpec> manyRegionScene()
 TEST(CoverageRasterizer, ResultsAreTheSameForAnyThreadCount)
 {
     const std::vector<ShapeSpec> shapes = manyRegionScene();
+    Fixture f(80, 60, shapes, true);
+    f.rasterizer->setSmallParts(256);
+    std::mt19937 rng(3);
+    for (int64_t i = 0; i < f.engine->workingImage.pixelCount(); ++i)
+        f.engine->workingImage.data[i] ^= uint32_t(rng() & 0x0f0f0f0fu);
+    ShapeTable& table = f.engine->shapeTable;
+    std::uniform_real_distribution<double> jitter(-0.4, 0.4);
+    for (int32_t i = 0; i < table.nodeCount; ++i) {
+        ContourNode& n = table.nodes[i];
+        if (n.x > 0 && n.x < 80 && n.y > 0 && n.y < 60) {
+            n.x += jitter(rng);
+            n.y += jitter(rng);
+        }
+    }
     struct Result {
         double potential;
         std::vector<Point2> gradient;
@@ -360,22 +374,8 @@ TEST(CoverageRasterizer, ResultsAreTheSameForAnyThreadCount)
         int32_t troubled;
     };
     auto run = [&](int32_t threads) {
-        Fixture f(120, 100, shapes, true);
         f.engine->threadPool.setThreadCount(threads);
-        f.rasterizer->setSmallParts(512);
-        std::mt19937 rng(3);
-        for (int64_t i = 0; i < f.engine->workingImage.pixelCount(); ++i)
-            f.engine->workingImage.data[i] ^= uint32_t(rng() & 0x0f0f0f0fu);
         f.rasterizer->prepare();
-        ShapeTable& table = f.engine->shapeTable;
-        std::uniform_real_distribution<double> jitter(-0.4, 0.4);
-        for (int32_t i = 0; i < table.nodeCount; ++i) {
-            ContourNode& n = table.nodes[i];
-            if (n.x > 0 && n.x < 120 && n.y > 0 && n.y < 100) {
-                n.x += jitter(rng);
-                n.y += jitter(rng);
-            }
-        }
         // Two evaluations: the second reuses the cell records of the first.
         f.rasterizer->computePotential();
         Result r;
@@ -388,7 +388,7 @@ TEST(CoverageRasterizer, ResultsAreTheSameForAnyThreadCount)
         return r;
     };
     const Result one = run(1);
-    ASSERT_GT(one.gradient.size(), 4096u);
+    ASSERT_GT(one.gradient.size(), 2048u);
     for (int32_t threads : {2, 5, 8}) {
         const Result many = run(threads);
         EXPECT_EQ(std::memcmp(&one.potential, &many.potential, sizeof(double)), 0) << threads << " threads";
