@@ -17,10 +17,12 @@
 // The work runs on the engine's thread pool in fixed parts: whole shapes in parts of
 // about equal loop length for the running turning of every edge, all loop positions
 // in equal parts for the rasterization (a long loop is split between parts), the
-// touched cells in parts of equal count for the modelling and the gradient. Cells are numbered in the order of their
-// first entry, as one thread rasterizing the shapes in order would number them; each
-// cell's error and each gradient share is kept and added up afterwards in that order,
-// so the potential and the gradient do not depend on the number of threads.
+// touched cells in parts of equal count for the modelling and the gradient, the nodes
+// in ranges for adding up the gradient shares. Cells are numbered in the order of
+// their first entry, as one thread rasterizing the shapes in order would number them;
+// each cell's error and each node's gradient shares are added up in that order, so the
+// potential and the gradient do not depend on the number of threads. A small picture
+// is one part.
 
 #include "Array1D.h"
 #include "Array2D.h"
