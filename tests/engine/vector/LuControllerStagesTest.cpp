@@ -94,6 +94,14 @@ LuVectorizationSettings blendedLogoSettings()
     return s;
 }
 
+LuVectorizationSettings flatLogoSettings()
+{
+    LuVectorizationSettings s;
+    s.imageCategory = LuImageCategoryLogoFlat;
+    s.paletteMode = LuPaletteModeFlexible;
+    return s;
+}
+
 // The stages in the order a conversion runs them.
 const Stage kChain[] = {Stage::Classification, Stage::PaletteSearch, Stage::Segmentation,
                         Stage::ContourSmoothing, Stage::BezierFitting, Stage::VectorWriting};
@@ -402,9 +410,7 @@ TEST(LuControllerEdits, EditsThatCannotBeAppliedAreAppliedByTheNextCall)
     const BgraImage picture = testsupport::flatThreeColourLogo(30, 20);
     LuController c;
     ASSERT_EQ(c.loadImagePixels(picture.data, picture.width, picture.height), 0);
-    LuVectorizationSettings s;
-    s.imageCategory = LuImageCategoryLogoFlat;
-    s.paletteMode = LuPaletteModeFlexible;
+    LuVectorizationSettings s = flatLogoSettings();
     ASSERT_EQ(c.segmentImage(s), LuResultOk);
     const int shapes = c.shapeCount();
     ASSERT_GE(shapes, 3);
@@ -441,9 +447,7 @@ TEST(LuControllerStages, NewPictureLeavesNothingCurrent)
     const BgraImage picture = testsupport::flatThreeColourLogo(30, 20);
     LuController c;
     ASSERT_EQ(c.loadImagePixels(picture.data, picture.width, picture.height), 0);
-    LuVectorizationSettings s;
-    s.imageCategory = LuImageCategoryLogoFlat;
-    s.paletteMode = LuPaletteModeFlexible;
+    LuVectorizationSettings s = flatLogoSettings();
     ASSERT_EQ(c.fitBeziers(s), LuResultOk);  // runs smoothing and segmentation first
     EXPECT_FALSE(c.needsSegmentation(s, nullptr));
     EXPECT_FALSE(c.needsBezierFitting(s, nullptr));
