@@ -697,7 +697,7 @@ void CoverageRasterizer::numberCells()
                 // The cell's image value and base error are kept in slot order for the
                 // modelling pass.
                 const CellPixel& record = cellPixels_[index];
-                touched_[slot] = TouchedCell{cellOfBlocked(index), index, record.pixel, record.baseError};
+                touched_[slot] = TouchedCell{cellOfBlocked(index), record.pixel, record.baseError};
                 known = CellSlot{slot, evaluation_};
                 slotBegin_[slot + 1] = 0;
             }
@@ -965,8 +965,8 @@ void CoverageRasterizer::addGradient(Point2* gradient)
 {
     // Each part keeps its cells' shares, grouped by node range in their cell order;
     // each node range then adds the parts' shares in part order, so every node's
-    // derivative is summed as one pass over the cells would sum it.
-    // One thread adds them in one pass.
+    // derivative is summed as one pass over the cells would sum it. One thread takes
+    // all nodes as one range.
     const int32_t nodeCount = shapeTable_->nodeCount;
     const int32_t ranges =
         pool_->threadCount() > 1 ? ThreadPool::partCount(nodeCount, minNodeRange_, kMaxParts) : 1;
@@ -1001,22 +1001,13 @@ void CoverageRasterizer::addGradient(Point2* gradient)
             begin[r] = begin[r - 1];
         begin[0] = 0;
     });
-    if (ranges == 1) {
-        for (int32_t k = 0; k < slotPartCount_; ++k) {
-            const Part& part = parts_[size_t(k)];
-            for (int32_t i = 0; i < part.shareCount; ++i) {
-                const GradientShare& share = part.shares[i];
-                gradient[share.node].x += share.x;
-                gradient[share.node].y += share.y;
-            }
-        }
-        return;
-    }
+    // With one range, a part's shares are its range as they stand.
     pool_->run(ranges, [&](int32_t r) {
         for (int32_t k = 0; k < slotPartCount_; ++k) {
             const Part& part = parts_[size_t(k)];
-            const GradientShare* shares = part.rangedShares.data;
-            for (int32_t i = part.rangeBegin[r]; i < part.rangeBegin[r + 1]; ++i) {
+            const GradientShare* shares = ranges == 1 ? part.shares.data : part.rangedShares.data;
+            const int32_t end = ranges == 1 ? part.shareCount : part.rangeBegin[r + 1];
+            for (int32_t i = ranges == 1 ? 0 : part.rangeBegin[r]; i < end; ++i) {
                 gradient[shares[i].node].x += shares[i].x;
                 gradient[shares[i].node].y += shares[i].y;
             }

@@ -238,7 +238,6 @@ private:
     };
     struct TouchedCell {
         int64_t cell;
-        int32_t blocked;
         uint32_t pixel;
         float baseError;
     };
