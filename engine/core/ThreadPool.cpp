@@ -52,6 +52,19 @@ int32_t ThreadPool::partCount(int64_t total, int64_t minPart, int32_t maxParts)
     return int32_t(std::min<int64_t>(parts, std::max(1, maxParts)));
 }
 
+void ThreadPool::splitWholeItems(const int32_t* starts, int32_t count, int32_t parts, int32_t* bounds)
+{
+    const int64_t total = starts[count];
+    int32_t part = 0;
+    bounds[0] = 0;
+    for (int32_t i = 0; i < count && part + 1 < parts; ++i)
+        while (part + 1 < parts && starts[i + 1] >= partBegin(total, parts, part + 1))
+            bounds[++part] = i + 1;
+    while (part + 1 < parts)
+        bounds[++part] = count;
+    bounds[parts] = count;
+}
+
 void ThreadPool::startWorkers()
 {
     stopping_ = false;

@@ -48,6 +48,10 @@ public:
     // least minPart long (the last may be shorter); part k is [partBegin(k), partBegin(k + 1)).
     static int32_t partCount(int64_t total, int64_t minPart, int32_t maxParts = 64);
     static int64_t partBegin(int64_t total, int32_t parts, int32_t k) { return total * k / parts; }
+    // Splits the items 0 .. count - 1, item i covering [starts[i], starts[i + 1]) of a
+    // total of starts[count], into parts runs of whole items of about equal size: part k
+    // holds the items bounds[k] .. bounds[k + 1] - 1 (bounds has parts + 1 places).
+    static void splitWholeItems(const int32_t* starts, int32_t count, int32_t parts, int32_t* bounds);
 
 private:
     void startWorkers();

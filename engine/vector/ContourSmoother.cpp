@@ -513,14 +513,7 @@ void ContourSmoother::partitionLoops()
     priorPartCount_ = ThreadPool::partCount(total, kMinPriorPart, kMaxPriorParts);
     if (priorParts_.size < priorPartCount_ + 1)
         priorParts_.resize(priorPartCount_ + 1);
-    priorParts_[0] = 0;
-    int32_t part = 0;
-    for (int32_t s = 0; s < shapes.size && part + 1 < priorPartCount_; ++s)
-        while (part + 1 < priorPartCount_ && loopOffsets_[s + 1] >= ThreadPool::partBegin(total, priorPartCount_, part + 1))
-            priorParts_[++part] = s + 1;
-    while (part + 1 < priorPartCount_)
-        priorParts_[++part] = shapes.size;
-    priorParts_[priorPartCount_] = shapes.size;
+    ThreadPool::splitWholeItems(loopOffsets_.data, shapes.size, priorPartCount_, priorParts_.data);
     if (int32_t(partEdges_.size()) < priorPartCount_)
         partEdges_.resize(size_t(priorPartCount_));
     if (int32_t(partCrossingTerms_.size()) < priorPartCount_)

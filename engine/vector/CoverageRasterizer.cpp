@@ -188,17 +188,7 @@ void CoverageRasterizer::prepare()
     edgeTurnings_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
     shapePartCount_ = ThreadPool::partCount(totalLoop, minShapePart_, kMaxParts);
     shapeParts_.resize(shapePartCount_ + 1);
-    {
-        int32_t part = 0;
-        shapeParts_[0] = 0;
-        for (int32_t s = 0; s < shapes.size && part + 1 < shapePartCount_; ++s)
-            while (part + 1 < shapePartCount_ &&
-                   loopStarts_[s + 1] >= ThreadPool::partBegin(totalLoop, shapePartCount_, part + 1))
-                shapeParts_[++part] = s + 1;
-        while (part + 1 < shapePartCount_)
-            shapeParts_[++part] = shapes.size;
-        shapeParts_[shapePartCount_] = shapes.size;
-    }
+    ThreadPool::splitWholeItems(loopStarts_.data, shapes.size, shapePartCount_, shapeParts_.data);
     edgePartCount_ = ThreadPool::partCount(totalLoop, minEdgePart_, kMaxParts);
     edgeParts_.resize(edgePartCount_ + 1);
     for (int32_t k = 0; k <= edgePartCount_; ++k)

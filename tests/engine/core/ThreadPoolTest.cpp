@@ -111,4 +111,25 @@ TEST(ThreadPoolCount, PartsDependOnTheWorkOnly)
     EXPECT_EQ(ThreadPool::partBegin(1000, 7, 7), 1000);
 }
 
+TEST(ThreadPoolCount, WholeItemsSplitIntoPartsOfAboutEqualSize)
+{
+    struct Case {
+        std::vector<int32_t> starts;  // item i covers [starts[i], starts[i + 1])
+        int32_t parts;
+        std::vector<int32_t> bounds;
+    };
+    const Case cases[] = {
+        // An empty item and one item bigger than a part.
+        {{0, 5, 5, 10, 30, 31}, 3, {0, 3, 4, 5}},
+        // More parts than items: some parts stay empty.
+        {{0, 10, 20}, 4, {0, 1, 1, 2, 2}},
+        {{0, 7}, 1, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int32_t> bounds(size_t(c.parts) + 1, -1);
+        ThreadPool::splitWholeItems(c.starts.data(), int32_t(c.starts.size()) - 1, c.parts, bounds.data());
+        EXPECT_EQ(bounds, c.bounds);
+    }
+}
+
 } // namespace
