@@ -1,20 +1,42 @@
 #include "ThreadPool.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
 
-// Rounds a waiting worker checks for a new job before it sleeps: a stage that runs
-// many short jobs in a row (one per potential evaluation) wakes its workers without
-// a trip through the scheduler, while an idle pool costs no processor time.
-constexpr int kSpinRounds = 200;
+// How long an idle worker watches for the next job before it sleeps, and how long the
+// caller watches for the last tasks to end before it sleeps: a stage that runs many
+// short jobs in a row (several per potential evaluation, with short serial steps in
+// between) hands them out without a trip through the scheduler, while an idle pool
+// soon costs no processor time.
+constexpr auto kWorkerSpin = std::chrono::microseconds(500);
+constexpr auto kCallerSpin = std::chrono::microseconds(200);
+// Pause rounds between two looks at the clock.
+constexpr int kRoundsPerClockCheck = 64;
 
 inline void cpuRelax()
 {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #endif
+}
+
+// Spins until done() holds or the time is up; true when done() held.
+template <typename Done>
+bool spinUntil(Done done, std::chrono::microseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        for (int i = 0; i < kRoundsPerClockCheck; ++i) {
+            if (done())
+                return true;
+            cpuRelax();
+        }
+        if (std::chrono::steady_clock::now() >= end)
+            return done();
+    }
 }
 
 } // namespace
@@ -67,10 +89,9 @@ void ThreadPool::splitWholeItems(const int32_t* starts, int32_t count, int32_t p
 
 void ThreadPool::startWorkers()
 {
-    stopping_ = false;
-    // A worker waits for the first generation after the one current now, however
-    // late it starts.
-    const uint64_t current = generation_.load(std::memory_order_relaxed);
+    stopping_.store(false);
+    // A worker waits for the first job opened after now, however late it starts.
+    const uint64_t current = generation_.load();
     workers_.reserve(size_t(threadCount_ - 1));
     for (int32_t t = 1; t < threadCount_; ++t)
         workers_.emplace_back(&ThreadPool::workerLoop, this, current);
@@ -80,16 +101,17 @@ void ThreadPool::stopWorkers()
 {
     if (workers_.empty())
         return;
+    stopping_.store(true);
+    // Two steps keep the generation even: no job is open.
+    generation_.fetch_add(2);
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-        generation_.fetch_add(1, std::memory_order_release);
     }
     wake_.notify_all();
     for (std::thread& t : workers_)
         t.join();
     workers_.clear();
-    stopping_ = false;
+    stopping_.store(false);
 }
 
 void ThreadPool::run(int32_t count, const std::function<void(int32_t)>& task)
@@ -103,34 +125,41 @@ void ThreadPool::run(int32_t count, const std::function<void(int32_t)>& task)
     }
     if (workers_.empty())
         startWorkers();
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        task_ = &task;
-        count_ = count;
-        next_.store(0, std::memory_order_relaxed);
-        failed_.store(false, std::memory_order_relaxed);
-        error_ = nullptr;
-        errorTask_ = -1;
-        generation_.fetch_add(1, std::memory_order_release);
+    // No worker is inside a job now (the last run() saw active_ at zero after closing
+    // its job), so the job can be written without a lock.
+    task_ = &task;
+    count_ = count;
+    next_.store(0, std::memory_order_relaxed);
+    failed_.store(false, std::memory_order_relaxed);
+    error_ = nullptr;
+    errorTask_ = -1;
+    generation_.fetch_add(1);  // odd: the job is open
+    if (sleepers_.load() > 0) {
+        // Only as many sleeping workers as there are tasks beyond the caller's own.
+        // Taking the lock makes sure a worker that announced its sleep is waiting.
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+        }
+        const int32_t helpers = std::min<int32_t>(count - 1, int32_t(workers_.size()));
+        if (helpers >= int32_t(workers_.size()))
+            wake_.notify_all();
+        else
+            for (int32_t i = 0; i < helpers; ++i)
+                wake_.notify_one();
     }
-    // Only as many sleeping workers as there are tasks beyond the caller's own.
-    const int32_t helpers = std::min<int32_t>(count - 1, int32_t(workers_.size()));
-    if (helpers >= int32_t(workers_.size()))
-        wake_.notify_all();
-    else
-        for (int32_t i = 0; i < helpers; ++i)
-            wake_.notify_one();
     work();
-    // Every task is taken; wait for the workers still running one. A worker that wakes
-    // only now finds the job gone and does not hold the caller up.
-    std::exception_ptr error;
-    {
+    // Every task is taken: close the job, then wait for the workers still running one.
+    // A worker that comes only now finds the job closed and does not hold the caller up.
+    generation_.fetch_add(1);
+    if (!spinUntil([this] { return active_.load() == 0; }, kCallerSpin)) {
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return active_ == 0; });
-        task_ = nullptr;
-        error = error_;
-        error_ = nullptr;
+        callerSleeps_.store(true);
+        done_.wait(lock, [this] { return active_.load() == 0; });
+        callerSleeps_.store(false);
     }
+    task_ = nullptr;
+    std::exception_ptr error = error_;
+    error_ = nullptr;
     if (error)
         std::rethrow_exception(error);
 }
@@ -156,35 +185,35 @@ void ThreadPool::work()
     }
 }
 
+void ThreadPool::leaveJob()
+{
+    if (active_.fetch_sub(1) == 1 && callerSleeps_.load()) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+        }
+        done_.notify_one();
+    }
+}
+
 void ThreadPool::workerLoop(uint64_t seen)
 {
     for (;;) {
-        bool woken = false;
-        for (int i = 0; i < kSpinRounds; ++i) {
-            if (generation_.load(std::memory_order_acquire) != seen) {
-                woken = true;
-                break;
-            }
-            cpuRelax();
-        }
-        {
+        const auto changed = [&] { return generation_.load(std::memory_order_acquire) != seen; };
+        if (!spinUntil(changed, kWorkerSpin)) {
             std::unique_lock<std::mutex> lock(mutex_);
-            if (!woken)
-                wake_.wait(lock, [&] { return generation_.load(std::memory_order_relaxed) != seen; });
-            seen = generation_.load(std::memory_order_relaxed);
-            if (stopping_)
-                return;
-            if (!task_ || next_.load(std::memory_order_relaxed) >= count_)
-                continue;  // the job is over or fully taken
-            ++active_;
+            sleepers_.fetch_add(1);
+            wake_.wait(lock, [&] { return generation_.load() != seen; });
+            sleepers_.fetch_sub(1);
         }
-        work();
-        bool last;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            last = --active_ == 0;
-        }
-        if (last)
-            done_.notify_one();
+        const uint64_t generation = generation_.load();
+        seen = generation;
+        if (stopping_.load())
+            return;
+        if (!(generation & 1))
+            continue;  // no job open
+        active_.fetch_add(1);
+        if (generation_.load() == generation)
+            work();
+        leaveJob();
     }
 }

@@ -59,24 +59,34 @@ private:
     void workerLoop(uint64_t seen);
     // Takes and runs tasks of the current job until none is left.
     void work();
+    // A worker is done with the job it counted itself into.
+    void leaveJob();
 
     int32_t threadCount_ = 1;
     std::vector<std::thread> workers_;
 
-    // The current job: written by the calling thread under mutex_ before generation_
-    // changes, read by the workers after they saw the change.
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
+    // The current job: written by the calling thread before generation_ turns odd (the
+    // job is open), read by the workers that saw it turn. generation_ turns even again
+    // when the caller has run out of tasks; a worker counts itself into active_ and then
+    // checks that the job it saw is still open, so once the caller has closed the job
+    // and seen active_ at zero, no worker touches the job any more.
     const std::function<void(int32_t)>* task_ = nullptr;
     int32_t count_ = 0;
     std::atomic<uint64_t> generation_{0};
-    bool stopping_ = false;
+    std::atomic<bool> stopping_{false};
     // Claimed by every thread of the job; failed_ ends the handing out early.
     std::atomic<int32_t> next_{0};
     std::atomic<bool> failed_{false};
-    // Workers running tasks of the current job (guarded by mutex_).
-    int32_t active_ = 0;
+    // Workers inside the current job.
+    std::atomic<int32_t> active_{0};
+    // Sleeping is the slow path: a worker spins a while for the next job, and the
+    // caller spins a while for the workers to finish; either sleeps only after that,
+    // and is only woken (under mutex_) when it announced that it sleeps.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::atomic<int32_t> sleepers_{0};
+    std::atomic<bool> callerSleeps_{false};
     // The exception of the lowest-numbered failed task (guarded by mutex_).
     std::exception_ptr error_;
     int32_t errorTask_ = -1;
