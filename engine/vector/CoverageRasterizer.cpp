@@ -5,6 +5,7 @@
 #include "ThreadPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,10 @@ constexpr int32_t kCornerKind = 0x18b;
 // neutralised cell (model = image).
 constexpr int32_t kLabelColor = -1;
 constexpr int32_t kNeutralised = -2;
+// While the cells are numbered: the slot of a part's cell that no earlier part
+// touches, and of one that an earlier part touches.
+constexpr int32_t kOwnedCell = -1;
+constexpr int32_t kSharedCell = -2;
 // The work is split into at most this many parts, of at least the given sizes (loop
 // positions for the turning and the rasterization, touched cells for the modelling):
 // enough parts to keep every core busy, few enough that each is worth handing out (a
@@ -215,7 +220,7 @@ void CoverageRasterizer::prepare()
     blockColumns_ = (cols_ + 3) / 4;
     const int64_t blocked = int64_t(blockColumns_) * ((rows_ + 3) / 4) * 16;
     cellSlots_.resize(int32_t(blocked));
-    cellSlots_.fill(CellSlot{-1, 0});
+    cellSlots_.fill(0);
     evaluation_ = 0;
     cellPixels_.resize(int32_t(blocked));
     for (int64_t c = 0; c < n; ++c) {
@@ -232,8 +237,8 @@ void CoverageRasterizer::prepare()
 
 int32_t CoverageRasterizer::slotOf(int64_t cell) const
 {
-    const CellSlot& record = cellSlots_[blockedIndex(cell % cols_, cell / cols_)];
-    return record.evaluation == evaluation_ && evaluation_ != 0 ? record.slot : -1;
+    const uint64_t state = cellSlots_[blockedIndex(cell % cols_, cell / cols_)];
+    return uint32_t(state >> 32) == evaluation_ && evaluation_ != 0 ? int32_t(uint32_t(state)) : -1;
 }
 
 Color4f CoverageRasterizer::labelColor(int64_t cell)
@@ -290,7 +295,7 @@ void CoverageRasterizer::emptyCellLists()
     // base error), so the potential depends on the node positions alone. Their slot
     // numbers stay behind under the old evaluation number; slotOf() no longer accepts them.
     if (++evaluation_ == 0) {
-        cellSlots_.fill(CellSlot{-1, 0});
+        cellSlots_.fill(0);
         evaluation_ = 1;
     }
     touchedCount_ = 0;
@@ -649,7 +654,9 @@ void CoverageRasterizer::numberCells()
     // Cells are numbered in the order of their first entry over the parts in order, as
     // one pass over all entries would number them, and each part's entries of a cell
     // follow those of the parts before it. The parts list their cells first, so that
-    // this pass visits every cell once per part that touches it, not once per entry.
+    // the passes below visit every cell once per part that touches it, not once per
+    // entry. A cell belongs to the first part that touches it; the parts number their
+    // own cells side by side, from the count of cells of the parts before them.
     pool_->run(edgePartCount_, [this](int32_t k) { groupPartEntries(parts_[size_t(k)]); });
     int32_t total = 0, pairs = 0;
     for (int32_t k = 0; k < edgePartCount_; ++k) {
@@ -661,40 +668,104 @@ void CoverageRasterizer::numberCells()
         growKeeping(touched_, 0);
     if (slotBegin_.size < pairs + 2)
         slotBegin_.resize(std::max(pairs + 2, 2 * slotBegin_.size));
-    // The records of the cells a little further on are fetched while this one is worked
-    // on: the cells lie all over the image.
-    constexpr int32_t kAhead = 8;
+    if (edgePartCount_ == 1) {
+        Part& part = parts_[0];
+        for (int32_t c = 0; c < part.cellCount; ++c)
+            part.cells[c].slot = kOwnedCell;
+        part.ownedCount = part.cellCount;
+    } else {
+        pool_->run(edgePartCount_, [this](int32_t k) { claimPartCells(k); });
+        pool_->run(edgePartCount_, [this](int32_t k) { findOwnedCells(k); });
+    }
+    touchedCount_ = 0;
     for (int32_t k = 0; k < edgePartCount_; ++k) {
+        Part& part = parts_[size_t(k)];
+        part.firstSlot = touchedCount_;
+        touchedCount_ += part.ownedCount;
+    }
+    pool_->run(edgePartCount_, [this](int32_t k) { numberOwnedCells(parts_[size_t(k)]); });
+    if (edgePartCount_ == 1)
+        return;
+
+    // A cell that several parts touch: the entries of the later parts follow those of
+    // the earlier ones, in part order.
+    constexpr int32_t kAhead = 8;
+    for (int32_t k = 1; k < edgePartCount_; ++k) {
         Part& part = parts_[size_t(k)];
         PartCell* cells = part.cells.data;
         const int32_t count = part.cellCount;
         for (int32_t c = 0; c < count; ++c) {
-            if (c + 2 * kAhead < count) {
-                __builtin_prefetch(&cellSlots_[cells[c + 2 * kAhead].index]);
-                __builtin_prefetch(&cellPixels_[cells[c + 2 * kAhead].index]);
-            }
-            if (c + kAhead < count) {
-                const CellSlot& ahead = cellSlots_[cells[c + kAhead].index];
-                if (ahead.evaluation == evaluation_)
-                    __builtin_prefetch(&slotBegin_[ahead.slot + 1]);
-            }
+            if (c + kAhead < count && cells[c + kAhead].slot == kSharedCell)
+                __builtin_prefetch(&cellSlots_[cells[c + kAhead].index]);
             PartCell& cell = cells[c];
-            const int32_t index = cell.index;
-            CellSlot& known = cellSlots_[index];
-            int32_t slot = known.slot;
-            if (known.evaluation != evaluation_) {
-                slot = touchedCount_++;
-                // The cell's image value and base error are kept in slot order for the
-                // modelling pass.
-                const CellPixel& record = cellPixels_[index];
-                touched_[slot] = TouchedCell{cellOfBlocked(index), record.pixel, record.baseError};
-                known = CellSlot{slot, evaluation_};
-                slotBegin_[slot + 1] = 0;
-            }
+            if (cell.slot != kSharedCell)
+                continue;
+            const int32_t slot = int32_t(uint32_t(cellSlots_[cell.index]));
             cell.slot = slot;
             cell.rankBase = slotBegin_[slot + 1];
             slotBegin_[slot + 1] += cell.count;
         }
+    }
+}
+
+void CoverageRasterizer::claimPartCells(int32_t k)
+{
+    // A cell's state ends up holding the first part that touches it. A cell that an
+    // earlier part already claimed is left alone without a locked instruction (they
+    // are slow on cells all over the image).
+    const Part& part = parts_[size_t(k)];
+    const uint64_t current = uint64_t(evaluation_) << 32;
+    const uint64_t mine = current | uint32_t(k);
+    for (int32_t c = 0; c < part.cellCount; ++c) {
+        std::atomic_ref<uint64_t> state(cellSlots_[part.cells[c].index]);
+        uint64_t seen = state.load(std::memory_order_relaxed);
+        while ((seen < current || seen > mine) &&
+               !state.compare_exchange_weak(seen, mine, std::memory_order_relaxed)) {
+        }
+    }
+}
+
+void CoverageRasterizer::findOwnedCells(int32_t k)
+{
+    Part& part = parts_[size_t(k)];
+    int32_t owned = 0;
+    for (int32_t c = 0; c < part.cellCount; ++c) {
+        PartCell& cell = part.cells[c];
+        if (uint32_t(cellSlots_[cell.index]) == uint32_t(k)) {
+            cell.slot = kOwnedCell;
+            ++owned;
+        } else {
+            cell.slot = kSharedCell;
+        }
+    }
+    part.ownedCount = owned;
+}
+
+void CoverageRasterizer::numberOwnedCells(Part& part)
+{
+    // The records of the cells a little further on are fetched while this one is worked
+    // on: the cells lie all over the image.
+    constexpr int32_t kAhead = 8;
+    PartCell* cells = part.cells.data;
+    const int32_t count = part.cellCount;
+    const uint64_t current = uint64_t(evaluation_) << 32;
+    int32_t slot = part.firstSlot;
+    for (int32_t c = 0; c < count; ++c) {
+        if (c + kAhead < count && cells[c + kAhead].slot == kOwnedCell)
+            __builtin_prefetch(&cellPixels_[cells[c + kAhead].index]);
+        PartCell& cell = cells[c];
+        if (cell.slot != kOwnedCell)
+            continue;
+        const int32_t index = cell.index;
+        // The cell's image value and base error are kept in slot order for the
+        // modelling pass.
+        const CellPixel& record = cellPixels_[index];
+        touched_[slot] = TouchedCell{cellOfBlocked(index), record.pixel, record.baseError};
+        cellSlots_[index] = current | uint32_t(slot);
+        cell.slot = slot;
+        cell.rankBase = 0;
+        slotBegin_[slot + 1] = cell.count;
+        ++slot;
     }
 }
 

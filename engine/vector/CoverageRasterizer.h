@@ -178,6 +178,10 @@ private:
         // table from blocked cell index to place in that list (-1 when empty).
         Array1D<PartCell> cells;
         int32_t cellCount = 0;
+        // While the cells are numbered: the cells whose first part this is, and the
+        // slot of the first of them.
+        int32_t ownedCount = 0;
+        int32_t firstSlot = 0;
         Array1D<int32_t> hashCells;
         Array1D<int32_t> hashIds;
     };
@@ -196,6 +200,11 @@ private:
     void groupPartEntries(Part& part);
     // Numbers the touched cells in entry order and ranks each entry within its cell.
     void numberCells();
+    // Steps of numberCells on the part k: records in every cell that the part touches
+    // it; learns which of its cells no earlier part touches; numbers those.
+    void claimPartCells(int32_t k);
+    void findOwnedCells(int32_t k);
+    void numberOwnedCells(Part& part);
     void sortEntriesByCell();
     // The touched cells of the modelling and gradient part k.
     int32_t slotPartBegin(int32_t k) const;
@@ -245,13 +254,10 @@ private:
         int64_t cell;
         Color4f color;
     };
-    // Per pixel, in 4 x 4 blocks (blockedIndex): its slot in the evaluation that
-    // touched it last, with the number of that evaluation, and its CellPixel.
-    struct CellSlot {
-        int32_t slot;
-        uint32_t evaluation;
-    };
-    Array1D<CellSlot> cellSlots_;
+    // Per pixel, in 4 x 4 blocks (blockedIndex): the number of the evaluation that
+    // touched it last (high 32 bits) and its slot in that evaluation (low 32 bits;
+    // while the cells are numbered: the first part that touches it), and its CellPixel.
+    Array1D<uint64_t> cellSlots_;
     // Counts the evaluations (0: none since prepare), so that slots of earlier ones are
     // told apart without clearing them.
     uint32_t evaluation_ = 0;
