@@ -11,7 +11,7 @@ namespace {
 // short jobs in a row (several per potential evaluation, with short serial steps in
 // between) hands them out without a trip through the scheduler, while an idle pool
 // soon costs no processor time.
-constexpr auto kWorkerSpin = std::chrono::microseconds(500);
+constexpr auto kWorkerSpin = std::chrono::microseconds(2000);
 constexpr auto kCallerSpin = std::chrono::microseconds(200);
 // Pause rounds between two looks at the clock.
 constexpr int kRoundsPerClockCheck = 64;

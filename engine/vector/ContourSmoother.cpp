@@ -22,9 +22,9 @@ constexpr int32_t kSmallShape = 8;
 constexpr double kLooseSpring = 0.7;
 // The prior sums run in at most this many parts of at least this many loop positions.
 constexpr int32_t kMaxPriorParts = 64;
-constexpr int64_t kMinPriorPart = 4096;
+constexpr int64_t kMinPriorPart = 1024;
 // Nodes per part of the passes over the nodes, at least.
-constexpr int64_t kMinNodePart = 4096;
+constexpr int64_t kMinNodePart = 1024;
 
 // Two doubles side by side. Every operation on a pair is the one of the scalar code on
 // each of its halves, rounded the same way, so the two give the same bits.

@@ -31,12 +31,12 @@ constexpr int32_t kOwnedCell = -1;
 constexpr int32_t kSharedCell = -2;
 // The work is split into at most this many parts, of at least the given sizes (loop
 // positions for the turning and the rasterization, touched cells for the modelling):
-// enough parts to keep every core busy, few enough that each is worth handing out (a
-// small picture is one part: handing its evaluations out costs more than it saves).
+// enough parts to keep every core busy, few enough that each is worth handing out
+// (a part of a 512-pixel logo takes some microseconds, handing it out less than one).
 constexpr int32_t kMaxParts = 64;
-constexpr int64_t kMinShapePart = 4096;
-constexpr int64_t kMinEdgePart = 8192;
-constexpr int64_t kMinSlotPart = 8192;
+constexpr int64_t kMinShapePart = 256;
+constexpr int64_t kMinEdgePart = 256;
+constexpr int64_t kMinSlotPart = 256;
 // The smallest sizes a test may ask for.
 constexpr int64_t kSmallestPart = 16;
 // Nodes per range, at least, when the gradient shares are added node range by node range.

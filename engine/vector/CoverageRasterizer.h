@@ -21,8 +21,7 @@
 // in ranges for adding up the gradient shares. Cells are numbered in the order of
 // their first entry, as one thread rasterizing the shapes in order would number them;
 // each cell's error and each node's gradient shares are added up in that order, so the
-// potential and the gradient do not depend on the number of threads. A small picture
-// is one part.
+// potential and the gradient do not depend on the number of threads nor on the split.
 
 #include "Array1D.h"
 #include "Array2D.h"
