@@ -6,12 +6,12 @@
 #include "Color4f.h"
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 
 class Palette {
 public:
     Array1D<Color4f> colors;
-    std::map<uint32_t, int32_t> indexByColor;
+    std::unordered_map<uint32_t, int32_t> indexByColor;
     float cost = 0.0f;
 
     int32_t indexOf(uint32_t packed) const;
