@@ -191,10 +191,10 @@ void CoverageRasterizer::prepare()
     }
     loopStarts_[shapes.size] = int32_t(totalLoop);
     edgeTurnings_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
-    shapePartCount_ = ThreadPool::partCount(totalLoop, minShapePart_, kMaxParts);
+    shapePartCount_ = partCount(totalLoop, minShapePart_);
     shapeParts_.resize(shapePartCount_ + 1);
     ThreadPool::splitWholeItems(loopStarts_.data, shapes.size, shapePartCount_, shapeParts_.data);
-    edgePartCount_ = ThreadPool::partCount(totalLoop, minEdgePart_, kMaxParts);
+    edgePartCount_ = partCount(totalLoop, minEdgePart_);
     edgeParts_.resize(edgePartCount_ + 1);
     for (int32_t k = 0; k <= edgePartCount_; ++k)
         edgeParts_[k] = int32_t(ThreadPool::partBegin(totalLoop, edgePartCount_, k));
@@ -233,6 +233,13 @@ void CoverageRasterizer::prepare()
         record.baseError = float(pixelError(record.pixel, model));
         baseSum_ += double(record.baseError);
     }
+}
+
+int32_t CoverageRasterizer::partCount(int64_t total, int64_t minPart) const
+{
+    // The results do not depend on the split; one thread does best with one part (no
+    // merging of the parts' cell lists).
+    return pool_->threadCount() > 1 ? ThreadPool::partCount(total, minPart, kMaxParts) : 1;
 }
 
 int32_t CoverageRasterizer::slotOf(int64_t cell) const
@@ -336,7 +343,7 @@ double CoverageRasterizer::computePotential()
         slotModel_.resize(slotWeights_.size);
     if (slotDelta_.size < touchedCount_)
         slotDelta_.resize(slotWeights_.size);
-    slotPartCount_ = ThreadPool::partCount(touchedCount_, minSlotPart_, kMaxParts);
+    slotPartCount_ = partCount(touchedCount_, minSlotPart_);
     pool_->run(slotPartCount_, [this](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.troubledCount = 0;
@@ -1029,8 +1036,7 @@ void CoverageRasterizer::addGradient(Point2* gradient)
     // derivative is summed as one pass over the cells would sum it. One thread takes
     // all nodes as one range.
     const int32_t nodeCount = shapeTable_->nodeCount;
-    const int32_t ranges =
-        pool_->threadCount() > 1 ? ThreadPool::partCount(nodeCount, minNodeRange_, kMaxParts) : 1;
+    const int32_t ranges = partCount(nodeCount, minNodeRange_);
     const int32_t rangeSize = std::max<int32_t>(1, (nodeCount + ranges - 1) / ranges);
     pool_->run(slotPartCount_, [&](int32_t k) {
         Part& part = parts_[size_t(k)];

@@ -226,6 +226,8 @@ private:
     void collectTroubled(int32_t parts);
     int32_t findPolygon(const Part& part, int32_t shape) const;
     Color4f labelColor(int64_t cell);
+    // The number of parts of at least minPart of a total.
+    int32_t partCount(int64_t total, int64_t minPart) const;
     // The cell's slot in the current evaluation, or -1.
     int32_t slotOf(int64_t cell) const;
     double pixelError(uint32_t pixel, const double* model) const;
