@@ -4,6 +4,10 @@
 #include <chrono>
 #include <cstdlib>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace {
 
 // How long an idle worker watches for the next job before it sleeps, and how long the
@@ -11,8 +15,11 @@ namespace {
 // short jobs in a row (several per potential evaluation, with short serial steps in
 // between) hands them out without a trip through the scheduler, while an idle pool
 // soon costs no processor time.
+// With more threads than processors a spinning thread holds up the one it waits for,
+// so then they sleep at once.
 constexpr auto kWorkerSpin = std::chrono::microseconds(2000);
 constexpr auto kCallerSpin = std::chrono::microseconds(200);
+constexpr auto kNoSpin = std::chrono::microseconds(0);
 // Pause rounds between two looks at the clock.
 constexpr int kRoundsPerClockCheck = 64;
 
@@ -41,7 +48,7 @@ bool spinUntil(Done done, std::chrono::microseconds limit)
 
 } // namespace
 
-ThreadPool::ThreadPool() : threadCount_(defaultThreadCount()) {}
+ThreadPool::ThreadPool() : threadCount_(defaultThreadCount()), spins_(threadCount_ <= availableProcessors()) {}
 
 ThreadPool::~ThreadPool()
 {
@@ -56,6 +63,18 @@ int32_t ThreadPool::defaultThreadCount()
         if (end != text && *end == 0 && n > 0)
             return int32_t(std::min<long>(n, 256));
     }
+    return availableProcessors();
+}
+
+int32_t ThreadPool::availableProcessors()
+{
+#if defined(__linux__)
+    // The processors this process may run on (a container or taskset may allow fewer
+    // than the machine has).
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
+        return std::min(CPU_COUNT(&set), 256);
+#endif
     const unsigned cores = std::thread::hardware_concurrency();
     return cores > 0 ? int32_t(std::min<unsigned>(cores, 256)) : 1;
 }
@@ -64,6 +83,7 @@ void ThreadPool::setThreadCount(int32_t count)
 {
     stopWorkers();
     threadCount_ = std::max<int32_t>(1, count);
+    spins_ = threadCount_ <= availableProcessors();
 }
 
 int32_t ThreadPool::partCount(int64_t total, int64_t minPart, int32_t maxParts)
@@ -151,7 +171,7 @@ void ThreadPool::run(int32_t count, const std::function<void(int32_t)>& task)
     // Every task is taken: close the job, then wait for the workers still running one.
     // A worker that comes only now finds the job closed and does not hold the caller up.
     generation_.fetch_add(1);
-    if (!spinUntil([this] { return active_.load() == 0; }, kCallerSpin)) {
+    if (!spinUntil([this] { return active_.load() == 0; }, spins_ ? kCallerSpin : kNoSpin)) {
         std::unique_lock<std::mutex> lock(mutex_);
         callerSleeps_.store(true);
         done_.wait(lock, [this] { return active_.load() == 0; });
@@ -199,7 +219,7 @@ void ThreadPool::workerLoop(uint64_t seen)
 {
     for (;;) {
         const auto changed = [&] { return generation_.load(std::memory_order_acquire) != seen; };
-        if (!spinUntil(changed, kWorkerSpin)) {
+        if (!spinUntil(changed, spins_ ? kWorkerSpin : kNoSpin)) {
             std::unique_lock<std::mutex> lock(mutex_);
             sleepers_.fetch_add(1);
             wake_.wait(lock, [&] { return generation_.load() != seen; });

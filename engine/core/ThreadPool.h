@@ -13,9 +13,9 @@
 // number wins. Progress is never reported from inside a task: the progress hook belongs
 // to the calling thread.
 //
-// The thread count is the machine's core count, or the value of the environment
-// variable LUAR_THREADS (1 runs every task on the calling thread). Threads start on
-// the first run() that needs them and end with the pool. One run() at a time: the
+// The thread count is the number of processors the process may use, or the value of
+// the environment variable LUAR_THREADS (1 runs every task on the calling thread).
+// Threads start on the first run() that needs them and end with the pool. One run() at a time: the
 // pool belongs to one engine, and an engine runs one stage at a time.
 
 #include <atomic>
@@ -38,8 +38,10 @@ public:
     int32_t threadCount() const { return threadCount_; }
     // Changes the thread count (tests and benches); stops the current workers.
     void setThreadCount(int32_t count);
-    // The default: LUAR_THREADS when set to a positive number, else the core count.
+    // The default: LUAR_THREADS when set to a positive number, else the number of
+    // processors the process may run on.
     static int32_t defaultThreadCount();
+    static int32_t availableProcessors();
 
     // Runs task(0) .. task(count - 1) and returns when all have ended.
     void run(int32_t count, const std::function<void(int32_t)>& task);
@@ -63,6 +65,8 @@ private:
     void leaveJob();
 
     int32_t threadCount_ = 1;
+    // Whether waiting threads spin before they sleep: not with more threads than processors.
+    bool spins_ = true;
     std::vector<std::thread> workers_;
 
     // The current job: written by the calling thread before generation_ turns odd (the
