@@ -21,9 +21,9 @@ namespace {
     throw InternalErrorException(message);
 }
 
-// State variables per part of the element-wise updates, at least: a part is a few
-// tens of microseconds of work, more than waking a thread costs.
-constexpr int64_t kMinRange = 65536;
+// State variables per part of the element-wise updates, at least: a part is some
+// microseconds of work, more than handing it to a waiting thread costs.
+constexpr int64_t kMinRange = 8192;
 constexpr int32_t kMaxRanges = 64;
 
 double clampEps(double eps, const OptimizerSettings& s)
