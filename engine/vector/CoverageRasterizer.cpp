@@ -696,23 +696,13 @@ void CoverageRasterizer::numberCells()
 
     // A cell that several parts touch: the entries of the later parts follow those of
     // the earlier ones, in part order.
-    constexpr int32_t kAhead = 8;
-    for (int32_t k = 1; k < edgePartCount_; ++k) {
-        Part& part = parts_[size_t(k)];
-        PartCell* cells = part.cells.data;
-        const int32_t count = part.cellCount;
-        for (int32_t c = 0; c < count; ++c) {
-            if (c + kAhead < count && cells[c + kAhead].slot == kSharedCell)
-                __builtin_prefetch(&cellSlots_[cells[c + kAhead].index]);
-            PartCell& cell = cells[c];
-            if (cell.slot != kSharedCell)
-                continue;
+    for (int32_t k = 1; k < edgePartCount_; ++k)
+        forEachCellMarked(parts_[size_t(k)], kSharedCell, cellSlots_.data, [this](PartCell& cell) {
             const int32_t slot = int32_t(uint32_t(cellSlots_[cell.index]));
             cell.slot = slot;
             cell.rankBase = slotBegin_[slot + 1];
             slotBegin_[slot + 1] += cell.count;
-        }
-    }
+        });
 }
 
 void CoverageRasterizer::claimPartCells(int32_t k)
@@ -750,19 +740,9 @@ void CoverageRasterizer::findOwnedCells(int32_t k)
 
 void CoverageRasterizer::numberOwnedCells(Part& part)
 {
-    // The records of the cells a little further on are fetched while this one is worked
-    // on: the cells lie all over the image.
-    constexpr int32_t kAhead = 8;
-    PartCell* cells = part.cells.data;
-    const int32_t count = part.cellCount;
     const uint64_t current = uint64_t(evaluation_) << 32;
     int32_t slot = part.firstSlot;
-    for (int32_t c = 0; c < count; ++c) {
-        if (c + kAhead < count && cells[c + kAhead].slot == kOwnedCell)
-            __builtin_prefetch(&cellPixels_[cells[c + kAhead].index]);
-        PartCell& cell = cells[c];
-        if (cell.slot != kOwnedCell)
-            continue;
+    forEachCellMarked(part, kOwnedCell, cellPixels_.data, [&](PartCell& cell) {
         const int32_t index = cell.index;
         // The cell's image value and base error are kept in slot order for the
         // modelling pass.
@@ -773,6 +753,22 @@ void CoverageRasterizer::numberOwnedCells(Part& part)
         cell.rankBase = 0;
         slotBegin_[slot + 1] = cell.count;
         ++slot;
+    });
+}
+
+template <typename Record, typename Visit>
+void CoverageRasterizer::forEachCellMarked(Part& part, int32_t mark, const Record* records, Visit visit)
+{
+    // The record of the cell a little further on is fetched while this one is worked
+    // on: the cells lie all over the image.
+    constexpr int32_t kAhead = 8;
+    PartCell* cells = part.cells.data;
+    const int32_t count = part.cellCount;
+    for (int32_t c = 0; c < count; ++c) {
+        if (c + kAhead < count && cells[c + kAhead].slot == mark)
+            __builtin_prefetch(&records[cells[c + kAhead].index]);
+        if (cells[c].slot == mark)
+            visit(cells[c]);
     }
 }
 

@@ -204,6 +204,10 @@ private:
     void claimPartCells(int32_t k);
     void findOwnedCells(int32_t k);
     void numberOwnedCells(Part& part);
+    // Calls visit on each of the part's cells whose slot holds mark, in order, fetching
+    // ahead the records (indexed by blocked cell index) that it will read.
+    template <typename Record, typename Visit>
+    void forEachCellMarked(Part& part, int32_t mark, const Record* records, Visit visit);
     void sortEntriesByCell();
     // The touched cells of the modelling and gradient part k.
     int32_t slotPartBegin(int32_t k) const;
