@@ -343,7 +343,7 @@ double CoverageRasterizer::computePotential()
         slotModel_.resize(slotWeights_.size);
     if (slotDelta_.size < touchedCount_)
         slotDelta_.resize(slotWeights_.size);
-    slotPartCount_ = partCount(touchedCount_, minSlotPart_);
+    splitSlots();
     pool_->run(slotPartCount_, [this](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.troubledCount = 0;
@@ -358,9 +358,24 @@ double CoverageRasterizer::computePotential()
     return 0.5 * (baseSum_ + delta);
 }
 
+void CoverageRasterizer::splitSlots()
+{
+    // A cell's work grows with its entries, so the parts hold about equal numbers of
+    // entries: part k starts at the first cell whose entries start at or after its share.
+    slotPartCount_ = partCount(touchedCount_, minSlotPart_);
+    if (slotParts_.size < slotPartCount_ + 1)
+        slotParts_.resize(kMaxParts + 1);
+    const int32_t* begin = slotBegin_.data;
+    for (int32_t k = 0; k < slotPartCount_; ++k)
+        slotParts_[k] = int32_t(std::lower_bound(begin, begin + touchedCount_,
+                                                 ThreadPool::partBegin(entryCount_, slotPartCount_, k)) -
+                                begin);
+    slotParts_[slotPartCount_] = touchedCount_;
+}
+
 int32_t CoverageRasterizer::slotPartBegin(int32_t k) const
 {
-    return int32_t(ThreadPool::partBegin(touchedCount_, slotPartCount_, k));
+    return slotParts_[k];
 }
 
 void CoverageRasterizer::modelSlots(Part& part, int32_t begin, int32_t end)

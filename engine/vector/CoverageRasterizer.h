@@ -209,6 +209,8 @@ private:
     template <typename Record, typename Visit>
     void forEachCellMarked(Part& part, int32_t mark, const Record* records, Visit visit);
     void sortEntriesByCell();
+    // Splits the touched cells into the modelling and gradient parts.
+    void splitSlots();
     // The touched cells of the modelling and gradient part k.
     int32_t slotPartBegin(int32_t k) const;
     void modelSlots(Part& part, int32_t begin, int32_t end);
@@ -294,6 +296,8 @@ private:
     Array1D<int32_t> edgeParts_;
     int32_t edgePartCount_ = 0;
     int32_t slotPartCount_ = 0;
+    // The modelling and gradient parts: part k holds the slots slotParts_[k] .. slotParts_[k + 1] - 1.
+    Array1D<int32_t> slotParts_;
     std::vector<Part> parts_;
     // Smallest part sizes (see the constants in the source).
     int64_t minShapePart_;
