@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -62,6 +63,13 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
 {
     AppSettings::setStoreFolder(QString::fromLocal8Bit(qgetenv(kStoreVariable)));
     const int code = LuStartup::run(argc, argv, [scenario](LuQt& window, int pass) {
+        // The image named on the command line loads on the engine's thread; the title
+        // names it once the load has finished, which a busy machine may delay.
+        if (pass == 0 && QCoreApplication::arguments().size() > 1) {
+            QDeadlineTimer deadline(30000);
+            while (!window.windowTitle().contains(QStringLiteral(" - ")) && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
         say(QStringLiteral("PASS %1 %2").arg(pass).arg(window.windowTitle()));
         say(QStringLiteral("IMAGE %1 %2").arg(pass).arg(QFileInfo(window.model()->imageFilename()).fileName()));
         answerBoxes();
