@@ -89,6 +89,25 @@ TEST_P(ThreadPoolTest, OfSeveralFailedTasksTheLowestNumberedWins)
     }
 }
 
+TEST_P(ThreadPoolTest, JobsAfterIdlePausesAndSlowTasksAllComplete)
+{
+    // Pauses longer than the workers' spin send them to sleep between jobs, and one slow
+    // task makes the caller sleep until it ends: a lost wake-up hangs this test.
+    ThreadPool pool;
+    pool.setThreadCount(GetParam());
+    for (int job = 0; job < 12; ++job) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(job % 3 == 0 ? 5 : 0));
+        const int count = 2 + job % 9;
+        std::atomic<int> runs{0};
+        pool.run(count, [&](int32_t k) {
+            if (k == count - 1)
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            runs.fetch_add(1);
+        });
+        ASSERT_EQ(runs.load(), count) << "job " << job;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Threads, ThreadPoolTest, ::testing::Values(1, 2, 8));
 
 TEST(ThreadPoolCount, EnvironmentSetsTheDefaultCount)
