@@ -15,10 +15,10 @@ namespace {
 // short jobs in a row (several per potential evaluation, with short serial steps in
 // between) hands them out without a trip through the scheduler, while an idle pool
 // soon costs no processor time.
-// With more threads than processors a spinning thread holds up the one it waits for,
-// so then they sleep at once.
 constexpr auto kWorkerSpin = std::chrono::microseconds(2000);
 constexpr auto kCallerSpin = std::chrono::microseconds(200);
+// With more threads than processors a spinning thread holds up the one it waits for,
+// so then they sleep at once.
 constexpr auto kNoSpin = std::chrono::microseconds(0);
 // Pause rounds between two looks at the clock.
 constexpr int kRoundsPerClockCheck = 64;
