@@ -108,8 +108,9 @@ void GaussianBlur::blur(const uint16_t* pixels, int32_t width, int32_t height, c
                 // do. Padded column x is the block's first column.
                 const int64_t first = int64_t(x) * kValues;
                 double blue = 0.0, green = 0.0, red = 0.0;
-                if (!weightByAlpha) {
-                    const double* k = weights;
+                // The colour sums of the block with the given weights (the plain ones, or
+                // the alpha-scaled ones of an opaque block).
+                const auto sumColours = [&](const double* k) {
                     for (int v = 0; v < kSize; ++v) {
                         const double* q = rows[v] + first;
 #pragma GCC unroll 5
@@ -119,6 +120,9 @@ void GaussianBlur::blur(const uint16_t* pixels, int32_t width, int32_t height, c
                             red += *k * q[2];
                         }
                     }
+                };
+                if (!weightByAlpha) {
+                    sumColours(weights);
                     const uint16_t* centre = pixels + (int64_t(y) * w + x) * 4;
                     out[x] = toByte(toQuantum(blue)) | toByte(toQuantum(green)) << 8 | toByte(toQuantum(red)) << 16 |
                              toByte(centre[3]) << 24;
@@ -128,16 +132,7 @@ void GaussianBlur::blur(const uint16_t* pixels, int32_t width, int32_t height, c
                 for (int u = 0; u < kSize; ++u)
                     opaque = opaque && opaqueColumn[size_t(x + u)];
                 if (opaque) {
-                    const double* a = opaqueWeights;
-                    for (int v = 0; v < kSize; ++v) {
-                        const double* q = rows[v] + first;
-#pragma GCC unroll 5
-                        for (int u = 0; u < kSize; ++u, ++a, q += kValues) {
-                            blue += *a * q[0];
-                            green += *a * q[1];
-                            red += *a * q[2];
-                        }
-                    }
+                    sumColours(opaqueWeights);
                     // The opacity sum of opaque samples is 0: alpha stays full.
                     out[x] = toByte(toQuantum(opaqueGamma * blue)) | toByte(toQuantum(opaqueGamma * green)) << 8 |
                              toByte(toQuantum(opaqueGamma * red)) << 16 | 0xffu << 24;
