@@ -706,8 +706,6 @@ void CoverageRasterizer::numberCells()
         touchedCount_ += part.ownedCount;
     }
     pool_->run(edgePartCount_, [this](int32_t k) { numberOwnedCells(parts_[size_t(k)]); });
-    if (edgePartCount_ == 1)
-        return;
 
     // A cell that several parts touch: the entries of the later parts follow those of
     // the earlier ones, in part order.
