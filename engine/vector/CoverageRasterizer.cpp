@@ -679,6 +679,10 @@ void CoverageRasterizer::numberCells()
     // the passes below visit every cell once per part that touches it, not once per
     // entry. A cell belongs to the first part that touches it; the parts number their
     // own cells side by side, from the count of cells of the parts before them.
+    if (edgePartCount_ == 1) {
+        numberSinglePart(parts_[0]);
+        return;
+    }
     pool_->run(edgePartCount_, [this](int32_t k) { groupPartEntries(parts_[size_t(k)]); });
     int32_t total = 0, pairs = 0;
     for (int32_t k = 0; k < edgePartCount_; ++k) {
@@ -690,15 +694,8 @@ void CoverageRasterizer::numberCells()
         growKeeping(touched_, 0);
     if (slotBegin_.size < pairs + 2)
         slotBegin_.resize(std::max(pairs + 2, 2 * slotBegin_.size));
-    if (edgePartCount_ == 1) {
-        Part& part = parts_[0];
-        for (int32_t c = 0; c < part.cellCount; ++c)
-            part.cells[c].slot = kOwnedCell;
-        part.ownedCount = part.cellCount;
-    } else {
-        pool_->run(edgePartCount_, [this](int32_t k) { claimPartCells(k); });
-        pool_->run(edgePartCount_, [this](int32_t k) { findOwnedCells(k); });
-    }
+    pool_->run(edgePartCount_, [this](int32_t k) { claimPartCells(k); });
+    pool_->run(edgePartCount_, [this](int32_t k) { findOwnedCells(k); });
     touchedCount_ = 0;
     for (int32_t k = 0; k < edgePartCount_; ++k) {
         Part& part = parts_[size_t(k)];
@@ -716,6 +713,43 @@ void CoverageRasterizer::numberCells()
             cell.rankBase = slotBegin_[slot + 1];
             slotBegin_[slot + 1] += cell.count;
         });
+}
+
+void CoverageRasterizer::numberSinglePart(Part& part)
+{
+    // With one part the cells' states map each cell to its slot, so one pass numbers
+    // the cells in the order of their first entry and ranks each cell's entries; the
+    // entries name their slots directly.
+    const uint64_t current = uint64_t(evaluation_) << 32;
+    const int32_t count = part.entryCount;
+    entryCount_ = count;
+    while (touched_.size < count)
+        growKeeping(touched_, 0);
+    if (slotBegin_.size < count + 2)
+        slotBegin_.resize(std::max(count + 2, 2 * slotBegin_.size));
+    CellEntry* entries = part.entries.data;
+    int32_t* ranks = slotBegin_.data + 1;
+    int32_t cells = 0;
+    int32_t lastIndex = -1, slot = -1;
+    for (int32_t e = 0; e < count; ++e) {
+        const int32_t index = entries[e].slot;
+        if (index != lastIndex) {
+            const uint64_t state = cellSlots_[index];
+            if ((state & ~uint64_t(0xFFFFFFFFu)) == current) {
+                slot = int32_t(uint32_t(state));
+            } else {
+                slot = cells++;
+                const CellPixel& record = cellPixels_[index];
+                touched_[slot] = TouchedCell{cellOfBlocked(index), record.pixel, record.baseError};
+                cellSlots_[index] = current | uint32_t(slot);
+                ranks[slot] = 0;
+            }
+            lastIndex = index;
+        }
+        entries[e].slot = slot;
+        entries[e].order = ranks[slot]++;
+    }
+    touchedCount_ = cells;
 }
 
 void CoverageRasterizer::claimPartCells(int32_t k)
@@ -803,6 +837,15 @@ void CoverageRasterizer::sortEntriesByCell()
             size = size > (1 << 29) ? entryCount_ : 2 * size;
         sorted_.clear();
         sorted_.resize(size);
+    }
+    if (edgePartCount_ == 1) {
+        const Part& part = parts_[0];
+        const CellEntry* entries = part.entries.data;
+        CellEntry* sorted = sorted_.data;
+        const int32_t* begin = slotBegin_.data;
+        for (int32_t e = 0; e < part.entryCount; ++e)
+            sorted[begin[entries[e].slot] + entries[e].order] = entries[e];
+        return;
     }
     pool_->run(edgePartCount_, [this](int32_t k) {
         const Part& part = parts_[size_t(k)];

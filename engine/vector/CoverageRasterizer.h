@@ -201,6 +201,7 @@ private:
     void numberCells();
     // Steps of numberCells on the part k: records in every cell that the part touches
     // it; learns which of its cells no earlier part touches; numbers those.
+    void numberSinglePart(Part& part);
     void claimPartCells(int32_t k);
     void findOwnedCells(int32_t k);
     void numberOwnedCells(Part& part);
