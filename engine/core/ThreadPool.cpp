@@ -20,7 +20,9 @@ constexpr auto kCallerSpin = std::chrono::microseconds(200);
 // With more threads than processors a spinning thread holds up the one it waits for,
 // so then they sleep at once.
 constexpr auto kNoSpin = std::chrono::microseconds(0);
-// Pause rounds between two looks at the clock.
+// Pause rounds between two looks at the clock. After each look a spinning thread
+// offers its processor to any other thread waiting for it: on a busy machine the
+// worker holding the last task may be that thread.
 constexpr int kRoundsPerClockCheck = 64;
 
 inline void cpuRelax()
@@ -43,6 +45,7 @@ bool spinUntil(Done done, std::chrono::microseconds limit)
         }
         if (std::chrono::steady_clock::now() >= end)
             return done();
+        std::this_thread::yield();
     }
 }
 
