@@ -208,21 +208,41 @@ int ShapeTable::countIntersections(ThreadPool* pool)
             count += countLoopCrossings(s);
         return count;
     }
-    // The geometry tests read positions only and run on the pool, each loop writing
-    // its own verdicts; the node marks are then set loop by loop in shape order, as
-    // the single loop does, since loops share nodes.
-    crossingOffsets_.assign(size_t(shapes.size) + 1, 0);
-    for (int32_t s = 0; s < shapes.size; ++s)
-        crossingOffsets_[size_t(s) + 1] = crossingOffsets_[size_t(s)] + shapes[s].loop.size;
-    crossingVerdicts_.resize(size_t(crossingOffsets_[size_t(shapes.size)]));
-    const int32_t parts = ThreadPool::partCount(shapes.size, kMinCrossingPart);
-    pool->run(parts, [&](int32_t k) {
-        const int32_t end = int32_t(ThreadPool::partBegin(shapes.size, parts, k + 1));
-        for (int32_t s = int32_t(ThreadPool::partBegin(shapes.size, parts, k)); s < end; ++s)
-            judgeLoopEdges(s, crossingVerdicts_.data() + crossingOffsets_[size_t(s)]);
+    // The geometry tests read positions only and run on the pool in equal runs of loop
+    // edges (a few long loops split as well as many short ones); then each loop's
+    // verdicts follow from its tests, loops side by side; the node marks are set loop by
+    // loop in shape order, as the single loop does, since loops share nodes.
+    const int32_t shapeCount = shapes.size;
+    crossingOffsets_.assign(size_t(shapeCount) + 1, 0);
+    for (int32_t s = 0; s < shapeCount; ++s)
+        crossingOffsets_[size_t(s) + 1] = crossingOffsets_[size_t(s)] + std::max<int32_t>(shapes[s].loop.size, 0);
+    const int64_t total = crossingOffsets_[size_t(shapeCount)];
+    crossingVerdicts_.resize(size_t(total));
+    crossingWindings_.resize(size_t(total));
+    uint8_t* verdicts = crossingVerdicts_.data();
+    int32_t* windings = crossingWindings_.data();
+    const int64_t* offsets = crossingOffsets_.data();
+    const int32_t edgeParts = ThreadPool::partCount(total, kMinCrossingEdgePart);
+    pool->run(edgeParts, [&](int32_t k) {
+        const int64_t begin = ThreadPool::partBegin(total, edgeParts, k);
+        const int64_t end = ThreadPool::partBegin(total, edgeParts, k + 1);
+        // The last loop that starts at or before the part's first edge.
+        int32_t s = int32_t(std::upper_bound(offsets, offsets + shapeCount + 1, begin) - offsets) - 1;
+        for (int64_t position = begin; position < end; ++s) {
+            const int64_t last = std::min(end, offsets[s + 1]);
+            testLoopEdges(s, int32_t(position - offsets[s]), int32_t(last - offsets[s]), verdicts + offsets[s],
+                          windings + offsets[s]);
+            position = last;
+        }
     });
-    for (int32_t s = 0; s < shapes.size; ++s)
-        count += markLoopCrossings(s, crossingVerdicts_.data() + crossingOffsets_[size_t(s)]);
+    const int32_t parts = ThreadPool::partCount(shapeCount, kMinCrossingPart);
+    pool->run(parts, [&](int32_t k) {
+        const int32_t end = int32_t(ThreadPool::partBegin(shapeCount, parts, k + 1));
+        for (int32_t s = int32_t(ThreadPool::partBegin(shapeCount, parts, k)); s < end; ++s)
+            judgeLoopEdges(s, verdicts + offsets[s], windings + offsets[s]);
+    });
+    for (int32_t s = 0; s < shapeCount; ++s)
+        count += markLoopCrossings(s, verdicts + offsets[s]);
     return count;
 }
 
@@ -411,23 +431,22 @@ int edgesCrossAtNode(const Point2& node, const Point2& in0, const Point2& out0, 
 
 int ShapeTable::countLoopCrossings(int32_t s)
 {
-    crossingVerdicts_.resize(size_t(std::max<int32_t>(shapes[s].loop.size, 0)));
-    judgeLoopEdges(s, crossingVerdicts_.data());
+    const int32_t n = std::max<int32_t>(shapes[s].loop.size, 0);
+    crossingVerdicts_.resize(size_t(n));
+    crossingWindings_.resize(size_t(n));
+    testLoopEdges(s, 0, n, crossingVerdicts_.data(), crossingWindings_.data());
+    judgeLoopEdges(s, crossingVerdicts_.data(), crossingWindings_.data());
     return markLoopCrossings(s, crossingVerdicts_.data());
 }
 
-void ShapeTable::judgeLoopEdges(int32_t s, uint8_t* verdicts)
+void ShapeTable::testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* crosses, int32_t* windings) const
 {
-    Shape& shape = shapes[s];
+    const Shape& shape = shapes[s];
     const Array1D<int32_t>& loop = shape.loop;
     const int32_t n = loop.size;
     if (n < 3)
         return;
-
-    shape.insideReference = insideTest(s, 0);
-    int runningSum = 0;
-    int mismatchRun = 0;
-    for (int32_t j = 0; j < n; ++j) {
+    for (int32_t j = begin; j < end; ++j) {
         const int32_t ia = loop[j];
         const int32_t ib = loop[(j + 1) % n];
         const ContourNode& a = nodes[ia];
@@ -474,9 +493,24 @@ void ShapeTable::judgeLoopEdges(int32_t s, uint8_t* verdicts)
                     signedSum += r;
             }
         }
-        runningSum += signedSum;
+        crosses[j] = crossingTotal != 0 ? 1 : 0;
+        windings[j] = signedSum;
+    }
+}
 
-        if (crossingTotal != 0) {
+void ShapeTable::judgeLoopEdges(int32_t s, uint8_t* verdicts, const int32_t* windings)
+{
+    Shape& shape = shapes[s];
+    const int32_t n = shape.loop.size;
+    if (n < 3)
+        return;
+    // verdicts holds the edge tests' crossing flags on entry.
+    shape.insideReference = insideTest(s, 0);
+    int runningSum = 0;
+    int mismatchRun = 0;
+    for (int32_t j = 0; j < n; ++j) {
+        runningSum += windings[j];
+        if (verdicts[j] != 0) {
             verdicts[j] = kEdgeCrosses;
         } else if (shape.insideReference + runningSum != 0) {
             verdicts[j] = kEndMisplaced;

@@ -181,17 +181,24 @@ private:
     static constexpr uint8_t kEdgeCrosses = 1;
     // No crossing found, but the winding so far says the edge's end lies on the wrong side.
     static constexpr uint8_t kEndMisplaced = 2;
-    // Loops per pool task of the crossing check, at least.
+    // Loops, and loop edges, per pool task of the crossing check, at least.
     static constexpr int64_t kMinCrossingPart = 64;
+    static constexpr int64_t kMinCrossingEdgePart = 1024;
 
-    // Geometry half of the crossing check of loop s: reads positions only (and sets the
-    // loop's insideReference and probe direction), writes one verdict per loop edge.
-    void judgeLoopEdges(int32_t s, uint8_t* verdicts);
+    // Geometry half of the crossing check of loop s, in two steps that read positions
+    // only. The edge tests of positions begin to end: whether the edge from j to j + 1
+    // crosses a neighbouring edge (crosses[j], 0 or 1) and the signed count of its
+    // crossings with its own loop (windings[j]). Then the verdicts of the whole loop from
+    // its tests, in loop order (this sets the loop's insideReference and probe direction);
+    // verdicts holds the crossing flags on entry.
+    void testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* crosses, int32_t* windings) const;
+    void judgeLoopEdges(int32_t s, uint8_t* verdicts, const int32_t* windings);
     // Node half: clears the loop's check bits, then marks and locks the nodes of the
     // edges judged crossing or misplaced; returns the number of nodes newly marked.
     int markLoopCrossings(int32_t s, const uint8_t* verdicts);
 
     std::vector<uint8_t> crossingVerdicts_;
+    std::vector<int32_t> crossingWindings_;
     std::vector<int64_t> crossingOffsets_;
 };
 

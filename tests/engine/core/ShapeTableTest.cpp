@@ -1,4 +1,5 @@
 #include "ShapeTable.h"
+#include "ThreadPool.h"
 
 #include <gtest/gtest.h>
 
@@ -349,4 +350,39 @@ TEST(ShapeTableCrossings, EdgesCrossAtNode)
     EXPECT_EQ(edgesCrossAtNode(node, {-1, 0}, {0, 1}, {1, 0}, {0, -1}), 0);
     // Passes that cross: one goes left to right, the other top to bottom.
     EXPECT_NE(edgesCrossAtNode(node, {-1, 0}, {1, 0.1}, {0, -1}, {0.1, 1}), 0);
+}
+
+// The crossing check splits long loops between the pool's tasks: every node mark and
+// lock, and the count, match the check without a pool, for a long loop that crosses
+// itself in many places beside a few short ones.
+TEST(ShapeTableCrossings, PoolChecksLongLoopsAsOneThreadDoes)
+{
+    Polygon ring;
+    const int count = 6000;
+    for (int k = 0; k < count; ++k) {
+        const double angle = k * 2 * M_PI / count;
+        // Every 97th node is pushed back along the ring past its predecessors.
+        const double slip = k % 97 == 0 ? -0.004 : 0.0;
+        ring.push_back({400.0 + 300.0 * std::cos(angle + slip), 400.0 + 300.0 * std::sin(angle + slip)});
+    }
+    const std::vector<Polygon> loops = {ring, square(10, 10, 3), square(13, 10, 3),
+                                        {{30, 30}, {32, 30}, {30, 32}, {32, 32}}};
+    ShapeTable alone, pooled;
+    buildTable(alone, loops);
+    buildTable(pooled, loops);
+    alone.findNeighbourNodes();
+    pooled.findNeighbourNodes();
+    ThreadPool pool;
+    pool.setThreadCount(4);
+    for (int round = 0; round < 2; ++round) {
+        const int expected = alone.countIntersections();
+        EXPECT_GT(expected, 0);
+        EXPECT_EQ(pooled.countIntersections(&pool), expected) << round;
+        for (int i = 0; i < alone.nodes.size; ++i) {
+            ASSERT_EQ(pooled.nodes[i].state, alone.nodes[i].state) << round << " node " << i;
+            ASSERT_EQ(pooled.nodes[i].lockCount, alone.nodes[i].lockCount) << round << " node " << i;
+        }
+        for (int s = 0; s < alone.shapes.size; ++s)
+            EXPECT_EQ(pooled.shapes[s].insideReference, alone.shapes[s].insideReference) << s;
+    }
 }
