@@ -97,6 +97,29 @@ int32_t ThreadPool::partCount(int64_t total, int64_t minPart, int32_t maxParts)
     return int32_t(std::min<int64_t>(parts, std::max(1, maxParts)));
 }
 
+double ThreadPool::sumInBlocks(ThreadPool* pool, int64_t count,
+                               const std::function<double(int64_t begin, int64_t end)>& blockSum)
+{
+    if (count <= 0)
+        return 0.0;
+    const int64_t blocks = (count + kSumBlock - 1) / kSumBlock;
+    if (blocks == 1)
+        return blockSum(0, count);
+    std::vector<double> sums(size_t(blocks), 0.0);
+    const auto sumBlock = [&](int32_t b) {
+        sums[size_t(b)] = blockSum(b * kSumBlock, std::min(count, (b + 1) * kSumBlock));
+    };
+    if (pool)
+        pool->run(int32_t(blocks), sumBlock);
+    else
+        for (int32_t b = 0; b < int32_t(blocks); ++b)
+            sumBlock(b);
+    double total = 0.0;
+    for (const double sum : sums)
+        total += sum;
+    return total;
+}
+
 void ThreadPool::splitWholeItems(const int32_t* starts, int32_t count, int32_t parts, int32_t* bounds)
 {
     const int64_t total = starts[count];

@@ -55,6 +55,16 @@ public:
     // holds the items bounds[k] .. bounds[k + 1] - 1 (bounds has parts + 1 places).
     static void splitWholeItems(const int32_t* starts, int32_t count, int32_t parts, int32_t* bounds);
 
+    // Terms added up per block in a long sum.
+    static constexpr int64_t kSumBlock = 32768;
+    // A sum over [0, count) in fixed blocks of kSumBlock terms: blockSum(begin, end)
+    // returns the sum of one block's terms, added in order from 0; the blocks run as
+    // tasks of `pool` (or in turn on the calling thread when it is null) and their sums
+    // are added in block order. The result depends on count alone, and up to one block
+    // it is the sum of one pass in order.
+    static double sumInBlocks(ThreadPool* pool, int64_t count,
+                              const std::function<double(int64_t begin, int64_t end)>& blockSum);
+
 private:
     void startWorkers();
     void stopWorkers();

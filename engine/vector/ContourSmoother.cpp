@@ -883,23 +883,18 @@ double ContourSmoother::potential()
     // job).
     findPriorTerms(false);
 
-    // Their sums, each in the order of one pass over the loops or over the nodes; the
-    // prior sum and the spring sum, both one long chain of additions, run side by side.
-    // A zero term is left out: it leaves a sum as it is.
+    // Their sums over the loop positions and over the nodes, in fixed blocks.
     const int32_t springCount = m == 1 ? 0 : shapeTable_->nodeCount;
-    const double* priorTerms = priorTerms_.data;
-    const double* springTerms = springTerms_.data;
-    double priorSum = 0.0;
-    double springSum = 0.0;
-    const int32_t common = std::min(positionCount_, springCount);
-    for (int32_t k = 0; k < common; ++k) {
-        priorSum += priorTerms[k];
-        springSum += springTerms[k];
-    }
-    for (int32_t k = common; k < positionCount_; ++k)
-        priorSum += priorTerms[k];
-    for (int32_t k = common; k < springCount; ++k)
-        springSum += springTerms[k];
+    const auto sumOf = [this](const double* terms, int32_t count) {
+        return ThreadPool::sumInBlocks(pool_, count, [terms](int64_t begin, int64_t end) {
+            double sum = 0.0;
+            for (int64_t k = begin; k < end; ++k)
+                sum += terms[k];
+            return sum;
+        });
+    };
+    const double priorSum = sumOf(priorTerms_.data, positionCount_);
+    const double springSum = sumOf(springTerms_.data, springCount);
     double crossingSum = 0.0;
     for (int32_t part = 0; part < priorPartCount_; ++part)
         for (const double term : partCrossingTerms_[size_t(part)])

@@ -351,10 +351,14 @@ double CoverageRasterizer::computePotential()
     });
     collectTroubled(slotPartCount_);
 
-    // The cells' error changes in cell order, as one pass over the cells would add them.
-    double delta = 0.0;
-    for (int32_t slot = 0; slot < touchedCount_; ++slot)
-        delta += slotDelta_[slot];
+    // The cells' error changes in cell order, in fixed blocks of cells.
+    const double* deltas = slotDelta_.data;
+    const double delta = ThreadPool::sumInBlocks(pool_, touchedCount_, [deltas](int64_t begin, int64_t end) {
+        double sum = 0.0;
+        for (int64_t slot = begin; slot < end; ++slot)
+            sum += deltas[slot];
+        return sum;
+    });
     return 0.5 * (baseSum_ + delta);
 }
 
@@ -954,18 +958,19 @@ void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_
             to -= 4;
         step = -1;
     }
-    for (int32_t k = from; step > 0 ? k <= to : k >= to; k += step) {
-        const int32_t corner = ((k % 4) + 4) % 4;
-        if (part.pointCount == part.points.size)
-            growKeeping(part.points, part.pointCount);
-        PolygonPoint& c = part.points[part.pointCount++];
-        c.x = (corner == 1 || corner == 2) ? 1.0 : 0.0;
-        c.y = (corner == 2 || corner == 3) ? 1.0 : 0.0;
-        c.e = corner;
-        c.turning = 0.0f;
-        c.kind = kCornerKind;
-        c.position = -2;
+    const int32_t count = step > 0 ? to - from + 1 : from - to + 1;
+    if (count <= 0)
+        return;
+    while (part.pointCount + count > part.points.size)
+        growKeeping(part.points, part.pointCount);
+    static constexpr double kCornerX[4] = {0.0, 1.0, 1.0, 0.0};
+    static constexpr double kCornerY[4] = {0.0, 0.0, 1.0, 1.0};
+    PolygonPoint* corners = part.points.data + part.pointCount;
+    for (int32_t i = 0, k = from; i < count; ++i, k += step) {
+        const int32_t corner = k & 3;  // k mod 4, for negative k too
+        corners[i] = PolygonPoint{kCornerX[corner], kCornerY[corner], double(corner), 0.0f, kCornerKind, -2};
     }
+    part.pointCount += count;
 }
 
 int32_t CoverageRasterizer::findPolygon(const Part& part, int32_t shape) const

@@ -194,12 +194,17 @@ void Optimizer::runConjugateGradient()
     objective_->beginIteration();
     potential_ = objective_->potential();
     evaluateGradient();
-    double g2 = 0.0;
-    for (int32_t i = 0; i < n_; ++i) {
-        const double g = *gradient_[i];
-        d_[i] = -g;
-        g2 += g * g;
-    }
+    // The sums over the variables run in fixed blocks (ThreadPool::sumInBlocks), each
+    // block also updating its own elements.
+    double g2 = ThreadPool::sumInBlocks(pool_, n_, [this](int64_t begin, int64_t end) {
+        double sum = 0.0;
+        for (int64_t i = begin; i < end; ++i) {
+            const double g = *gradient_[i];
+            d_[i] = -g;
+            sum += g * g;
+        }
+        return sum;
+    });
     bestPotential_ = potential_;
     for (int32_t k = 0; k < settings.cg_max_iter; ++k) {
         bestPotential_ = std::min(bestPotential_, potential_);
@@ -211,16 +216,22 @@ void Optimizer::runConjugateGradient()
 
         objective_->beginIteration();
         evaluateGradient();
-        double newG2 = 0.0;
-        for (int32_t i = 0; i < n_; ++i)
-            newG2 += *gradient_[i] * *gradient_[i];
+        const double newG2 = ThreadPool::sumInBlocks(pool_, n_, [this](int64_t begin, int64_t end) {
+            double sum = 0.0;
+            for (int64_t i = begin; i < end; ++i)
+                sum += *gradient_[i] * *gradient_[i];
+            return sum;
+        });
         beta_ = std::fabs(g2) < 1e-30 ? 0.0 : newG2 / g2;
         g2 = newG2;
-        double slope = 0.0;
-        for (int32_t i = 0; i < n_; ++i) {
-            d_[i] = beta_ * d_[i] - *gradient_[i];
-            slope += *gradient_[i] * d_[i];
-        }
+        const double slope = ThreadPool::sumInBlocks(pool_, n_, [this](int64_t begin, int64_t end) {
+            double sum = 0.0;
+            for (int64_t i = begin; i < end; ++i) {
+                d_[i] = beta_ * d_[i] - *gradient_[i];
+                sum += *gradient_[i] * d_[i];
+            }
+            return sum;
+        });
         // A period of 0 restarts only at the first iteration (0 is the one multiple of 0).
         const int32_t period = settings.cg_iter_for_restart;
         const bool periodic = period > 0 ? (k % period == 0) : (k == 0);

@@ -55,6 +55,33 @@ TEST_P(ThreadPoolTest, PartialSumsInTaskOrderGiveTheSameBitsForAnyThreadCount)
     EXPECT_EQ(partitionedSum(one), partitionedSum(many));
 }
 
+// Block sums: the blocks' sums in block order, the same with or without a pool and
+// for any thread count; a sum of one block or less is the plain sum in order.
+TEST_P(ThreadPoolTest, BlockSumsDependOnTheCountAlone)
+{
+    const int64_t block = ThreadPool::kSumBlock;
+    std::vector<double> values(size_t(3 * block + 123));
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = 1.0 / double(i + 1) * ((i % 3) ? 1.0 : -1e-3);
+    const auto blockSum = [&](int64_t begin, int64_t end) {
+        double s = 0.0;
+        for (int64_t i = begin; i < end; ++i)
+            s += values[size_t(i)];
+        return s;
+    };
+    ThreadPool pool;
+    pool.setThreadCount(GetParam());
+    for (const int64_t count : {int64_t(0), int64_t(1), block - 1, block, block + 1, int64_t(values.size())}) {
+        double expected = 0.0;
+        for (int64_t b = 0; b < count; b += block)
+            expected += blockSum(b, std::min(count, b + block));
+        if (count <= block)
+            expected = blockSum(0, count);
+        EXPECT_EQ(ThreadPool::sumInBlocks(&pool, count, blockSum), expected) << count;
+        EXPECT_EQ(ThreadPool::sumInBlocks(nullptr, count, blockSum), expected) << count;
+    }
+}
+
 TEST_P(ThreadPoolTest, AnExceptionInATaskReachesTheCallerAndStopsTheHandingOut)
 {
     ThreadPool pool;
