@@ -1095,13 +1095,22 @@ void CoverageRasterizer::addGradient(Point2* gradient)
     const int32_t nodeCount = shapeTable_->nodeCount;
     const int32_t ranges = partCount(nodeCount, minNodeRange_);
     const int32_t rangeSize = std::max<int32_t>(1, (nodeCount + ranges - 1) / ranges);
+    if (slotPartCount_ == 1 && ranges == 1) {
+        // One part and one range: the shares go straight to the nodes, in cell order.
+        for (int32_t slot = 0; slot < slotPartBegin(1); ++slot) {
+            const int32_t weights = slotWeights_[slot];
+            if (weights >= 0)
+                addCellGradient(parts_[0], gradient, slot, weights, slotRunEnds_[slot]);
+        }
+        return;
+    }
     pool_->run(slotPartCount_, [&](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.shareCount = 0;
         for (int32_t slot = slotPartBegin(k); slot < slotPartBegin(k + 1); ++slot) {
             const int32_t weights = slotWeights_[slot];
             if (weights >= 0)
-                addCellGradient(part, slot, weights, slotRunEnds_[slot]);
+                addCellGradient(part, nullptr, slot, weights, slotRunEnds_[slot]);
         }
         if (ranges == 1)
             return;
@@ -1139,14 +1148,19 @@ void CoverageRasterizer::addGradient(Point2* gradient)
     });
 }
 
-inline void CoverageRasterizer::addShare(Part& part, int32_t node, double x, double y)
+inline void CoverageRasterizer::addShare(Part& part, Point2* direct, int32_t node, double x, double y)
 {
+    if (direct) {
+        direct[node].x += x;
+        direct[node].y += y;
+        return;
+    }
     if (part.shareCount == part.shares.size)
         growKeeping(part.shares, part.shareCount);
     part.shares[part.shareCount++] = GradientShare{node, x, y};
 }
 
-void CoverageRasterizer::addCellGradient(Part& part, int32_t slot, int32_t runBegin, int32_t runEnd)
+void CoverageRasterizer::addCellGradient(Part& part, Point2* direct, int32_t slot, int32_t runBegin, int32_t runEnd)
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
     const ContourNode* nodes = shapeTable_->nodes.data;
@@ -1170,9 +1184,9 @@ void CoverageRasterizer::addCellGradient(Part& part, int32_t slot, int32_t runBe
             const double gx = k * (next.y - prev.y);
             const double gy = k * (prev.x - next.x);
             if (e.kind & EdgeEnd) {
-                addShare(part, loop[nextPosition(e.position, n)], gx, gy);
+                addShare(part, direct, loop[nextPosition(e.position, n)], gx, gy);
             } else if (e.kind & EdgeStart) {
-                addShare(part, loop[e.position], gx, gy);
+                addShare(part, direct, loop[e.position], gx, gy);
             } else {
                 // A crossing slides along its grid line when the edge's nodes move.
                 const int32_t ia = loop[e.position];
@@ -1199,8 +1213,8 @@ void CoverageRasterizer::addCellGradient(Part& part, int32_t slot, int32_t runBe
                 dA[f] = -sA * m * share;
                 dB[v] = (1.0 - sA) * share;
                 dB[f] = -(1.0 - sA) * m * share;
-                addShare(part, ia, dA[0], dA[1]);
-                addShare(part, ib, dB[0], dB[1]);
+                addShare(part, direct, ia, dA[0], dA[1]);
+                addShare(part, direct, ib, dB[0], dB[1]);
             }
         }
     }

@@ -225,8 +225,10 @@ private:
     // colour in model (doubles B, G, R, A) and the polygon table filled.
     double modelCell(Part& part, double* model);
     // The cell's runs are runBegin .. runEnd - 1 of the part's store, as modelled.
-    void addCellGradient(Part& part, int32_t slot, int32_t runBegin, int32_t runEnd);
-    void addShare(Part& part, int32_t node, double x, double y);
+    // A cell's gradient shares: added to `direct` at once when it is given, else kept
+    // in the part's store.
+    void addCellGradient(Part& part, Point2* direct, int32_t slot, int32_t runBegin, int32_t runEnd);
+    void addShare(Part& part, Point2* direct, int32_t node, double x, double y);
     void markTroubled(int32_t s);
     static void markTroubled(Part& part, int32_t s);
     // Takes over the troubled shapes the parts found, in part order.
