@@ -687,7 +687,11 @@ void CoverageRasterizer::numberCells()
         numberSinglePart(parts_[0]);
         return;
     }
-    pool_->run(edgePartCount_, [this](int32_t k) { groupPartEntries(parts_[size_t(k)]); });
+    // A part claims its cells as soon as it has listed them.
+    pool_->run(edgePartCount_, [this](int32_t k) {
+        groupPartEntries(parts_[size_t(k)]);
+        claimPartCells(k);
+    });
     int32_t total = 0, pairs = 0;
     for (int32_t k = 0; k < edgePartCount_; ++k) {
         total += parts_[size_t(k)].entryCount;
@@ -698,7 +702,6 @@ void CoverageRasterizer::numberCells()
         growKeeping(touched_, 0);
     if (slotBegin_.size < pairs + 2)
         slotBegin_.resize(std::max(pairs + 2, 2 * slotBegin_.size));
-    pool_->run(edgePartCount_, [this](int32_t k) { claimPartCells(k); });
     pool_->run(edgePartCount_, [this](int32_t k) { findOwnedCells(k); });
     touchedCount_ = 0;
     for (int32_t k = 0; k < edgePartCount_; ++k) {
