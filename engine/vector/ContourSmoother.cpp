@@ -953,9 +953,9 @@ void ContourSmoother::computeGradient()
     const int32_t parts = ThreadPool::partCount(count, kMinNodePart, kMaxPriorParts);
     auto begin = [&](int32_t part) { return int32_t(ThreadPool::partBegin(count, parts, part)); };
     if (m == 1) {
-        pool_->run(parts, [&](int32_t part) { gatherPriorDerivatives(begin(part), begin(part + 1), g); });
-        coverageModel.addGradient(g);
-        pool_->run(parts, [&](int32_t part) { addNodeDerivatives(begin(part), begin(part + 1), m, g); });
+        coverageModel.addGradient(
+            g, [&](int32_t first, int32_t end) { gatherPriorDerivatives(first, end, g); },
+            [&](int32_t first, int32_t end) { addNodeDerivatives(first, end, m, g); });
     } else {
         pool_->run(parts, [&](int32_t part) {
             gatherPriorDerivatives(begin(part), begin(part + 1), g);

@@ -1089,25 +1089,36 @@ double CoverageRasterizer::cellArea(int32_t col, int32_t row, int32_t shape)
     return area;
 }
 
-void CoverageRasterizer::addGradient(Point2* gradient)
+void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setFirst, const NodeRangeTask& addAfter)
 {
-    // Each part keeps its cells' shares, grouped by node range in their cell order;
-    // each node range then adds the parts' shares in part order, so every node's
-    // derivative is summed as one pass over the cells would sum it. One thread takes
-    // all nodes as one range.
+    // Each part keeps its cells' shares, grouped by node range in their cell order,
+    // while the caller's first terms are set; then each node range adds the parts'
+    // shares in part order, so every node's derivative is summed as one pass over the
+    // cells would sum it, followed by the caller's later terms. One thread takes all
+    // nodes as one range.
     const int32_t nodeCount = shapeTable_->nodeCount;
     const int32_t ranges = partCount(nodeCount, minNodeRange_);
     const int32_t rangeSize = std::max<int32_t>(1, (nodeCount + ranges - 1) / ranges);
+    const auto rangeBegin = [&](int32_t r) { return std::min(nodeCount, r * rangeSize); };
     if (slotPartCount_ == 1 && ranges == 1) {
         // One part and one range: the shares go straight to the nodes, in cell order.
+        if (setFirst)
+            setFirst(0, nodeCount);
         for (int32_t slot = 0; slot < slotPartBegin(1); ++slot) {
             const int32_t weights = slotWeights_[slot];
             if (weights >= 0)
                 addCellGradient(parts_[0], gradient, slot, weights, slotRunEnds_[slot]);
         }
+        if (addAfter)
+            addAfter(0, nodeCount);
         return;
     }
-    pool_->run(slotPartCount_, [&](int32_t k) {
+    const int32_t firstTasks = setFirst ? ranges : 0;
+    pool_->run(slotPartCount_ + firstTasks, [&](int32_t k) {
+        if (k >= slotPartCount_) {
+            setFirst(rangeBegin(k - slotPartCount_), rangeBegin(k - slotPartCount_ + 1));
+            return;
+        }
         Part& part = parts_[size_t(k)];
         part.shareCount = 0;
         for (int32_t slot = slotPartBegin(k); slot < slotPartBegin(k + 1); ++slot) {
@@ -1148,6 +1159,8 @@ void CoverageRasterizer::addGradient(Point2* gradient)
                 gradient[shares[i].node].y += shares[i].y;
             }
         }
+        if (addAfter)
+            addAfter(rangeBegin(r), rangeBegin(r + 1));
     });
 }
 

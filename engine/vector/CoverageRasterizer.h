@@ -30,6 +30,7 @@
 #include "ShapeTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CoreEngine;
@@ -88,8 +89,11 @@ public:
     void setSmallParts(int64_t size);
     double computePotential();
     // Adds the derivative of the last computePotential into gradient (one Point2 per
-    // node index).
-    void addGradient(Point2* gradient);
+    // node index). Around it, in the same pool jobs: setFirst(begin, end) sets the
+    // gradient of the nodes begin .. end - 1 before the model's derivative is added,
+    // and addAfter(begin, end) adds to them afterwards (either may be empty).
+    using NodeRangeTask = std::function<void(int32_t begin, int32_t end)>;
+    void addGradient(Point2* gradient, const NodeRangeTask& setFirst = {}, const NodeRangeTask& addAfter = {});
     // Counts the loop crossings of every shape the model found troubled, then forgets
     // them; true when any crossing was found.
     bool checkTroubledShapes();
