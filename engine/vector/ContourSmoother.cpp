@@ -427,15 +427,15 @@ double ContourSmoother::findAnglePriorPotential(const ContourNode& a, const Cont
 // ---------------------------------------------------------------------------------
 // Potential and gradient
 
-void ContourSmoother::findPriorTerms(bool derivatives)
+void ContourSmoother::findPriorTerms(bool derivatives, const TaskRunner& run)
 {
     // The phase prior is a template argument so that it is inlined into the loop.
     if (prior_ == &anglePrior)
-        derivatives ? findPriorTermsOf<3, true>() : findPriorTermsOf<3, false>();
+        derivatives ? findPriorTermsOf<3, true>(run) : findPriorTermsOf<3, false>(run);
     else if (prior_ == &quadraticPrior)
-        derivatives ? findPriorTermsOf<0, true>() : findPriorTermsOf<0, false>();
+        derivatives ? findPriorTermsOf<0, true>(run) : findPriorTermsOf<0, false>(run);
     else
-        derivatives ? findPriorTermsOf<1, true>() : findPriorTermsOf<1, false>();
+        derivatives ? findPriorTermsOf<1, true>(run) : findPriorTermsOf<1, false>(run);
 }
 
 namespace {
@@ -648,7 +648,7 @@ void ContourSmoother::gatherPriorDerivatives(int32_t begin, int32_t end, Point2*
 }
 
 template <int PriorCode, bool WithGradient>
-void ContourSmoother::findPriorTermsOf()
+void ContourSmoother::findPriorTermsOf(const TaskRunner& run)
 {
     const int32_t p = currentPhase;
     const double w = prior_strengths[p];
@@ -664,7 +664,7 @@ void ContourSmoother::findPriorTermsOf()
 
     const int32_t nodeTasks = WithGradient ? 0 : prepareNodeTerms();
     const int32_t measurement = measurement_types[p];
-    pool_->run(priorPartCount_ + nodeTasks, [&](int32_t part) {
+    const std::function<void(int32_t)> task = [&](int32_t part) {
         if (part >= priorPartCount_) {
             findNodeTerms(part - priorPartCount_, measurement);
             return;
@@ -837,8 +837,11 @@ void ContourSmoother::findPriorTermsOf()
                 }
             }
         }
-    });
-
+    };
+    if (run)
+        run(priorPartCount_ + nodeTasks, task);
+    else
+        pool_->run(priorPartCount_ + nodeTasks, task);
 }
 
 int32_t ContourSmoother::prepareNodeTerms()
@@ -880,8 +883,14 @@ double ContourSmoother::potential()
 {
     const int32_t m = measurement_types[currentPhase];
     // The terms, on the engine's threads (the node terms as the last tasks of the same
-    // job).
-    findPriorTerms(false);
+    // job); with the coverage model, in the first job of its evaluation.
+    double coverage = 0.0;
+    if (m == 1)
+        findPriorTerms(false, [&](int32_t count, const std::function<void(int32_t)>& task) {
+            coverage = coverageModel.computePotential({count, task});
+        });
+    else
+        findPriorTerms(false);
 
     // Their sums over the loop positions and over the nodes, in fixed blocks.
     const int32_t springCount = m == 1 ? 0 : shapeTable_->nodeCount;
@@ -910,7 +919,7 @@ double ContourSmoother::potential()
     const double w = prior_strengths[currentPhase];
     double total = w * priorSum + anti_inv_pot_prior_scale * crossingSum + areaSum;
     if (m == 1)
-        total += coverageModel.computePotential();
+        total += coverage;
     else
         total += springSum;
     return total + locks;
@@ -947,16 +956,19 @@ void ContourSmoother::computeGradient()
     const int32_t count = shapeTable_->nodeCount;
     Point2* g = gradient_.data;
     // The prior and area derivatives come first and set every node's gradient; then
-    // the coverage model's, or the springs', and the locks'.
-    findPriorTerms(true);
+    // the coverage model's, or the springs', and the locks'. The coverage model
+    // collects its shares while the prior derivatives are found.
     const int32_t m = measurement_types[currentPhase];
-    const int32_t parts = ThreadPool::partCount(count, kMinNodePart, kMaxPriorParts);
-    auto begin = [&](int32_t part) { return int32_t(ThreadPool::partBegin(count, parts, part)); };
     if (m == 1) {
-        coverageModel.addGradient(
-            g, [&](int32_t first, int32_t end) { gatherPriorDerivatives(first, end, g); },
-            [&](int32_t first, int32_t end) { addNodeDerivatives(first, end, m, g); });
+        findPriorTerms(true, [&](int32_t tasks, const std::function<void(int32_t)>& task) {
+            coverageModel.addGradient(
+                g, [&](int32_t first, int32_t end) { gatherPriorDerivatives(first, end, g); },
+                [&](int32_t first, int32_t end) { addNodeDerivatives(first, end, m, g); }, {tasks, task});
+        });
     } else {
+        findPriorTerms(true);
+        const int32_t parts = ThreadPool::partCount(count, kMinNodePart, kMaxPriorParts);
+        auto begin = [&](int32_t part) { return int32_t(ThreadPool::partBegin(count, parts, part)); };
         pool_->run(parts, [&](int32_t part) {
             gatherPriorDerivatives(begin(part), begin(part + 1), g);
             addNodeDerivatives(begin(part), begin(part + 1), m, g);

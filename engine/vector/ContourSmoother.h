@@ -17,6 +17,7 @@
 #include "ShapeTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CoreEngine;
@@ -111,13 +112,16 @@ private:
     // The prior and area terms and the nodes' spring and lock terms (kept per loop
     // position, shape and node for potential() to add up), or with derivatives set the
     // shares of the prior and area derivatives (for the gather).
-    void findPriorTerms(bool derivatives);
+    // The terms' pool tasks run through `run` when it is given (count, task), else as
+    // one job of the pool.
+    using TaskRunner = std::function<void(int32_t count, const std::function<void(int32_t)>& task)>;
+    void findPriorTerms(bool derivatives, const TaskRunner& run = {});
     // Sizes the stores of the node terms; returns the number of node parts.
     int32_t prepareNodeTerms();
     // The spring and lock terms of one part of the nodes (springTerms_, partLockTerms_).
     void findNodeTerms(int32_t part, int32_t measurement);
     template <int PriorCode, bool WithGradient>
-    void findPriorTermsOf();
+    void findPriorTermsOf(const TaskRunner& run);
     // Numbers every loop position of the table (loopOffsets_), splits the shapes into
     // the fixed parts of the prior sums and records, per node, the derivative shares it
     // collects (gatherStart_, gatherShares_). Built on the first evaluation of a run and

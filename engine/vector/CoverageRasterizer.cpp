@@ -310,7 +310,7 @@ void CoverageRasterizer::emptyCellLists()
     fillCount_ = 0;
 }
 
-double CoverageRasterizer::computePotential()
+double CoverageRasterizer::computePotential(const AlongsideTasks& alongside)
 {
     emptyCellLists();
     for (int32_t t = 0; t < troubledUsed_; ++t)
@@ -318,7 +318,11 @@ double CoverageRasterizer::computePotential()
     troubledUsed_ = 0;
 
     // The running turning of every edge, shape by shape; then the edges, in parts.
-    pool_->run(shapePartCount_, [this](int32_t k) {
+    pool_->run(shapePartCount_ + alongside.count, [&](int32_t k) {
+        if (k >= shapePartCount_) {
+            alongside.task(k - shapePartCount_);
+            return;
+        }
         Part& part = parts_[size_t(k)];
         part.troubledCount = 0;
         for (int32_t s = shapeParts_[k]; s < shapeParts_[k + 1]; ++s)
@@ -1089,19 +1093,22 @@ double CoverageRasterizer::cellArea(int32_t col, int32_t row, int32_t shape)
     return area;
 }
 
-void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setFirst, const NodeRangeTask& addAfter)
+void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setFirst, const NodeRangeTask& addAfter,
+                                     const AlongsideTasks& alongside)
 {
-    // Each part keeps its cells' shares, grouped by node range in their cell order,
-    // while the caller's first terms are set; then each node range adds the parts'
-    // shares in part order, so every node's derivative is summed as one pass over the
-    // cells would sum it, followed by the caller's later terms. One thread takes all
-    // nodes as one range.
+    // Each part keeps its cells' shares, grouped by node range in their cell order;
+    // then each node range sets the caller's first terms and adds the parts' shares in
+    // part order, so every node's derivative is summed as one pass over the cells would
+    // sum it, followed by the caller's later terms. One thread takes all nodes as one
+    // range.
     const int32_t nodeCount = shapeTable_->nodeCount;
     const int32_t ranges = partCount(nodeCount, minNodeRange_);
     const int32_t rangeSize = std::max<int32_t>(1, (nodeCount + ranges - 1) / ranges);
     const auto rangeBegin = [&](int32_t r) { return std::min(nodeCount, r * rangeSize); };
     if (slotPartCount_ == 1 && ranges == 1) {
         // One part and one range: the shares go straight to the nodes, in cell order.
+        for (int32_t k = 0; k < alongside.count; ++k)
+            alongside.task(k);
         if (setFirst)
             setFirst(0, nodeCount);
         for (int32_t slot = 0; slot < slotPartBegin(1); ++slot) {
@@ -1113,10 +1120,9 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
             addAfter(0, nodeCount);
         return;
     }
-    const int32_t firstTasks = setFirst ? ranges : 0;
-    pool_->run(slotPartCount_ + firstTasks, [&](int32_t k) {
+    pool_->run(slotPartCount_ + alongside.count, [&](int32_t k) {
         if (k >= slotPartCount_) {
-            setFirst(rangeBegin(k - slotPartCount_), rangeBegin(k - slotPartCount_ + 1));
+            alongside.task(k - slotPartCount_);
             return;
         }
         Part& part = parts_[size_t(k)];
@@ -1150,6 +1156,8 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
     });
     // With one range, a part's shares are its range as they stand.
     pool_->run(ranges, [&](int32_t r) {
+        if (setFirst)
+            setFirst(rangeBegin(r), rangeBegin(r + 1));
         for (int32_t k = 0; k < slotPartCount_; ++k) {
             const Part& part = parts_[size_t(k)];
             const GradientShare* shares = ranges == 1 ? part.shares.data : part.rangedShares.data;

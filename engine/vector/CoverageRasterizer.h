@@ -58,6 +58,14 @@ struct CellEntry {
     int32_t order;
 };
 
+// Pool tasks of a caller's that run in the first pool job of a coverage evaluation or
+// of its gradient, beside the model's own tasks of that job (they must not read what
+// the model writes).
+struct AlongsideTasks {
+    int32_t count = 0;
+    std::function<void(int32_t)> task;
+};
+
 class CoverageRasterizer {
 public:
     // Kind bits of a CellEntry.
@@ -87,13 +95,15 @@ public:
     // from the next prepare() on, so that tests can check on small scenes that the
     // results do not depend on the split.
     void setSmallParts(int64_t size);
-    double computePotential();
+    double computePotential(const AlongsideTasks& alongside = {});
     // Adds the derivative of the last computePotential into gradient (one Point2 per
-    // node index). Around it, in the same pool jobs: setFirst(begin, end) sets the
+    // node index). Around it, node range by node range: setFirst(begin, end) sets the
     // gradient of the nodes begin .. end - 1 before the model's derivative is added,
-    // and addAfter(begin, end) adds to them afterwards (either may be empty).
+    // and addAfter(begin, end) adds to them afterwards (either may be empty); both run
+    // after the alongside tasks.
     using NodeRangeTask = std::function<void(int32_t begin, int32_t end)>;
-    void addGradient(Point2* gradient, const NodeRangeTask& setFirst = {}, const NodeRangeTask& addAfter = {});
+    void addGradient(Point2* gradient, const NodeRangeTask& setFirst = {}, const NodeRangeTask& addAfter = {},
+                     const AlongsideTasks& alongside = {});
     // Counts the loop crossings of every shape the model found troubled, then forgets
     // them; true when any crossing was found.
     bool checkTroubledShapes();
