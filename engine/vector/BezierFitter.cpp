@@ -2,9 +2,11 @@
 
 #include "CoreEngine.h"
 #include "ProgressHook.h"
+#include "ThreadPool.h"
 
 #include <gsl/gsl_cblas.h>
 
+#include <algorithm>
 #include <cmath>
 
 // LAPACK: solves A X = B for a general square A (overwritten by its LU factors; B is
@@ -51,6 +53,31 @@ double distance(const Point2& a, const Point2& b)
 Point2 nodePoint(const ContourNode& node)
 {
     return {node.x, node.y};
+}
+
+// Nodes of piece reduction per pool run (times the thread count). Between runs the
+// calling thread reports progress, which is where a cancel is noticed: on one thread a
+// run of this size takes about a hundredth of a second.
+constexpr int64_t kBatchNodes = 8192;
+// Work of one pool task, in nodes of pieces, curves or loops, and the most tasks of a run.
+constexpr int64_t kMinTaskNodes = 1024;
+constexpr int32_t kMaxTasks = 64;
+
+// Loop position of the first node from k in direction step whose isBreak is true; k
+// itself after a full turn.
+template <typename IsBreak>
+int32_t runEnd(const Array1D<int32_t>& loop, int32_t k, int32_t step, IsBreak isBreak)
+{
+    const int32_t n = loop.size;
+    for (int32_t j = 1; j < n; ++j) {
+        const int32_t position = k + step * j;
+        int32_t m = position % n;
+        if (m < 0)
+            m += n;
+        if (isBreak(loop[m]))
+            return position;
+    }
+    return k;
 }
 
 } // namespace
@@ -113,10 +140,10 @@ double QuadraticBezier::fitMiddlePoint(const Point2* points, const double* t, in
     return error;
 }
 
-BezierFitter::BezierFitter(CoreEngine* engine) : BezierFitter(&engine->shapeTable) {}
+BezierFitter::BezierFitter(CoreEngine* engine) : BezierFitter(&engine->shapeTable, &engine->threadPool) {}
 
-BezierFitter::BezierFitter(ShapeTable* table)
-    : shapes(&table->shapes), nodes(&table->nodes), curves(&table->curves)
+BezierFitter::BezierFitter(ShapeTable* table, ThreadPool* pool)
+    : shapes(&table->shapes), nodes(&table->nodes), curves(&table->curves), pool(pool)
 {
 }
 
@@ -130,6 +157,23 @@ int32_t BezierFitter::wrap(int32_t shape, int32_t position) const
 ContourNode& BezierFitter::loopNode(int32_t shape, int32_t position)
 {
     return (*nodes)[(*shapes)[shape].loop[wrap(shape, position)]];
+}
+
+void BezierFitter::runTasks(int32_t count, const std::function<void(int32_t)>& task)
+{
+    if (pool != nullptr && count > 1) {
+        pool->run(count, task);
+        return;
+    }
+    for (int32_t k = 0; k < count; ++k)
+        task(k);
+}
+
+FitScratch& BezierFitter::taskScratch(int32_t task)
+{
+    if (taskScratches.size() <= size_t(task))
+        taskScratches.resize(size_t(task) + 1);
+    return taskScratches[size_t(task)];
 }
 
 void BezierFitter::run()
@@ -150,8 +194,8 @@ void BezierFitter::prepareRun()
     int32_t longest = 0;
     for (const Shape& shape : *shapes)
         longest = shape.loop.size > longest ? shape.loop.size : longest;
-    segmentPool.resize(longest + 2);
-    reserveScratch(longest + 2);
+    scratch.segmentPool.resize(longest + 2);
+    reserveScratch(scratch, longest + 2);
 
     // The piece ends of the previous fit become fixed corners of this one, so a refit
     // on unchanged nodes keeps the same piece boundaries.
@@ -163,49 +207,84 @@ void BezierFitter::prepareRun()
     }
 }
 
-void BezierFitter::reserveScratch(int32_t interiorCount)
+void BezierFitter::reserveScratch(FitScratch& w, int32_t interiorCount)
 {
     // All three are checked: an allocation that failed part way leaves the later ones
     // smaller than the first.
-    if (scratchPoints.size >= interiorCount && scratchParams.size >= interiorCount &&
-        scratchWork.size >= 10 * interiorCount)
+    if (w.points.size >= interiorCount && w.params.size >= interiorCount && w.work.size >= 10 * interiorCount)
         return;
-    scratchPoints.resize(interiorCount);
-    scratchParams.resize(interiorCount);
-    scratchWork.resize(10 * interiorCount);
+    w.points.resize(interiorCount);
+    w.params.resize(interiorCount);
+    w.work.resize(10 * interiorCount);
 }
 
 int32_t BezierFitter::findMarkRunEnd(int32_t shape, int32_t k, int32_t step) const
 {
-    const Array1D<int32_t>& loop = (*shapes)[shape].loop;
-    const int32_t n = loop.size;
-    for (int32_t j = 1; j < n; ++j) {
-        const int32_t position = k + step * j;
-        if ((*nodes)[loop[wrap(shape, position)]].mark != 0)
-            return position;
+    return runEnd((*shapes)[shape].loop, k, step, [&](int32_t node) { return (*nodes)[node].mark != 0; });
+}
+
+void BezierFitter::findPieces()
+{
+    // A piece is a run of free nodes between two break points; once found, its nodes,
+    // ends included, are taken, exactly as fitting it marks them.
+    claimed.resize(size_t(nodes->size));
+    for (int32_t i = 0; i < nodes->size; ++i)
+        claimed[size_t(i)] = (*nodes)[i].mark != 0;
+    auto isTaken = [&](int32_t node) { return claimed[size_t(node)] != 0; };
+    pieces.clear();
+    int32_t keeperTotal = 0;
+    for (int32_t s = 0; s < shapes->size; ++s) {
+        const Array1D<int32_t>& loop = (*shapes)[s].loop;
+        const int32_t n = loop.size;
+        if (n < 3)
+            continue;  // no area to fit: such a shape gets no pieces
+        for (int32_t k = 0; k < n; ++k) {
+            if (claimed[size_t(loop[k])])
+                continue;
+            LoopPiece piece;
+            piece.shape = s;
+            piece.a = wrap(s, runEnd(loop, k, -1, isTaken));
+            piece.b = runEnd(loop, k, +1, isTaken);
+            while (piece.b <= piece.a)
+                piece.b += n;
+            piece.keeperBegin = keeperTotal;
+            keeperTotal += piece.b - piece.a + 1;
+            for (int32_t d = piece.a; d <= piece.b; ++d)
+                claimed[size_t(loop[wrap(s, d)])] = 1;
+            pieces.push_back(piece);
+        }
     }
-    return k;
+    keeperStarts.resize(size_t(keeperTotal));
 }
 
 void BezierFitter::fitAllPieces()
 {
     curveCount = 0;
+    findPieces();
+    // The pieces are reduced a batch of shapes at a time; the marks are then written
+    // and progress reported shape by shape, as one loop over the shapes would.
     const int32_t shapeCount = shapes->size;
-    for (int32_t s = 0; s < shapeCount; ++s) {
-        if (s % 4 == 0)
-            reportProgressScaled50(10, 1, s, shapeCount);
-        const int32_t n = (*shapes)[s].loop.size;
-        if (n < 3)
-            continue;  // no area to fit: such a shape gets no pieces
-        for (int32_t k = 0; k < n; ++k) {
-            if (loopNode(s, k).mark != 0)
-                continue;
-            const int32_t a = wrap(s, findMarkRunEnd(s, k, -1));
-            int32_t b = findMarkRunEnd(s, k, +1);
-            while (b <= a)
-                b += n;
-            fitPiece(s, a, b);
+    const int64_t batchNodes = kBatchNodes * (pool != nullptr ? pool->threadCount() : 1);
+    size_t next = 0;
+    int32_t s = 0;
+    while (s < shapeCount) {
+        reportProgressScaled50(10, 1, s, shapeCount);
+        int32_t batchEnd = s;
+        size_t last = next;
+        int64_t work = 0;
+        do {
+            batchEnd = std::min(batchEnd + 4, shapeCount);
+            for (; last < pieces.size() && pieces[last].shape < batchEnd; ++last)
+                work += pieces[last].b - pieces[last].a + 1;
+        } while (batchEnd < shapeCount && work < batchNodes);
+        reducePieces(next, last);
+        for (int32_t t = s; t < batchEnd; ++t) {
+            if (t % 4 == 0 && t != s)
+                reportProgressScaled50(10, 1, t, shapeCount);
+            for (; next < last && pieces[next].shape == t; ++next)
+                markPiece(pieces[next], keeperStarts.data() + pieces[next].keeperBegin);
         }
+        s = batchEnd;
     }
     // Slots of segments without interior nodes are never filled: start them at zero so
     // that the array is the same for the same nodes.
@@ -213,64 +292,118 @@ void BezierFitter::fitAllPieces()
     curves->resize(curveCount);
 }
 
+void BezierFitter::reducePieces(size_t first, size_t last)
+{
+    const int32_t count = int32_t(last - first);
+    if (count <= 0)
+        return;
+    itemStarts.resize(size_t(count) + 1);
+    itemStarts[0] = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const LoopPiece& piece = pieces[first + size_t(i)];
+        itemStarts[size_t(i) + 1] = itemStarts[size_t(i)] + (piece.b - piece.a + 1);
+    }
+    const int32_t parts = (pool != nullptr && pool->threadCount() > 1)
+                              ? ThreadPool::partCount(itemStarts[size_t(count)], kMinTaskNodes, kMaxTasks)
+                              : 1;
+    taskBounds.resize(size_t(parts) + 1);
+    ThreadPool::splitWholeItems(itemStarts.data(), count, parts, taskBounds.data());
+    for (int32_t k = 0; k < parts; ++k)
+        taskScratch(k);
+    // Each piece is reduced on its own and writes only its own places of the keeper table.
+    runTasks(parts, [&](int32_t k) {
+        FitScratch& w = taskScratches[size_t(k)];
+        for (int32_t i = taskBounds[size_t(k)]; i < taskBounds[size_t(k) + 1]; ++i) {
+            LoopPiece& piece = pieces[first + size_t(i)];
+            reducePiece(w, piece.shape, piece.a, piece.b);
+            int32_t* out = keeperStarts.data() + piece.keeperBegin;
+            int32_t kept = 0;
+            for (const CurveSegment* g = &w.segmentPool[0]; g; g = g->next)
+                out[kept++] = g->start;
+            piece.keeperCount = kept;
+        }
+    });
+}
+
 void BezierFitter::fitPiece(int32_t shape, int32_t a, int32_t b)
 {
-    reducePiece(shape, a, b);
-    for (CurveSegment* g = &segmentPool[0]; g; g = g->next) {
-        loopNode(shape, a + g->start).mark = 5;
-        const int32_t end = g->next ? g->next->start : pieceNodeCount;
-        for (int32_t k = g->start + 1; k < end; ++k) {
-            ContourNode& node = loopNode(shape, a + k);
+    reducePiece(scratch, shape, a, b);
+    LoopPiece piece;
+    piece.shape = shape;
+    piece.a = a;
+    piece.b = b;
+    std::vector<int32_t> starts;
+    for (const CurveSegment* g = &scratch.segmentPool[0]; g; g = g->next)
+        starts.push_back(g->start);
+    piece.keeperCount = int32_t(starts.size());
+    markPiece(piece, starts.data());
+}
+
+void BezierFitter::markPiece(const LoopPiece& piece, const int32_t* starts)
+{
+    const int32_t nodeCount = piece.b - piece.a + 1;
+    for (int32_t g = 0; g < piece.keeperCount; ++g) {
+        loopNode(piece.shape, piece.a + starts[g]).mark = 5;
+        const int32_t end = g + 1 < piece.keeperCount ? starts[g + 1] : nodeCount;
+        for (int32_t k = starts[g] + 1; k < end; ++k) {
+            ContourNode& node = loopNode(piece.shape, piece.a + k);
             node.mark = 1;
             node.index = curveCount;
         }
         ++curveCount;
     }
-    loopNode(shape, a).mark = 4;
-    loopNode(shape, b).mark = 4;
+    loopNode(piece.shape, piece.a).mark = 4;
+    loopNode(piece.shape, piece.b).mark = 4;
 }
 
-void BezierFitter::initSegments(int32_t nodeCountOfPiece)
+void BezierFitter::initSegments(FitScratch& w, int32_t nodeCountOfPiece)
 {
-    pieceNodeCount = nodeCountOfPiece;
+    if (w.segmentPool.size < nodeCountOfPiece)
+        w.segmentPool.resize(nodeCountOfPiece);
+    w.pieceNodeCount = nodeCountOfPiece;
     for (int32_t k = 0; k < nodeCountOfPiece; ++k) {
-        CurveSegment& g = segmentPool[k];
+        CurveSegment& g = w.segmentPool[k];
         g.start = k;
         g.length = 1;
         g.error = 0.0f;
         g.dirty = 1;
-        g.next = (k + 1 < nodeCountOfPiece) ? &segmentPool[k + 1] : nullptr;
+        g.next = (k + 1 < nodeCountOfPiece) ? &w.segmentPool[k + 1] : nullptr;
     }
 }
 
 void BezierFitter::reducePiece(int32_t shape, int32_t a, int32_t b)
 {
-    currentShape = shape;
-    pieceStart = a;
-    initSegments(b - a + 1);
+    reducePiece(scratch, shape, a, b);
+}
 
-    currentThreshold = stat_thresh_initial;
+void BezierFitter::reducePiece(FitScratch& w, int32_t shape, int32_t a, int32_t b)
+{
+    w.currentShape = shape;
+    w.pieceStart = a;
+    initSegments(w, b - a + 1);
+
+    w.currentThreshold = stat_thresh_initial;
     if (max_iterations <= 0)
         return;  // every node of the piece stays a break point
     const float rampPasses = float(max_iterations) * ramp_fraction;
     const float growth = std::pow(stat_thresh_final / stat_thresh_initial, 1.0f / rampPasses);
     for (int32_t pass = 0; pass < max_iterations; ++pass) {
-        CurveSegment* p = &segmentPool[0];
+        CurveSegment* p = &w.segmentPool[0];
         while (p && p->next && p->next->next) {
-            selectKeepers(*p);
+            selectKeepers(w, *p);
             p = p->next;
         }
         if (rampPasses > float(pass))
-            currentThreshold = currentThreshold * growth;
+            w.currentThreshold = w.currentThreshold * growth;
         else
-            currentThreshold = stat_thresh_final;
+            w.currentThreshold = stat_thresh_final;
     }
 }
 
-void BezierFitter::selectKeepers(CurveSegment& p)
+void BezierFitter::selectKeepers(FitScratch& w, CurveSegment& p)
 {
     CurveSegment& q = *p.next;
-    if (mergeCost(p) < currentThreshold) {
+    if (mergeCost(w, p) < w.currentThreshold) {
         p.length += q.length;
         p.next = q.next;
         p.dirty = 1;
@@ -278,7 +411,7 @@ void BezierFitter::selectKeepers(CurveSegment& p)
     }
     // Move the break point between p and q backwards when q's error grows less than
     // p's drops; a segment never shrinks below one node step.
-    if (p.length > 1 && shiftCost(q, -1, 0) - shiftCost(p, 0, -1) < 0.0f) {
+    if (p.length > 1 && shiftCost(w, q, -1, 0) - shiftCost(w, p, 0, -1) < 0.0f) {
         p.length -= 1;
         q.start -= 1;
         q.length += 1;
@@ -286,7 +419,7 @@ void BezierFitter::selectKeepers(CurveSegment& p)
         q.dirty = 1;
         return;
     }
-    if (q.length > 1 && shiftCost(p, 0, +1) - shiftCost(q, +1, 0) < 0.0f) {
+    if (q.length > 1 && shiftCost(w, p, 0, +1) - shiftCost(w, q, +1, 0) < 0.0f) {
         p.length += 1;
         q.start += 1;
         q.length -= 1;
@@ -295,38 +428,39 @@ void BezierFitter::selectKeepers(CurveSegment& p)
     }
 }
 
-float BezierFitter::segmentError(CurveSegment& g)
+float BezierFitter::segmentError(FitScratch& w, CurveSegment& g)
 {
     if (g.dirty) {
-        g.error = fitSegment(scratchCubic, currentShape, pieceStart + g.start, pieceStart + g.start + g.length, false);
+        g.error = fitSegment(w, w.cubic, w.currentShape, w.pieceStart + g.start, w.pieceStart + g.start + g.length,
+                             false);
         g.dirty = 0;
     }
     return g.error;
 }
 
-float BezierFitter::mergeCost(CurveSegment& p)
+float BezierFitter::mergeCost(FitScratch& w, CurveSegment& p)
 {
     CurveSegment& q = *p.next;
-    const float separate = segmentError(p) + segmentError(q);
+    const float separate = segmentError(w, p) + segmentError(w, q);
     const float merged =
-        fitSegment(scratchCubic, currentShape, pieceStart + p.start, pieceStart + q.start + q.length, false);
+        fitSegment(w, w.cubic, w.currentShape, w.pieceStart + p.start, w.pieceStart + q.start + q.length, false);
     return merged - separate;
 }
 
-float BezierFitter::shiftCost(CurveSegment& g, int32_t startShift, int32_t endShift)
+float BezierFitter::shiftCost(FitScratch& w, CurveSegment& g, int32_t startShift, int32_t endShift)
 {
-    const float cached = segmentError(g);
-    const float shifted = fitSegment(scratchCubic, currentShape, pieceStart + g.start + startShift,
-                                     pieceStart + g.start + g.length + endShift, false);
+    const float cached = segmentError(w, g);
+    const float shifted = fitSegment(w, w.cubic, w.currentShape, w.pieceStart + g.start + startShift,
+                                     w.pieceStart + g.start + g.length + endShift, false);
     return (endShift - startShift > 0) ? shifted - cached : cached - shifted;
 }
 
-int32_t BezierFitter::collectSegmentPoints(int32_t shape, int32_t a, int32_t b, bool mark)
+int32_t BezierFitter::collectSegmentPoints(FitScratch& w, int32_t shape, int32_t a, int32_t b, bool mark)
 {
     const int32_t m = b - a - 1;
     if (m < 1)
         return 0;
-    reserveScratch(m);
+    reserveScratch(w, m);
     const Point2 p0 = nodePoint(loopNode(shape, a));
     const Point2 p3 = nodePoint(loopNode(shape, b));
     Point2 previous = p0;
@@ -337,19 +471,24 @@ int32_t BezierFitter::collectSegmentPoints(int32_t shape, int32_t a, int32_t b, 
             node.mark = 2;
         const Point2 x = nodePoint(node);
         arc += distance(x, previous);
-        scratchPoints[k] = x;
-        scratchParams[k] = arc;
+        w.points[k] = x;
+        w.params[k] = arc;
         previous = x;
     }
     double total = arc + distance(p3, previous);
     if (total == 0.0)
         total = 1.0;
     for (int32_t k = 0; k < m; ++k)
-        scratchParams[k] /= total;
+        w.params[k] /= total;
     return m;
 }
 
 float BezierFitter::fitSegment(CubicBezier& curve, int32_t shape, int32_t a, int32_t b, bool mark)
+{
+    return fitSegment(scratch, curve, shape, a, b, mark);
+}
+
+float BezierFitter::fitSegment(FitScratch& w, CubicBezier& curve, int32_t shape, int32_t a, int32_t b, bool mark)
 {
     const int32_t n = (*shapes)[shape].loop.size;
     while (b < a)
@@ -359,18 +498,18 @@ float BezierFitter::fitSegment(CubicBezier& curve, int32_t shape, int32_t a, int
     curve.p[2] = nodePoint(loopNode(shape, b - 1));
     curve.p[3] = nodePoint(loopNode(shape, b));
 
-    const int32_t m = collectSegmentPoints(shape, a, b, mark);
+    const int32_t m = collectSegmentPoints(w, shape, a, b, mark);
     if (m == 0)
         return 0.0f;
-    const Point2* x = scratchPoints.data;
-    const double* t = scratchParams.data;
+    const Point2* x = w.points.data;
+    const double* t = w.params.data;
     const Point2 p0 = curve.p[0];
     const Point2 p3 = curve.p[3];
 
     if (m <= 2) {
         // A straight curve along the chord; every interior node counts in its error.
-        scratchLine.p[0] = p0;
-        scratchLine.p[1] = p3;
+        w.line.p[0] = p0;
+        w.line.p[1] = p3;
         const Point2 chord = {p3.x - p0.x, p3.y - p0.y};
         curve.p[1] = p0 + chord.scaled(0.25);
         curve.p[2] = p0 + chord.scaled(0.75);
@@ -380,20 +519,23 @@ float BezierFitter::fitSegment(CubicBezier& curve, int32_t shape, int32_t a, int
         return float(error);
     }
     if (m == 3) {
-        scratchQuadratic.p[0] = p0;
-        scratchQuadratic.p[2] = p3;
-        const double error = scratchQuadratic.fitMiddlePoint(x, t, m, scratchWork.data);
-        const Point2 q = scratchQuadratic.p[1];
+        w.quadratic.p[0] = p0;
+        w.quadratic.p[2] = p3;
+        const double error = w.quadratic.fitMiddlePoint(x, t, m, w.work.data);
+        const Point2 q = w.quadratic.p[1];
         // The quadratic raised to a cubic.
         curve.p[1] = {(p0.x + 2 * q.x) / 3, (p0.y + 2 * q.y) / 3};
         curve.p[2] = {(2 * q.x + p3.x) / 3, (2 * q.y + p3.y) / 3};
         return float(error);
     }
-    return float(curve.fitInnerPoints(x, t, m, scratchWork.data));
+    return float(curve.fitInnerPoints(x, t, m, w.work.data));
 }
 
 void BezierFitter::refitCurves()
 {
+    // The segments and their marks are found in shape order, as fitting them one after
+    // the other would mark them; the fits themselves are independent.
+    refits.clear();
     for (int32_t s = 0; s < shapes->size; ++s) {
         const int32_t n = (*shapes)[s].loop.size;
         if (n < 3)
@@ -411,74 +553,120 @@ void BezierFitter::refitCurves()
             const int32_t slot = node.index;
             if (slot < 0 || slot >= curves->size)
                 continue;  // not numbered by this run's pieces
-            fitSegment((*curves)[slot], s, a, b, true);
+            for (int32_t d = a + 1; d < b; ++d)
+                loopNode(s, d).mark = 2;
+            refits.push_back({s, a, b, slot});
         }
     }
+    // A slot reached by more than one segment (a curve cut by another shape's piece end)
+    // keeps the fit of the last one.
+    lastRefitOfSlot.assign(size_t(curves->size), -1);
+    itemStarts.resize(refits.size() + 1);
+    itemStarts[0] = 0;
+    for (size_t j = 0; j < refits.size(); ++j) {
+        lastRefitOfSlot[size_t(refits[j].slot)] = int32_t(j);
+        itemStarts[j + 1] = itemStarts[j] + (refits[j].b - refits[j].a + 1);
+    }
+    const int32_t count = int32_t(refits.size());
+    const int32_t parts = (pool != nullptr && pool->threadCount() > 1)
+                              ? ThreadPool::partCount(itemStarts[size_t(count)], kMinTaskNodes, kMaxTasks)
+                              : 1;
+    taskBounds.resize(size_t(parts) + 1);
+    ThreadPool::splitWholeItems(itemStarts.data(), count, parts, taskBounds.data());
+    for (int32_t k = 0; k < parts; ++k)
+        taskScratch(k);
+    runTasks(parts, [&](int32_t k) {
+        FitScratch& w = taskScratches[size_t(k)];
+        for (int32_t j = taskBounds[size_t(k)]; j < taskBounds[size_t(k) + 1]; ++j) {
+            const RefitSegment& r = refits[size_t(j)];
+            if (lastRefitOfSlot[size_t(r.slot)] == j)
+                fitSegment(w, (*curves)[r.slot], r.shape, r.a, r.b, false);
+        }
+    });
 }
 
 void BezierFitter::buildBoundaryPieces()
 {
-    for (int32_t s = 0; s < shapes->size; ++s) {
-        Shape& shape = (*shapes)[s];
-        const int32_t n = shape.loop.size;
-        if (n < 3) {
-            shape.pieces.clear();
-            continue;
-        }
-        const bool haveRecords = shape.edgeRecords.size == n;
-        auto neighbourAt = [&](int32_t position) {
-            return haveRecords ? shape.edgeRecords[wrap(s, position)].neighbour : -1;
-        };
+    // Each shape writes only its own piece list.
+    const int32_t count = shapes->size;
+    itemStarts.resize(size_t(count) + 1);
+    itemStarts[0] = 0;
+    for (int32_t s = 0; s < count; ++s)
+        itemStarts[size_t(s) + 1] = itemStarts[size_t(s)] + (*shapes)[s].loop.size + 1;
+    const int32_t parts = (pool != nullptr && pool->threadCount() > 1)
+                              ? ThreadPool::partCount(itemStarts[size_t(count)], kMinTaskNodes, kMaxTasks)
+                              : 1;
+    taskBounds.resize(size_t(parts) + 1);
+    ThreadPool::splitWholeItems(itemStarts.data(), count, parts, taskBounds.data());
+    if (pieceScratches.size() < size_t(parts))
+        pieceScratches.resize(size_t(parts));
+    runTasks(parts, [&](int32_t k) {
+        for (int32_t s = taskBounds[size_t(k)]; s < taskBounds[size_t(k) + 1]; ++s)
+            buildShapePieces(s, pieceScratches[size_t(k)]);
+    });
+}
 
-        int32_t e0 = 0;
-        if (loopNode(s, 0).mark == 2) {
-            while (e0 > -n && loopNode(s, e0).mark == 2)
-                --e0;
-            e0 = wrap(s, e0);
-        }
-        pieceScratch.clear();
-        int32_t e = e0;
-        while (e < e0 + n) {
-            const ContourNode& g = loopNode(s, e);
-            const ContourNode& h = loopNode(s, e + 1);
-            if (g.mark != 2 && h.mark != 2) {
-                BoundaryPiece piece;
-                piece.reference = wrap(s, e);
-                piece.kind = 0;
-                piece.neighbour = neighbourAt(e);
-                piece.startNode = shape.loop[wrap(s, e)];
-                piece.endNode = shape.loop[wrap(s, e + 1)];
-                piece.startPosition = wrap(s, e);
-                piece.endPosition = wrap(s, e + 1);
-                pieceScratch.push_back(piece);
-                e += 1;
-            } else if (g.mark == 2) {
-                int32_t before = e - 1;
-                while (before > e - n && loopNode(s, before).mark == 2)
-                    --before;
-                int32_t after = e + 1;
-                while (after < e + n && loopNode(s, after).mark == 2)
-                    ++after;
-                BoundaryPiece piece;
-                piece.reference = g.index;
-                const ContourNode& startNode = loopNode(s, before);
-                const Point2 first = (g.index >= 0 && g.index < curves->size) ? (*curves)[g.index].p[0] : Point2{};
-                const bool forwards =
-                    std::fabs(first.x - startNode.x) <= 1e-6 && std::fabs(first.y - startNode.y) <= 1e-6;
-                piece.kind = forwards ? 1 : 2;
-                piece.neighbour = neighbourAt(before + 1);
-                piece.startNode = shape.loop[wrap(s, before)];
-                piece.endNode = shape.loop[wrap(s, after)];
-                piece.startPosition = wrap(s, before);
-                piece.endPosition = wrap(s, after);
-                pieceScratch.push_back(piece);
-                e = after;
-            } else {
-                e += 1;  // a break point followed by a curve: the curve is emitted at e + 1
-            }
-        }
-        shape.pieces.resize(int32_t(pieceScratch.size()));
-        for (int32_t i = 0; i < shape.pieces.size; ++i)
-            shape.pieces[i] = pieceScratch[size_t(i)];
+void BezierFitter::buildShapePieces(int32_t s, std::vector<BoundaryPiece>& pieceScratch)
+{
+    Shape& shape = (*shapes)[s];
+    const int32_t n = shape.loop.size;
+    if (n < 3) {
+        shape.pieces.clear();
+        return;
     }
+    const bool haveRecords = shape.edgeRecords.size == n;
+    auto neighbourAt = [&](int32_t position) {
+        return haveRecords ? shape.edgeRecords[wrap(s, position)].neighbour : -1;
+    };
+
+    int32_t e0 = 0;
+    if (loopNode(s, 0).mark == 2) {
+        while (e0 > -n && loopNode(s, e0).mark == 2)
+            --e0;
+        e0 = wrap(s, e0);
+    }
+    pieceScratch.clear();
+    int32_t e = e0;
+    while (e < e0 + n) {
+        const ContourNode& g = loopNode(s, e);
+        const ContourNode& h = loopNode(s, e + 1);
+        if (g.mark != 2 && h.mark != 2) {
+            BoundaryPiece piece;
+            piece.reference = wrap(s, e);
+            piece.kind = 0;
+            piece.neighbour = neighbourAt(e);
+            piece.startNode = shape.loop[wrap(s, e)];
+            piece.endNode = shape.loop[wrap(s, e + 1)];
+            piece.startPosition = wrap(s, e);
+            piece.endPosition = wrap(s, e + 1);
+            pieceScratch.push_back(piece);
+            e += 1;
+        } else if (g.mark == 2) {
+            int32_t before = e - 1;
+            while (before > e - n && loopNode(s, before).mark == 2)
+                --before;
+            int32_t after = e + 1;
+            while (after < e + n && loopNode(s, after).mark == 2)
+                ++after;
+            BoundaryPiece piece;
+            piece.reference = g.index;
+            const ContourNode& startNode = loopNode(s, before);
+            const Point2 first = (g.index >= 0 && g.index < curves->size) ? (*curves)[g.index].p[0] : Point2{};
+            const bool forwards =
+                std::fabs(first.x - startNode.x) <= 1e-6 && std::fabs(first.y - startNode.y) <= 1e-6;
+            piece.kind = forwards ? 1 : 2;
+            piece.neighbour = neighbourAt(before + 1);
+            piece.startNode = shape.loop[wrap(s, before)];
+            piece.endNode = shape.loop[wrap(s, after)];
+            piece.startPosition = wrap(s, before);
+            piece.endPosition = wrap(s, after);
+            pieceScratch.push_back(piece);
+            e = after;
+        } else {
+            e += 1;  // a break point followed by a curve: the curve is emitted at e + 1
+        }
+    }
+    shape.pieces.resize(int32_t(pieceScratch.size()));
+    for (int32_t i = 0; i < shape.pieces.size; ++i)
+        shape.pieces[i] = pieceScratch[size_t(i)];
 }

@@ -7,14 +7,23 @@
 // every shape receives its boundary as an ordered list of straight and curved pieces.
 // A boundary shared by two shapes is fitted once, by the first shape whose loop reaches
 // it; the other shape refers to the same curve backwards.
+//
+// The pieces are reduced, the curves refitted and the boundary pieces built on the
+// engine's thread pool. Which nodes form a piece depends only on which nodes earlier
+// pieces took, never on how those were reduced, so the pieces are found first in shape
+// order, reduced independently, and their marks and curve numbers then written in that
+// same order: the result is the one of a single loop over the shapes, for any number of
+// threads. Progress is reported, and a cancel noticed, from the calling thread only.
 
 #include "Array1D.h"
 #include "ShapeTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CoreEngine;
+class ThreadPool;
 
 // One record of the segment list of the piece being reduced.
 struct CurveSegment {
@@ -43,11 +52,48 @@ struct LineSegment {
     Point2 p[2];
 };
 
+// The working storage of one thread's fits: the segment list of the piece being reduced
+// and the points, parameters and matrices of the segment being fitted. Every fit writes
+// the scratch curves, so the records of two tasks never share a cache line.
+struct alignas(64) FitScratch {
+    Array1D<CurveSegment> segmentPool;
+    int32_t pieceNodeCount = 0;
+    float currentThreshold = 0.0f;
+    int32_t currentShape = 0;
+    int32_t pieceStart = 0;
+    CubicBezier cubic;
+    QuadraticBezier quadratic;
+    LineSegment line;
+    Array1D<Point2> points;
+    Array1D<double> params;
+    Array1D<double> work;
+};
+
+// A piece of a loop between two break points: loop positions a < b of the shape.
+// keeperBegin is where its kept segment starts go in the fitter's keeper table (one
+// place per node of the piece); keeperCount how many there are.
+struct LoopPiece {
+    int32_t shape = 0;
+    int32_t a = 0;
+    int32_t b = 0;
+    int32_t keeperBegin = 0;
+    int32_t keeperCount = 0;
+};
+
+// A curve of the final refit: loop positions a < b of the shape and its curve slot.
+struct RefitSegment {
+    int32_t shape = 0;
+    int32_t a = 0;
+    int32_t b = 0;
+    int32_t slot = 0;
+};
+
 class BezierFitter {
 public:
     explicit BezierFitter(CoreEngine* engine);
-    // For tests and tools that hold a shape table without an engine.
-    explicit BezierFitter(ShapeTable* table);
+    // For tests and tools that hold a shape table without an engine; without a pool
+    // every step runs on the calling thread.
+    explicit BezierFitter(ShapeTable* table, ThreadPool* pool = nullptr);
 
     // Configuration (keys "BezierFitter::<name>", except ramp_fraction).
     // Thresholds are sums of squared distances in pixel².
@@ -76,33 +122,42 @@ public:
     int32_t curveCount = 0;
 
 private:
-    void initSegments(int32_t nodeCountOfPiece);
-    void selectKeepers(CurveSegment& p);
-    float segmentError(CurveSegment& g);
-    float mergeCost(CurveSegment& p);
-    float shiftCost(CurveSegment& g, int32_t startShift, int32_t endShift);
-    int32_t collectSegmentPoints(int32_t shape, int32_t a, int32_t b, bool mark);
-    void reserveScratch(int32_t interiorCount);
+    void findPieces();
+    void reducePieces(size_t first, size_t last);
+    void markPiece(const LoopPiece& piece, const int32_t* keeperStarts);
+    void buildShapePieces(int32_t s, std::vector<BoundaryPiece>& pieceScratch);
+    void runTasks(int32_t count, const std::function<void(int32_t)>& task);
+    FitScratch& taskScratch(int32_t task);
+
+    void reducePiece(FitScratch& w, int32_t shape, int32_t a, int32_t b);
+    void initSegments(FitScratch& w, int32_t nodeCountOfPiece);
+    void selectKeepers(FitScratch& w, CurveSegment& p);
+    float segmentError(FitScratch& w, CurveSegment& g);
+    float mergeCost(FitScratch& w, CurveSegment& p);
+    float shiftCost(FitScratch& w, CurveSegment& g, int32_t startShift, int32_t endShift);
+    float fitSegment(FitScratch& w, CubicBezier& curve, int32_t shape, int32_t a, int32_t b, bool mark);
+    int32_t collectSegmentPoints(FitScratch& w, int32_t shape, int32_t a, int32_t b, bool mark);
+    static void reserveScratch(FitScratch& w, int32_t interiorCount);
     ContourNode& loopNode(int32_t shape, int32_t position);
     int32_t wrap(int32_t shape, int32_t position) const;
 
     Array1D<Shape>* shapes;
     Array1D<ContourNode>* nodes;
     Array1D<CubicBezier>* curves;
+    ThreadPool* pool;
 
-    Array1D<CurveSegment> segmentPool;
-    int32_t pieceNodeCount = 0;
-    float currentThreshold = 0.0f;
-    CubicBezier scratchCubic;
-    QuadraticBezier scratchQuadratic;
-    LineSegment scratchLine;
-    int32_t currentShape = 0;
-    int32_t pieceStart = 0;
+    // The calling thread's fits, and one record per pool task.
+    FitScratch scratch;
+    std::vector<FitScratch> taskScratches;
+    std::vector<std::vector<BoundaryPiece>> pieceScratches;
 
-    // Interior points of the segment being fitted, their chord-length parameters and
-    // the design matrix and residuals of the least-squares fit.
-    Array1D<Point2> scratchPoints;
-    Array1D<double> scratchParams;
-    Array1D<double> scratchWork;
-    std::vector<BoundaryPiece> pieceScratch;
+    // The pieces of the run in the order a single loop over the shapes fits them; a
+    // node is claimed once a piece through it is found.
+    std::vector<uint8_t> claimed;
+    std::vector<LoopPiece> pieces;
+    std::vector<int32_t> keeperStarts;
+    std::vector<int32_t> itemStarts;
+    std::vector<int32_t> taskBounds;
+    std::vector<RefitSegment> refits;
+    std::vector<int32_t> lastRefitOfSlot;
 };

@@ -5,6 +5,7 @@
 #include "Random15.h"
 #include "ShapeTable.h"
 #include "StageProgressListener.h"
+#include "ThreadPool.h"
 
 #include <gtest/gtest.h>
 
@@ -544,4 +545,248 @@ TEST(BezierFitter, ReportsProgressAndStopsOnCancel)
     listener.cancelAt = 3;
     EXPECT_THROW(fitter.run(), CancelTaskException);
     setProgressReporter(nullptr);
+}
+
+namespace {
+
+// A grid of cells whose shared edges wave: every edge is stored once and run through by
+// the two cells on its sides in opposite directions. Only the frame corners and every
+// third inner junction are fixed, so a cell's pieces often start and end inside a curve
+// that an earlier cell fitted.
+struct WavyGrid {
+    ShapeTable table;
+    int columns;
+    int rows;
+    int edgeNodes;  // free nodes along one edge, junctions not counted
+
+    WavyGrid(int columns, int rows, int edgeNodes, uint32_t seed)
+        : columns(columns), rows(rows), edgeNodes(edgeNodes)
+    {
+        const int junctions = (columns + 1) * (rows + 1);
+        const int horizontal = columns * (rows + 1);
+        const int vertical = (columns + 1) * rows;
+        table.resizeNodes(junctions + (horizontal + vertical) * edgeNodes);
+        Random15 random(seed);
+        const double size = edgeNodes + 1.0;
+        for (int j = 0; j <= rows; ++j)
+            for (int i = 0; i <= columns; ++i) {
+                const bool frameCorner = (i == 0 || i == columns) && (j == 0 || j == rows);
+                setNode(junction(i, j), i * size, j * size, frameCorner || (i + 2 * j) % 3 == 0 ? 3 : 0);
+            }
+        // Each edge bends by a random amount; its nodes wobble a little around the bend.
+        auto wave = [&](int k) {
+            const double bend = ((random.next() % 200) - 100) / 100.0 * 0.3 * size;
+            const double wobble = ((random.next() % 100) - 50) / 500.0;
+            return bend * std::sin(M_PI * (k + 1) / size) + wobble;
+        };
+        for (int j = 0; j <= rows; ++j)
+            for (int i = 0; i < columns; ++i)
+                for (int k = 0; k < edgeNodes; ++k) {
+                    const double off = (j == 0 || j == rows) ? 0.0 : wave(k);
+                    setNode(horizontalNode(i, j, k), i * size + k + 1, j * size + off, 0);
+                }
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i <= columns; ++i)
+                for (int k = 0; k < edgeNodes; ++k) {
+                    const double off = (i == 0 || i == columns) ? 0.0 : wave(k);
+                    setNode(verticalNode(i, j, k), i * size + off, j * size + k + 1, 0);
+                }
+
+        table.shapes.resize(columns * rows);
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < columns; ++i)
+                buildCell(i, j);
+    }
+
+    int junction(int i, int j) const { return j * (columns + 1) + i; }
+    int horizontalNode(int i, int j, int k) const
+    {
+        return (columns + 1) * (rows + 1) + (j * columns + i) * edgeNodes + k;
+    }
+    int verticalNode(int i, int j, int k) const
+    {
+        return (columns + 1) * (rows + 1) + columns * (rows + 1) * edgeNodes + (j * (columns + 1) + i) * edgeNodes + k;
+    }
+    int cell(int i, int j) const { return (i < 0 || j < 0 || i >= columns || j >= rows) ? -1 : j * columns + i; }
+
+    void setNode(int index, double x, double y, uint8_t mark)
+    {
+        ContourNode& node = table.nodes[index];
+        node.x = x;
+        node.y = y;
+        node.mark = mark;
+    }
+
+    // Clockwise on screen: top edge left to right, right edge down, bottom edge right to
+    // left, left edge up.
+    void buildCell(int i, int j)
+    {
+        std::vector<int> loop;
+        std::vector<int> neighbours;
+        auto add = [&](int node, int neighbour) {
+            loop.push_back(node);
+            neighbours.push_back(neighbour);
+        };
+        add(junction(i, j), cell(i, j - 1));
+        for (int k = 0; k < edgeNodes; ++k)
+            add(horizontalNode(i, j, k), cell(i, j - 1));
+        add(junction(i + 1, j), cell(i + 1, j));
+        for (int k = 0; k < edgeNodes; ++k)
+            add(verticalNode(i + 1, j, k), cell(i + 1, j));
+        add(junction(i + 1, j + 1), cell(i, j + 1));
+        for (int k = edgeNodes - 1; k >= 0; --k)
+            add(horizontalNode(i, j + 1, k), cell(i, j + 1));
+        add(junction(i, j + 1), cell(i - 1, j));
+        for (int k = edgeNodes - 1; k >= 0; --k)
+            add(verticalNode(i, j, k), cell(i - 1, j));
+        Shape& shape = table.shapes[cell(i, j)];
+        shape.loop.resize(int32_t(loop.size()));
+        shape.edgeRecords.resize(int32_t(loop.size()));
+        for (size_t k = 0; k < loop.size(); ++k) {
+            shape.loop[int32_t(k)] = loop[k];
+            shape.edgeRecords[int32_t(k)].neighbour = neighbours[k];
+        }
+    }
+};
+
+// The fit as one loop over the shapes, one piece and then one curve after the other,
+// through the fitter's single steps.
+void fitOnePieceAfterTheOther(ShapeTable& table, BezierFitter& fitter)
+{
+    fitter.prepareRun();
+    fitter.curveCount = 0;
+    for (int s = 0; s < table.shapes.size; ++s) {
+        const Array1D<int32_t>& loop = table.shapes[s].loop;
+        const int n = loop.size;
+        if (n < 3)
+            continue;
+        for (int k = 0; k < n; ++k) {
+            if (table.nodes[loop[k]].mark != 0)
+                continue;
+            const int a = (fitter.findMarkRunEnd(s, k, -1) % n + n) % n;
+            int b = fitter.findMarkRunEnd(s, k, +1);
+            while (b <= a)
+                b += n;
+            fitter.fitPiece(s, a, b);
+        }
+    }
+    table.curves.clear();
+    table.curves.resize(fitter.curveCount);
+    auto markAt = [&](int s, int position) {
+        const Array1D<int32_t>& loop = table.shapes[s].loop;
+        return table.nodes[loop[(position % loop.size + loop.size) % loop.size]].mark;
+    };
+    for (int s = 0; s < table.shapes.size; ++s) {
+        const Array1D<int32_t>& loop = table.shapes[s].loop;
+        const int n = loop.size;
+        if (n < 3)
+            continue;
+        for (int k = 0; k < n; ++k) {
+            if (table.nodes[loop[k]].mark != 1)
+                continue;
+            int a = k - 1;
+            while (a > k - n && markAt(s, a) == 1)
+                --a;
+            int b = k + 1;
+            while (b < k + n && markAt(s, b) == 1)
+                ++b;
+            const int slot = table.nodes[loop[k]].index;
+            if (slot >= 0 && slot < table.curves.size)
+                fitter.fitSegment(table.curves[slot], s, a, b, true);
+        }
+    }
+    fitter.buildBoundaryPieces();
+}
+
+void expectSameFit(const ShapeTable& expected, const ShapeTable& actual)
+{
+    ASSERT_EQ(actual.curves.size, expected.curves.size);
+    for (int k = 0; k < expected.curves.size; ++k)
+        ASSERT_EQ(std::memcmp(&actual.curves[k], &expected.curves[k], sizeof(CubicBezier)), 0) << "curve " << k;
+    for (int s = 0; s < expected.shapes.size; ++s) {
+        const Array1D<BoundaryPiece>& want = expected.shapes[s].pieces;
+        const Array1D<BoundaryPiece>& got = actual.shapes[s].pieces;
+        ASSERT_EQ(got.size, want.size) << "shape " << s;
+        for (int i = 0; i < want.size; ++i)
+            ASSERT_EQ(std::memcmp(&got[i], &want[i], sizeof(BoundaryPiece)), 0) << "shape " << s << " piece " << i;
+    }
+    for (int i = 0; i < expected.nodes.size; ++i) {
+        ASSERT_EQ(actual.nodes[i].mark, expected.nodes[i].mark) << "node " << i;
+        ASSERT_EQ(actual.nodes[i].index, expected.nodes[i].index) << "node " << i;
+    }
+}
+
+} // namespace
+
+TEST(BezierFitterThreads, PoolGivesTheFitOfOneLoopOverTheShapes)
+{
+    // About 25,000 nodes: several batches of pieces on one thread, each split into many
+    // tasks on several. A second run starts from the marks the first left, as a refit of
+    // unchanged contours does.
+    const struct {
+        int iterations;
+        float finalThreshold;
+    } cases[] = {{20, 0.2f}, {10, 3.0f}, {0, 0.2f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iterations);
+        auto configure = [&](BezierFitter& fitter) {
+            fitter.max_iterations = c.iterations;
+            fitter.stat_thresh_initial = 1e-8f;
+            fitter.stat_thresh_final = c.finalThreshold;
+        };
+        WavyGrid once(26, 26, 14, 7);
+        BezierFitter onceFitter(&once.table);
+        configure(onceFitter);
+        fitOnePieceAfterTheOther(once.table, onceFitter);
+        ASSERT_GT(once.table.nodes.size, 20000);
+        if (c.iterations > 0) {
+            ASSERT_GT(once.table.curves.size, 1000);
+        }
+        WavyGrid twice(26, 26, 14, 7);
+        BezierFitter twiceFitter(&twice.table);
+        configure(twiceFitter);
+        fitOnePieceAfterTheOther(twice.table, twiceFitter);
+        fitOnePieceAfterTheOther(twice.table, twiceFitter);
+
+        for (int threads : {0, 1, 3, 8}) {
+            SCOPED_TRACE(threads);
+            WavyGrid grid(26, 26, 14, 7);
+            ThreadPool pool;
+            pool.setThreadCount(threads > 0 ? threads : 1);
+            BezierFitter fitter(&grid.table, threads > 0 ? &pool : nullptr);
+            configure(fitter);
+            fitter.run();
+            expectSameFit(once.table, grid.table);
+            fitter.run();
+            expectSameFit(twice.table, grid.table);
+        }
+    }
+}
+
+TEST(BezierFitterThreads, ProgressAndCancelDoNotDependOnTheThreads)
+{
+    std::vector<std::tuple<int, int, int>> single;
+    for (int threads : {1, 8}) {
+        SCOPED_TRACE(threads);
+        WavyGrid grid(26, 26, 14, 3);
+        ThreadPool pool;
+        pool.setThreadCount(threads);
+        BezierFitter fitter(&grid.table, &pool);
+        RecordingListener listener;
+        setProgressReporter(&listener);
+        fitter.run();
+        if (threads == 1) {
+            single = listener.reports;
+        } else {
+            EXPECT_EQ(listener.reports, single);
+        }
+        // More than one progress step while the pieces are fitted, and a cancel at one
+        // of them ends the run.
+        ASSERT_GT(listener.reports.size(), 8u);
+        listener.reports.clear();
+        listener.cancelAt = 6;
+        EXPECT_THROW(fitter.run(), CancelTaskException);
+        EXPECT_EQ(listener.reports.size(), 6u);
+        setProgressReporter(nullptr);
+    }
 }
