@@ -334,6 +334,11 @@ double CoverageRasterizer::computePotential(const AlongsideTasks& alongside)
         part.entryCount = 0;
         part.troubledCount = 0;
         rasterizeEdges(part, edgeParts_[k], edgeParts_[k + 1]);
+        // Of several parts, each lists and claims its cells as soon as it has its entries.
+        if (edgePartCount_ > 1) {
+            groupPartEntries(part);
+            claimPartCells(k);
+        }
     });
     collectTroubled(edgePartCount_);
     numberCells();
@@ -691,11 +696,7 @@ void CoverageRasterizer::numberCells()
         numberSinglePart(parts_[0]);
         return;
     }
-    // A part claims its cells as soon as it has listed them.
-    pool_->run(edgePartCount_, [this](int32_t k) {
-        groupPartEntries(parts_[size_t(k)]);
-        claimPartCells(k);
-    });
+    // The parts have listed and claimed their cells (computePotential).
     int32_t total = 0, pairs = 0;
     for (int32_t k = 0; k < edgePartCount_; ++k) {
         total += parts_[size_t(k)].entryCount;
