@@ -146,6 +146,17 @@ void Optimizer::moveState(double t)
     objective_->stateChanged();
 }
 
+void Optimizer::saveAndMoveState(double t)
+{
+    forEachRange([this, t](int32_t, int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i) {
+            savedState_[i] = *state_[i];
+            *state_[i] += t * directionComponent(i);
+        }
+    });
+    objective_->stateChanged();
+}
+
 void Optimizer::saveState()
 {
     forEachRange([this](int32_t, int32_t begin, int32_t end) {
@@ -368,11 +379,10 @@ double Optimizer::blindOrSeeingStep()
         return quadraticLineSearch();
     int32_t c = cyclePosition_ % cycleLength_;
     if (c >= s.cg_num_seeing_steps) {
-        saveState();
         double step = stepAverage_;
         if (s.cg_max_step_size > 0.0 && std::fabs(step) * maxDirection_ > s.cg_max_step_size)
             step = std::copysign(s.cg_max_step_size / maxDirection_, step);
-        moveState(0.8 * step);
+        saveAndMoveState(0.8 * step);
         potential_ = objective_->potential();
         if (potential_ > p) {
             restoreState();

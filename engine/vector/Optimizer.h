@@ -53,6 +53,8 @@ private:
     void evaluateGradient();
     void moveState(double t);
     void saveState();
+    // saveState() and moveState(t) in one pass.
+    void saveAndMoveState(double t);
     void restoreState();
     double directionComponent(int32_t i) const;
     double lineSearch();
