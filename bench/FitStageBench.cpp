@@ -71,6 +71,24 @@ uint64_t fingerprint(const ShapeTable& table)
     return f.h;
 }
 
+// What the fitter reads of a table: node positions, marks and indices, and the loops
+// with their edge records.
+void copyFitInput(const ShapeTable& from, ShapeTable& to)
+{
+    to.resizeNodes(from.nodes.size);
+    for (int32_t i = 0; i < from.nodes.size; ++i) {
+        to.nodes[i].x = from.nodes[i].x;
+        to.nodes[i].y = from.nodes[i].y;
+        to.nodes[i].mark = from.nodes[i].mark;
+        to.nodes[i].index = from.nodes[i].index;
+    }
+    to.shapes.resize(from.shapes.size);
+    for (int32_t s = 0; s < from.shapes.size; ++s) {
+        to.shapes[s].loop = from.shapes[s].loop;
+        to.shapes[s].edgeRecords = from.shapes[s].edgeRecords;
+    }
+}
+
 struct FitConfig {
     float initial, final_, ramp;
     int32_t iterations;
@@ -175,18 +193,7 @@ int save(int quality, const char* input, const char* output)
     // Nodes and loops as the fit finds them; the configuration as the fit sets it.
     ShapeTable before;
     const ShapeTable& live = controller.engine()->shapeTable;
-    before.resizeNodes(live.nodes.size);
-    for (int32_t i = 0; i < live.nodes.size; ++i) {
-        before.nodes[i].x = live.nodes[i].x;
-        before.nodes[i].y = live.nodes[i].y;
-        before.nodes[i].mark = live.nodes[i].mark;
-        before.nodes[i].index = live.nodes[i].index;
-    }
-    before.shapes.resize(live.shapes.size);
-    for (int32_t s = 0; s < live.shapes.size; ++s) {
-        before.shapes[s].loop = live.shapes[s].loop;
-        before.shapes[s].edgeRecords = live.shapes[s].edgeRecords;
-    }
+    copyFitInput(live, before);
     if (controller.fitBeziers(settings) != LuResultOk)
         return 1;
     const BezierFitter& fitter = controller.engine()->bezierFitter;
@@ -219,18 +226,7 @@ int fit(const char* input, int rounds)
     std::printf("threads %d\n", pool.threadCount());
     for (int r = 0; r < rounds; ++r) {
         ShapeTable table;
-        table.resizeNodes(stored.nodes.size);
-        for (int32_t i = 0; i < stored.nodes.size; ++i) {
-            table.nodes[i].x = stored.nodes[i].x;
-            table.nodes[i].y = stored.nodes[i].y;
-            table.nodes[i].mark = stored.nodes[i].mark;
-            table.nodes[i].index = stored.nodes[i].index;
-        }
-        table.shapes.resize(stored.shapes.size);
-        for (int32_t s = 0; s < stored.shapes.size; ++s) {
-            table.shapes[s].loop = stored.shapes[s].loop;
-            table.shapes[s].edgeRecords = stored.shapes[s].edgeRecords;
-        }
+        copyFitInput(stored, table);
         BezierFitter fitter(&table, &pool);
         fitter.stat_thresh_initial = config.initial;
         fitter.stat_thresh_final = config.final_;

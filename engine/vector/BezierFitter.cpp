@@ -169,6 +169,18 @@ void BezierFitter::runTasks(int32_t count, const std::function<void(int32_t)>& t
         task(k);
 }
 
+int32_t BezierFitter::splitTasks(int32_t count)
+{
+    const int32_t parts = (pool != nullptr && pool->threadCount() > 1)
+                              ? ThreadPool::partCount(itemStarts[size_t(count)], kMinTaskNodes, kMaxTasks)
+                              : 1;
+    taskBounds.resize(size_t(parts) + 1);
+    ThreadPool::splitWholeItems(itemStarts.data(), count, parts, taskBounds.data());
+    for (int32_t k = 0; k < parts; ++k)
+        taskScratch(k);
+    return parts;
+}
+
 FitScratch& BezierFitter::taskScratch(int32_t task)
 {
     if (taskScratches.size() <= size_t(task))
@@ -303,13 +315,7 @@ void BezierFitter::reducePieces(size_t first, size_t last)
         const LoopPiece& piece = pieces[first + size_t(i)];
         itemStarts[size_t(i) + 1] = itemStarts[size_t(i)] + (piece.b - piece.a + 1);
     }
-    const int32_t parts = (pool != nullptr && pool->threadCount() > 1)
-                              ? ThreadPool::partCount(itemStarts[size_t(count)], kMinTaskNodes, kMaxTasks)
-                              : 1;
-    taskBounds.resize(size_t(parts) + 1);
-    ThreadPool::splitWholeItems(itemStarts.data(), count, parts, taskBounds.data());
-    for (int32_t k = 0; k < parts; ++k)
-        taskScratch(k);
+    const int32_t parts = splitTasks(count);
     // Each piece is reduced on its own and writes only its own places of the keeper table.
     runTasks(parts, [&](int32_t k) {
         FitScratch& w = taskScratches[size_t(k)];
@@ -568,13 +574,7 @@ void BezierFitter::refitCurves()
         itemStarts[j + 1] = itemStarts[j] + (refits[j].b - refits[j].a + 1);
     }
     const int32_t count = int32_t(refits.size());
-    const int32_t parts = (pool != nullptr && pool->threadCount() > 1)
-                              ? ThreadPool::partCount(itemStarts[size_t(count)], kMinTaskNodes, kMaxTasks)
-                              : 1;
-    taskBounds.resize(size_t(parts) + 1);
-    ThreadPool::splitWholeItems(itemStarts.data(), count, parts, taskBounds.data());
-    for (int32_t k = 0; k < parts; ++k)
-        taskScratch(k);
+    const int32_t parts = splitTasks(count);
     runTasks(parts, [&](int32_t k) {
         FitScratch& w = taskScratches[size_t(k)];
         for (int32_t j = taskBounds[size_t(k)]; j < taskBounds[size_t(k) + 1]; ++j) {

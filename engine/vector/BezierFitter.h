@@ -127,6 +127,10 @@ private:
     void markPiece(const LoopPiece& piece, const int32_t* keeperStarts);
     void buildShapePieces(int32_t s, std::vector<BoundaryPiece>& pieceScratch);
     void runTasks(int32_t count, const std::function<void(int32_t)>& task);
+    // Splits the count items listed in itemStarts (item i covers itemStarts[i] ..
+    // itemStarts[i + 1] - 1 nodes) into pool tasks of whole items (taskBounds), each
+    // with its own scratch record; returns the number of tasks.
+    int32_t splitTasks(int32_t count);
     FitScratch& taskScratch(int32_t task);
 
     void reducePiece(FitScratch& w, int32_t shape, int32_t a, int32_t b);
