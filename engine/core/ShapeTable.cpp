@@ -203,11 +203,13 @@ int ShapeTable::countDownNodeLocks()
 int ShapeTable::countIntersections(ThreadPool* pool)
 {
     int count = countDownNodeLocks();
-    if (pool == nullptr || pool->threadCount() <= 1) {
-        for (int32_t s = 0; s < shapes.size; ++s)
-            count += countLoopCrossings(s);
-        return count;
-    }
+    const auto runTasks = [pool](int32_t tasks, const std::function<void(int32_t)>& task) {
+        if (pool)
+            pool->run(tasks, task);
+        else
+            for (int32_t k = 0; k < tasks; ++k)
+                task(k);
+    };
     // The geometry tests read positions only and run on the pool in equal runs of loop
     // edges (a few long loops split as well as many short ones); then each loop's
     // verdicts follow from its tests, loops side by side; the node marks are set loop by
@@ -222,8 +224,13 @@ int ShapeTable::countIntersections(ThreadPool* pool)
     uint8_t* verdicts = crossingVerdicts_.data();
     int32_t* windings = crossingWindings_.data();
     const int64_t* offsets = crossingOffsets_.data();
+    // The edge tests read the other loops through a small table rather than the shapes.
+    loopViews_.resize(size_t(shapeCount));
+    for (int32_t s = 0; s < shapeCount; ++s)
+        loopViews_[size_t(s)] = LoopView{shapes[s].loop.data, shapes[s].loop.size};
+    const LoopView* views = loopViews_.data();
     const int32_t edgeParts = ThreadPool::partCount(total, kMinCrossingEdgePart);
-    pool->run(edgeParts, [&](int32_t k) {
+    runTasks(edgeParts, [&](int32_t k) {
         const int64_t begin = ThreadPool::partBegin(total, edgeParts, k);
         const int64_t end = ThreadPool::partBegin(total, edgeParts, k + 1);
         // The last loop that starts at or before the part's first edge.
@@ -231,12 +238,12 @@ int ShapeTable::countIntersections(ThreadPool* pool)
         for (int64_t position = begin; position < end; ++s) {
             const int64_t last = std::min(end, offsets[s + 1]);
             testLoopEdges(s, int32_t(position - offsets[s]), int32_t(last - offsets[s]), verdicts + offsets[s],
-                          windings + offsets[s]);
+                          windings + offsets[s], views);
             position = last;
         }
     });
     const int32_t parts = ThreadPool::partCount(shapeCount, kMinCrossingPart);
-    pool->run(parts, [&](int32_t k) {
+    runTasks(parts, [&](int32_t k) {
         const int32_t end = int32_t(ThreadPool::partBegin(shapeCount, parts, k + 1));
         for (int32_t s = int32_t(ThreadPool::partBegin(shapeCount, parts, k)); s < end; ++s)
             judgeLoopEdges(s, verdicts + offsets[s], windings + offsets[s]);
@@ -439,7 +446,8 @@ int ShapeTable::countLoopCrossings(int32_t s)
     return markLoopCrossings(s, crossingVerdicts_.data());
 }
 
-void ShapeTable::testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* crosses, int32_t* windings) const
+void ShapeTable::testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* crosses, int32_t* windings,
+                               const LoopView* views) const
 {
     const Shape& shape = shapes[s];
     const Array1D<int32_t>& loop = shape.loop;
@@ -461,8 +469,15 @@ void ShapeTable::testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* c
             if (entryIndex < 0 || entryIndex >= searchEntries.size)
                 continue;
             const SearchEntry& entry = searchEntries[entryIndex];
-            const Array1D<int32_t>& other = shapes[entry.shape].loop;
-            const int32_t m = other.size;
+            const int32_t* other;
+            int32_t m;
+            if (views) {
+                other = views[entry.shape].nodes;
+                m = views[entry.shape].size;
+            } else {
+                other = shapes[entry.shape].loop.data;
+                m = shapes[entry.shape].loop.size;
+            }
             if (m < 3 || entry.position >= m)
                 continue;
             const int32_t ix = other[entry.position];

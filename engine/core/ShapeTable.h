@@ -191,7 +191,13 @@ private:
     // crossings with its own loop (windings[j]). Then the verdicts of the whole loop from
     // its tests, in loop order (this sets the loop's insideReference and probe direction);
     // verdicts holds the crossing flags on entry.
-    void testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* crosses, int32_t* windings) const;
+    // A loop's nodes as a table of all loops holds them (views), or read from the shape.
+    struct LoopView {
+        const int32_t* nodes;
+        int32_t size;
+    };
+    void testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* crosses, int32_t* windings,
+                       const LoopView* views = nullptr) const;
     void judgeLoopEdges(int32_t s, uint8_t* verdicts, const int32_t* windings);
     // Node half: clears the loop's check bits, then marks and locks the nodes of the
     // edges judged crossing or misplaced; returns the number of nodes newly marked.
@@ -199,6 +205,7 @@ private:
 
     std::vector<uint8_t> crossingVerdicts_;
     std::vector<int32_t> crossingWindings_;
+    std::vector<LoopView> loopViews_;
     std::vector<int64_t> crossingOffsets_;
 };
 
