@@ -6,37 +6,38 @@
 
 int32_t Palette::indexOf(uint32_t packed) const
 {
-    auto it = indexByColor.find(packed);
-    return it == indexByColor.end() ? -1 : it->second;
+    const int32_t* found = indexByColor.find(packed);
+    return found ? *found : -1;
 }
 
 int32_t Palette::indexForColor(uint32_t packed)
 {
-    auto it = indexByColor.find(packed);
-    if (it != indexByColor.end() && it->second != -1)
-        return it->second;
-    const int32_t next = int32_t(indexByColor.size()) - (it != indexByColor.end() ? 1 : 0);
-    indexByColor[packed] = next;
+    const int32_t* found = indexByColor.find(packed);
+    if (found && *found != -1)
+        return *found;
+    const int32_t next = indexByColor.size() - (found ? 1 : 0);
+    indexByColor.insertOrAssign(packed, next);
     return next;
 }
 
 void Palette::rebuildMap()
 {
     indexByColor.clear();
+    indexByColor.reserve(colors.size);
     for (int32_t i = 0; i < colors.size; ++i)
         indexForColor(colors[i].toPacked(255.0f, 0.5f));
 }
 
 void Palette::setNewPaletteFromMap()
 {
-    const int32_t n = int32_t(indexByColor.size());
+    const int32_t n = indexByColor.size();
     colors.resize(n);
-    for (const auto& [packed, index] : indexByColor) {
+    indexByColor.forEach([&](uint32_t packed, int32_t index) {
         if (index < 0 || index >= n) {
             std::ostringstream msg;
             msg << "Palette::setNewPaletteFromMap: " << index << " not within [0, " << n << "]";
             fatalInternalError(__FILE__, 366, msg.str());
         }
         colors[index] = Color4f::fromPacked(packed);
-    }
+    });
 }

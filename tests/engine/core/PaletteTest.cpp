@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 Color4f colorOf(uint8_t b, uint8_t g, uint8_t r, uint8_t a)
@@ -44,7 +46,7 @@ TEST(Palette, RebuildRemovesDuplicatesKeepingFirstAppearance)
         palette.colors[i] = colors[i];
 
     palette.rebuildMap();
-    ASSERT_EQ(palette.indexByColor.size(), 3u);
+    ASSERT_EQ(palette.indexByColor.size(), 3);
     EXPECT_EQ(palette.indexOf(c.toPacked()), 0);
     EXPECT_EQ(palette.indexOf(a.toPacked()), 1);
     EXPECT_EQ(palette.indexOf(b.toPacked()), 2);
@@ -55,6 +57,24 @@ TEST(Palette, RebuildRemovesDuplicatesKeepingFirstAppearance)
     EXPECT_EQ(palette.colors[1].toPacked(), a.toPacked());
     EXPECT_EQ(palette.colors[2].toPacked(), b.toPacked());
     EXPECT_EQ(palette.colors[1].g, 20.0f * (1.0f / 255.0f));
+}
+
+// Enough colours to grow the map many times: indices still follow first appearance
+// and the colours taken back from the map stand at those indices.
+TEST(Palette, ManyColoursKeepTheirOrderOfFirstAppearance)
+{
+    Palette palette;
+    std::vector<uint32_t> order;
+    for (uint32_t i = 0; i < 5000; ++i) {
+        const uint32_t packed = packBgra(uint8_t(i * 37), uint8_t(i >> 8), uint8_t(i * 11), uint8_t(255 - (i & 1)));
+        order.push_back(packed);
+        EXPECT_EQ(palette.indexForColor(packed), int32_t(i));
+        EXPECT_EQ(palette.indexForColor(order[i / 2]), int32_t(i / 2));
+    }
+    palette.setNewPaletteFromMap();
+    ASSERT_EQ(palette.size(), 5000);
+    for (int32_t i = 0; i < 5000; ++i)
+        EXPECT_EQ(palette.colors[i].toPacked(), order[size_t(i)]) << i;
 }
 
 TEST(Palette, CopyIsIndependent)
@@ -77,8 +97,8 @@ TEST(Palette, CopyIsIndependent)
 TEST(PaletteInternalError, IndexOutsideTheMapIsAnInternalError)
 {
     Palette palette;
-    palette.indexByColor[packBgra(1, 1, 1, 255)] = 0;
-    palette.indexByColor[packBgra(2, 2, 2, 255)] = 5;
+    palette.indexByColor.insertOrAssign(packBgra(1, 1, 1, 255), 0);
+    palette.indexByColor.insertOrAssign(packBgra(2, 2, 2, 255), 5);
     std::string diagnostic;
     EXPECT_EQ(testsupport::internalErrorOf([&] { palette.setNewPaletteFromMap(); }, &diagnostic),
               "Palette.cpp @ 366: Palette::setNewPaletteFromMap: 5 not within [0, 2]");
