@@ -7,7 +7,10 @@
 #include "PixelMap.h"
 #include "PixelSegmentation.h"
 #include "ProgressHook.h"
+#include "ThreadPool.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -34,17 +37,63 @@ void RegionMerger::start()
     lambdaGrowth = float(std::pow(ratio, 1.0L / sweeps));
 }
 
+// Each row of 16 x 16 blocks is labelled on the pool from a base of its own above
+// every per-pixel label: base pixelCount + its first pixel index, so the ranges of
+// two block rows cannot meet. A second pass moves every block row's labels down to
+// where labelling the blocks one after another in row-major order would put them;
+// the result is the same label map for any number of threads.
 void RegionMerger::preMerge()
 {
-    BlockQuadtree quadtree(double(lambda_pre), *pixelMap, *workingImage);
-    // Block labels start above every per-pixel label; the renumbering that follows
-    // makes them consecutive.
-    int32_t nextLabel = int32_t(pixelCount);
-    for (int32_t y = 0; y < height; y += 16) {
-        reportProgressScaled50(3, 0, y, height);
-        for (int32_t x = 0; x < width; x += 16)
-            nextLabel = quadtree.labelBlock(x, y, nextLabel);
+    ThreadPool& pool = *pixelSegmentation->pool;
+    const int32_t blockRows = (height + 15) / 16;
+    if (pixelCount > INT32_MAX / 2 || blockRows <= 1) {
+        BlockQuadtree quadtree(double(lambda_pre), *pixelMap, *workingImage);
+        int32_t nextLabel = int32_t(pixelCount);
+        for (int32_t y = 0; y < height; y += 16) {
+            reportProgressScaled50(3, 0, y, height);
+            for (int32_t x = 0; x < width; x += 16)
+                nextLabel = quadtree.labelBlock(x, y, nextLabel);
+        }
+        return;
     }
+    auto provisionalBase = [&](int32_t r) { return int32_t(pixelCount + int64_t(r) * 16 * width); };
+    std::vector<int32_t> labelsUsed(size_t(blockRows), 0);
+    // Each round reports its block rows as the one-by-one labelling would, then labels
+    // them; rounds keep progress, and with it cancellation, coming.
+    constexpr int32_t kBlockRowsPerRound = 16;
+    for (int32_t first = 0; first < blockRows; first += kBlockRowsPerRound) {
+        const int32_t rows = std::min(kBlockRowsPerRound, blockRows - first);
+        for (int32_t r = first; r < first + rows; ++r)
+            reportProgressScaled50(3, 0, r * 16, height);
+        pool.run(rows, [&](int32_t k) {
+            const int32_t r = first + k;
+            BlockQuadtree quadtree(double(lambda_pre), *pixelMap, *workingImage);
+            const int32_t base = provisionalBase(r);
+            int32_t nextLabel = base;
+            for (int32_t x = 0; x < width; x += 16)
+                nextLabel = quadtree.labelBlock(x, r * 16, nextLabel);
+            labelsUsed[size_t(r)] = nextLabel - base;
+        });
+    }
+    std::vector<int32_t> shift(size_t(blockRows), 0);
+    int32_t finalBase = int32_t(pixelCount);
+    for (int32_t r = 0; r < blockRows; ++r) {
+        shift[size_t(r)] = provisionalBase(r) - finalBase;
+        finalBase += labelsUsed[size_t(r)];
+    }
+    int32_t* labels = pixelMap->labels.data;
+    const int32_t firstBlockLabel = int32_t(pixelCount);
+    pool.run(blockRows, [&](int32_t r) {
+        const int32_t delta = shift[size_t(r)];
+        if (delta == 0)
+            return;
+        const int64_t begin = int64_t(r) * 16 * width;
+        const int64_t end = std::min<int64_t>(pixelCount, begin + int64_t(16) * width);
+        // Pixels that no block took keep their per-pixel label.
+        for (int64_t p = begin; p < end; ++p)
+            if (labels[p] >= firstBlockLabel)
+                labels[p] -= delta;
+    });
 }
 
 double RegionMerger::mergeCost(int32_t a, int32_t b)
