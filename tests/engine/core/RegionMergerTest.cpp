@@ -670,12 +670,15 @@ TEST(RegionMergerPreMerge, BlockLabelsAreThoseOfTheBlocksOneAfterAnother)
 
 // Sweeps over noisy pictures, where pixels move often (a pixel moved by the attempt on
 // its right must still meet its lower neighbour), give the regions and statistics of
-// the sweeps by definition, to the last bit.
+// the sweeps by definition, to the last bit, with one thread and with several.
 TEST(RegionMergerSweep, SweepsGiveTheSweepsByDefinition)
 {
     const int w = 120;
     const int h = 90;
-    for (const int texture : {255, 40, 9}) {
+    // (threads, texture)
+    const std::pair<int, int> runs[] = {{1, 255}, {1, 40}, {1, 9}, {8, 255}, {8, 40}, {8, 9}};
+    for (const auto& [threads, texture] : runs) {
+        SCOPED_TRACE(threads);
         uint32_t state = 7;
         std::vector<uint32_t> colours;
         for (int y = 0; y < h; ++y)
@@ -687,6 +690,7 @@ TEST(RegionMergerSweep, SweepsGiveTheSweepsByDefinition)
             }
         std::unique_ptr<CoreEngine> engines[2] = {std::make_unique<CoreEngine>(), std::make_unique<CoreEngine>()};
         for (auto& engine : engines) {
+            engine->threadPool.setThreadCount(threads);
             engine->workingImage.resize(w, h);
             for (int i = 0; i < w * h; ++i)
                 engine->workingImage.data[i] = colours[size_t(i)];
