@@ -40,6 +40,8 @@ namespace {
 constexpr int64_t kMinRowsPerPart = 8;
 // Pixels per group of labels whose colours are summed together, at least.
 constexpr int64_t kMinPixelsPerPart = 16384;
+// Interior pixels per group of labels whose medians are found together, at least.
+constexpr int64_t kMinInteriorPerPart = 4096;
 
 // Appends label l to found[0..n) unless it is there already; returns the new count.
 inline int addDistinct(int32_t* found, int n, int32_t l)
@@ -310,34 +312,43 @@ void SubPixelSegmentation::collectStatistics(int step, bool carryPalette)
     });
 }
 
+// Every record's colour depends on its own pixels alone: groups of labels of about equal
+// interior size run on the pool, each with a scratch list of its own.
 void SubPixelSegmentation::assignColors()
 {
     const int32_t labelCount = std::max(pixelMap->maxLabel + 1, 0);
     // The statistics pass left the interior colours grouped by label, in scan order
     // within a label.
-    for (int32_t i = 0; i < labelCount; ++i) {
-        SubPixelSegment& record = subSegment(i);
-        Color4f color;
-        if (record.interiorCount >= 3) {
-            const uint32_t* colors = interiorColors_.data() + interiorStart_[size_t(i)];
-            const size_t n = size_t(record.interiorCount);
-            for (int c = 0; c < 4; ++c)
-                color[c] = float(channelMedian(colors, n, 8 * c)) * (1.0f / 255.0f);
-        } else if (record.count > 0) {
-            const double scale = 1.0 / double(record.count);
-            for (int c = 0; c < 4; ++c)
-                color[c] = float(record.sums[c] * scale);
+    const int32_t parts = ThreadPool::partCount(interiorStart_[size_t(labelCount)], kMinInteriorPerPart);
+    std::vector<int32_t>& bounds = partBounds_;
+    bounds.assign(size_t(parts) + 1, 0);
+    ThreadPool::splitWholeItems(interiorStart_.data(), labelCount, parts, bounds.data());
+    pool->run(parts, [&](int32_t part) {
+        std::vector<uint8_t> scratch;
+        for (int32_t i = bounds[size_t(part)]; i < bounds[size_t(part) + 1]; ++i) {
+            SubPixelSegment& record = subSegment(i);
+            Color4f color;
+            if (record.interiorCount >= 3) {
+                const uint32_t* colors = interiorColors_.data() + interiorStart_[size_t(i)];
+                const size_t n = size_t(record.interiorCount);
+                for (int c = 0; c < 4; ++c)
+                    color[c] = float(channelMedian(colors, n, 8 * c, scratch)) * (1.0f / 255.0f);
+            } else if (record.count > 0) {
+                const double scale = 1.0 / double(record.count);
+                for (int c = 0; c < 4; ++c)
+                    color[c] = float(record.sums[c] * scale);
+            }
+            record.color = color;
         }
-        record.color = color;
-    }
+    });
     // The median lists are freed once the colours are known.
     std::vector<uint32_t>().swap(interiorColors_);
-    std::vector<uint8_t>().swap(channelScratch_);
 }
 
 // The byte at position n/2 of the sorted channel values, as the median accumulator
 // gives it: by a histogram for long lists, by partial sorting for short ones.
-uint8_t SubPixelSegmentation::channelMedian(const uint32_t* colors, size_t n, int shift)
+uint8_t SubPixelSegmentation::channelMedian(const uint32_t* colors, size_t n, int shift,
+                                            std::vector<uint8_t>& scratch)
 {
     const size_t rank = n / 2;
     if (n >= 64) {
@@ -352,11 +363,11 @@ uint8_t SubPixelSegmentation::channelMedian(const uint32_t* colors, size_t n, in
         }
         return 255;
     }
-    channelScratch_.resize(n);
+    scratch.resize(n);
     for (size_t k = 0; k < n; ++k)
-        channelScratch_[k] = uint8_t(colors[k] >> shift);
-    auto mid = channelScratch_.begin() + std::ptrdiff_t(rank);
-    std::nth_element(channelScratch_.begin(), mid, channelScratch_.end());
+        scratch[k] = uint8_t(colors[k] >> shift);
+    auto mid = scratch.begin() + std::ptrdiff_t(rank);
+    std::nth_element(scratch.begin(), mid, scratch.end());
     return *mid;
 }
 

@@ -113,7 +113,7 @@ private:
     void collectStatistics(int step, bool carryPalette);
     // Median colour of every record with at least 3 interior pixels, else its mean.
     void assignColors();
-    uint8_t channelMedian(const uint32_t* colors, size_t n, int shift);
+    static uint8_t channelMedian(const uint32_t* colors, size_t n, int shift, std::vector<uint8_t>& scratch);
 
     bool deferRefresh_ = false;
     bool costsStale_ = false;
@@ -140,6 +140,5 @@ private:
     std::vector<int32_t> ringSizes_;
     std::vector<int32_t> partBounds_;
     std::vector<uint32_t> interiorColors_;
-    std::vector<uint8_t> channelScratch_;
     std::vector<int32_t> addedScratch_;
 };

@@ -128,7 +128,8 @@ TEST(SubPixelRecords, RingsHoldBothSidesOfEveryBoundaryInAscendingOrder)
 // equal to those of adding the pixels one by one in scan order.
 TEST(SubPixelRecords, StatisticsAreTheSameForAnyThreadCount)
 {
-    // Large enough for several groups of labels in the colour sums as well.
+    // Large enough for several groups of labels in the colour sums as well; single
+    // pixels are strewn over the left half only, so the right half keeps interiors.
     const int w = 130;
     const int h = 300;
     BgraImage picture(w, h);
@@ -143,7 +144,7 @@ TEST(SubPixelRecords, StatisticsAreTheSameForAnyThreadCount)
     std::vector<int32_t> labelOf(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            labelOf[size_t(x + y * w)] = next() % 11 == 0 ? 3 : ((x + y / 3) / 13) % 3;
+            labelOf[size_t(x + y * w)] = x < w / 2 && next() % 11 == 0 ? 3 : ((x + y / 3) / 13) % 3;
     auto label = [&](int x, int y) { return labelOf[size_t(x + y * w)]; };
     for (const bool use24 : {false, true}) {
         SCOPED_TRACE(use24 ? "24 neighbours" : "8 neighbours");
@@ -159,6 +160,11 @@ TEST(SubPixelRecords, StatisticsAreTheSameForAnyThreadCount)
         const int32_t maxLabel = engines[0]->pixelMap.maxLabel;
         ASSERT_GT(maxLabel, 100);
         ASSERT_EQ(engines[1]->pixelMap.maxLabel, maxLabel);
+        int64_t interiorPixels = 0;
+        for (int32_t i = 0; i <= maxLabel; ++i)
+            interiorPixels += one.subSegments[i].interiorCount;
+        // Enough for several groups of labels in the medians too.
+        ASSERT_GT(interiorPixels, 3 * 4096);
         for (int32_t i = 0; i <= maxLabel; ++i) {
             const SubPixelSegment& a = one.subSegments[i];
             const SubPixelSegment& b = many.subSegments[i];
