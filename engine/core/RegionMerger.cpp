@@ -7,7 +7,10 @@
 #include "PixelMap.h"
 #include "PixelSegmentation.h"
 #include "ProgressHook.h"
+#include "ThreadPool.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -34,17 +37,63 @@ void RegionMerger::start()
     lambdaGrowth = float(std::pow(ratio, 1.0L / sweeps));
 }
 
+// Each row of 16 x 16 blocks is labelled on the pool from a base of its own above
+// every per-pixel label: base pixelCount + its first pixel index, so the ranges of
+// two block rows cannot meet. A second pass moves every block row's labels down to
+// where labelling the blocks one after another in row-major order would put them;
+// the result is the same label map for any number of threads.
 void RegionMerger::preMerge()
 {
-    BlockQuadtree quadtree(double(lambda_pre), *pixelMap, *workingImage);
-    // Block labels start above every per-pixel label; the renumbering that follows
-    // makes them consecutive.
-    int32_t nextLabel = int32_t(pixelCount);
-    for (int32_t y = 0; y < height; y += 16) {
-        reportProgressScaled50(3, 0, y, height);
-        for (int32_t x = 0; x < width; x += 16)
-            nextLabel = quadtree.labelBlock(x, y, nextLabel);
+    ThreadPool& pool = *pixelSegmentation->pool;
+    const int32_t blockRows = (height + 15) / 16;
+    if (pixelCount > INT32_MAX / 2 || blockRows <= 1) {
+        BlockQuadtree quadtree(double(lambda_pre), *pixelMap, *workingImage);
+        int32_t nextLabel = int32_t(pixelCount);
+        for (int32_t y = 0; y < height; y += 16) {
+            reportProgressScaled50(3, 0, y, height);
+            for (int32_t x = 0; x < width; x += 16)
+                nextLabel = quadtree.labelBlock(x, y, nextLabel);
+        }
+        return;
     }
+    auto provisionalBase = [&](int32_t r) { return int32_t(pixelCount + int64_t(r) * 16 * width); };
+    std::vector<int32_t> labelsUsed(size_t(blockRows), 0);
+    // Each round reports its block rows as the one-by-one labelling would, then labels
+    // them; rounds keep progress, and with it cancellation, coming.
+    constexpr int32_t kBlockRowsPerRound = 16;
+    for (int32_t first = 0; first < blockRows; first += kBlockRowsPerRound) {
+        const int32_t rows = std::min(kBlockRowsPerRound, blockRows - first);
+        for (int32_t r = first; r < first + rows; ++r)
+            reportProgressScaled50(3, 0, r * 16, height);
+        pool.run(rows, [&](int32_t k) {
+            const int32_t r = first + k;
+            BlockQuadtree quadtree(double(lambda_pre), *pixelMap, *workingImage);
+            const int32_t base = provisionalBase(r);
+            int32_t nextLabel = base;
+            for (int32_t x = 0; x < width; x += 16)
+                nextLabel = quadtree.labelBlock(x, r * 16, nextLabel);
+            labelsUsed[size_t(r)] = nextLabel - base;
+        });
+    }
+    std::vector<int32_t> shift(size_t(blockRows), 0);
+    int32_t finalBase = int32_t(pixelCount);
+    for (int32_t r = 0; r < blockRows; ++r) {
+        shift[size_t(r)] = provisionalBase(r) - finalBase;
+        finalBase += labelsUsed[size_t(r)];
+    }
+    int32_t* labels = pixelMap->labels.data;
+    const int32_t firstBlockLabel = int32_t(pixelCount);
+    pool.run(blockRows, [&](int32_t r) {
+        const int32_t delta = shift[size_t(r)];
+        if (delta == 0)
+            return;
+        const int64_t begin = int64_t(r) * 16 * width;
+        const int64_t end = std::min<int64_t>(pixelCount, begin + int64_t(16) * width);
+        // Pixels that no block took keep their per-pixel label.
+        for (int64_t p = begin; p < end; ++p)
+            if (labels[p] >= firstBlockLabel)
+                labels[p] -= delta;
+    });
 }
 
 double RegionMerger::mergeCost(int32_t a, int32_t b)
@@ -158,11 +207,16 @@ int RegionMerger::tryMerge(int64_t p, int64_t q, int32_t a, int32_t b)
 
 namespace {
 
-// Pixels tested together by the sweeps' skip of region interiors.
-constexpr int32_t kStretch = 8;
+// Rows per pool task of the sweep's marking, at least.
+constexpr int32_t kMinMarkRows = 16;
 
 } // namespace
 
+// A pixel makes an attempt when its right or lower neighbour stores another label. The
+// pool marks these pixels, one bit each, before the sweep; the sweep then visits the
+// marked pixels in scan order and, whenever a pixel moves, marks again the three pixels
+// whose neighbours it is (itself, its left and its upper neighbour), so every mark ahead
+// of the sweep stays exact and the sweep makes the attempts of the plain scan.
 void RegionMerger::mergePass(int kind)
 {
     if (kind == 1) {
@@ -175,40 +229,94 @@ void RegionMerger::mergePass(int kind)
     const int32_t* stored = map.labels.data;
     const bool cleanUp = kind == 2;
     const int64_t w = width;
+    const int32_t words = (width + 63) / 64;
+    attempts_.assign(size_t(words) * size_t(std::max(height, 0)), 0);
+    uint64_t* marks = attempts_.data();
+    auto makesAttempt = [&](int64_t p, int32_t x, int32_t y) {
+        return (x + 1 < width && stored[p + 1] != stored[p]) || (y + 1 < height && stored[p + w] != stored[p]);
+    };
+    const int32_t parts = ThreadPool::partCount(height, kMinMarkRows);
+    pixelSegmentation->pool->run(parts, [&](int32_t part) {
+        const int32_t yEnd = int32_t(ThreadPool::partBegin(height, parts, part + 1));
+        for (int32_t y = int32_t(ThreadPool::partBegin(height, parts, part)); y < yEnd; ++y) {
+            const int32_t* row = stored + int64_t(y) * w;
+            // The last row has no lower neighbour: compare it with itself.
+            const int32_t* below = y + 1 < height ? row + w : row;
+            uint64_t* rowMarks = marks + size_t(y) * size_t(words);
+            for (int32_t x0 = 0; x0 < width; x0 += 64) {
+                const int32_t n = std::min(64, width - 1 - x0);
+                uint64_t bits = 0;
+                for (int32_t k = 0; k < n; ++k) {
+                    const int32_t x = x0 + k;
+                    bits |= uint64_t(((row[x + 1] ^ row[x]) | (below[x] ^ row[x])) != 0) << k;
+                }
+                rowMarks[x0 / 64] = bits;
+            }
+            // The last pixel of the row has no right neighbour.
+            if (width > 0 && below[width - 1] != row[width - 1])
+                rowMarks[(width - 1) / 64] |= uint64_t(1) << ((width - 1) % 64);
+        }
+    });
+    auto remark = [&](int64_t m) {
+        const int32_t x = int32_t(m % w);
+        const int32_t y = int32_t(m / w);
+        uint64_t& word = marks[size_t(y) * size_t(words) + size_t(x / 64)];
+        const uint64_t bit = uint64_t(1) << (x % 64);
+        word = makesAttempt(m, x, y) ? word | bit : word & ~bit;
+    };
+    auto moved = [&](int64_t m) {
+        remark(m);
+        if (m % w > 0)
+            remark(m - 1);
+        if (m >= w)
+            remark(m - w);
+    };
+
     for (int32_t y = 0; y < height; ++y) {
         const bool hasDown = y + 1 < height;
         const int64_t rowStart = int64_t(y) * w;
-        for (int32_t x = 0; x < width; ++x) {
-            const int64_t p = rowStart + x;
-            // Inside a region whole stretches pass: when none of kStretch pixels differs
-            // from its right or lower neighbour, none of them makes an attempt, so none
-            // changes the map either.
-            if (hasDown && x + kStretch < width) {
-                int32_t differs = 0;
-                for (int32_t k = 0; k < kStretch; ++k)
-                    differs |= (stored[p + k] ^ stored[p + k + 1]) | (stored[p + k] ^ stored[p + k + w]);
-                if (differs == 0) {
-                    x += kStretch - 1;
+        const uint64_t* rowMarks = marks + size_t(y) * size_t(words);
+        for (int32_t word = 0; word < words; ++word) {
+            uint64_t ahead = ~uint64_t(0);
+            for (;;) {
+                // Read again after every attempt: a move may have marked or cleared pixels ahead.
+                const uint64_t bits = rowMarks[word] & ahead;
+                if (bits == 0)
+                    break;
+                const int bit = __builtin_ctzll(bits);
+                ahead = bit == 63 ? 0 : ~uint64_t(0) << (bit + 1);
+                const int32_t x = word * 64 + bit;
+                const int64_t p = rowStart + x;
+                const bool right = x + 1 < width && stored[p + 1] != stored[p];
+                if (!right && !(hasDown && stored[p + w] != stored[p]))
                     continue;
+                int32_t a = map.rootOf(p);
+                if (right) {
+                    const int32_t b = map.rootOf(p + 1);
+                    if (a != b) {
+                        const int result = cleanUp ? (cleanUpPair(a, b) ? 1 : 0) : tryMerge(p, p + 1, a, b);
+                        if (result == 2)
+                            moved(p);
+                        else if (result == 3)
+                            moved(p + 1);
+                        if (result != 0)
+                            a = map.rootOf(p);
+                    }
                 }
-            }
-            const bool right = x + 1 < width && stored[p + 1] != stored[p];
-            if (!right && !(hasDown && stored[p + w] != stored[p]))
-                continue;
-            int32_t a = map.rootOf(p);
-            if (right) {
-                const int32_t b = map.rootOf(p + 1);
-                if (a != b && (cleanUp ? cleanUpPair(a, b) : tryMerge(p, p + 1, a, b) != 0))
-                    a = map.rootOf(p);
-            }
-            // Read again: the attempt on the right may have moved this pixel.
-            if (hasDown && stored[p + w] != stored[p]) {
-                const int32_t b = map.rootOf(p + w);
-                if (a != b) {
-                    if (cleanUp)
-                        cleanUpPair(a, b);
-                    else
-                        tryMerge(p, p + w, a, b);
+                // Read again: the attempt on the right may have moved this pixel.
+                if (hasDown && stored[p + w] != stored[p]) {
+                    const int32_t b = map.rootOf(p + w);
+                    if (a != b) {
+                        if (cleanUp) {
+                            cleanUpPair(a, b);
+                        } else {
+                            const int result = tryMerge(p, p + w, a, b);
+                            if (result == 2)
+                                moved(p);
+                            else if (result == 3)
+                                moved(p + w);
+                        }
+                    }
                 }
             }
         }

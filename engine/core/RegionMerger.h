@@ -9,6 +9,7 @@
 #include "BgraImage.h"
 
 #include <cstdint>
+#include <vector>
 
 class CoreEngine;
 class Palette;
@@ -77,4 +78,7 @@ private:
     void mergePassEight();
     // Clean-up of one neighbouring pair: true when one was below min_num_pixels and merged.
     bool cleanUpPair(int32_t a, int32_t b);
+
+    // One bit per pixel of the current sweep: the pixel makes an attempt (see mergePass).
+    std::vector<uint64_t> attempts_;
 };

@@ -6,6 +6,7 @@
 #include "PixelMap.h"
 #include "PixelUnmixer.h"
 #include "ProgressHook.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 
@@ -34,6 +35,13 @@ void SubPixelSegment::add(const Color4f& c)
 }
 
 namespace {
+
+// Rows per pool task of the neighbour tests, at least.
+constexpr int64_t kMinRowsPerPart = 8;
+// Pixels per group of labels whose colours are summed together, at least.
+constexpr int64_t kMinPixelsPerPart = 16384;
+// Interior pixels per group of labels whose medians are found together, at least.
+constexpr int64_t kMinInteriorPerPart = 4096;
 
 // Appends label l to found[0..n) unless it is there already; returns the new count.
 inline int addDistinct(int32_t* found, int n, int32_t l)
@@ -151,6 +159,14 @@ void SubPixelSegmentation::rebuildStatistics(int step, bool use24Neighbours, boo
 // The neighbourhoods are symmetric, so this is the same set as inserting every
 // differing neighbour of every pixel into the pixel's ring; visiting q in ascending
 // order appends to every ring in ascending order, so no ring needs sorting.
+//
+// Three passes, each independent of the thread count:
+// - bands of rows on the pool test the neighbours, list their ring entries in pixel
+//   order and cut their rows into runs of one label;
+// - the calling thread sizes every ring and appends the bands' entries in band order,
+//   which keeps every ring ascending, and groups the runs by label in pixel order;
+// - groups of labels, one colour channel per task, add up the colours run by run in
+//   pixel order: every sum is made in the order of the one-by-one scan, to the last bit.
 void SubPixelSegmentation::collectStatistics(int step, bool carryPalette)
 {
     PixelMap& map = *pixelMap;
@@ -159,6 +175,7 @@ void SubPixelSegmentation::collectStatistics(int step, bool carryPalette)
     const int64_t total = map.labels.pixelCount();
     const int32_t* labels = map.labels.data;
     const uint32_t* image = workingImage->data;
+    const int32_t labelCount = std::max(map.maxLabel + 1, 0);
 
     const int count = use24 ? 24 : 8;
     const int reach = use24 ? 2 : 1;
@@ -167,85 +184,171 @@ void SubPixelSegmentation::collectStatistics(int step, bool carryPalette)
     int64_t offsets[24];
     for (int k = 0; k < count; ++k)
         offsets[k] = dx[k] + int64_t(dy[k]) * w;
-    int32_t found[24];
 
-    interiorPixels_.clear();
-    for (int32_t y = 0; y < h; ++y) {
-        const bool innerRow = y >= reach && y < h - reach;
-        for (int32_t x = 0; x < w; ++x) {
-            const int64_t p = x + int64_t(y) * w;
-            if ((p & 8191) == 0)
-                reportProgressScaled50(4, step + 1, int(p), int(total));
-            const int32_t own = labels[p];
-            int n;
-            if (innerRow && x >= reach && x < w - reach)
-                n = use24 ? innerNeighbourLabels<24>(labels, p, own, offsets, found)
-                          : innerNeighbourLabels<8>(labels, p, own, offsets, found);
-            else
-                n = borderNeighbourLabels(labels, w, h, x, y, own, count, dx, dy, found);
-            SubPixelSegment& record = subSegment(own);
-            Color4f color;
-            color.setFromPacked(image[p], 1.0f / 255.0f);
-            record.add(color);
-            if (n > 0) {
-                record.ringPixels.push_back(int32_t(p));
-                for (int j = 0; j < n; ++j)
-                    subSegment(found[j]).ringPixels.push_back(int32_t(p));
-                continue;
+    boundary_.resize(size_t(total));
+    uint8_t* boundary = boundary_.data();
+    const int32_t bands = ThreadPool::partCount(h, kMinRowsPerPart);
+    if (bandScratch_.size() < size_t(bands))
+        bandScratch_.resize(size_t(bands));
+    reportProgress(4, step + 1, 0);
+    pool->run(bands, [&](int32_t band) {
+        std::vector<int32_t>& entries = bandScratch_[size_t(band)].ringEntries;
+        std::vector<LabelRun>& runs = bandScratch_[size_t(band)].runs;
+        entries.clear();
+        runs.clear();
+        int32_t found[24];
+        const int32_t yEnd = int32_t(ThreadPool::partBegin(h, bands, band + 1));
+        for (int32_t y = int32_t(ThreadPool::partBegin(h, bands, band)); y < yEnd; ++y) {
+            const bool innerRow = y >= reach && y < h - reach;
+            for (int32_t x = 0; x < w; ++x) {
+                const int64_t p = x + int64_t(y) * w;
+                const int32_t own = labels[p];
+                int n;
+                if (innerRow && x >= reach && x < w - reach)
+                    n = use24 ? innerNeighbourLabels<24>(labels, p, own, offsets, found)
+                              : innerNeighbourLabels<8>(labels, p, own, offsets, found);
+                else
+                    n = borderNeighbourLabels(labels, w, h, x, y, own, count, dx, dy, found);
+                if (x == 0 || runs.back().label != own)
+                    runs.push_back({own, int32_t(p), 0, 0});
+                LabelRun& run = runs.back();
+                ++run.length;
+                boundary[p] = n > 0 ? 1 : 0;
+                if (n == 0) {
+                    ++run.interior;
+                    continue;
+                }
+                // Pairs (label, pixel): the pixel joins the ring of its own label and of each other one.
+                entries.push_back(own);
+                entries.push_back(int32_t(p));
+                for (int j = 0; j < n; ++j) {
+                    entries.push_back(found[j]);
+                    entries.push_back(int32_t(p));
+                }
             }
-            ++record.interiorCount;
-            for (int c = 0; c < 4; ++c) {
-                const double v = double(color[c]);
-                record.interiorSums[c] += v;
-                record.interiorSquares[c] += v * v;
-            }
-            if (!carryPalette)
-                interiorPixels_.push_back(int32_t(p));
+        }
+    });
+    reportProgressScaled50(4, step + 1, 1, 3);
+
+    // Ring sizes and run counts per label, then rings filled and runs grouped, band by band.
+    ringSizes_.assign(size_t(labelCount), 0);
+    runStart_.assign(size_t(labelCount) + 1, 0);
+    pixelStart_.assign(size_t(labelCount) + 1, 0);
+    interiorStart_.assign(size_t(labelCount) + 1, 0);
+    for (int32_t band = 0; band < bands; ++band) {
+        const BandScratch& scratch = bandScratch_[size_t(band)];
+        for (size_t k = 0; k < scratch.ringEntries.size(); k += 2)
+            ++ringSizes_[size_t(scratch.ringEntries[k])];
+        for (const LabelRun& run : scratch.runs) {
+            ++runStart_[size_t(run.label) + 1];
+            pixelStart_[size_t(run.label) + 1] += run.length;
+            interiorStart_[size_t(run.label) + 1] += run.interior;
         }
     }
+    for (int32_t i = 0; i < labelCount; ++i) {
+        if (ringSizes_[size_t(i)] > 0)
+            subSegment(i).ringPixels.reserve(size_t(ringSizes_[size_t(i)]));
+        runStart_[size_t(i) + 1] += runStart_[size_t(i)];
+        pixelStart_[size_t(i) + 1] += pixelStart_[size_t(i)];
+        interiorStart_[size_t(i) + 1] += interiorStart_[size_t(i)];
+    }
+    labelRuns_.resize(size_t(runStart_[size_t(labelCount)]));
+    std::vector<int32_t>& fill = ringSizes_;
+    fill.assign(runStart_.begin(), runStart_.end() - 1);
+    for (int32_t band = 0; band < bands; ++band) {
+        const BandScratch& scratch = bandScratch_[size_t(band)];
+        for (size_t k = 0; k < scratch.ringEntries.size(); k += 2)
+            subSegment(scratch.ringEntries[k]).ringPixels.push_back(scratch.ringEntries[k + 1]);
+        for (const LabelRun& run : scratch.runs)
+            labelRuns_[size_t(fill[size_t(run.label)]++)] = run;
+    }
+    reportProgressScaled50(4, step + 1, 2, 3);
+
+    // The interior colours grouped by label, in pixel order within a label, for the medians.
+    if (!carryPalette)
+        interiorColors_.resize(size_t(interiorStart_[size_t(labelCount)]));
+    double unit[256];
+    for (int v = 0; v < 256; ++v)
+        unit[v] = double(float(v) * (1.0f / 255.0f));
+    int32_t parts = ThreadPool::partCount(total, kMinPixelsPerPart);
+    std::vector<int32_t>& bounds = partBounds_;
+    bounds.assign(size_t(parts) + 1, 0);
+    ThreadPool::splitWholeItems(pixelStart_.data(), labelCount, parts, bounds.data());
+    pool->run(parts * 4, [&](int32_t task) {
+        const int32_t part = task / 4;
+        const int channel = task % 4;
+        const int shift = 8 * channel;
+        for (int32_t i = bounds[size_t(part)]; i < bounds[size_t(part) + 1]; ++i) {
+            SubPixelSegment& record = subSegment(i);
+            double sum = record.sums[channel];
+            double squares = record.squares[channel];
+            double interiorSum = record.interiorSums[channel];
+            double interiorSquares = record.interiorSquares[channel];
+            uint32_t* colors = carryPalette ? nullptr : interiorColors_.data() + interiorStart_[size_t(i)];
+            for (int32_t r = runStart_[size_t(i)]; r < runStart_[size_t(i) + 1]; ++r) {
+                const LabelRun& run = labelRuns_[size_t(r)];
+                const int32_t end = run.first + run.length;
+                for (int32_t p = run.first; p < end; ++p) {
+                    const double v = unit[(image[p] >> shift) & 0xff];
+                    sum += v;
+                    squares += v * v;
+                    if (boundary[p])
+                        continue;
+                    interiorSum += v;
+                    interiorSquares += v * v;
+                    if (channel == 0 && colors)
+                        *colors++ = image[p];
+                }
+            }
+            record.sums[channel] = sum;
+            record.squares[channel] = squares;
+            record.interiorSums[channel] = interiorSum;
+            record.interiorSquares[channel] = interiorSquares;
+            if (channel == 0) {
+                record.count += pixelStart_[size_t(i) + 1] - pixelStart_[size_t(i)];
+                record.interiorCount += interiorStart_[size_t(i) + 1] - interiorStart_[size_t(i)];
+            }
+        }
+    });
 }
 
+// Every record's colour depends on its own pixels alone: groups of labels of about equal
+// interior size run on the pool, each with a scratch list of its own.
 void SubPixelSegmentation::assignColors()
 {
     const int32_t labelCount = std::max(pixelMap->maxLabel + 1, 0);
-    const int32_t* labels = pixelMap->labels.data;
-    const uint32_t* image = workingImage->data;
-
-    // The interior colours grouped by label, in scan order within a label.
-    interiorStart_.assign(size_t(labelCount) + 1, 0);
-    for (int32_t i = 0; i < labelCount; ++i)
-        interiorStart_[size_t(i) + 1] = interiorStart_[size_t(i)] + subSegment(i).interiorCount;
-    interiorColors_.resize(interiorPixels_.size());
-    std::vector<int32_t>& fill = ringScratch_;
-    fill.assign(interiorStart_.begin(), interiorStart_.end() - 1);
-    for (const int32_t p : interiorPixels_)
-        interiorColors_[size_t(fill[size_t(labels[p])]++)] = image[p];
-
-    for (int32_t i = 0; i < labelCount; ++i) {
-        SubPixelSegment& record = subSegment(i);
-        Color4f color;
-        if (record.interiorCount >= 3) {
-            const uint32_t* colors = interiorColors_.data() + interiorStart_[size_t(i)];
-            const size_t n = size_t(record.interiorCount);
-            for (int c = 0; c < 4; ++c)
-                color[c] = float(channelMedian(colors, n, 8 * c)) * (1.0f / 255.0f);
-        } else if (record.count > 0) {
-            const double scale = 1.0 / double(record.count);
-            for (int c = 0; c < 4; ++c)
-                color[c] = float(record.sums[c] * scale);
+    // The statistics pass left the interior colours grouped by label, in scan order
+    // within a label.
+    const int32_t parts = ThreadPool::partCount(interiorStart_[size_t(labelCount)], kMinInteriorPerPart);
+    std::vector<int32_t>& bounds = partBounds_;
+    bounds.assign(size_t(parts) + 1, 0);
+    ThreadPool::splitWholeItems(interiorStart_.data(), labelCount, parts, bounds.data());
+    pool->run(parts, [&](int32_t part) {
+        std::vector<uint8_t> scratch;
+        for (int32_t i = bounds[size_t(part)]; i < bounds[size_t(part) + 1]; ++i) {
+            SubPixelSegment& record = subSegment(i);
+            Color4f color;
+            if (record.interiorCount >= 3) {
+                const uint32_t* colors = interiorColors_.data() + interiorStart_[size_t(i)];
+                const size_t n = size_t(record.interiorCount);
+                for (int c = 0; c < 4; ++c)
+                    color[c] = float(channelMedian(colors, n, 8 * c, scratch)) * (1.0f / 255.0f);
+            } else if (record.count > 0) {
+                const double scale = 1.0 / double(record.count);
+                for (int c = 0; c < 4; ++c)
+                    color[c] = float(record.sums[c] * scale);
+            }
+            record.color = color;
         }
-        record.color = color;
-    }
+    });
     // The median lists are freed once the colours are known.
-    std::vector<int32_t>().swap(interiorPixels_);
     std::vector<uint32_t>().swap(interiorColors_);
-    std::vector<uint8_t>().swap(channelScratch_);
-    std::vector<int32_t>().swap(ringScratch_);
 }
 
 // The byte at position n/2 of the sorted channel values, as the median accumulator
 // gives it: by a histogram for long lists, by partial sorting for short ones.
-uint8_t SubPixelSegmentation::channelMedian(const uint32_t* colors, size_t n, int shift)
+uint8_t SubPixelSegmentation::channelMedian(const uint32_t* colors, size_t n, int shift,
+                                            std::vector<uint8_t>& scratch)
 {
     const size_t rank = n / 2;
     if (n >= 64) {
@@ -260,11 +363,11 @@ uint8_t SubPixelSegmentation::channelMedian(const uint32_t* colors, size_t n, in
         }
         return 255;
     }
-    channelScratch_.resize(n);
+    scratch.resize(n);
     for (size_t k = 0; k < n; ++k)
-        channelScratch_[k] = uint8_t(colors[k] >> shift);
-    auto mid = channelScratch_.begin() + std::ptrdiff_t(rank);
-    std::nth_element(channelScratch_.begin(), mid, channelScratch_.end());
+        scratch[k] = uint8_t(colors[k] >> shift);
+    auto mid = scratch.begin() + std::ptrdiff_t(rank);
+    std::nth_element(scratch.begin(), mid, scratch.end());
     return *mid;
 }
 
@@ -472,6 +575,13 @@ void SubPixelSegmentation::releaseRecords()
     savedPaletteIndex.clear();
     subSegments.clear();
     costImage->clear();
+    std::vector<uint8_t>().swap(boundary_);
+    std::vector<BandScratch>().swap(bandScratch_);
+    std::vector<LabelRun>().swap(labelRuns_);
+    std::vector<int32_t>().swap(ringSizes_);
+    std::vector<int32_t>().swap(runStart_);
+    std::vector<int32_t>().swap(pixelStart_);
+    std::vector<int32_t>().swap(interiorStart_);
     costsStale_ = false;
     deferRefresh_ = false;
     // The unmixer must not keep reading records that no longer exist.

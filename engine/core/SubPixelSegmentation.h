@@ -113,15 +113,32 @@ private:
     void collectStatistics(int step, bool carryPalette);
     // Median colour of every record with at least 3 interior pixels, else its mean.
     void assignColors();
-    uint8_t channelMedian(const uint32_t* colors, size_t n, int shift);
+    static uint8_t channelMedian(const uint32_t* colors, size_t n, int shift, std::vector<uint8_t>& scratch);
 
     bool deferRefresh_ = false;
     bool costsStale_ = false;
     // Scratch of the rebuild, kept so that later rebuilds allocate nothing new.
-    std::vector<int32_t> interiorPixels_;
-    std::vector<int32_t> ringScratch_;
+    // A stretch of one label in one row: pixels first .. first + length - 1, of which
+    // `interior` have no neighbour of another label.
+    struct LabelRun {
+        int32_t label, first, length, interior;
+    };
+    struct BandScratch {
+        // (label, pixel) pairs of the ring entries, in pixel order.
+        std::vector<int32_t> ringEntries;
+        std::vector<LabelRun> runs;
+    };
+    std::vector<BandScratch> bandScratch_;
+    // Per pixel: 1 when some neighbour has another label.
+    std::vector<uint8_t> boundary_;
+    // The runs grouped by label (label i's at runStart_[i] ..), in pixel order.
+    std::vector<LabelRun> labelRuns_;
+    std::vector<int32_t> runStart_;
+    // Prefix sums of the labels' pixel and interior pixel counts.
+    std::vector<int32_t> pixelStart_;
     std::vector<int32_t> interiorStart_;
+    std::vector<int32_t> ringSizes_;
+    std::vector<int32_t> partBounds_;
     std::vector<uint32_t> interiorColors_;
-    std::vector<uint8_t> channelScratch_;
     std::vector<int32_t> addedScratch_;
 };

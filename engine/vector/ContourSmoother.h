@@ -66,6 +66,8 @@ public:
     void punctureCorners();
     void placeInitialNodes();
     void unmixNodeOffset(int32_t node);
+    // The same with the given unmixer (one per thread).
+    void unmixNodeOffset(int32_t node, PixelUnmixer& unmixer);
 
     // The phase whose weights the potential uses.
     int32_t currentPhase = 0;

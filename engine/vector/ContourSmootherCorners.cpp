@@ -5,15 +5,19 @@
 #include "DecisionTrees.h"
 #include "PixelUnmixer.h"
 #include "Random15.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 constexpr uint8_t kNoPrior = 0x1;
 constexpr uint8_t kTurningMaximum = 0x8;
 constexpr uint8_t kFixedCorner = 3;
+// Nodes per pool task of the initial placement, at least: a node costs up to four unmixings.
+constexpr int64_t kMinNodesPerPart = 512;
 
 } // namespace
 
@@ -47,17 +51,31 @@ void ContourSmoother::punctureCorners()
     }
 }
 
+// Each node's unmixed offset reads the picture and the shapes and moves that node
+// alone, so the offsets are found on the pool, every task with an unmixer of its own.
+// The random perturbation follows in node order, after the offset as before.
 void ContourSmoother::placeInitialNodes()
 {
     if (!shared_->is_anti_aliased)
         return;
     unmixer_->setShapeSource(&shapeTable_->shapes);
+    const int32_t first = shapeTable_->borderNodeCount();
+    const int32_t count = std::max(shapeTable_->nodeCount - first, 0);
+    const int32_t parts = ThreadPool::partCount(count, kMinNodesPerPart);
+    std::vector<PixelUnmixer> unmixers(size_t(parts), *unmixer_);
+    pool_->run(parts, [&](int32_t part) {
+        const int32_t end = first + int32_t(ThreadPool::partBegin(count, parts, part + 1));
+        for (int32_t i = first + int32_t(ThreadPool::partBegin(count, parts, part)); i < end; ++i)
+            unmixNodeOffset(i, unmixers[size_t(part)]);
+    });
+    // The shared unmixer holds the last unmixing, as after one pass in node order.
+    if (count > 0)
+        *unmixer_ = unmixers.back();
     // The engine's own 15-bit generator, seeded the same way every run, so the start
     // positions (and so the result) are reproducible.
     Random15 random(0);
     const double range = perturbation_range;
-    for (int32_t i = shapeTable_->borderNodeCount(); i < shapeTable_->nodeCount; ++i) {
-        unmixNodeOffset(i);
+    for (int32_t i = first; i < shapeTable_->nodeCount; ++i) {
         ContourNode& node = shapeTable_->nodes[i];
         node.x += -range + random.next() * (2.0 * range) / 32768.0;
         node.y += -range + random.next() * (2.0 * range) / 32768.0;
@@ -65,6 +83,11 @@ void ContourSmoother::placeInitialNodes()
 }
 
 void ContourSmoother::unmixNodeOffset(int32_t node)
+{
+    unmixNodeOffset(node, *unmixer_);
+}
+
+void ContourSmoother::unmixNodeOffset(int32_t node, PixelUnmixer& unmixer)
 {
     int32_t cx, cy;
     shapeTable_->nodeCell(node, cx, cy);
@@ -81,13 +104,13 @@ void ContourSmoother::unmixNodeOffset(int32_t node)
         const int32_t x = cx + (q & 1), y = cy + (q >> 1);
         if (x < 0 || y < 0 || x >= width_ || y >= height_)
             continue;
-        unmixer_->unmixPixel(x, y, -1, -1, nullptr, false);
+        unmixer.unmixPixel(x, y, -1, -1, nullptr, false);
         for (int32_t r = 0; r < 4; ++r) {
             if (paletteIndex[r] < 0)
                 continue;
-            for (int32_t k = 1; k < unmixer_->neighbourCount; ++k)
-                if (unmixer_->neighbourIndex[k] == paletteIndex[r])
-                    foreign[q] += unmixer_->weights[k];
+            for (int32_t k = 1; k < unmixer.neighbourCount; ++k)
+                if (unmixer.neighbourIndex[k] == paletteIndex[r])
+                    foreign[q] += unmixer.weights[k];
         }
     }
     // foreign[q] is A(q & 1, q >> 1).

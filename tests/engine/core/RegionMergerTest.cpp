@@ -1,3 +1,4 @@
+#include "BlockQuadtree.h"
 #include "CancelTaskException.h"
 #include "CoreEngine.h"
 #include "NeighbourTables.h"
@@ -619,14 +620,65 @@ void sweepByDefinition(CoreEngine& engine)
         }
 }
 
+// The pre-merge over a picture of many rows of blocks (more than one round of them,
+// and a ragged last row and column) gives the labels of labelling the 16 x 16 blocks
+// one after another in row-major order, with one thread and with several.
+TEST(RegionMergerPreMerge, BlockLabelsAreThoseOfTheBlocksOneAfterAnother)
+{
+    const int w = 75;
+    const int h = 301;
+    uint32_t state = 5;
+    BgraImage picture(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Flat squares, some with a speck, beside noisy stretches: blocks that stay
+            // whole, split once or fall apart into pixels.
+            const bool noisy = (x / 24 + y / 40) % 3 == 0;
+            uint8_t c = uint8_t((x / 8 + y / 8) % 2 ? 200 : 40);
+            if (noisy || nextNoise(state) % 97 == 0)
+                c = uint8_t(nextNoise(state));
+            picture.at(x, y) = packBgra(c, uint8_t(255 - c), 90, 255);
+        }
+    const double threshold = double(CoreEngine().segmenter.regionMerger.lambda_pre);
+    PixelMap expected;
+    expected.init(w, h);
+    for (int p = 0; p < w * h; ++p)
+        expected.labels.data[p] = p;
+    {
+        BlockQuadtree quadtree(threshold, expected, picture);
+        int32_t next = w * h;
+        for (int y = 0; y < h; y += 16)
+            for (int x = 0; x < w; x += 16)
+                next = quadtree.labelBlock(x, y, next);
+        // Far more labels than blocks, far fewer than pixels.
+        ASSERT_GT(next - w * h, 10 * ((w + 15) / 16) * ((h + 15) / 16));
+        ASSERT_LT(next - w * h, w * h / 2);
+    }
+    for (const int threads : {1, 8}) {
+        CoreEngine engine;
+        engine.threadPool.setThreadCount(threads);
+        engine.workingImage = picture;
+        NeighbourTables::setWidths(w, w);
+        engine.pixelMap.init(w, h);
+        RegionMerger& merger = engine.segmenter.regionMerger;
+        merger.start();
+        merger.preMerge();
+        for (int p = 0; p < w * h; ++p)
+            ASSERT_EQ(engine.pixelMap.labels.data[p], expected.labels.data[p]) << threads << " threads, pixel " << p;
+    }
+}
+
 // Sweeps over noisy pictures, where pixels move often (a pixel moved by the attempt on
 // its right must still meet its lower neighbour), give the regions and statistics of
-// the sweeps by definition, to the last bit.
+// the sweeps by definition, to the last bit, with one thread and with several.
 TEST(RegionMergerSweep, SweepsGiveTheSweepsByDefinition)
 {
     const int w = 120;
     const int h = 90;
-    for (const int texture : {255, 40, 9}) {
+    // (threads, texture)
+    const std::pair<int, int> runs[] = {{1, 255}, {1, 40}, {1, 9}, {8, 255}, {8, 40}, {8, 9}};
+    for (const auto& [threads, texture] : runs) {
+        SCOPED_TRACE(threads);
         uint32_t state = 7;
         std::vector<uint32_t> colours;
         for (int y = 0; y < h; ++y)
@@ -638,6 +690,7 @@ TEST(RegionMergerSweep, SweepsGiveTheSweepsByDefinition)
             }
         std::unique_ptr<CoreEngine> engines[2] = {std::make_unique<CoreEngine>(), std::make_unique<CoreEngine>()};
         for (auto& engine : engines) {
+            engine->threadPool.setThreadCount(threads);
             engine->workingImage.resize(w, h);
             for (int i = 0; i < w * h; ++i)
                 engine->workingImage.data[i] = colours[size_t(i)];

@@ -122,6 +122,98 @@ TEST(SubPixelRecords, RingsHoldBothSidesOfEveryBoundaryInAscendingOrder)
     }
 }
 
+// Statistics over a picture tall enough for many bands of rows, with regions that
+// reach across the bands beside single pixels: the same records, rings and costs to
+// the last bit with one thread and with several, for both neighbourhoods, and sums
+// equal to those of adding the pixels one by one in scan order.
+TEST(SubPixelRecords, StatisticsAreTheSameForAnyThreadCount)
+{
+    // Large enough for several groups of labels in the colour sums as well; single
+    // pixels are strewn over the left half only, so the right half keeps interiors.
+    const int w = 130;
+    const int h = 300;
+    BgraImage picture(w, h);
+    uint32_t state = 11;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 9;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture.at(x, y) = rgb(uint8_t(next()), uint8_t((x / 9) * 40 + next() % 7), uint8_t(y));
+    std::vector<int32_t> labelOf(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            labelOf[size_t(x + y * w)] = x < w / 2 && next() % 11 == 0 ? 3 : ((x + y / 3) / 13) % 3;
+    auto label = [&](int x, int y) { return labelOf[size_t(x + y * w)]; };
+    for (const bool use24 : {false, true}) {
+        SCOPED_TRACE(use24 ? "24 neighbours" : "8 neighbours");
+        std::unique_ptr<CoreEngine> engines[2];
+        for (int k = 0; k < 2; ++k) {
+            engines[k] = testsupport::labelledEngine(picture, label);
+            engines[k]->threadPool.setThreadCount(k == 0 ? 1 : 8);
+            engines[k]->subPixelSegmentation.prepare(0, false);
+            engines[k]->subPixelSegmentation.rebuildStatistics(4, use24, false);
+        }
+        const SubPixelSegmentation& one = engines[0]->subPixelSegmentation;
+        const SubPixelSegmentation& many = engines[1]->subPixelSegmentation;
+        const int32_t maxLabel = engines[0]->pixelMap.maxLabel;
+        ASSERT_GT(maxLabel, 100);
+        ASSERT_EQ(engines[1]->pixelMap.maxLabel, maxLabel);
+        int64_t interiorPixels = 0;
+        for (int32_t i = 0; i <= maxLabel; ++i)
+            interiorPixels += one.subSegments[i].interiorCount;
+        // Enough for several groups of labels in the medians too.
+        ASSERT_GT(interiorPixels, 3 * 4096);
+        for (int32_t i = 0; i <= maxLabel; ++i) {
+            const SubPixelSegment& a = one.subSegments[i];
+            const SubPixelSegment& b = many.subSegments[i];
+            ASSERT_EQ(a.count, b.count) << "label " << i;
+            ASSERT_EQ(a.interiorCount, b.interiorCount) << "label " << i;
+            ASSERT_EQ(a.ringPixels, b.ringPixels) << "label " << i;
+            for (int c = 0; c < 4; ++c) {
+                ASSERT_EQ(a.sums[c], b.sums[c]) << "label " << i;
+                ASSERT_EQ(a.squares[c], b.squares[c]) << "label " << i;
+                ASSERT_EQ(a.interiorSums[c], b.interiorSums[c]) << "label " << i;
+                ASSERT_EQ(a.interiorSquares[c], b.interiorSquares[c]) << "label " << i;
+                ASSERT_EQ(a.color[c], b.color[c]) << "label " << i;
+            }
+        }
+        for (int p = 0; p < w * h; ++p)
+            ASSERT_EQ(one.costImage->data[p], many.costImage->data[p]) << "pixel " << p;
+
+        // The sums are those of adding every pixel in scan order.
+        std::vector<int32_t> interior;
+        const auto rings = bruteForceRings(engines[1]->pixelMap, use24, interior);
+        std::vector<SubPixelSegment> expected(size_t(maxLabel) + 1);
+        for (int p = 0; p < w * h; ++p) {
+            const int32_t i = engines[1]->pixelMap.labels.data[p];
+            const Color4f colour = Color4f::fromPacked(picture.data[p]);
+            SubPixelSegment& e = expected[size_t(i)];
+            e.add(colour);
+            if (rings[size_t(i)].count(p))
+                continue;
+            ++e.interiorCount;
+            for (int c = 0; c < 4; ++c) {
+                e.interiorSums[c] += double(colour[c]);
+                e.interiorSquares[c] += double(colour[c]) * double(colour[c]);
+            }
+        }
+        for (int32_t i = 0; i <= maxLabel; ++i) {
+            const SubPixelSegment& a = many.subSegments[i];
+            const SubPixelSegment& e = expected[size_t(i)];
+            ASSERT_EQ(a.count, e.count) << "label " << i;
+            ASSERT_EQ(a.interiorCount, e.interiorCount) << "label " << i;
+            for (int c = 0; c < 4; ++c) {
+                ASSERT_EQ(a.sums[c], e.sums[c]) << "label " << i;
+                ASSERT_EQ(a.squares[c], e.squares[c]) << "label " << i;
+                ASSERT_EQ(a.interiorSums[c], e.interiorSums[c]) << "label " << i;
+                ASSERT_EQ(a.interiorSquares[c], e.interiorSquares[c]) << "label " << i;
+            }
+        }
+    }
+}
+
 TEST(SubPixelCosts, StatCostIsTheInteriorSquaredErrorAroundTheOtherColour)
 {
     BgraImage picture(9, 5);

@@ -709,3 +709,55 @@ TEST(ContourSmootherThreads, PotentialGradientAndStepsDoNotDependOnTheThreadCoun
         }
     }
 }
+
+namespace {
+
+std::vector<Point2> placeOnBlendedBrickWall(int threads, double& largestOffset)
+{
+    auto engine = newEngine();
+    engine->threadPool.setThreadCount(threads);
+    useConfigText(*engine, 7);
+    traceBrickWall(*engine);
+    engine->shared.is_anti_aliased = 1;
+    // Blend some pixels with their right neighbour, as anti-aliasing would.
+    BgraImage& image = engine->workingImage;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x + 1 < image.width; ++x)
+            if ((x * 7 + y * 3) % 5 == 0) {
+                const Color4f a = Color4f::fromPacked(image.at(x, y));
+                const Color4f b = Color4f::fromPacked(image.at(x + 1, y));
+                Color4f mix;
+                for (int c = 0; c < 4; ++c)
+                    mix[c] = 0.5f * (a[c] + b[c]);
+                image.at(x, y) = mix.toPacked();
+            }
+    engine->contourSmoother.prepare(false);
+    engine->contourSmoother.placeInitialNodes();
+    const ShapeTable& table = engine->shapeTable;
+    std::vector<Point2> placed;
+    largestOffset = 0.0;
+    for (int32_t i = 0; i < table.nodeCount; ++i) {
+        placed.push_back({table.nodes[i].x, table.nodes[i].y});
+        const Point2 offset = table.nodeOffset(i);
+        largestOffset = std::max({largestOffset, std::abs(offset.x), std::abs(offset.y)});
+    }
+    return placed;
+}
+
+} // namespace
+
+// The initial placement unmixes the pixels around every node on the pool: the same
+// positions, to the last bit, with one thread and with several.
+TEST(ContourSmootherThreads, InitialPlacementDoesNotDependOnTheThreadCount)
+{
+    double largestOne = 0.0;
+    double largestMany = 0.0;
+    const std::vector<Point2> one = placeOnBlendedBrickWall(1, largestOne);
+    const std::vector<Point2> many = placeOnBlendedBrickWall(8, largestMany);
+    ASSERT_GT(one.size(), 4u * 512u);
+    // Beyond the random perturbation alone: the unmixed offsets took part.
+    auto engine = newEngine();
+    useConfigText(*engine, 7);
+    EXPECT_GT(largestOne, engine->contourSmoother.perturbation_range + 0.01);
+    expectSameBits(one, many, "initial placement");
+}
