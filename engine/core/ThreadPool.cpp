@@ -20,10 +20,12 @@ constexpr auto kCallerSpin = std::chrono::microseconds(200);
 // With more threads than processors a spinning thread holds up the one it waits for,
 // so then they sleep at once.
 constexpr auto kNoSpin = std::chrono::microseconds(0);
-// Pause rounds between two looks at the clock. After each look a spinning thread
-// offers its processor to any other thread waiting for it: on a busy machine the
-// worker holding the last task may be that thread.
+// Pause rounds between two looks at the clock.
 constexpr int kRoundsPerClockCheck = 64;
+// A wait longer than this is likely one for a thread that lost its processor (on a
+// busy machine the worker holding the last task may be waiting for this one's); from
+// then on a spinning thread offers its processor at each look at the clock.
+constexpr auto kYieldAfter = std::chrono::microseconds(20);
 
 inline void cpuRelax()
 {
@@ -36,16 +38,19 @@ inline void cpuRelax()
 template <typename Done>
 bool spinUntil(Done done, std::chrono::microseconds limit)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + limit;
     for (;;) {
         for (int i = 0; i < kRoundsPerClockCheck; ++i) {
             if (done())
                 return true;
             cpuRelax();
         }
-        if (std::chrono::steady_clock::now() >= end)
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end)
             return done();
-        std::this_thread::yield();
+        if (now - start >= kYieldAfter)
+            std::this_thread::yield();
     }
 }
 
