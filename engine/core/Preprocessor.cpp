@@ -487,14 +487,52 @@ bool Preprocessor::limitImageSize(int64_t maximumPixels)
     return true;
 }
 
+void Preprocessor::enhanceInBands(int32_t passes)
+{
+    if (passes <= 0)
+        return;
+    // A pass of the library's enhance filter gives each pixel a weighted mean of the
+    // similar pixels among its 5 x 5 neighbours, so the passes change no pixel further
+    // than 2 rows per pass from itself. Bands of rows are filtered side by side, each
+    // with that margin of rows above and below, and their inner rows copied back: the
+    // same pixels as filtering the whole picture, for any band count.
+    const int64_t rows = int64_t(image->rows());
+    const int64_t columns = int64_t(image->columns());
+    const int64_t margin = int64_t(kEnhanceReach) * passes;
+    const int32_t bands = ThreadPool::partCount(rows, kMinEnhanceBandRows);
+    if (bands == 1) {
+        for (int32_t i = 0; i < passes; ++i)
+            image->enhance();
+        return;
+    }
+    std::vector<Magick::Image> filtered;
+    filtered.resize(size_t(bands));
+    pool->run(bands, [&](int32_t k) {
+        const int64_t begin = ThreadPool::partBegin(rows, bands, k);
+        const int64_t end = ThreadPool::partBegin(rows, bands, k + 1);
+        const int64_t top = std::max<int64_t>(0, begin - margin);
+        const int64_t bottom = std::min(rows, end + margin);
+        Magick::Image band = *image;
+        band.crop(Magick::Geometry(size_t(columns), size_t(bottom - top), 0, ssize_t(top)));
+        band.page(Magick::Geometry(0, 0));
+        for (int32_t i = 0; i < passes; ++i)
+            band.enhance();
+        band.crop(Magick::Geometry(size_t(columns), size_t(end - begin), 0, ssize_t(begin - top)));
+        band.page(Magick::Geometry(0, 0));
+        filtered[size_t(k)] = band;
+    });
+    for (int32_t k = 0; k < bands; ++k)
+        image->composite(filtered[size_t(k)], 0, ssize_t(ThreadPool::partBegin(rows, bands, k)),
+                         MagickCore::CopyCompositeOp);
+}
+
 void Preprocessor::applyFilter()
 {
     if (isFiltered || image->columns() == 0 || image->rows() == 0)
         return;
     switch (filter_type) {
     case 1:
-        for (int32_t i = 0; i < reduce_noise_order; ++i)
-            image->enhance();
+        enhanceInBands(reduce_noise_order);
         break;
     case 2:
         image->reduceNoise(double(reduce_noise_order));

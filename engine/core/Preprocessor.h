@@ -116,6 +116,11 @@ public:
     bool limitImageSize(int64_t maximumPixels);
 
     void applyFilter();
+    // The library's enhance filter, passes times, on bands of rows on the pool.
+    void enhanceInBands(int32_t passes);
+    // Rows a pass of the enhance filter reaches; rows per band, at least.
+    static constexpr int32_t kEnhanceReach = 2;
+    static constexpr int64_t kMinEnhanceBandRows = 64;
     // Filter once, then fill the working image and size the label map to the picture.
     void run();
     // As run(), but on a copy of the picture scaled to about 150000 pixels when it has

@@ -834,3 +834,37 @@ Bytes withCompressedText(Bytes png, size_t inflated)
 }
 
 } // namespace
+
+// The enhance filter runs on bands of rows with a margin that its passes cannot see
+// across: every 16-bit channel value equals filtering the whole picture, for one to
+// three passes and any thread count.
+TEST_F(PreprocessorTest, EnhanceInBandsEqualsFilteringTheWholePicture)
+{
+    const int32_t w = 150, h = 700;
+    BgraImage pixels = filled(w, h, rgba(0, 0, 0, 255));
+    uint32_t state = 12345;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            state = state * 1103515245u + 12345u;
+            // Flat areas with noise: neighbours often within the filter's colour distance.
+            const int base = ((x / 20 + y / 30) % 3) * 80;
+            const int noise = int(state >> 27);
+            pixels.at(x, y) = rgba(base + noise, base + 2 * noise, 200 - base, (state >> 20) % 7 == 0 ? 128 : 255);
+        }
+    auto channels = [](Magick::Image& image) {
+        std::vector<uint16_t> values(image.columns() * image.rows() * 4);
+        image.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::ShortPixel, values.data());
+        return values;
+    };
+    for (const int threads : {1, 8}) {
+        engine.threadPool.setThreadCount(threads);
+        for (int32_t passes = 1; passes <= 3; ++passes) {
+            ASSERT_EQ(pre.loadFromBuffer(pixels.data, w, h), 0);
+            Magick::Image whole = *pre.image;
+            for (int32_t i = 0; i < passes; ++i)
+                whole.enhance();
+            pre.enhanceInBands(passes);
+            EXPECT_EQ(channels(*pre.image), channels(whole)) << threads << " threads, " << passes << " passes";
+        }
+    }
+}
