@@ -169,6 +169,17 @@ void BezierFitter::runTasks(int32_t count, const std::function<void(int32_t)>& t
         task(k);
 }
 
+void BezierFitter::markRunBounds(int32_t shape, int32_t k, uint8_t mark, int32_t& before, int32_t& after)
+{
+    const int32_t n = (*shapes)[shape].loop.size;
+    before = k - 1;
+    while (before > k - n && loopNode(shape, before).mark == mark)
+        --before;
+    after = k + 1;
+    while (after < k + n && loopNode(shape, after).mark == mark)
+        ++after;
+}
+
 int32_t BezierFitter::splitTasks(int32_t count)
 {
     const int32_t parts = (pool != nullptr && pool->threadCount() > 1)
@@ -550,12 +561,8 @@ void BezierFitter::refitCurves()
             const ContourNode& node = loopNode(s, k);
             if (node.mark != 1)
                 continue;
-            int32_t a = k - 1;
-            while (a > k - n && loopNode(s, a).mark == 1)
-                --a;
-            int32_t b = k + 1;
-            while (b < k + n && loopNode(s, b).mark == 1)
-                ++b;
+            int32_t a, b;
+            markRunBounds(s, k, 1, a, b);
             const int32_t slot = node.index;
             if (slot < 0 || slot >= curves->size)
                 continue;  // not numbered by this run's pieces
@@ -642,12 +649,8 @@ void BezierFitter::buildShapePieces(int32_t s, std::vector<BoundaryPiece>& piece
             pieceScratch.push_back(piece);
             e += 1;
         } else if (g.mark == 2) {
-            int32_t before = e - 1;
-            while (before > e - n && loopNode(s, before).mark == 2)
-                --before;
-            int32_t after = e + 1;
-            while (after < e + n && loopNode(s, after).mark == 2)
-                ++after;
+            int32_t before, after;
+            markRunBounds(s, e, 2, before, after);
             BoundaryPiece piece;
             piece.reference = g.index;
             const ContourNode& startNode = loopNode(s, before);

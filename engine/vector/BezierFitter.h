@@ -131,6 +131,9 @@ private:
     // itemStarts[i + 1] - 1 nodes) into pool tasks of whole items (taskBounds), each
     // with its own scratch record; returns the number of tasks.
     int32_t splitTasks(int32_t count);
+    // The loop positions next to the run of nodes marked `mark` through position k, at
+    // most a turn of the loop away: before < k < after.
+    void markRunBounds(int32_t shape, int32_t k, uint8_t mark, int32_t& before, int32_t& after);
     FitScratch& taskScratch(int32_t task);
 
     void reducePiece(FitScratch& w, int32_t shape, int32_t a, int32_t b);
