@@ -115,13 +115,7 @@ int32_t ConnectedAreas::renumber(int32_t* labels, int32_t w, int32_t h, ThreadPo
         return 0;
     bandRuns_.resize(size_t(bands_));
 
-    auto runBands = [&](const std::function<void(int32_t)>& body) {
-        if (pool && bands_ > 1)
-            pool->run(bands_, body);
-        else
-            for (int32_t k = 0; k < bands_; ++k)
-                body(k);
-    };
+    auto runBands = [&](const std::function<void(int32_t)>& body) { ThreadPool::runOn(pool, bands_, body); };
 
     // Each band on its own, then one forest over all runs and the seams between bands.
     runBands([&](int32_t k) { cutBand(labels, w, k); });

@@ -203,13 +203,6 @@ int ShapeTable::countDownNodeLocks()
 int ShapeTable::countIntersections(ThreadPool* pool)
 {
     int count = countDownNodeLocks();
-    const auto runTasks = [pool](int32_t tasks, const std::function<void(int32_t)>& task) {
-        if (pool)
-            pool->run(tasks, task);
-        else
-            for (int32_t k = 0; k < tasks; ++k)
-                task(k);
-    };
     // The geometry tests read positions only and run on the pool in equal runs of loop
     // edges (a few long loops split as well as many short ones); then each loop's
     // verdicts follow from its tests, loops side by side; the node marks are set loop by
@@ -230,7 +223,7 @@ int ShapeTable::countIntersections(ThreadPool* pool)
         loopViews_[size_t(s)] = LoopView{shapes[s].loop.data, shapes[s].loop.size};
     const LoopView* views = loopViews_.data();
     const int32_t edgeParts = ThreadPool::partCount(total, kMinCrossingEdgePart);
-    runTasks(edgeParts, [&](int32_t k) {
+    ThreadPool::runOn(pool, edgeParts, [&](int32_t k) {
         const int64_t begin = ThreadPool::partBegin(total, edgeParts, k);
         const int64_t end = ThreadPool::partBegin(total, edgeParts, k + 1);
         // The last loop that starts at or before the part's first edge.
@@ -243,7 +236,7 @@ int ShapeTable::countIntersections(ThreadPool* pool)
         }
     });
     const int32_t parts = ThreadPool::partCount(shapeCount, kMinCrossingPart);
-    runTasks(parts, [&](int32_t k) {
+    ThreadPool::runOn(pool, parts, [&](int32_t k) {
         const int32_t end = int32_t(ThreadPool::partBegin(shapeCount, parts, k + 1));
         for (int32_t s = int32_t(ThreadPool::partBegin(shapeCount, parts, k)); s < end; ++s)
             judgeLoopEdges(s, verdicts + offsets[s], windings + offsets[s]);

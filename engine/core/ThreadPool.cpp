@@ -114,15 +114,21 @@ double ThreadPool::sumInBlocks(ThreadPool* pool, int64_t count,
     const auto sumBlock = [&](int32_t b) {
         sums[size_t(b)] = blockSum(b * kSumBlock, std::min(count, (b + 1) * kSumBlock));
     };
-    if (pool)
-        pool->run(int32_t(blocks), sumBlock);
-    else
-        for (int32_t b = 0; b < int32_t(blocks); ++b)
-            sumBlock(b);
+    runOn(pool, int32_t(blocks), sumBlock);
     double total = 0.0;
     for (const double sum : sums)
         total += sum;
     return total;
+}
+
+void ThreadPool::runOn(ThreadPool* pool, int32_t count, const std::function<void(int32_t)>& task)
+{
+    if (pool) {
+        pool->run(count, task);
+        return;
+    }
+    for (int32_t k = 0; k < count; ++k)
+        task(k);
 }
 
 void ThreadPool::splitWholeItems(const int32_t* starts, int32_t count, int32_t parts, int32_t* bounds)

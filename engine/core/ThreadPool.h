@@ -45,6 +45,8 @@ public:
 
     // Runs task(0) .. task(count - 1) and returns when all have ended.
     void run(int32_t count, const std::function<void(int32_t)>& task);
+    // run() on `pool`, or the tasks in turn on the calling thread when it is null.
+    static void runOn(ThreadPool* pool, int32_t count, const std::function<void(int32_t)>& task);
 
     // Splits [0, total) into the fixed number of parts that run() tasks take, each at
     // least minPart long (the last may be shorter); part k is [partBegin(k), partBegin(k + 1)).

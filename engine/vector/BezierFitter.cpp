@@ -159,16 +159,6 @@ ContourNode& BezierFitter::loopNode(int32_t shape, int32_t position)
     return (*nodes)[(*shapes)[shape].loop[wrap(shape, position)]];
 }
 
-void BezierFitter::runTasks(int32_t count, const std::function<void(int32_t)>& task)
-{
-    if (pool != nullptr && count > 1) {
-        pool->run(count, task);
-        return;
-    }
-    for (int32_t k = 0; k < count; ++k)
-        task(k);
-}
-
 void BezierFitter::markRunBounds(int32_t shape, int32_t k, uint8_t mark, int32_t& before, int32_t& after)
 {
     const int32_t n = (*shapes)[shape].loop.size;
@@ -187,16 +177,15 @@ int32_t BezierFitter::splitTasks(int32_t count)
                               : 1;
     taskBounds.resize(size_t(parts) + 1);
     ThreadPool::splitWholeItems(itemStarts.data(), count, parts, taskBounds.data());
-    for (int32_t k = 0; k < parts; ++k)
-        taskScratch(k);
     return parts;
 }
 
-FitScratch& BezierFitter::taskScratch(int32_t task)
+int32_t BezierFitter::splitFitTasks(int32_t count)
 {
-    if (taskScratches.size() <= size_t(task))
-        taskScratches.resize(size_t(task) + 1);
-    return taskScratches[size_t(task)];
+    const int32_t parts = splitTasks(count);
+    if (taskScratches.size() < size_t(parts))
+        taskScratches.resize(size_t(parts));
+    return parts;
 }
 
 void BezierFitter::run()
@@ -326,9 +315,9 @@ void BezierFitter::reducePieces(size_t first, size_t last)
         const LoopPiece& piece = pieces[first + size_t(i)];
         itemStarts[size_t(i) + 1] = itemStarts[size_t(i)] + (piece.b - piece.a + 1);
     }
-    const int32_t parts = splitTasks(count);
+    const int32_t parts = splitFitTasks(count);
     // Each piece is reduced on its own and writes only its own places of the keeper table.
-    runTasks(parts, [&](int32_t k) {
+    ThreadPool::runOn(pool, parts, [&](int32_t k) {
         FitScratch& w = taskScratches[size_t(k)];
         for (int32_t i = taskBounds[size_t(k)]; i < taskBounds[size_t(k) + 1]; ++i) {
             LoopPiece& piece = pieces[first + size_t(i)];
@@ -581,8 +570,8 @@ void BezierFitter::refitCurves()
         itemStarts[j + 1] = itemStarts[j] + (refits[j].b - refits[j].a + 1);
     }
     const int32_t count = int32_t(refits.size());
-    const int32_t parts = splitTasks(count);
-    runTasks(parts, [&](int32_t k) {
+    const int32_t parts = splitFitTasks(count);
+    ThreadPool::runOn(pool, parts, [&](int32_t k) {
         FitScratch& w = taskScratches[size_t(k)];
         for (int32_t j = taskBounds[size_t(k)]; j < taskBounds[size_t(k) + 1]; ++j) {
             const RefitSegment& r = refits[size_t(j)];
@@ -600,14 +589,10 @@ void BezierFitter::buildBoundaryPieces()
     itemStarts[0] = 0;
     for (int32_t s = 0; s < count; ++s)
         itemStarts[size_t(s) + 1] = itemStarts[size_t(s)] + (*shapes)[s].loop.size + 1;
-    const int32_t parts = (pool != nullptr && pool->threadCount() > 1)
-                              ? ThreadPool::partCount(itemStarts[size_t(count)], kMinTaskNodes, kMaxTasks)
-                              : 1;
-    taskBounds.resize(size_t(parts) + 1);
-    ThreadPool::splitWholeItems(itemStarts.data(), count, parts, taskBounds.data());
+    const int32_t parts = splitTasks(count);
     if (pieceScratches.size() < size_t(parts))
         pieceScratches.resize(size_t(parts));
-    runTasks(parts, [&](int32_t k) {
+    ThreadPool::runOn(pool, parts, [&](int32_t k) {
         for (int32_t s = taskBounds[size_t(k)]; s < taskBounds[size_t(k) + 1]; ++s)
             buildShapePieces(s, pieceScratches[size_t(k)]);
     });

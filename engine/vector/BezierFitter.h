@@ -18,8 +18,8 @@
 #include "Array1D.h"
 #include "ShapeTable.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class CoreEngine;
@@ -126,15 +126,14 @@ private:
     void reducePieces(size_t first, size_t last);
     void markPiece(const LoopPiece& piece, const int32_t* keeperStarts);
     void buildShapePieces(int32_t s, std::vector<BoundaryPiece>& pieceScratch);
-    void runTasks(int32_t count, const std::function<void(int32_t)>& task);
     // Splits the count items listed in itemStarts (item i covers itemStarts[i] ..
-    // itemStarts[i + 1] - 1 nodes) into pool tasks of whole items (taskBounds), each
-    // with its own scratch record; returns the number of tasks.
+    // itemStarts[i + 1] - 1 nodes) into pool tasks of whole items (taskBounds); returns
+    // the number of tasks. splitFitTasks also gives each task its scratch record.
     int32_t splitTasks(int32_t count);
+    int32_t splitFitTasks(int32_t count);
     // The loop positions next to the run of nodes marked `mark` through position k, at
     // most a turn of the loop away: before < k < after.
     void markRunBounds(int32_t shape, int32_t k, uint8_t mark, int32_t& before, int32_t& after);
-    FitScratch& taskScratch(int32_t task);
 
     void reducePiece(FitScratch& w, int32_t shape, int32_t a, int32_t b);
     void initSegments(FitScratch& w, int32_t nodeCountOfPiece);
