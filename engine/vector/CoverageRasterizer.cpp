@@ -310,6 +310,17 @@ void CoverageRasterizer::emptyCellLists()
     fillCount_ = 0;
 }
 
+void CoverageRasterizer::runBeside(int32_t count, const AlongsideTasks& alongside,
+                                   const std::function<void(int32_t)>& task)
+{
+    pool_->run(count + alongside.count, [&](int32_t k) {
+        if (k < count)
+            task(k);
+        else
+            alongside.task(k - count);
+    });
+}
+
 double CoverageRasterizer::computePotential(const AlongsideTasks& alongside)
 {
     emptyCellLists();
@@ -318,11 +329,7 @@ double CoverageRasterizer::computePotential(const AlongsideTasks& alongside)
     troubledUsed_ = 0;
 
     // The running turning of every edge, shape by shape; then the edges, in parts.
-    pool_->run(shapePartCount_ + alongside.count, [&](int32_t k) {
-        if (k >= shapePartCount_) {
-            alongside.task(k - shapePartCount_);
-            return;
-        }
+    runBeside(shapePartCount_, alongside, [this](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.troubledCount = 0;
         for (int32_t s = shapeParts_[k]; s < shapeParts_[k + 1]; ++s)
@@ -1108,8 +1115,7 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
     const auto rangeBegin = [&](int32_t r) { return std::min(nodeCount, r * rangeSize); };
     if (slotPartCount_ == 1 && ranges == 1) {
         // One part and one range: the shares go straight to the nodes, in cell order.
-        for (int32_t k = 0; k < alongside.count; ++k)
-            alongside.task(k);
+        pool_->run(alongside.count, alongside.task);
         if (setFirst)
             setFirst(0, nodeCount);
         for (int32_t slot = 0; slot < slotPartBegin(1); ++slot) {
@@ -1121,11 +1127,7 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
             addAfter(0, nodeCount);
         return;
     }
-    pool_->run(slotPartCount_ + alongside.count, [&](int32_t k) {
-        if (k >= slotPartCount_) {
-            alongside.task(k - slotPartCount_);
-            return;
-        }
+    runBeside(slotPartCount_, alongside, [&](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.shareCount = 0;
         for (int32_t slot = slotPartBegin(k); slot < slotPartBegin(k + 1); ++slot) {

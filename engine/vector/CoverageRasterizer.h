@@ -215,6 +215,8 @@ private:
     void numberCells();
     // Steps of numberCells on the part k: records in every cell that the part touches
     // it; learns which of its cells no earlier part touches; numbers those.
+    // Runs task(0) .. task(count - 1) and the alongside tasks as one pool job.
+    void runBeside(int32_t count, const AlongsideTasks& alongside, const std::function<void(int32_t)>& task);
     void numberSinglePart(Part& part);
     void claimPartCells(int32_t k);
     void findOwnedCells(int32_t k);
