@@ -271,6 +271,13 @@ void RegionMerger::mergePass(int kind)
         if (m >= w)
             remark(m - w);
     };
+    // tryMerge's 2 and 3 name the pixel of the pair (p, q) that moved.
+    auto noteMove = [&](int result, int64_t p, int64_t q) {
+        if (result == 2)
+            moved(p);
+        else if (result == 3)
+            moved(q);
+    };
 
     for (int32_t y = 0; y < height; ++y) {
         const bool hasDown = y + 1 < height;
@@ -295,10 +302,7 @@ void RegionMerger::mergePass(int kind)
                     const int32_t b = map.rootOf(p + 1);
                     if (a != b) {
                         const int result = cleanUp ? (cleanUpPair(a, b) ? 1 : 0) : tryMerge(p, p + 1, a, b);
-                        if (result == 2)
-                            moved(p);
-                        else if (result == 3)
-                            moved(p + 1);
+                        noteMove(result, p, p + 1);
                         if (result != 0)
                             a = map.rootOf(p);
                     }
@@ -307,15 +311,10 @@ void RegionMerger::mergePass(int kind)
                 if (hasDown && stored[p + w] != stored[p]) {
                     const int32_t b = map.rootOf(p + w);
                     if (a != b) {
-                        if (cleanUp) {
+                        if (cleanUp)
                             cleanUpPair(a, b);
-                        } else {
-                            const int result = tryMerge(p, p + w, a, b);
-                            if (result == 2)
-                                moved(p);
-                            else if (result == 3)
-                                moved(p + w);
-                        }
+                        else
+                            noteMove(tryMerge(p, p + w, a, b), p, p + w);
                     }
                 }
             }
