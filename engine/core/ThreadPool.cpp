@@ -121,6 +121,16 @@ double ThreadPool::sumInBlocks(ThreadPool* pool, int64_t count,
     return total;
 }
 
+double ThreadPool::sumInBlocks(ThreadPool* pool, const double* terms, int64_t count)
+{
+    return sumInBlocks(pool, count, [terms](int64_t begin, int64_t end) {
+        double sum = 0.0;
+        for (int64_t k = begin; k < end; ++k)
+            sum += terms[k];
+        return sum;
+    });
+}
+
 void ThreadPool::runOn(ThreadPool* pool, int32_t count, const std::function<void(int32_t)>& task)
 {
     if (pool) {

@@ -66,6 +66,8 @@ public:
     // it is the sum of one pass in order.
     static double sumInBlocks(ThreadPool* pool, int64_t count,
                               const std::function<double(int64_t begin, int64_t end)>& blockSum);
+    // The same sum of terms[0] .. terms[count - 1].
+    static double sumInBlocks(ThreadPool* pool, const double* terms, int64_t count);
 
 private:
     void startWorkers();

@@ -894,16 +894,8 @@ double ContourSmoother::potential()
 
     // Their sums over the loop positions and over the nodes, in fixed blocks.
     const int32_t springCount = m == 1 ? 0 : shapeTable_->nodeCount;
-    const auto sumOf = [this](const double* terms, int32_t count) {
-        return ThreadPool::sumInBlocks(pool_, count, [terms](int64_t begin, int64_t end) {
-            double sum = 0.0;
-            for (int64_t k = begin; k < end; ++k)
-                sum += terms[k];
-            return sum;
-        });
-    };
-    const double priorSum = sumOf(priorTerms_.data, positionCount_);
-    const double springSum = sumOf(springTerms_.data, springCount);
+    const double priorSum = ThreadPool::sumInBlocks(pool_, priorTerms_.data, positionCount_);
+    const double springSum = ThreadPool::sumInBlocks(pool_, springTerms_.data, springCount);
     double crossingSum = 0.0;
     for (int32_t part = 0; part < priorPartCount_; ++part)
         for (const double term : partCrossingTerms_[size_t(part)])

@@ -368,13 +368,7 @@ double CoverageRasterizer::computePotential(const AlongsideTasks& alongside)
     collectTroubled(slotPartCount_);
 
     // The cells' error changes in cell order, in fixed blocks of cells.
-    const double* deltas = slotDelta_.data;
-    const double delta = ThreadPool::sumInBlocks(pool_, touchedCount_, [deltas](int64_t begin, int64_t end) {
-        double sum = 0.0;
-        for (int64_t slot = begin; slot < end; ++slot)
-            sum += deltas[slot];
-        return sum;
-    });
+    const double delta = ThreadPool::sumInBlocks(pool_, slotDelta_.data, touchedCount_);
     return 0.5 * (baseSum_ + delta);
 }
 
