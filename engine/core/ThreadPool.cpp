@@ -159,9 +159,10 @@ void ThreadPool::startWorkers()
     stopping_.store(false);
     // A worker waits for the first job opened after now, however late it starts.
     const uint64_t current = generation_.load();
+    runs_ = std::make_unique<TaskRun[]>(size_t(threadCount_));
     workers_.reserve(size_t(threadCount_ - 1));
     for (int32_t t = 1; t < threadCount_; ++t)
-        workers_.emplace_back(&ThreadPool::workerLoop, this, current);
+        workers_.emplace_back(&ThreadPool::workerLoop, this, t, current);
 }
 
 void ThreadPool::stopWorkers()
@@ -195,8 +196,17 @@ void ThreadPool::run(int32_t count, const std::function<void(int32_t)>& task)
     // No worker is inside a job now (the last run() saw active_ at zero after closing
     // its job), so the job can be written without a lock.
     task_ = &task;
-    count_ = count;
-    next_.store(0, std::memory_order_relaxed);
+    // Thread t's run starts at the ceiling of t / threadCount_ of the tasks, so the
+    // caller's run holds task 0 however few tasks there are. Task 0 is the caller's
+    // first, whatever happens to the others.
+    const auto runBegin = [&](int32_t t) {
+        return int32_t((int64_t(count) * t + threadCount_ - 1) / threadCount_);
+    };
+    for (int32_t t = 0; t < threadCount_; ++t) {
+        runs_[t].next.store(runBegin(t), std::memory_order_relaxed);
+        runs_[t].end = runBegin(t + 1);
+    }
+    runs_[0].next.store(1, std::memory_order_relaxed);
     failed_.store(false, std::memory_order_relaxed);
     error_ = nullptr;
     errorTask_ = -1;
@@ -214,7 +224,8 @@ void ThreadPool::run(int32_t count, const std::function<void(int32_t)>& task)
             for (int32_t i = 0; i < helpers; ++i)
                 wake_.notify_one();
     }
-    work();
+    runTask(0);
+    work(0);
     // Every task is taken: close the job, then wait for the workers still running one.
     // A worker that comes only now finds the job closed and does not hold the caller up.
     generation_.fetch_add(1);
@@ -231,24 +242,33 @@ void ThreadPool::run(int32_t count, const std::function<void(int32_t)>& task)
         std::rethrow_exception(error);
 }
 
-void ThreadPool::work()
+void ThreadPool::work(int32_t self)
 {
-    for (;;) {
-        if (failed_.load(std::memory_order_relaxed))
-            return;
-        const int32_t k = next_.fetch_add(1, std::memory_order_relaxed);
-        if (k >= count_)
-            return;
-        try {
-            (*task_)(k);
-        } catch (...) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (!error_ || k < errorTask_) {
-                error_ = std::current_exception();
-                errorTask_ = k;
-            }
-            failed_.store(true, std::memory_order_relaxed);
+    for (int32_t i = 0; i < threadCount_; ++i)
+        for (TaskRun& run = runs_[(self + i) % threadCount_];;) {
+            if (failed_.load(std::memory_order_relaxed))
+                return;
+            // A run that is used up is left without a write to its line.
+            if (run.next.load(std::memory_order_relaxed) >= run.end)
+                break;
+            const int32_t k = run.next.fetch_add(1, std::memory_order_relaxed);
+            if (k >= run.end)
+                break;
+            runTask(k);
         }
+}
+
+void ThreadPool::runTask(int32_t k)
+{
+    try {
+        (*task_)(k);
+    } catch (...) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!error_ || k < errorTask_) {
+            error_ = std::current_exception();
+            errorTask_ = k;
+        }
+        failed_.store(true, std::memory_order_relaxed);
     }
 }
 
@@ -262,7 +282,7 @@ void ThreadPool::leaveJob()
     }
 }
 
-void ThreadPool::workerLoop(uint64_t seen)
+void ThreadPool::workerLoop(int32_t self, uint64_t seen)
 {
     for (;;) {
         const auto changed = [&] { return generation_.load(std::memory_order_acquire) != seen; };
@@ -280,7 +300,7 @@ void ThreadPool::workerLoop(uint64_t seen)
             continue;  // no job open
         active_.fetch_add(1);
         if (generation_.load() == generation)
-            work();
+            work(self);
         leaveJob();
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The engine's worker threads. A stage hands the pool a number of tasks, numbered
 // 0 .. count - 1, and a function to run on each; run() returns when every task is done.
-// The calling thread works on tasks too. Which thread runs a task is left to chance,
-// so a task must write only its own part of the output; a stage that sums partial
+// The calling thread works on tasks too. Each thread first takes the tasks of its own
+// equal run of the task numbers (a stage that runs the same split again finds its
+// part's data in the cache that wrote it last), then helps with the other runs; which
+// thread runs a task is still left to chance, so a task must write only its own part
+// of the output; a stage that sums partial
 // results splits its work into a number of tasks that does not depend on the thread
 // count and adds the partial results afterwards in task order. That way the result is
 // the same, to the last bit, for any number of threads.
@@ -23,6 +26,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -72,9 +76,12 @@ public:
 private:
     void startWorkers();
     void stopWorkers();
-    void workerLoop(uint64_t seen);
-    // Takes and runs tasks of the current job until none is left.
-    void work();
+    void workerLoop(int32_t self, uint64_t seen);
+    // Takes and runs tasks of the current job until none is left: those of the thread's
+    // own run first, then those of the runs after it.
+    void work(int32_t self);
+    // Runs task k, keeping its exception when it is the lowest-numbered one so far.
+    void runTask(int32_t k);
     // A worker is done with the job it counted itself into.
     void leaveJob();
 
@@ -89,11 +96,16 @@ private:
     // checks that the job it saw is still open, so once the caller has closed the job
     // and seen active_ at zero, no worker touches the job any more.
     const std::function<void(int32_t)>* task_ = nullptr;
-    int32_t count_ = 0;
     std::atomic<uint64_t> generation_{0};
     std::atomic<bool> stopping_{false};
-    // Claimed by every thread of the job; failed_ ends the handing out early.
-    std::atomic<int32_t> next_{0};
+    // Thread t's run of the current job's tasks: next .. end - 1 are still to be taken
+    // (by t, or by a thread that has run out of its own); each on a cache line of its own.
+    struct alignas(64) TaskRun {
+        std::atomic<int32_t> next{0};
+        int32_t end = 0;
+    };
+    std::unique_ptr<TaskRun[]> runs_;
+    // failed_ ends the handing out early.
     std::atomic<bool> failed_{false};
     // Workers inside the current job.
     std::atomic<int32_t> active_{0};

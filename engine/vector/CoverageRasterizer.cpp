@@ -191,6 +191,7 @@ void CoverageRasterizer::prepare()
     }
     loopStarts_[shapes.size] = int32_t(totalLoop);
     edgeTurnings_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
+    edgeWeights_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
     shapePartCount_ = partCount(totalLoop, minShapePart_);
     shapeParts_.resize(shapePartCount_ + 1);
     ThreadPool::splitWholeItems(loopStarts_.data, shapes.size, shapePartCount_, shapeParts_.data);
@@ -328,14 +329,21 @@ double CoverageRasterizer::computePotential(const AlongsideTasks& alongside)
         troubledFlags_[troubled_[t]] = 0;
     troubledUsed_ = 0;
 
-    // The running turning of every edge, shape by shape; then the edges, in parts.
+    // The running turning of every edge, shape by shape; then the edges, in parts of
+    // about equal weight.
     runBeside(shapePartCount_, alongside, [this](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.troubledCount = 0;
-        for (int32_t s = shapeParts_[k]; s < shapeParts_[k + 1]; ++s)
+        part.edgeWeight = 0;
+        for (int32_t s = shapeParts_[k]; s < shapeParts_[k + 1]; ++s) {
             measureTurning(part, s);
+            if (edgePartCount_ > 1)
+                weighEdges(part, s);
+        }
     });
     collectTroubled(shapePartCount_);
+    if (edgePartCount_ > 1)
+        splitEdges();
     pool_->run(edgePartCount_, [this](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.entryCount = 0;
@@ -441,6 +449,56 @@ void CoverageRasterizer::modelSlots(Part& part, int32_t begin, int32_t end)
             part.runWeights[part.runWeightCount++] = 0.5 * dot;
         }
     }
+}
+
+void CoverageRasterizer::weighEdges(Part& part, int32_t s)
+{
+    // An edge makes about two entries per grid line it crosses, and one for its start.
+    // A far or non-finite node (the shape is troubled) weighs as a crossing of the image.
+    const Shape& shape = shapeTable_->shapes[s];
+    const int32_t n = shape.loop.size;
+    const ContourNode* nodes = shapeTable_->nodes.data;
+    const int32_t* loop = shape.loop.data;
+    int64_t* weights = edgeWeights_.data + loopStarts_[s];
+    const double most = double(cols_) + double(rows_) + 2.0;
+    for (int32_t i = 0; i < n; ++i) {
+        if (n >= 2) {
+            const ContourNode& a = nodes[loop[i]];
+            const ContourNode& b = nodes[loop[i + 1 == n ? 0 : i + 1]];
+            double lines = std::fabs(std::floor(b.x) - std::floor(a.x)) + std::fabs(std::floor(b.y) - std::floor(a.y));
+            if (!(lines < most))
+                lines = most;
+            part.edgeWeight += 1 + 2 * int64_t(lines);
+        }
+        weights[i] = part.edgeWeight;
+    }
+}
+
+void CoverageRasterizer::splitEdges()
+{
+    // Part k starts at the first loop position whose running weight over all parts
+    // reaches its share. A turning part's positions hold its own running weight, so the
+    // share is found in the turning part it falls in, less the weight of those before.
+    int64_t total = 0;
+    for (int32_t j = 0; j < shapePartCount_; ++j)
+        total += parts_[size_t(j)].edgeWeight;
+    const int32_t positions = loopStarts_[shapeTable_->shapes.size];
+    int32_t j = 0;
+    int64_t before = 0;
+    edgeParts_[0] = 0;
+    for (int32_t k = 1; k < edgePartCount_; ++k) {
+        const int64_t share = ThreadPool::partBegin(total, edgePartCount_, k);
+        while (j < shapePartCount_ && before + parts_[size_t(j)].edgeWeight < share)
+            before += parts_[size_t(j++)].edgeWeight;
+        if (j == shapePartCount_) {
+            edgeParts_[k] = positions;
+            continue;
+        }
+        const int64_t* first = edgeWeights_.data + loopStarts_[shapeParts_[j]];
+        const int64_t* last = edgeWeights_.data + loopStarts_[shapeParts_[j + 1]];
+        edgeParts_[k] = int32_t(std::lower_bound(first, last, share - before) - edgeWeights_.data);
+    }
+    edgeParts_[edgePartCount_] = positions;
 }
 
 void CoverageRasterizer::measureTurning(Part& part, int32_t s)

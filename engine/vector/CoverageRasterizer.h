@@ -166,6 +166,8 @@ private:
         int32_t entryCount = 0;
         Array1D<int32_t> troubled;
         int32_t troubledCount = 0;
+        // While the edges are weighed: the weight of the part's shapes' edges so far.
+        int64_t edgeWeight = 0;
         // The closed polygons of the part's modelled cells, kept for the gradient.
         Array1D<PolygonPoint> points;
         int32_t pointCount = 0;
@@ -203,6 +205,11 @@ private:
     // Stores the running turning of every edge of the shape's loop and marks the shape
     // troubled when the loop does not turn once in the positive sense.
     void measureTurning(Part& part, int32_t s);
+    // Adds the shape's edges to the part's running weight (about the entries each makes)
+    // and stores the running weight at each of their loop positions.
+    void weighEdges(Part& part, int32_t s);
+    // Moves the rasterization parts' bounds so that they hold about equal weights.
+    void splitEdges();
     // Rasterizes the edges at the loop positions begin .. end - 1 of all loops in order.
     void rasterizeEdges(Part& part, int32_t begin, int32_t end);
     void rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t j, float turning);
@@ -308,10 +315,13 @@ private:
     // total at the end), and the running turning of the edge at each position.
     Array1D<int32_t> loopStarts_;
     Array1D<float> edgeTurnings_;
+    // At each loop position, the weight of the edges of its turning part up to it.
+    Array1D<int64_t> edgeWeights_;
     // The turning parts: part k holds the shapes shapeParts_[k] .. shapeParts_[k + 1] - 1.
     Array1D<int32_t> shapeParts_;
     int32_t shapePartCount_ = 0;
-    // The rasterization parts: part k holds the loop positions edgeParts_[k] .. edgeParts_[k + 1] - 1.
+    // The rasterization parts: part k holds the loop positions edgeParts_[k] .. edgeParts_[k + 1] - 1,
+    // set for each evaluation (a long edge makes many entries).
     Array1D<int32_t> edgeParts_;
     int32_t edgePartCount_ = 0;
     int32_t slotPartCount_ = 0;

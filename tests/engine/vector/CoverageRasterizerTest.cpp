@@ -350,11 +350,15 @@ std::vector<ShapeSpec> manyRegionScene()
     return shapes;
 }
 
-TEST(CoverageRasterizer, ResultsAreTheSameForAnyThreadCount)
+// Parts of 256 loop positions, and of 16, where the frame's long edges alone outweigh
+// several parts (parts without an edge).
+class CoverageRasterizerParts : public ::testing::TestWithParam<int> {};
+
+TEST_P(CoverageRasterizerParts, ResultsAreTheSameForAnyThreadCount)
 {
     const std::vector<ShapeSpec> shapes = manyRegionScene();
     Fixture f(80, 60, shapes, true);
-    f.rasterizer->setSmallParts(256);
+    f.rasterizer->setSmallParts(GetParam());
     std::mt19937 rng(3);
     for (int64_t i = 0; i < f.engine->workingImage.pixelCount(); ++i)
         f.engine->workingImage.data[i] ^= uint32_t(rng() & 0x0f0f0f0fu);
@@ -400,3 +404,5 @@ TEST(CoverageRasterizer, ResultsAreTheSameForAnyThreadCount)
             << threads << " threads";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CoverageRasterizerParts, ::testing::Values(256, 16));
