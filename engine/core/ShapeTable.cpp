@@ -17,6 +17,11 @@ namespace {
 constexpr int kMaxNeighbourQuery = 50;
 constexpr double kNeighbourRadiusSquared = 25.0;
 constexpr double kSearchErrorBound = 1e-12;
+// Relative distance inside the radius within which the grid search leaves a query to
+// the tree (far wider than the tree's error bound).
+constexpr double kBoundaryBand = 1e-9;
+// Queries per pool task of the node search, at least.
+constexpr int64_t kMinSearchPart = 1024;
 // Well above the 1e-4 within which segmentsCross counts two segments as touching.
 constexpr double kApart = 1e-3;
 
@@ -249,9 +254,8 @@ int ShapeTable::countIntersections(ThreadPool* pool)
 // ---------------------------------------------------------------------------
 // Node search
 
-void ShapeTable::buildSearchTree()
+void ShapeTable::collectSearchEntries()
 {
-    deleteSearchTree();
     int32_t total = 0;
     for (int32_t s = 0; s < shapes.size; ++s)
         if (shapes[s].loop.size >= 3)
@@ -269,49 +273,170 @@ void ShapeTable::buildSearchTree()
             searchPoints[e] = &nodes[loop[k]].x;
         }
     }
-    if (total > 0)
-        searchTree = new ANNkd_tree(searchPoints.data, total, 2, 1, ANN_KD_SUGGEST);
 }
 
-void ShapeTable::findNeighbourNodes()
+void ShapeTable::buildSearchTree()
 {
-    buildSearchTree();
-    if (searchTree == nullptr)
-        return;
-    // The library aborts the process when asked for more neighbours than the tree holds.
-    const int k = std::min({nodes.size, int32_t(kMaxNeighbourQuery), searchEntries.size});
-    if (k <= 0)
-        return;
+    deleteSearchTree();
+    collectSearchEntries();
+    if (searchEntries.size > 0)
+        searchTree = new ANNkd_tree(searchPoints.data, searchEntries.size, 2, 1, ANN_KD_SUGGEST);
+}
+
+void ShapeTable::searchTreeNeighbours(const int32_t* queries, int32_t count, int k)
+{
     ANNidx found[kMaxNeighbourQuery];
     ANNdist distances[kMaxNeighbourQuery];
     int32_t kept[kMaxNeighbourQuery];
+    for (int32_t q = 0; q < count; ++q) {
+        const int32_t self = queries[q];
+        ContourNode& node = nodes[self];
+        // The k nearest points within the radius, nearest first: the same list as the
+        // k nearest points cut at the radius, but the search stops at the radius.
+        searchTree->annkFRSearch(&node.x, kNeighbourRadiusSquared, k, found, distances, kSearchErrorBound);
+        int32_t keptCount = 0;
+        for (int i = 0; i < k; ++i) {
+            if (found[i] < 0 || !(distances[i] < kNeighbourRadiusSquared))
+                continue;
+            const SearchEntry& entry = searchEntries[found[i]];
+            if (shapes[entry.shape].loop[entry.position] == self)
+                continue;
+            kept[keptCount++] = found[i];
+        }
+        node.neighbours.resize(keptCount);
+        for (int32_t i = 0; i < keptCount; ++i)
+            node.neighbours[i] = kept[i];
+    }
+}
+
+bool ShapeTable::gridNeighbours(const SearchGrid& grid, int32_t self, int k,
+                                std::vector<std::pair<double, int32_t>>& near)
+{
+    ContourNode& node = nodes[self];
+    const double qx = node.x, qy = node.y;
+    const int32_t cx = grid.columnOf(qx), cy = grid.rowOf(qy);
+    near.clear();
+    int32_t reached = 0;
+    for (int32_t row = std::max(cy - 1, 0); row <= std::min(cy + 1, grid.rows - 1); ++row)
+        for (int32_t col = std::max(cx - 1, 0); col <= std::min(cx + 1, grid.columns - 1); ++col) {
+            const int32_t cell = row * grid.columns + col;
+            for (int32_t i = grid.cellStarts[size_t(cell)]; i < grid.cellStarts[size_t(cell) + 1]; ++i) {
+                const int32_t e = grid.entries[size_t(i)];
+                const double dx = qx - searchPoints[e][0];
+                const double dy = qy - searchPoints[e][1];
+                const double d = dx * dx + dy * dy;
+                if (d > kNeighbourRadiusSquared * (1.0 + kBoundaryBand))
+                    continue;
+                // With more points in the radius than the tree search keeps, the tree
+                // decides which of equally near ones stay.
+                if (++reached > k)
+                    return false;
+                if (d >= kNeighbourRadiusSquared)
+                    continue;
+                // A point this close inside the radius might be cut by the tree's error bound.
+                if (d >= kNeighbourRadiusSquared * (1.0 - kBoundaryBand))
+                    return false;
+                const SearchEntry& entry = searchEntries[e];
+                if (shapes[entry.shape].loop[entry.position] != self)
+                    near.emplace_back(d, e);
+            }
+        }
+    std::sort(near.begin(), near.end());
+    node.neighbours.resize(int32_t(near.size()));
+    for (size_t i = 0; i < near.size(); ++i)
+        node.neighbours[int32_t(i)] = near[i].second;
+    return true;
+}
+
+bool ShapeTable::buildSearchGrid(SearchGrid& grid) const
+{
+    // Cells a little wider than the radius: every point within it lies in the query's
+    // cell or one of the eight around it.
+    const int32_t total = searchEntries.size;
+    double minX = searchPoints[0][0], maxX = minX, minY = searchPoints[0][1], maxY = minY;
+    for (int32_t e = 0; e < total; ++e) {
+        const double x = searchPoints[e][0], y = searchPoints[e][1];
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return false;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    grid.size = std::sqrt(kNeighbourRadiusSquared) * 1.001;
+    grid.minX = minX;
+    grid.minY = minY;
+    const double columns = std::floor((maxX - minX) / grid.size) + 1.0;
+    const double rows = std::floor((maxY - minY) / grid.size) + 1.0;
+    // Points spread far apart would make a grid of mostly empty cells.
+    if (columns * rows > 4.0 * double(total) + 4096.0)
+        return false;
+    grid.columns = int32_t(columns);
+    grid.rows = int32_t(rows);
+    const size_t cells = size_t(grid.columns) * size_t(grid.rows);
+    grid.cellStarts.assign(cells + 1, 0);
+    std::vector<int32_t> cellOf(static_cast<size_t>(total));
+    for (int32_t e = 0; e < total; ++e) {
+        const int32_t cell = grid.rowOf(searchPoints[e][1]) * grid.columns + grid.columnOf(searchPoints[e][0]);
+        cellOf[size_t(e)] = cell;
+        ++grid.cellStarts[size_t(cell) + 1];
+    }
+    for (size_t c = 0; c < cells; ++c)
+        grid.cellStarts[c + 1] += grid.cellStarts[c];
+    grid.entries.resize(size_t(total));
+    std::vector<int32_t> next(grid.cellStarts.begin(), grid.cellStarts.end() - 1);
+    for (int32_t e = 0; e < total; ++e)
+        grid.entries[size_t(next[size_t(cellOf[size_t(e)])]++)] = e;
+    return true;
+}
+
+void ShapeTable::findNeighbourNodes(ThreadPool* pool)
+{
+    deleteSearchTree();
+    collectSearchEntries();
+    const int k = std::min({nodes.size, int32_t(kMaxNeighbourQuery), searchEntries.size});
+    if (k <= 0)
+        return;
+    // Every node of a loop whose list is not current, once.
+    std::vector<int32_t> queries;
     for (int32_t s = 0; s < shapes.size; ++s) {
         const Array1D<int32_t>& loop = shapes[s].loop;
         if (loop.size < 3)
             continue;
         for (int32_t p = 0; p < loop.size; ++p) {
-            const int32_t self = loop[p];
-            ContourNode& node = nodes[self];
+            ContourNode& node = nodes[loop[p]];
             if (node.state & 1)
                 continue;
-            // The k nearest points within the radius, nearest first: the same list as the
-            // k nearest points cut at the radius, but the search stops at the radius.
-            searchTree->annkFRSearch(&node.x, kNeighbourRadiusSquared, k, found, distances, kSearchErrorBound);
-            int32_t count = 0;
-            for (int i = 0; i < k; ++i) {
-                if (found[i] < 0 || !(distances[i] < kNeighbourRadiusSquared))
-                    continue;
-                const SearchEntry& entry = searchEntries[found[i]];
-                if (shapes[entry.shape].loop[entry.position] == self)
-                    continue;
-                kept[count++] = found[i];
-            }
-            node.neighbours.resize(count);
-            for (int32_t i = 0; i < count; ++i)
-                node.neighbours[i] = kept[i];
             node.state |= 1;
+            queries.push_back(loop[p]);
         }
     }
+    const int32_t count = int32_t(queries.size());
+
+    // A grid of the points answers most queries on the pool with the list the tree
+    // would give; the tree answers the rest (points at the radius, more than k points
+    // within it), and all of them when the points do not suit a grid.
+    SearchGrid grid;
+    std::vector<int32_t> left;
+    if (buildSearchGrid(grid)) {
+        const int32_t parts = ThreadPool::partCount(count, kMinSearchPart);
+        std::vector<std::vector<int32_t>> partLeft(static_cast<size_t>(parts));
+        ThreadPool::runOn(pool, parts, [&](int32_t part) {
+            std::vector<std::pair<double, int32_t>> near;
+            const int32_t end = int32_t(ThreadPool::partBegin(count, parts, part + 1));
+            for (int32_t q = int32_t(ThreadPool::partBegin(count, parts, part)); q < end; ++q)
+                if (!gridNeighbours(grid, queries[size_t(q)], k, near))
+                    partLeft[size_t(part)].push_back(queries[size_t(q)]);
+        });
+        for (const std::vector<int32_t>& some : partLeft)
+            left.insert(left.end(), some.begin(), some.end());
+    } else {
+        left = queries;
+    }
+    if (left.empty())
+        return;
+    searchTree = new ANNkd_tree(searchPoints.data, searchEntries.size, 2, 1, ANN_KD_SUGGEST);
+    searchTreeNeighbours(left.data(), int32_t(left.size()), k);
 }
 
 // ---------------------------------------------------------------------------

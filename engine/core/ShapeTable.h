@@ -6,9 +6,11 @@
 
 #include "Array1D.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <list>
+#include <utility>
 #include <vector>
 
 class ANNkd_tree;
@@ -150,9 +152,11 @@ public:
     // `nodes`, so it must be rebuilt after `nodes` is reallocated.
     void buildSearchTree();
     void deleteSearchTree();
-    // Rebuilds the tree, then gives every node whose state bit 0 is clear the
-    // search entries of the other nodes within distance 5 (at most 50 candidates).
-    void findNeighbourNodes();
+    // Gives every node whose state bit 0 is clear the search entries of the other
+    // nodes within distance 5 (of the 50 nearest search entries), nearest first; the
+    // searches run on `pool` when one is given (the lists do not depend on it). The
+    // entries are rebuilt; the tree is built only when a search needs it.
+    void findNeighbourNodes(ThreadPool* pool = nullptr);
 
     int countDownNodeLocks();
     // Counts down the node locks, then runs the crossing check of every loop; the
@@ -176,6 +180,29 @@ public:
     }
 
 private:
+    // The search entries of every loop of 3 or more positions, in shape and loop order.
+    void collectSearchEntries();
+    // The search entries in square cells (columns x rows from minX, minY), each cell's
+    // entries in entry order.
+    struct SearchGrid {
+        double minX = 0.0;
+        double minY = 0.0;
+        double size = 1.0;
+        int32_t columns = 0;
+        int32_t rows = 0;
+        std::vector<int32_t> cellStarts;
+        std::vector<int32_t> entries;
+        int32_t columnOf(double x) const { return std::clamp(int32_t((x - minX) / size), 0, columns - 1); }
+        int32_t rowOf(double y) const { return std::clamp(int32_t((y - minY) / size), 0, rows - 1); }
+    };
+    // False when the positions do not suit a grid (not finite, or spread far apart).
+    bool buildSearchGrid(SearchGrid& grid) const;
+    // Sets the neighbours of node self from the grid; false, leaving them alone, when
+    // only the tree search can tell which points it keeps. near is working storage.
+    bool gridNeighbours(const SearchGrid& grid, int32_t self, int k, std::vector<std::pair<double, int32_t>>& near);
+    // Sets the neighbours of the nodes queries[0 .. count - 1] with the tree.
+    void searchTreeNeighbours(const int32_t* queries, int32_t count, int k);
+
     // What the crossing check found for the edge from loop position j to j + 1.
     static constexpr uint8_t kEdgeClear = 0;
     static constexpr uint8_t kEdgeCrosses = 1;

@@ -129,7 +129,7 @@ void ContourSmoother::prepare(bool initialPlacement)
     reportProgress(8, 0, 0);
     shapeTable_->collectNearBorderNodes(width_, height_);
     if (shared_->is_anti_aliased)
-        shapeTable_->findNeighbourNodes();
+        shapeTable_->findNeighbourNodes(pool_);
     reportProgress(8, 0, 1);
     if (initialPlacement)
         placeInitialNodes();

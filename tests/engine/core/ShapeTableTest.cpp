@@ -6,6 +6,7 @@
 #include <ANN/ANN.h>
 
 #include <cmath>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -220,7 +221,6 @@ TEST(ShapeTableSearch, FewerThanFiftyNodesAndTheRadius)
     // Two squares sharing the edge x = 5; a node 5 away from (0, 0) exactly.
     buildTable(t, {{{0, 0}, {5, 0}, {5, 4}, {0, 4}}, {{5, 0}, {8, 0}, {8, 4}, {5, 4}}, {{3, 4}, {4, 4}, {3, 5}}});
     t.findNeighbourNodes();
-    ASSERT_NE(t.searchTree, nullptr);
     EXPECT_EQ(t.searchEntries.size, 11);
     // (0, 0): (5, 0) at exactly 5 is no neighbour; (5, 4) is farther; (0, 4) and the
     // triangle's (3, 4) (distance 5) too, (4, 4) beyond; (3, 5) beyond.
@@ -277,6 +277,66 @@ TEST(ShapeTableSearch, DenseNodesCapTheQuery)
     t.findNeighbourNodes();
     for (int i = 0; i < t.nodes.size; ++i)
         EXPECT_EQ(t.nodes[i].neighbours.size, 49);
+}
+
+// The node search answers from a grid of the points on the pool and leaves to the
+// kd-tree only the queries whose answer the tree's own order decides. Every list must
+// be the tree's: on traced corners (many points at equal distances, some at the
+// radius exactly), on scattered off-grid loops, and around dense clusters where more
+// than 50 points lie within the radius.
+TEST(ShapeTableSearch, ListsAreTheTreesWithAndWithoutAPool)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<std::vector<Polygon>> scenes(3);
+    for (int row = 0; row < 12; ++row)
+        for (int col = 0; col < 16; ++col)
+            scenes[0].push_back(square(3.0 * col, 3.0 * row, 3.0));
+    for (int k = 0; k < 150; ++k) {
+        Polygon star;
+        const double cx = 60.0 * unit(rng), cy = 40.0 * unit(rng);
+        for (int i = 0; i < 9; ++i) {
+            const double a = 2.0 * M_PI * i / 9, r = 0.5 + 2.5 * unit(rng);
+            star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        }
+        scenes[1].push_back(star);
+    }
+    for (int k = 0; k < 6; ++k) {
+        Polygon ring;
+        for (int i = 0; i < 70; ++i)
+            ring.push_back({10.0 * k + std::cos(i * 2 * M_PI / 70), 5.0 + std::sin(i * 2 * M_PI / 70)});
+        scenes[2].push_back(ring);
+        scenes[2].push_back(square(10.0 * k + 3.0, 2.0, 4.0));
+    }
+    ThreadPool pool;
+    pool.setThreadCount(8);
+    for (size_t scene = 0; scene < scenes.size(); ++scene)
+        for (ThreadPool* used : {static_cast<ThreadPool*>(nullptr), &pool}) {
+            ShapeTable t;
+            buildTable(t, scenes[scene]);
+            t.findNeighbourNodes(used);
+            ShapeTable reference;
+            buildTable(reference, scenes[scene]);
+            reference.buildSearchTree();
+            const int k = std::min(50, reference.searchEntries.size);
+            std::vector<ANNidx> found(static_cast<size_t>(k));
+            std::vector<ANNdist> distances(static_cast<size_t>(k));
+            for (int node = 0; node < t.nodes.size; ++node) {
+                ContourNode& n = reference.nodes[node];
+                reference.searchTree->annkFRSearch(&n.x, 25.0, k, found.data(), distances.data(), 1e-12);
+                std::set<std::pair<int, int>> expected;
+                for (int i = 0; i < k; ++i) {
+                    if (found[size_t(i)] < 0 || !(distances[size_t(i)] < 25.0))
+                        continue;
+                    const SearchEntry& e = reference.searchEntries[found[size_t(i)]];
+                    if (reference.shapes[e.shape].loop[e.position] != node)
+                        expected.insert({e.shape, e.position});
+                }
+                ASSERT_EQ(neighbourEntries(t, node), expected)
+                    << "scene " << scene << (used ? " with" : " without") << " a pool, node " << node;
+                EXPECT_EQ(t.nodes[node].state & 1, 1);
+            }
+        }
 }
 
 TEST(ShapeTableCrossings, SimpleLoopsHaveNone)

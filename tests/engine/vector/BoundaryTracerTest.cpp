@@ -645,9 +645,10 @@ TEST_F(BoundaryTracerTest, RetraceReplacesTheOldNodes)
 {
     const LabelMap big = regionsOf({"AAAA", "ABBA", "ABBA", "AAAA"});
     traceWith(big, true);
+    table().buildSearchTree();
     table().findNeighbourNodes();
     table().shapes[0].pieces.resize(3);
-    EXPECT_NE(table().searchTree, nullptr);
+    EXPECT_GT(table().searchEntries.size, 0);
 
     const LabelMap small = regionsOf({"AB"});
     traceWith(small, true);
