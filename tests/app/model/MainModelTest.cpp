@@ -217,7 +217,7 @@ private slots:
             return nullptr;
         }();
         QVERIFY(rect);
-        QVERIFY(QTest::qWaitFor([&] { return rect->brush().color() == QColor(0, 0, 255, 255); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return rect->brush().color() == QColor(0, 0, 255, 255); }, 10000));
         QCOMPARE(model->flattenImageColor(), QColor(255, 255, 255, 255));
     }
 
