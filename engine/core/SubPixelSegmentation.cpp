@@ -42,6 +42,8 @@ constexpr int64_t kMinRowsPerPart = 8;
 constexpr int64_t kMinPixelsPerPart = 16384;
 // Interior pixels per group of labels whose medians are found together, at least.
 constexpr int64_t kMinInteriorPerPart = 4096;
+// Ring pixels per pool task of the cost refresh, at least (each is one unmixing).
+constexpr int64_t kMinCostPart = 2048;
 
 // Appends label l to found[0..n) unless it is there already; returns the new count.
 inline int addDistinct(int32_t* found, int n, int32_t l)
@@ -373,8 +375,14 @@ uint8_t SubPixelSegmentation::channelMedian(const uint32_t* colors, size_t n, in
 
 double SubPixelSegmentation::pixelCost(int32_t x, int32_t y, int32_t substitute, int32_t replaced)
 {
+    return pixelCost(*unmixer, x, y, substitute, replaced);
+}
+
+double SubPixelSegmentation::pixelCost(PixelUnmixer& unmixer, int32_t x, int32_t y, int32_t substitute,
+                                       int32_t replaced)
+{
     double selfWeight = 1.0;
-    const Color4f model = unmixer->unmixPixel(x, y, substitute, replaced, &selfWeight, use24 != 0);
+    const Color4f model = unmixer.unmixPixel(x, y, substitute, replaced, &selfWeight, use24 != 0);
     Color4f pixel;
     pixel.setFromPacked(workingImage->data[x + int64_t(y) * workingImage->width], 1.0f / 255.0f);
     double cost = 0.0;
@@ -421,14 +429,41 @@ void SubPixelSegmentation::refreshPixelCosts()
     const int32_t labelCount = std::max(pixelMap->maxLabel + 1, 0);
     const int32_t* labels = pixelMap->labels.data;
     float* costs = costImage->data;
-    for (int32_t i = 0; i < labelCount; ++i) {
-        // The ring lists a pixel under every region it touches; it is costed once,
-        // under its own region.
-        for (const int32_t p : subSegment(i).ringPixels) {
-            if (labels[p] != i && pixelMap->rootOf(p) != i)
-                continue;
-            costs[p] = float(pixelCost(p % w, p / w, -1, -1));
-        }
+    // The ring lists a pixel under every region it touches; it is costed once, under
+    // its own region. Each cost reads the map and the records only, so with every
+    // stored label a root (nothing to compress on the way) the regions are costed on
+    // the pool in runs of about equal ring length, each task with an unmixer of its own.
+    const auto costRegions = [&](PixelUnmixer& used, int32_t begin, int32_t end) {
+        bool costed = false;
+        for (int32_t i = begin; i < end; ++i)
+            for (const int32_t p : subSegment(i).ringPixels) {
+                if (labels[p] != i && pixelMap->rootOf(p) != i)
+                    continue;
+                costs[p] = float(pixelCost(used, p % w, p / w, -1, -1));
+                costed = true;
+            }
+        return costed;
+    };
+    std::vector<int32_t> ringStarts(size_t(labelCount) + 1, 0);
+    for (int32_t i = 0; i < labelCount; ++i)
+        ringStarts[size_t(i) + 1] = ringStarts[size_t(i)] + int32_t(subSegment(i).ringPixels.size());
+    const int32_t parts = pixelMap->merged ? 1 : ThreadPool::partCount(ringStarts.back(), kMinCostPart);
+    if (parts <= 1) {
+        costRegions(*unmixer, 0, labelCount);
+    } else {
+        std::vector<int32_t> bounds(size_t(parts) + 1);
+        ThreadPool::splitWholeItems(ringStarts.data(), labelCount, parts, bounds.data());
+        std::vector<PixelUnmixer> unmixers(size_t(parts), *unmixer);
+        std::vector<uint8_t> costed(size_t(parts), 0);
+        pool->run(parts, [&](int32_t k) {
+            costed[size_t(k)] = costRegions(unmixers[size_t(k)], bounds[size_t(k)], bounds[size_t(k) + 1]);
+        });
+        // The shared unmixer holds the last unmixing, as after one pass in region order.
+        for (int32_t k = parts - 1; k >= 0; --k)
+            if (costed[size_t(k)]) {
+                *unmixer = unmixers[size_t(k)];
+                break;
+            }
     }
     costsStale_ = false;
 }

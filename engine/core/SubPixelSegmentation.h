@@ -74,6 +74,8 @@ public:
     // Residual of the unmixer's model of (x, y) plus the penalties for a low own
     // weight; with substitute >= 0 label `replaced` is looked at as `substitute`.
     double pixelCost(int32_t x, int32_t y, int32_t substitute, int32_t replaced);
+    // The same with the given unmixer (one per pool task).
+    double pixelCost(PixelUnmixer& unmixer, int32_t x, int32_t y, int32_t substitute, int32_t replaced);
     // Squared error of a's interior pixels around the colour of b (b < 0: a's own).
     double statCost(int32_t a, int32_t b);
     // The stored cost of every region's own ring pixels.
