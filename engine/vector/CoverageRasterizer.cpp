@@ -945,7 +945,7 @@ void CoverageRasterizer::sortEntriesByCell()
     });
 }
 
-void CoverageRasterizer::appendPoint(Part& part, const CellEntry& entry, const float* turnings)
+void CoverageRasterizer::appendPoint(Part& part, const CellEntry& entry)
 {
     if (part.pointCount == part.points.size)
         growKeeping(part.points, part.pointCount);
@@ -953,7 +953,6 @@ void CoverageRasterizer::appendPoint(Part& part, const CellEntry& entry, const f
     p.x = entry.x;
     p.y = entry.y;
     p.e = perimeterCoordinate(entry.kind, entry.x, entry.y);
-    p.turning = turnings[entry.position];
     p.kind = entry.kind;
     p.position = entry.position;
 }
@@ -967,26 +966,25 @@ void CoverageRasterizer::closeCellPolygons(Part& part, int32_t slot)
     part.firstRun = part.runCount;
     for (int32_t first = slotBegin_[slot]; first < end;) {
         const int32_t s = entries[first].shape;
-        const float* turnings = edgeTurnings_.data + loopStarts_[s];
         int32_t last = first;
         while (last + 1 < end && entries[last + 1].shape == s)
             ++last;
         const int32_t runBegin = part.pointCount;
         // A run of one entry (a shape that only touches the cell) has no area.
         if (last > first) {
+            const float* turnings = edgeTurnings_.data + loopStarts_[s];
             for (int32_t k = first; k < last; ++k) {
-                appendPoint(part, entries[k], turnings);
+                appendPoint(part, entries[k]);
                 joinEntries(part, part.points[part.pointCount - 1], entries[k + 1], turnings);
             }
-            appendPoint(part, entries[last], turnings);
+            appendPoint(part, entries[last]);
             const PolygonPoint& tail = part.points[part.pointCount - 1];
             const CellEntry& head = entries[first];
             const double headE = perimeterCoordinate(head.kind, head.x, head.y);
             const int32_t n = shapes[s].loop.size;
             if ((tail.kind & OnCellBoundary) && (head.kind & OnCellBoundary) &&
                 !(head.position == nextPosition(tail.position, n) && headE == tail.e))
-                insertCorners(part, part.points[part.pointCount - 1], head.position, headE,
-                              turnings[head.position]);
+                insertCorners(part, part.points[part.pointCount - 1], head.position, headE, turnings);
         }
         // Runs of fewer than three points enclose nothing.
         if (part.pointCount - runBegin < 3) {
@@ -1012,16 +1010,16 @@ void CoverageRasterizer::joinEntries(Part& part, const PolygonPoint& p, const Ce
         return;
     if ((p.kind & AtGridCorner) && (q.kind & AtGridCorner) && (p.x == q.x || p.y == q.y))
         return;
-    insertCorners(part, p, q.position, qe, turnings[q.position]);
+    insertCorners(part, p, q.position, qe, turnings);
 }
 
 void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe,
-                                       float qTurning)
+                                       const float* turnings)
 {
     // The corners of the cell between p and q, walked the way the loop turned while it
     // was outside the cell; appended after p (the last point so far). p may live in
     // the point store, which can grow here: its fields are read first.
-    double a = double(qTurning) - double(p.turning);
+    double a = double(turnings[qPosition]) - double(turnings[p.position]);
     if (qPosition < p.position)
         a += kFullTurn;
     const double pe = p.e;
@@ -1049,7 +1047,7 @@ void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_
     PolygonPoint* corners = part.points.data + part.pointCount;
     for (int32_t i = 0, k = from; i < count; ++i, k += step) {
         const int32_t corner = k & 3;  // k mod 4, for negative k too
-        corners[i] = PolygonPoint{kCornerX[corner], kCornerY[corner], double(corner), 0.0f, kCornerKind, -2};
+        corners[i] = PolygonPoint{kCornerX[corner], kCornerY[corner], double(corner), kCornerKind, -2};
     }
     part.pointCount += count;
 }

@@ -119,15 +119,16 @@ public:
     int32_t initialEntryCapacity() const { return initialCapacity_; }
 
 private:
-    // A closed polygon point of the cell being worked on (corners included).
+    // A closed polygon point of the cell being worked on (corners included), kept from
+    // the modelling to the gradient of the same evaluation.
     struct PolygonPoint {
         double x;
         double y;
         double e;  // perimeter coordinate 0..4, -1 strictly inside the cell
-        float turning;
         int32_t kind;
         int32_t position;
     };
+    static_assert(sizeof(PolygonPoint) == 32, "two points to a cache line");
     struct Run {
         int32_t shape;
         int32_t begin;
@@ -240,10 +241,10 @@ private:
     // Appends the closed polygons of one touched cell to the part's points and runs
     // (from firstPoint and firstRun on).
     void closeCellPolygons(Part& part, int32_t slot);
-    // turnings: the edge turnings of the entry's loop.
-    void appendPoint(Part& part, const CellEntry& entry, const float* turnings);
+    void appendPoint(Part& part, const CellEntry& entry);
+    // turnings: the edge turnings of the loop of p and q; p is an entry's point.
     void joinEntries(Part& part, const PolygonPoint& p, const CellEntry& q, const float* turnings);
-    void insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe, float qTurning);
+    void insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe, const float* turnings);
     // Area sum of the cell, or -1 when its polygons do not add up. Leaves the model
     // colour in model (doubles B, G, R, A) and the polygon table filled.
     double modelCell(Part& part, double* model);
