@@ -972,10 +972,9 @@ void CoverageRasterizer::closeCellPolygons(Part& part, int32_t slot)
         const int32_t runBegin = part.pointCount;
         // A run of one entry (a shape that only touches the cell) has no area.
         if (last > first) {
-            const float* turnings = edgeTurnings_.data + loopStarts_[s];
             for (int32_t k = first; k < last; ++k) {
                 appendPoint(part, entries[k]);
-                joinEntries(part, part.points[part.pointCount - 1], entries[k + 1], turnings);
+                joinEntries(part, part.points[part.pointCount - 1], entries[k + 1]);
             }
             appendPoint(part, entries[last]);
             const PolygonPoint& tail = part.points[part.pointCount - 1];
@@ -984,7 +983,7 @@ void CoverageRasterizer::closeCellPolygons(Part& part, int32_t slot)
             const int32_t n = shapes[s].loop.size;
             if ((tail.kind & OnCellBoundary) && (head.kind & OnCellBoundary) &&
                 !(head.position == nextPosition(tail.position, n) && headE == tail.e))
-                insertCorners(part, part.points[part.pointCount - 1], head.position, headE, turnings);
+                insertCorners(part, part.points[part.pointCount - 1], head.position, headE, s);
         }
         // Runs of fewer than three points enclose nothing.
         if (part.pointCount - runBegin < 3) {
@@ -998,7 +997,7 @@ void CoverageRasterizer::closeCellPolygons(Part& part, int32_t slot)
     }
 }
 
-void CoverageRasterizer::joinEntries(Part& part, const PolygonPoint& p, const CellEntry& q, const float* turnings)
+void CoverageRasterizer::joinEntries(Part& part, const PolygonPoint& p, const CellEntry& q)
 {
     if (!(p.kind & OnCellBoundary) || !(q.kind & OnCellBoundary))
         return;
@@ -1010,15 +1009,16 @@ void CoverageRasterizer::joinEntries(Part& part, const PolygonPoint& p, const Ce
         return;
     if ((p.kind & AtGridCorner) && (q.kind & AtGridCorner) && (p.x == q.x || p.y == q.y))
         return;
-    insertCorners(part, p, q.position, qe, turnings);
+    insertCorners(part, p, q.position, qe, q.shape);
 }
 
 void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe,
-                                       const float* turnings)
+                                       int32_t shape)
 {
     // The corners of the cell between p and q, walked the way the loop turned while it
     // was outside the cell; appended after p (the last point so far). p may live in
     // the point store, which can grow here: its fields are read first.
+    const float* turnings = edgeTurnings_.data + loopStarts_[shape];
     double a = double(turnings[qPosition]) - double(turnings[p.position]);
     if (qPosition < p.position)
         a += kFullTurn;

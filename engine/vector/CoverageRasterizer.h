@@ -242,9 +242,9 @@ private:
     // (from firstPoint and firstRun on).
     void closeCellPolygons(Part& part, int32_t slot);
     void appendPoint(Part& part, const CellEntry& entry);
-    // turnings: the edge turnings of the loop of p and q; p is an entry's point.
-    void joinEntries(Part& part, const PolygonPoint& p, const CellEntry& q, const float* turnings);
-    void insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe, const float* turnings);
+    // p is an entry's point, of the same shape's loop as q.
+    void joinEntries(Part& part, const PolygonPoint& p, const CellEntry& q);
+    void insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe, int32_t shape);
     // Area sum of the cell, or -1 when its polygons do not add up. Leaves the model
     // colour in model (doubles B, G, R, A) and the polygon table filled.
     double modelCell(Part& part, double* model);
