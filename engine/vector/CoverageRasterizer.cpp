@@ -565,13 +565,13 @@ void CoverageRasterizer::rasterizeEdges(Part& part, int32_t begin, int32_t end)
         const int32_t last = std::min(end, start + n);
         if (n >= 2)
             for (int32_t i = position - start; i < last - start; ++i)
-                rasterizeEdge(part, s, i, i + 1 == n ? 0 : i + 1, edgeTurnings_[start + i]);
+                rasterizeEdge(part, s, i, i + 1 == n ? 0 : i + 1);
         position = std::max(position, last);
     }
 }
 
 inline void CoverageRasterizer::addEntry(Part& part, int64_t cx, int64_t cy, int32_t kind, double x, double y,
-                                         int32_t position, int32_t shape, float turning)
+                                         int32_t position, int32_t shape)
 {
     if (cx < 0 || cy < 0 || cx >= cols_ || cy >= rows_)
         return;
@@ -580,14 +580,13 @@ inline void CoverageRasterizer::addEntry(Part& part, int64_t cx, int64_t cy, int
     CellEntry& entry = part.entries[part.entryCount++];
     entry.x = x - double(cx);
     entry.y = y - double(cy);
-    entry.turning = turning;
     entry.kind = kind;
     entry.position = position;
     entry.shape = shape;
     entry.slot = blockedIndex(cx, cy);
 }
 
-void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t j, float turning)
+void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t j)
 {
     const Shape& shape = shapeTable_->shapes[s];
     const ContourNode& P = shapeTable_->nodes[shape.loop[i]];
@@ -606,16 +605,16 @@ void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t
     const int64_t fpx = floorToInt(px), fpy = floorToInt(py);
     const bool pxWhole = px == double(fpx), pyWhole = py == double(fpy);
     if (!pxWhole && !pyWhole) {
-        addEntry(part, fpx, fpy, EdgeStart, px, py, i, s, turning);
+        addEntry(part, fpx, fpy, EdgeStart, px, py, i, s);
     } else {
         const int64_t sx = dx < 0.0 ? -1 : 0;
         const int64_t sy = dy < 0.0 ? -1 : 0;
         if (pxWhole && pyWhole)
-            addEntry(part, fpx + sx, fpy + sy, 0x187, px, py, i, s, turning);
+            addEntry(part, fpx + sx, fpy + sy, 0x187, px, py, i, s);
         else if (pxWhole)
-            addEntry(part, fpx + sx, fpy, 0x105, px, py, i, s, turning);
+            addEntry(part, fpx + sx, fpy, 0x105, px, py, i, s);
         else
-            addEntry(part, fpx, fpy + sy, 0x85, px, py, i, s, turning);
+            addEntry(part, fpx, fpy + sy, 0x85, px, py, i, s);
     }
 
     // Grid crossings. The next grid line in each direction is an integer index that
@@ -666,16 +665,16 @@ void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t
         const int64_t ix = floorToInt(cx);
         const int64_t iy = floorToInt(cy);
         if (cx == double(ix) && cy == double(iy)) {
-            addEntry(part, ix, iy, 0x183, cx, cy, i, s, turning);
-            addEntry(part, ix - 1, iy, 0x183, cx, cy, i, s, turning);
-            addEntry(part, ix, iy - 1, 0x183, cx, cy, i, s, turning);
-            addEntry(part, ix - 1, iy - 1, 0x183, cx, cy, i, s, turning);
+            addEntry(part, ix, iy, 0x183, cx, cy, i, s);
+            addEntry(part, ix - 1, iy, 0x183, cx, cy, i, s);
+            addEntry(part, ix, iy - 1, 0x183, cx, cy, i, s);
+            addEntry(part, ix - 1, iy - 1, 0x183, cx, cy, i, s);
         } else if (horizontal) {
-            addEntry(part, ix, iy, OnHorizontalLine | OnCellBoundary, cx, cy, i, s, turning);
-            addEntry(part, ix, iy - 1, OnHorizontalLine | OnCellBoundary, cx, cy, i, s, turning);
+            addEntry(part, ix, iy, OnHorizontalLine | OnCellBoundary, cx, cy, i, s);
+            addEntry(part, ix, iy - 1, OnHorizontalLine | OnCellBoundary, cx, cy, i, s);
         } else {
-            addEntry(part, ix, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s, turning);
-            addEntry(part, ix - 1, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s, turning);
+            addEntry(part, ix, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s);
+            addEntry(part, ix - 1, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s);
         }
     }
 
@@ -686,11 +685,11 @@ void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t
         const int64_t sx = dx > 0.0 ? -1 : 0;
         const int64_t sy = dy > 0.0 ? -1 : 0;
         if (qxWhole && qyWhole)
-            addEntry(part, fqx + sx, fqy + sy, 0x197, qx, qy, i, s, turning);
+            addEntry(part, fqx + sx, fqy + sy, 0x197, qx, qy, i, s);
         else if (qxWhole)
-            addEntry(part, fqx + sx, fqy, 0x115, qx, qy, i, s, turning);
+            addEntry(part, fqx + sx, fqy, 0x115, qx, qy, i, s);
         else
-            addEntry(part, fqx, fqy + sy, 0x95, qx, qy, i, s, turning);
+            addEntry(part, fqx, fqy + sy, 0x95, qx, qy, i, s);
     }
 }
 
@@ -736,7 +735,7 @@ void CoverageRasterizer::groupPartEntries(Part& part)
             lastId = id;
         }
         entries[e].slot = id;
-        entries[e].order = cells[id].count++;
+        ++cells[id].count;
     }
     part.cellCount = count;
     for (int32_t c = 0; c < count; ++c)
@@ -789,7 +788,7 @@ void CoverageRasterizer::numberCells()
 void CoverageRasterizer::numberSinglePart(Part& part)
 {
     // With one part the cells' states map each cell to its slot, so one pass numbers
-    // the cells in the order of their first entry and ranks each cell's entries; the
+    // the cells in the order of their first entry and counts each cell's entries; the
     // entries name their slots directly.
     const uint64_t current = uint64_t(evaluation_) << 32;
     const int32_t count = part.entryCount;
@@ -818,7 +817,7 @@ void CoverageRasterizer::numberSinglePart(Part& part)
             lastIndex = index;
         }
         entries[e].slot = slot;
-        entries[e].order = ranks[slot]++;
+        ++ranks[slot];
     }
     touchedCount_ = cells;
 }
@@ -892,16 +891,14 @@ void CoverageRasterizer::forEachCellMarked(Part& part, int32_t mark, const Recor
 
 void CoverageRasterizer::sortEntriesByCell()
 {
-    // Stable counting sort by slot: each cell's entries keep their rasterization order.
+    // Stable counting sort by slot: each entry goes to its cell's running cursor, so
+    // each cell's entries keep their rasterization order.
     // Each array is checked on its own: an allocation that failed part way leaves the
     // second one empty.
     if (slotWeights_.size < slotBegin_.size)
         slotWeights_.resize(slotBegin_.size);
     if (slotRunEnds_.size < slotBegin_.size)
         slotRunEnds_.resize(slotBegin_.size);
-    slotBegin_[0] = 0;
-    for (int32_t t = 0; t < touchedCount_; ++t)
-        slotBegin_[t + 1] += slotBegin_[t];
     if (sorted_.size < entryCount_) {
         int32_t size = std::max(sorted_.size, 16);
         while (size < entryCount_)
@@ -909,24 +906,39 @@ void CoverageRasterizer::sortEntriesByCell()
         sorted_.clear();
         sorted_.resize(size);
     }
+    slotBegin_[0] = 0;
     if (edgePartCount_ == 1) {
+        // slotBegin_[t + 1] holds slot t's entry count. Made the slot's start, it is the
+        // slot's cursor, and it ends at the slot's end, which is where slot t + 1 starts.
+        int32_t* cursor = slotBegin_.data + 1;
+        int32_t start = 0;
+        for (int32_t t = 0; t < touchedCount_; ++t) {
+            const int32_t count = cursor[t];
+            cursor[t] = start;
+            start += count;
+        }
         const Part& part = parts_[0];
         const CellEntry* entries = part.entries.data;
         CellEntry* sorted = sorted_.data;
-        const int32_t* begin = slotBegin_.data;
         for (int32_t e = 0; e < part.entryCount; ++e)
-            sorted[begin[entries[e].slot] + entries[e].order] = entries[e];
+            sorted[cursor[entries[e].slot]++] = entries[e];
         return;
     }
+    for (int32_t t = 0; t < touchedCount_; ++t)
+        slotBegin_[t + 1] += slotBegin_[t];
     pool_->run(edgePartCount_, [this](int32_t k) {
-        const Part& part = parts_[size_t(k)];
-        const CellEntry* entries = part.entries.data;
-        const PartCell* cells = part.cells.data;
-        CellEntry* sorted = sorted_.data;
+        // A part's entries of a cell follow those of the earlier parts: its cursor in
+        // the cell starts after them.
+        Part& part = parts_[size_t(k)];
+        PartCell* cells = part.cells.data;
         const int32_t* begin = slotBegin_.data;
+        for (int32_t c = 0; c < part.cellCount; ++c)
+            cells[c].rankBase += begin[cells[c].slot];
+        const CellEntry* entries = part.entries.data;
+        CellEntry* sorted = sorted_.data;
         for (int32_t e = 0; e < part.entryCount; ++e) {
-            const PartCell& cell = cells[entries[e].slot];
-            CellEntry& placed = sorted[begin[cell.slot] + cell.rankBase + entries[e].order];
+            PartCell& cell = cells[entries[e].slot];
+            CellEntry& placed = sorted[cell.rankBase++];
             placed = entries[e];
             placed.slot = cell.slot;
         }
@@ -941,7 +953,6 @@ void CoverageRasterizer::appendPoint(Part& part, const CellEntry& entry)
     p.x = entry.x;
     p.y = entry.y;
     p.e = perimeterCoordinate(entry.kind, entry.x, entry.y);
-    p.turning = entry.turning;
     p.kind = entry.kind;
     p.position = entry.position;
 }
@@ -972,7 +983,7 @@ void CoverageRasterizer::closeCellPolygons(Part& part, int32_t slot)
             const int32_t n = shapes[s].loop.size;
             if ((tail.kind & OnCellBoundary) && (head.kind & OnCellBoundary) &&
                 !(head.position == nextPosition(tail.position, n) && headE == tail.e))
-                insertCorners(part, part.points[part.pointCount - 1], head.position, headE, head.turning);
+                insertCorners(part, part.points[part.pointCount - 1], head.position, headE, s);
         }
         // Runs of fewer than three points enclose nothing.
         if (part.pointCount - runBegin < 3) {
@@ -998,16 +1009,17 @@ void CoverageRasterizer::joinEntries(Part& part, const PolygonPoint& p, const Ce
         return;
     if ((p.kind & AtGridCorner) && (q.kind & AtGridCorner) && (p.x == q.x || p.y == q.y))
         return;
-    insertCorners(part, p, q.position, qe, q.turning);
+    insertCorners(part, p, q.position, qe, q.shape);
 }
 
 void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe,
-                                       float qTurning)
+                                       int32_t shape)
 {
     // The corners of the cell between p and q, walked the way the loop turned while it
     // was outside the cell; appended after p (the last point so far). p may live in
     // the point store, which can grow here: its fields are read first.
-    double a = double(qTurning) - double(p.turning);
+    const float* turnings = edgeTurnings_.data + loopStarts_[shape];
+    double a = double(turnings[qPosition]) - double(turnings[p.position]);
     if (qPosition < p.position)
         a += kFullTurn;
     const double pe = p.e;
@@ -1035,7 +1047,7 @@ void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_
     PolygonPoint* corners = part.points.data + part.pointCount;
     for (int32_t i = 0, k = from; i < count; ++i, k += step) {
         const int32_t corner = k & 3;  // k mod 4, for negative k too
-        corners[i] = PolygonPoint{kCornerX[corner], kCornerY[corner], double(corner), 0.0f, kCornerKind, -2};
+        corners[i] = PolygonPoint{kCornerX[corner], kCornerY[corner], double(corner), kCornerKind, -2};
     }
     part.pointCount += count;
 }

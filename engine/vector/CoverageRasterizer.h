@@ -37,26 +37,24 @@ class CoreEngine;
 class PixelMap;
 class ThreadPool;
 
-// One point of a loop inside a pixel cell.
+// One point of a loop inside a pixel cell. Every evaluation writes, groups and reads
+// millions of them, so they are kept small: the running turning of the entry's edge
+// is read from the model's table of edge turnings, not stored here.
 struct CellEntry {
     // Offsets from the cell's top-left corner: the areas stay exact to far below the
     // 0.001 tolerance however large the image is.
     double x;
     double y;
-    // Running turning of the loop when the entry's edge was rasterized, in quarter
-    // turns (0 for a corner).
-    float turning;
     int32_t kind;
     // Loop position of the node where the entry's edge starts; -2 for a cell corner.
     int32_t position;
     int32_t shape;
     // The cell's number among the cells touched by this evaluation (while the shapes
-    // are rasterized: the cell's index in the blocked pixel order).
+    // are rasterized: the cell's index in the blocked pixel order; while several
+    // parts group their entries: the cell's place in the part's cell table).
     int32_t slot;
-    // While the entries are grouped by cell: the entry's place among its part's entries
-    // of its cell.
-    int32_t order;
 };
+static_assert(sizeof(CellEntry) == 32, "two entries to a cache line");
 
 // Pool tasks of a caller's that run in the first pool job of a coverage evaluation or
 // of its gradient, beside the model's own tasks of that job (they must not read what
@@ -121,15 +119,16 @@ public:
     int32_t initialEntryCapacity() const { return initialCapacity_; }
 
 private:
-    // A closed polygon point of the cell being worked on (corners included).
+    // A closed polygon point of the cell being worked on (corners included), kept from
+    // the modelling to the gradient of the same evaluation.
     struct PolygonPoint {
         double x;
         double y;
         double e;  // perimeter coordinate 0..4, -1 strictly inside the cell
-        float turning;
         int32_t kind;
         int32_t position;
     };
+    static_assert(sizeof(PolygonPoint) == 32, "two points to a cache line");
     struct Run {
         int32_t shape;
         int32_t begin;
@@ -143,8 +142,9 @@ private:
         int32_t subtractedFrom;
     };
     // A cell touched by a part's entries: its blocked index, the part's entry count in
-    // it, its slot, the number of entries of earlier parts in it, and its place in the
-    // part's cell table.
+    // it, its slot, the number of entries of earlier parts in it (while the entries are
+    // sorted by cell: where the part's next entry of the cell goes), and its place in
+    // the part's hash table.
     struct PartCell {
         int32_t index;
         int32_t count;
@@ -212,13 +212,13 @@ private:
     void splitEdges();
     // Rasterizes the edges at the loop positions begin .. end - 1 of all loops in order.
     void rasterizeEdges(Part& part, int32_t begin, int32_t end);
-    void rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t j, float turning);
+    void rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t j);
     void addEntry(Part& part, int64_t cx, int64_t cy, int32_t kind, double x, double y, int32_t position,
-                  int32_t shape, float turning);
-    // Lists the part's cells in entry order; each entry learns its cell's place in the
-    // list and its own place among the part's entries of that cell.
+                  int32_t shape);
+    // Lists the part's cells in entry order and counts the part's entries in each; each
+    // entry learns its cell's place in the list.
     void groupPartEntries(Part& part);
-    // Numbers the touched cells in entry order and ranks each entry within its cell.
+    // Numbers the touched cells in entry order and counts the entries of each.
     void numberCells();
     // Steps of numberCells on the part k: records in every cell that the part touches
     // it; learns which of its cells no earlier part touches; numbers those.
@@ -242,8 +242,9 @@ private:
     // (from firstPoint and firstRun on).
     void closeCellPolygons(Part& part, int32_t slot);
     void appendPoint(Part& part, const CellEntry& entry);
+    // p is an entry's point, of the same shape's loop as q.
     void joinEntries(Part& part, const PolygonPoint& p, const CellEntry& q);
-    void insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe, float qTurning);
+    void insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe, int32_t shape);
     // Area sum of the cell, or -1 when its polygons do not add up. Leaves the model
     // colour in model (doubles B, G, R, A) and the polygon table filled.
     double modelCell(Part& part, double* model);
@@ -312,7 +313,8 @@ private:
     int32_t fillCount_ = 0;
 
     // Every loop's first position among all loop positions in shape order (and the
-    // total at the end), and the running turning of the edge at each position.
+    // total at the end), and the running turning of the edge at each position (read
+    // again when the cells' polygons are closed).
     Array1D<int32_t> loopStarts_;
     Array1D<float> edgeTurnings_;
     // At each loop position, the weight of the edges of its turning part up to it.
