@@ -5,10 +5,10 @@
 // equal run of the task numbers (a stage that runs the same split again finds its
 // part's data in the cache that wrote it last), then helps with the other runs; which
 // thread runs a task is still left to chance, so a task must write only its own part
-// of the output; a stage that sums partial
-// results splits its work into a number of tasks that does not depend on the thread
-// count and adds the partial results afterwards in task order. That way the result is
-// the same, to the last bit, for any number of threads.
+// of the output; a stage that sums partial results splits its work into a number of
+// tasks that does not depend on the thread count and adds the partial results
+// afterwards in task order. That way the result is the same, to the last bit, for any
+// number of threads.
 //
 // An exception thrown by a task (cancellation, out of memory) stops the handing out
 // of further tasks and is thrown again by run() on the calling thread once the tasks
