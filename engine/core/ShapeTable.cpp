@@ -283,6 +283,12 @@ void ShapeTable::buildSearchTree()
         searchTree = new ANNkd_tree(searchPoints.data, searchEntries.size, 2, 1, ANN_KD_SUGGEST);
 }
 
+bool ShapeTable::isEntryOf(int32_t entryIndex, int32_t node) const
+{
+    const SearchEntry& entry = searchEntries[entryIndex];
+    return shapes[entry.shape].loop[entry.position] == node;
+}
+
 void ShapeTable::searchTreeNeighbours(const int32_t* queries, int32_t count, int k)
 {
     ANNidx found[kMaxNeighbourQuery];
@@ -298,10 +304,8 @@ void ShapeTable::searchTreeNeighbours(const int32_t* queries, int32_t count, int
         for (int i = 0; i < k; ++i) {
             if (found[i] < 0 || !(distances[i] < kNeighbourRadiusSquared))
                 continue;
-            const SearchEntry& entry = searchEntries[found[i]];
-            if (shapes[entry.shape].loop[entry.position] == self)
-                continue;
-            kept[keptCount++] = found[i];
+            if (!isEntryOf(found[i], self))
+                kept[keptCount++] = found[i];
         }
         node.neighbours.resize(keptCount);
         for (int32_t i = 0; i < keptCount; ++i)
@@ -336,8 +340,7 @@ bool ShapeTable::gridNeighbours(const SearchGrid& grid, int32_t self, int k,
                 // A point this close inside the radius might be cut by the tree's error bound.
                 if (d >= kNeighbourRadiusSquared * (1.0 - kBoundaryBand))
                     return false;
-                const SearchEntry& entry = searchEntries[e];
-                if (shapes[entry.shape].loop[entry.position] != self)
+                if (!isEntryOf(e, self))
                     near.emplace_back(d, e);
             }
         }

@@ -197,6 +197,8 @@ private:
     };
     // False when the positions do not suit a grid (not finite, or spread far apart).
     bool buildSearchGrid(SearchGrid& grid) const;
+    // Whether the search entry is one of node's own loop positions (never its neighbour).
+    bool isEntryOf(int32_t entryIndex, int32_t node) const;
     // Sets the neighbours of node self from the grid; false, leaving them alone, when
     // only the tree search can tell which points it keeps. near is working storage.
     bool gridNeighbours(const SearchGrid& grid, int32_t self, int k, std::vector<std::pair<double, int32_t>>& near);

@@ -1182,11 +1182,7 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
         pool_->run(alongside.count, alongside.task);
         if (setFirst)
             setFirst(0, nodeCount);
-        for (int32_t slot = 0; slot < slotPartBegin(1); ++slot) {
-            const int32_t weights = slotWeights_[slot];
-            if (weights >= 0)
-                addCellGradient(parts_[0], gradient, slot, weights, slotRunEnds_[slot]);
-        }
+        addSlotsGradient(parts_[0], gradient, 0, slotPartBegin(1));
         if (addAfter)
             addAfter(0, nodeCount);
         return;
@@ -1194,11 +1190,7 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
     runBeside(slotPartCount_, alongside, [&](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.shareCount = 0;
-        for (int32_t slot = slotPartBegin(k); slot < slotPartBegin(k + 1); ++slot) {
-            const int32_t weights = slotWeights_[slot];
-            if (weights >= 0)
-                addCellGradient(part, nullptr, slot, weights, slotRunEnds_[slot]);
-        }
+        addSlotsGradient(part, nullptr, slotPartBegin(k), slotPartBegin(k + 1));
         if (ranges == 1)
             return;
         // Stable counting sort of the shares by node range.
@@ -1237,6 +1229,15 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
         if (addAfter)
             addAfter(rangeBegin(r), rangeBegin(r + 1));
     });
+}
+
+void CoverageRasterizer::addSlotsGradient(Part& part, Point2* direct, int32_t begin, int32_t end)
+{
+    for (int32_t slot = begin; slot < end; ++slot) {
+        const int32_t weights = slotWeights_[slot];
+        if (weights >= 0)
+            addCellGradient(part, direct, slot, weights, slotRunEnds_[slot]);
+    }
 }
 
 inline void CoverageRasterizer::addShare(Part& part, Point2* direct, int32_t node, double x, double y)

@@ -252,6 +252,8 @@ private:
     // A cell's gradient shares: added to `direct` at once when it is given, else kept
     // in the part's store.
     void addCellGradient(Part& part, Point2* direct, int32_t slot, int32_t runBegin, int32_t runEnd);
+    // addCellGradient of the modelled cells among the slots begin .. end - 1.
+    void addSlotsGradient(Part& part, Point2* direct, int32_t begin, int32_t end);
     void addShare(Part& part, Point2* direct, int32_t node, double x, double y);
     void markTroubled(int32_t s);
     static void markTroubled(Part& part, int32_t s);
