@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -616,10 +617,11 @@ void Preprocessor::blurredCopy(BgraImage& target)
     }
     const int32_t w = pictureWidth();
     const int32_t h = pictureHeight();
-    std::vector<uint16_t> pixels(size_t(w) * size_t(h) * 4);
+    // Left uninitialised: the export writes every value.
+    const auto pixels = std::make_unique_for_overwrite<uint16_t[]>(size_t(w) * size_t(h) * 4);
     Magick::Image source = *image;
-    source.write(0, 0, size_t(w), size_t(h), "BGRA", Magick::ShortPixel, pixels.data());
-    GaussianBlur::blur(pixels.data(), w, h, kernel.weights, image->matte(), *pool, target);
+    source.write(0, 0, size_t(w), size_t(h), "BGRA", Magick::ShortPixel, pixels.get());
+    GaussianBlur::blur(pixels.get(), w, h, kernel.weights, image->matte(), *pool, target);
 }
 
 const Preprocessor::BlurKernel& Preprocessor::blurKernel()

@@ -39,6 +39,8 @@ constexpr int64_t kMinEdgePart = 256;
 constexpr int64_t kMinSlotPart = 256;
 // The smallest sizes a test may ask for.
 constexpr int64_t kSmallestPart = 16;
+// Block rows (4 pixel rows each) per part of the base errors.
+constexpr int64_t kMinBlockRowPart = 8;
 // Nodes per range, at least, when the gradient shares are added node range by node range.
 constexpr int64_t kMinNodeRange = 2048;
 
@@ -213,27 +215,39 @@ void CoverageRasterizer::prepare()
 
     // Every pixel's error with its label colour as model, and the sum of them all; an
     // evaluation replaces the errors of the cells the loops cross.
-    baseSum_ = 0.0;
-    const int64_t n = int64_t(cols_) * rows_;
     // Records are stored in 4 x 4 pixel blocks (a boundary running in any direction
     // reads few cache lines and pages); the slot numbers in one array, the image
     // values with the base errors in another.
     blockColumns_ = (cols_ + 3) / 4;
-    const int64_t blocked = int64_t(blockColumns_) * ((rows_ + 3) / 4) * 16;
+    const int32_t blockRows = (rows_ + 3) / 4;
+    const int64_t blocked = int64_t(blockColumns_) * blockRows * 16;
     cellSlots_.resize(int32_t(blocked));
-    cellSlots_.fill(0);
     evaluation_ = 0;
     cellPixels_.resize(int32_t(blocked));
-    for (int64_t c = 0; c < n; ++c) {
-        const Color4f label = labelColor(c);
-        double model[4];
-        for (int ch = 0; ch < 4; ++ch)
-            model[ch] = label[ch];
-        CellPixel& record = cellPixels_[blockedIndex(c % cols_, c / cols_)];
-        record.pixel = image_->data[c];
-        record.baseError = float(pixelError(record.pixel, model));
-        baseSum_ += double(record.baseError);
-    }
+    // The errors are found in parts of whole block rows, each part clearing its rows'
+    // slot states; the sum is then taken in pixel order.
+    const int32_t rowParts = partCount(blockRows, kMinBlockRowPart);
+    ThreadPool::runOn(pool_, rowParts, [&](int32_t k) {
+        const int32_t begin = int32_t(ThreadPool::partBegin(blockRows, rowParts, k));
+        const int32_t end = int32_t(ThreadPool::partBegin(blockRows, rowParts, k + 1));
+        const int64_t perRow = int64_t(blockColumns_) * 16;
+        std::fill(cellSlots_.data + begin * perRow, cellSlots_.data + end * perRow, uint64_t(0));
+        for (int64_t y = int64_t(begin) * 4; y < std::min<int64_t>(int64_t(end) * 4, rows_); ++y)
+            for (int64_t x = 0; x < cols_; ++x) {
+                const int64_t c = x + y * cols_;
+                const Color4f label = rootLabelColor(c);
+                double model[4];
+                for (int ch = 0; ch < 4; ++ch)
+                    model[ch] = label[ch];
+                CellPixel& record = cellPixels_[blockedIndex(x, y)];
+                record.pixel = image_->data[c];
+                record.baseError = float(pixelError(record.pixel, model));
+            }
+    });
+    baseSum_ = 0.0;
+    for (int64_t y = 0; y < rows_; ++y)
+        for (int64_t x = 0; x < cols_; ++x)
+            baseSum_ += double(cellPixels_[blockedIndex(x, y)].baseError);
 }
 
 int32_t CoverageRasterizer::partCount(int64_t total, int64_t minPart) const
@@ -247,6 +261,20 @@ int32_t CoverageRasterizer::slotOf(int64_t cell) const
 {
     const uint64_t state = cellSlots_[blockedIndex(cell % cols_, cell / cols_)];
     return uint32_t(state >> 32) == evaluation_ && evaluation_ != 0 ? int32_t(uint32_t(state)) : -1;
+}
+
+Color4f CoverageRasterizer::rootLabelColor(int64_t cell)
+{
+    // Each task sets its own pixels' labels to their roots and only reads the shared
+    // parent table (labelColor() also shortens the parent chain).
+    int32_t* labels = pixelMap_->labels.data;
+    const int32_t label = pixelMap_->rootOfLabel(labels[cell]);
+    labels[cell] = label;
+    if (label >= 0 && label < shapeColors_.size)
+        return shapeColors_[label];
+    Color4f c;
+    c.setFromPacked(image_->data[cell], 1.0f / 255.0f);
+    return c;
 }
 
 Color4f CoverageRasterizer::labelColor(int64_t cell)

@@ -261,6 +261,8 @@ private:
     void collectTroubled(int32_t parts);
     int32_t findPolygon(const Part& part, int32_t shape) const;
     Color4f labelColor(int64_t cell);
+    // The same, safe to call for different cells side by side.
+    Color4f rootLabelColor(int64_t cell);
     // The number of parts of at least minPart of a total.
     int32_t partCount(int64_t total, int64_t minPart) const;
     // The cell's slot in the current evaluation, or -1.
