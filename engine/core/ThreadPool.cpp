@@ -159,7 +159,7 @@ void ThreadPool::startWorkers()
     stopping_.store(false);
     // A worker waits for the first job opened after now, however late it starts.
     const uint64_t current = generation_.load();
-    runs_ = std::make_unique<TaskRun[]>(size_t(threadCount_));
+    runs_ = std::make_unique<TaskRun[]>(size_t(threadCount_) + 1);
     workers_.reserve(size_t(threadCount_ - 1));
     for (int32_t t = 1; t < threadCount_; ++t)
         workers_.emplace_back(&ThreadPool::workerLoop, this, t, current);
@@ -184,10 +184,21 @@ void ThreadPool::stopWorkers()
 
 void ThreadPool::run(int32_t count, const std::function<void(int32_t)>& task)
 {
-    if (count <= 0)
+    runWithExtras(count, 0, task);
+}
+
+void ThreadPool::runWithExtras(int32_t count, int32_t extras, const std::function<void(int32_t)>& task)
+{
+    count = std::max(count, 0);
+    extras = std::max(extras, 0);
+    if (count == 0) {
+        count = extras;
+        extras = 0;
+    }
+    if (count == 0)
         return;
-    if (threadCount_ <= 1 || count == 1) {
-        for (int32_t k = 0; k < count; ++k)
+    if (threadCount_ <= 1 || count + extras == 1) {
+        for (int32_t k = 0; k < count + extras; ++k)
             task(k);
         return;
     }
@@ -207,6 +218,8 @@ void ThreadPool::run(int32_t count, const std::function<void(int32_t)>& task)
         runs_[t].end = runBegin(t + 1);
     }
     runs_[0].next.store(1, std::memory_order_relaxed);
+    runs_[threadCount_].next.store(count, std::memory_order_relaxed);
+    runs_[threadCount_].end = count + extras;
     failed_.store(false, std::memory_order_relaxed);
     error_ = nullptr;
     errorTask_ = -1;
@@ -217,7 +230,7 @@ void ThreadPool::run(int32_t count, const std::function<void(int32_t)>& task)
         {
             std::lock_guard<std::mutex> lock(mutex_);
         }
-        const int32_t helpers = std::min<int32_t>(count - 1, int32_t(workers_.size()));
+        const int32_t helpers = std::min<int32_t>(count + extras - 1, int32_t(workers_.size()));
         if (helpers >= int32_t(workers_.size()))
             wake_.notify_all();
         else
@@ -244,8 +257,9 @@ void ThreadPool::run(int32_t count, const std::function<void(int32_t)>& task)
 
 void ThreadPool::work(int32_t self)
 {
-    for (int32_t i = 0; i < threadCount_; ++i)
-        for (TaskRun& run = runs_[(self + i) % threadCount_];;) {
+    // The thread's own run, the extras, then the other threads' runs.
+    for (int32_t i = 0; i <= threadCount_; ++i)
+        for (TaskRun& run = runs_[i == 0 ? self : i == 1 ? threadCount_ : (self + i - 1) % threadCount_];;) {
             if (failed_.load(std::memory_order_relaxed))
                 return;
             // A run that is used up is left without a write to its line.

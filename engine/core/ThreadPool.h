@@ -49,6 +49,10 @@ public:
 
     // Runs task(0) .. task(count - 1) and returns when all have ended.
     void run(int32_t count, const std::function<void(int32_t)>& task);
+    // Runs task(0) .. task(count + extras - 1): the first count tasks go to the threads'
+    // runs as run(count) gives them out, so that they meet the data of a stage split the
+    // same way; the extras go to the threads that are done with their own runs.
+    void runWithExtras(int32_t count, int32_t extras, const std::function<void(int32_t)>& task);
     // run() on `pool`, or the tasks in turn on the calling thread when it is null.
     static void runOn(ThreadPool* pool, int32_t count, const std::function<void(int32_t)>& task);
 
@@ -99,7 +103,8 @@ private:
     std::atomic<uint64_t> generation_{0};
     std::atomic<bool> stopping_{false};
     // Thread t's run of the current job's tasks: next .. end - 1 are still to be taken
-    // (by t, or by a thread that has run out of its own); each on a cache line of its own.
+    // (by t, or by a thread that has run out of its own); each on a cache line of its
+    // own. The run after the threads' holds the job's extras.
     struct alignas(64) TaskRun {
         std::atomic<int32_t> next{0};
         int32_t end = 0;

@@ -342,7 +342,7 @@ void CoverageRasterizer::emptyCellLists()
 void CoverageRasterizer::runBeside(int32_t count, const AlongsideTasks& alongside,
                                    const std::function<void(int32_t)>& task)
 {
-    pool_->run(count + alongside.count, [&](int32_t k) {
+    pool_->runWithExtras(count, alongside.count, [&](int32_t k) {
         if (k < count)
             task(k);
         else

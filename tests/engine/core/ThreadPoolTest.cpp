@@ -18,13 +18,19 @@ TEST_P(ThreadPoolTest, EveryTaskRunsExactlyOnceInEveryJob)
     ThreadPool pool;
     pool.setThreadCount(GetParam());
     // Many short jobs in a row, as the smoother runs them, with task counts on both
-    // sides of the thread count.
-    for (int job = 0; job < 300; ++job) {
-        const int count = 1 + job % 23;
-        std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
-        pool.run(count, [&](int32_t k) { runs[size_t(k)].fetch_add(1); });
-        for (int k = 0; k < count; ++k)
-            ASSERT_EQ(runs[size_t(k)].load(), 1) << "job " << job << " task " << k;
+    // sides of the thread count, and with extras (none, or all tasks extras).
+    for (int job = 0; job < 400; ++job) {
+        const int count = job % 23;
+        const int extras = (job / 23) % 4 * 3;
+        const int total = count + extras;
+        std::vector<std::atomic<int>> runs(static_cast<size_t>(total));
+        const auto task = [&](int32_t k) { runs[size_t(k)].fetch_add(1); };
+        if (job % 2)
+            pool.runWithExtras(count, extras, task);
+        else
+            pool.run(total, task);
+        for (int k = 0; k < total; ++k)
+            ASSERT_EQ(runs[size_t(k)].load(), 1) << "job " << job << " task " << k << " of " << count << "+" << extras;
     }
 }
 
