@@ -42,7 +42,7 @@ constexpr int64_t kSmallestPart = 16;
 // Block rows (4 pixel rows each) per part of the base errors.
 constexpr int64_t kMinBlockRowPart = 8;
 // Nodes per range, at least, when the gradient shares are added node range by node range.
-constexpr int64_t kMinNodeRange = 2048;
+constexpr int64_t kMinNodeRange = 512;
 
 // Grows a, keeping its first `used` elements.
 template <typename T>
