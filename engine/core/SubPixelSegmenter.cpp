@@ -105,7 +105,8 @@ SubPixelSegmenter::SubPixelSegmenter(CoreEngine* engine)
       derivativeImage(&engine->derivativeImage),
       palette(&engine->palette),
       boundaryBand(&engine->boundaryBandImage),
-      segmentation(&engine->subPixelSegmentation)
+      segmentation(&engine->subPixelSegmentation),
+      pool(&engine->threadPool)
 {
 }
 

@@ -18,6 +18,7 @@ class BoundaryBandImage;
 class Palette;
 class PixelMap;
 class SubPixelSegmentation;
+class ThreadPool;
 struct Shared;
 
 // The pairs tried in one merge sweep, keyed candidate + 65536 x region in unsigned
@@ -63,6 +64,7 @@ public:
     Palette* palette;
     BoundaryBandImage* boundaryBand;
     SubPixelSegmentation* segmentation;
+    ThreadPool* pool;
     std::vector<ShadowFeatures> shadowFeatures;
     int32_t width = 0;
     int32_t height = 0;

@@ -10,10 +10,18 @@
 #include "ProgressHook.h"
 #include "Shared.h"
 #include "SubPixelSegmentation.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 #include <cmath>
 #include <queue>
+
+namespace {
+
+// Pixels per task of the colour-axis distances, at least.
+constexpr int64_t kMinPixelPart = 16384;
+
+} // namespace
 
 void SubPixelSegmenter::detectShadowSegments()
 {
@@ -51,24 +59,51 @@ void SubPixelSegmenter::computeShadowFeatures()
     // Sums of the colour outer products per region (double: a float sum over a large
     // region would swamp the covariance).
     std::vector<double> outer(size_t(labelCount) * 16, 0.0);
-    for (int64_t p = 0; p < total; ++p) {
-        const int32_t i = labels[p];
+    // Every sum runs over the pixels in order. The tasks split the sums, not the
+    // pixels, so each sum is added in the same order whatever the thread count: task 0
+    // takes the gradient sums, 1 the curvature sums, 2 the core pixels, 3 .. 6 one row
+    // of the outer products each. Each task adds into an array of its own (sums of
+    // different tasks on one cache line would slow every thread down).
+    const size_t labels4 = size_t(labelCount) * 4;
+    std::vector<std::vector<double>> taskSums(7);
+    ThreadPool::runOn(pool, 7, [&](int32_t task) {
+        std::vector<double>& sums = taskSums[size_t(task)];
+        sums.assign(task < 2 ? size_t(labelCount) * 2 : task == 2 ? size_t(labelCount) : labels4, 0.0);
+        if (task < 2) {
+            const float* values = task == 0 ? gradient : curvature;
+            for (int64_t p = 0; p < total; ++p) {
+                double* sum = sums.data() + size_t(labels[p]) * 2;
+                const double v = double(values[p]);
+                sum[0] += v;
+                sum[1] += std::sqrt(v);
+            }
+        } else if (task == 2) {
+            for (int64_t p = 0; p < total; ++p)
+                if (band[p] == 0)
+                    sums[size_t(labels[p])] += 1.0;
+        } else {
+            const int r = task - 3;
+            for (int64_t p = 0; p < total; ++p) {
+                Color4f color;
+                color.setFromPacked(image[p], 1.0f / 255.0f);
+                double* m = sums.data() + size_t(labels[p]) * 4;
+                for (int col = 0; col < 4; ++col)
+                    m[col] += double(color[r]) * double(color[col]);
+            }
+        }
+    });
+    for (int32_t i = 0; i < labelCount; ++i) {
         ShadowFeatures& f = shadowFeatures[size_t(i)];
-        const double g = double(gradient[p]);
-        const double c = double(curvature[p]);
-        f[ShadowFeatures::gradient_ssq] += g;
-        f[ShadowFeatures::curve_ssq] += c;
-        f[ShadowFeatures::gradient_srs] += std::sqrt(g);
-        f[ShadowFeatures::curve_srs] += std::sqrt(c);
-        if (band[p] == 0)
-            f[ShadowFeatures::num_core_pixels] += 1.0;
-        Color4f color;
-        color.setFromPacked(image[p], 1.0f / 255.0f);
-        double* m = outer.data() + size_t(i) * 16;
+        f[ShadowFeatures::gradient_ssq] = taskSums[0][size_t(i) * 2];
+        f[ShadowFeatures::gradient_srs] = taskSums[0][size_t(i) * 2 + 1];
+        f[ShadowFeatures::curve_ssq] = taskSums[1][size_t(i) * 2];
+        f[ShadowFeatures::curve_srs] = taskSums[1][size_t(i) * 2 + 1];
+        f[ShadowFeatures::num_core_pixels] = taskSums[2][size_t(i)];
         for (int r = 0; r < 4; ++r)
             for (int col = 0; col < 4; ++col)
-                m[4 * r + col] += double(color[r]) * double(color[col]);
+                outer[size_t(i) * 16 + size_t(4 * r + col)] = taskSums[size_t(3 + r)][size_t(i) * 4 + size_t(col)];
     }
+    std::vector<std::vector<double>>().swap(taskSums);
     derivativeImage->release();
     boundaryBand->release();
     reportProgress(4, 30, 1);
@@ -95,15 +130,22 @@ void SubPixelSegmenter::computeShadowFeatures()
     std::vector<double>().swap(outer);
     reportProgress(4, 30, 2);
 
-    for (int64_t p = 0; p < total; ++p) {
-        const int32_t i = labels[p];
-        Color4f color;
-        color.setFromPacked(image[p], 1.0f / 255.0f);
-        const double pixel[4] = {double(color[0]), double(color[1]), double(color[2]), double(color[3])};
-        const double* mean = axes.data() + size_t(i) * 8;
-        shadowFeatures[size_t(i)][ShadowFeatures::principal_axis_residual] +=
-            distanceFromAxis(pixel, mean, mean + 4);
-    }
+    // The distances side by side, then their sums in pixel order.
+    std::vector<double> distances(static_cast<size_t>(total));
+    const int32_t parts = ThreadPool::partCount(total, kMinPixelPart);
+    ThreadPool::runOn(pool, parts, [&](int32_t part) {
+        const int64_t end = ThreadPool::partBegin(total, parts, part + 1);
+        for (int64_t p = ThreadPool::partBegin(total, parts, part); p < end; ++p) {
+            Color4f color;
+            color.setFromPacked(image[p], 1.0f / 255.0f);
+            const double pixel[4] = {double(color[0]), double(color[1]), double(color[2]), double(color[3])};
+            const double* mean = axes.data() + size_t(labels[p]) * 8;
+            distances[size_t(p)] = distanceFromAxis(pixel, mean, mean + 4);
+        }
+    });
+    for (int64_t p = 0; p < total; ++p)
+        shadowFeatures[size_t(labels[p])][ShadowFeatures::principal_axis_residual] += distances[size_t(p)];
+    std::vector<double>().swap(distances);
     std::vector<double>().swap(axes);
     reportProgress(4, 30, 3);
 
