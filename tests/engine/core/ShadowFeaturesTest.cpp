@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -179,6 +180,40 @@ TEST(ShadowRejection, DissolutionMovesTheClosestPixelsFirst)
     EXPECT_EQ(map.labels.at(1, 0), a);
     EXPECT_EQ(map.labels.at(3, 0), b);
     EXPECT_EQ(map.labels.at(2, 0), b);
+}
+
+TEST(ShadowFeatures, SameBitsForAnyThreadCount)
+{
+    // Noisy blocks of several colours, large enough for several distance parts; one
+    // label covers most of the picture, as a logo's background does.
+    const int w = 200, h = 190;
+    BgraImage picture(w, h);
+    uint32_t state = 11;
+    auto noise = [&state] {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % 40u);
+    };
+    auto labelOf = [](int x, int y) { return x < 120 ? 0 : 1 + (x / 20) % 3 + 3 * ((y / 30) % 2); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int l = labelOf(x, y);
+            picture.at(x, y) = rgb(30 * l + noise(), 200 - 25 * l + noise(), 90 + noise());
+        }
+    std::vector<std::vector<ShadowFeatures>> results;
+    for (const int threads : {1, 3, 8}) {
+        auto engine = preparedEngine(picture, labelOf);
+        engine->threadPool.setThreadCount(threads);
+        engine->segmenter.subPixelSegmenter.computeShadowFeatures();
+        results.push_back(engine->segmenter.subPixelSegmenter.shadowFeatures);
+        EXPECT_EQ(results.back().size(), results[0].size()) << threads << " threads";
+    }
+    ASSERT_GT(results[0].size(), 7u);
+    EXPECT_GT(results[0][0][ShadowFeatures::principal_axis_residual], 0.0);
+    for (size_t r = 1; r < results.size(); ++r)
+        for (size_t i = 0; i < results[0].size() && i < results[r].size(); ++i)
+            for (int k = 0; k < ShadowFeatures::count; ++k)
+                EXPECT_EQ(std::memcmp(&results[r][i].values[k], &results[0][i].values[k], sizeof(double)), 0)
+                    << "run " << r << " region " << i << " feature " << k;
 }
 
 TEST(ShadowRejection, FlaggedRegionIsDissolvedOrRestoredAsTheReducedTreeDecides)
