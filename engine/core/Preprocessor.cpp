@@ -24,6 +24,27 @@
 
 namespace {
 
+// Rows per band, at least, when a picture's pixels are exported band by band.
+constexpr int64_t kMinExportBandRows = 32;
+
+// Exports the picture's pixels with the map "BGRA" as values of the given type and
+// size to target, in bands of rows side by side: each band reads its own rows of the
+// one picture.
+void exportBgra(const Magick::Image& picture, Magick::StorageType type, size_t valueSize, void* target,
+                ThreadPool* pool)
+{
+    const int64_t columns = int64_t(picture.columns());
+    const int64_t rows = int64_t(picture.rows());
+    const int32_t bands = ThreadPool::partCount(rows, kMinExportBandRows);
+    ThreadPool::runOn(pool, bands, [&](int32_t k) {
+        const int64_t begin = ThreadPool::partBegin(rows, bands, k);
+        const int64_t end = ThreadPool::partBegin(rows, bands, k + 1);
+        Magick::Image source = picture;
+        source.write(0, ssize_t(begin), size_t(columns), size_t(end - begin), "BGRA", type,
+                     static_cast<char*>(target) + size_t(begin * columns) * 4 * valueSize);
+    });
+}
+
 bool containsAny(const std::string& text, std::initializer_list<const char*> words)
 {
     std::string lower = text;
@@ -364,7 +385,7 @@ void Preprocessor::adopt(Magick::Image& taken)
     if (taken.colorSpace() != Magick::sRGBColorspace)
         taken.colorSpace(Magick::sRGBColorspace);
     BgraImage pixels;
-    readBgraPixels(taken, pixels);
+    readBgraPixels(taken, pixels, pool);
     // The decoded picture is no longer needed: release it before the premultiplied
     // one is built, so a large picture never needs both at once.
     taken = Magick::Image();
@@ -376,7 +397,7 @@ void Preprocessor::adopt(Magick::Image& taken)
     isFiltered = 0;
 }
 
-void Preprocessor::readBgraPixels(const Magick::Image& image, BgraImage& target)
+void Preprocessor::readBgraPixels(const Magick::Image& image, BgraImage& target, ThreadPool* pool)
 {
     const int32_t width = int32_t(image.columns());
     const int32_t height = int32_t(image.rows());
@@ -385,8 +406,7 @@ void Preprocessor::readBgraPixels(const Magick::Image& image, BgraImage& target)
         return;
     // CharPixel with "BGRA" gives the BgraImage byte layout; on the 16-bit library
     // 8-bit values round-trip exactly.
-    Magick::Image source = image;
-    source.write(0, 0, size_t(width), size_t(height), "BGRA", Magick::CharPixel, target.data);
+    exportBgra(image, Magick::CharPixel, 1, target.data, pool);
 }
 
 void Preprocessor::writeBgraPixels(Magick::Image& image, const BgraImage& source)
@@ -555,7 +575,7 @@ void Preprocessor::run()
     workingImage->resize(w, h);
     pixelMap->init(w, h);
     setNeighbourTables();
-    readBgraPixels(*image, *workingImage);
+    readBgraPixels(*image, *workingImage, pool);
 }
 
 void Preprocessor::paletteSize(int32_t width, int32_t height, int32_t& scaledWidth, int32_t& scaledHeight)
@@ -596,7 +616,7 @@ void Preprocessor::runForPalette()
     workingImage->resize(cw, ch);
     pixelMap->init(cw, ch);
     setNeighbourTables();
-    readBgraPixels(copy, *workingImage);
+    readBgraPixels(copy, *workingImage, pool);
 }
 
 void Preprocessor::blurredCopy(BgraImage& target)
@@ -612,15 +632,14 @@ void Preprocessor::blurredCopy(BgraImage& target)
         (border != MagickCore::UndefinedVirtualPixelMethod && border != MagickCore::EdgeVirtualPixelMethod)) {
         Magick::Image copy = *image;
         blurPicture(copy);
-        readBgraPixels(copy, target);
+        readBgraPixels(copy, target, pool);
         return;
     }
     const int32_t w = pictureWidth();
     const int32_t h = pictureHeight();
     // Left uninitialised: the export writes every value.
     const auto pixels = std::make_unique_for_overwrite<uint16_t[]>(size_t(w) * size_t(h) * 4);
-    Magick::Image source = *image;
-    source.write(0, 0, size_t(w), size_t(h), "BGRA", Magick::ShortPixel, pixels.get());
+    exportBgra(*image, Magick::ShortPixel, sizeof(uint16_t), pixels.get(), pool);
     GaussianBlur::blur(pixels.get(), w, h, kernel.weights, image->matte(), *pool, target);
 }
 

@@ -93,8 +93,9 @@ public:
     // fills the premultiplied input image from it.
     void takeImage(const Magick::Image& picture);
 
-    // Sizes the target to the image and exports its pixels with the map "BGRA".
-    static void readBgraPixels(const Magick::Image& image, BgraImage& target);
+    // Sizes the target to the image and exports its pixels with the map "BGRA", in
+    // bands of rows on the pool when one is given.
+    static void readBgraPixels(const Magick::Image& image, BgraImage& target, ThreadPool* pool = nullptr);
     // Replaces the library image by one built from the source's pixels ("BGRA").
     // Does not change isFiltered.
     static void writeBgraPixels(Magick::Image& image, const BgraImage& source);
