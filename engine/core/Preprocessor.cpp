@@ -26,6 +26,8 @@ namespace {
 
 // Rows per band, at least, when a picture's pixels are exported band by band.
 constexpr int64_t kMinExportBandRows = 32;
+// Pixels per part of the premultiplication, at least.
+constexpr int64_t kMinPremultiplyPart = 16384;
 
 // Exports the picture's pixels with the map "BGRA" as values of the given type and
 // size to target, in bands of rows side by side: each band reads its own rows of the
@@ -389,7 +391,7 @@ void Preprocessor::adopt(Magick::Image& taken)
     // The decoded picture is no longer needed: release it before the premultiplied
     // one is built, so a large picture never needs both at once.
     taken = Magick::Image();
-    premultiply(pixels);
+    premultiply(pixels, pool);
     Magick::Image built = pixels.pixelCount() ? imageFromBgra(pixels.data, pixels.width, pixels.height)
                                               : Magick::Image();
     *image = built;
@@ -423,23 +425,27 @@ void Preprocessor::writePicture(const BgraImage& source)
     writeBgraPixels(*image, source);
 }
 
-void Preprocessor::premultiply(BgraImage& pixels)
+void Preprocessor::premultiply(BgraImage& pixels, ThreadPool* pool)
 {
     const float byteScale = 1.0f / 255.0f;
     const int64_t n = pixels.pixelCount();
     uint32_t* data = pixels.data;
-    for (int64_t i = 0; i < n; ++i) {
-        const uint32_t p = data[i];
-        const uint8_t a = pixelAlpha(p);
-        const float s = float(a) * byteScale;
-        data[i] = packBgra(uint8_t(float(pixelBlue(p)) * s), uint8_t(float(pixelGreen(p)) * s),
-                           uint8_t(float(pixelRed(p)) * s), a);
-    }
+    const int32_t parts = ThreadPool::partCount(n, kMinPremultiplyPart);
+    ThreadPool::runOn(pool, parts, [&](int32_t part) {
+        const int64_t end = ThreadPool::partBegin(n, parts, part + 1);
+        for (int64_t i = ThreadPool::partBegin(n, parts, part); i < end; ++i) {
+            const uint32_t p = data[i];
+            const uint8_t a = pixelAlpha(p);
+            const float s = float(a) * byteScale;
+            data[i] = packBgra(uint8_t(float(pixelBlue(p)) * s), uint8_t(float(pixelGreen(p)) * s),
+                               uint8_t(float(pixelRed(p)) * s), a);
+        }
+    });
 }
 
 void Preprocessor::premultiplyAlpha()
 {
-    premultiply(*inputImage);
+    premultiply(*inputImage, pool);
     writeBgraPixels(*image, *inputImage);
 }
 

@@ -106,8 +106,9 @@ public:
     void markStale() { isFiltered = 0; }
 
     void premultiplyAlpha();
-    // trunc(channel * alpha / 255) for blue, green and red of every pixel.
-    static void premultiply(BgraImage& pixels);
+    // trunc(channel * alpha / 255) for blue, green and red of every pixel (in parts on
+    // the pool when one is given).
+    static void premultiply(BgraImage& pixels, ThreadPool* pool = nullptr);
 
     // factor = ceil(sqrt(width*height / maximumPixels)), new size = ceil(size / factor).
     static void shrinkFactor(int32_t width, int32_t height, int64_t maximumPixels,
