@@ -193,6 +193,7 @@ void CoverageRasterizer::prepare()
     }
     loopStarts_[shapes.size] = int32_t(totalLoop);
     edgeTurnings_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
+    loopPoints_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
     edgeWeights_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
     shapePartCount_ = partCount(totalLoop, minShapePart_);
     shapeParts_.resize(shapePartCount_ + 1);
@@ -483,16 +484,14 @@ void CoverageRasterizer::weighEdges(Part& part, int32_t s)
 {
     // An edge makes about two entries per grid line it crosses, and one for its start.
     // A far or non-finite node (the shape is troubled) weighs as a crossing of the image.
-    const Shape& shape = shapeTable_->shapes[s];
-    const int32_t n = shape.loop.size;
-    const ContourNode* nodes = shapeTable_->nodes.data;
-    const int32_t* loop = shape.loop.data;
+    const int32_t n = shapeTable_->shapes[s].loop.size;
+    const Point2* points = loopPoints_.data + loopStarts_[s];
     int64_t* weights = edgeWeights_.data + loopStarts_[s];
     const double most = double(cols_) + double(rows_) + 2.0;
     for (int32_t i = 0; i < n; ++i) {
         if (n >= 2) {
-            const ContourNode& a = nodes[loop[i]];
-            const ContourNode& b = nodes[loop[i + 1 == n ? 0 : i + 1]];
+            const Point2& a = points[i];
+            const Point2& b = points[i + 1 == n ? 0 : i + 1];
             double lines = std::fabs(std::floor(b.x) - std::floor(a.x)) + std::fabs(std::floor(b.y) - std::floor(a.y));
             if (!(lines < most))
                 lines = most;
@@ -537,6 +536,9 @@ void CoverageRasterizer::measureTurning(Part& part, int32_t s)
         return;
     const ContourNode* nodes = shapeTable_->nodes.data;
     const int32_t* loop = shape.loop.data;
+    Point2* points = loopPoints_.data + loopStarts_[s];
+    for (int32_t i = 0; i < n; ++i)
+        points[i] = Point2{nodes[loop[i]].x, nodes[loop[i]].y};
 
     // Headings are pseudo-angles (a period of 4 in place of 2 pi, see diamondAngle):
     // the turning is only compared with zero and with whole turns, which they keep,
@@ -544,8 +546,8 @@ void CoverageRasterizer::measureTurning(Part& part, int32_t s)
     // The heading of the first edge that has one (a zero-length edge has none).
     double heading = 0.0;
     for (int32_t i = 0; i < n; ++i) {
-        const ContourNode& a = nodes[loop[i]];
-        const ContourNode& b = nodes[loop[i + 1 == n ? 0 : i + 1]];
+        const Point2& a = points[i];
+        const Point2& b = points[i + 1 == n ? 0 : i + 1];
         if (a.x != b.x || a.y != b.y) {
             heading = diamondAngle(b.x - a.x, b.y - a.y);
             break;
@@ -557,8 +559,8 @@ void CoverageRasterizer::measureTurning(Part& part, int32_t s)
         const int32_t a = i == n ? 0 : i;
         const int32_t b = a + 1 == n ? 0 : a + 1;
         if (i > 0) {
-            const double dx = nodes[loop[b]].x - nodes[loop[a]].x;
-            const double dy = nodes[loop[b]].y - nodes[loop[a]].y;
+            const double dx = points[b].x - points[a].x;
+            const double dy = points[b].y - points[a].y;
             // A zero-length edge has no heading; it keeps the previous one.
             if (dx != 0.0 || dy != 0.0) {
                 const double next = diamondAngle(dx, dy);
@@ -616,10 +618,8 @@ inline void CoverageRasterizer::addEntry(Part& part, int64_t cx, int64_t cy, int
 
 void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t j)
 {
-    const Shape& shape = shapeTable_->shapes[s];
-    const ContourNode& P = shapeTable_->nodes[shape.loop[i]];
-    const ContourNode& Q = shapeTable_->nodes[shape.loop[j]];
-    const double px = P.x, py = P.y, qx = Q.x, qy = Q.y;
+    const Point2* points = loopPoints_.data + loopStarts_[s];
+    const double px = points[i].x, py = points[i].y, qx = points[j].x, qy = points[j].y;
     // Non-finite or wildly distant nodes cannot be rasterized; the shape is troubled.
     const double farX = 2.0 * cols_ + 16.0, farY = 2.0 * rows_ + 16.0;
     if (!(std::fabs(px) < farX && std::fabs(qx) < farX && std::fabs(py) < farY && std::fabs(qy) < farY)) {
@@ -1283,7 +1283,6 @@ inline void CoverageRasterizer::addShare(Part& part, Point2* direct, int32_t nod
 void CoverageRasterizer::addCellGradient(Part& part, Point2* direct, int32_t slot, int32_t runBegin, int32_t runEnd)
 {
     const Array1D<Shape>& shapes = shapeTable_->shapes;
-    const ContourNode* nodes = shapeTable_->nodes.data;
     const int64_t cell = touched_[slot].cell;
     const double col = double(cell % cols_);
     const double row = double(cell / cols_);
@@ -1294,6 +1293,7 @@ void CoverageRasterizer::addCellGradient(Part& part, Point2* direct, int32_t slo
         const Shape& shape = shapes[run.shape];
         const int32_t* loop = shape.loop.data;
         const int32_t n = shape.loop.size;
+        const Point2* points = loopPoints_.data + loopStarts_[run.shape];
         // Each point's derivative of the doubled area: (y_next - y_prev, x_prev - x_next).
         for (int32_t j = run.begin; j < run.end; ++j) {
             const PolygonPoint& e = pts[j];
@@ -1309,10 +1309,11 @@ void CoverageRasterizer::addCellGradient(Part& part, Point2* direct, int32_t slo
                 addShare(part, direct, loop[e.position], gx, gy);
             } else {
                 // A crossing slides along its grid line when the edge's nodes move.
+                const int32_t ja = nextPosition(e.position, n);
                 const int32_t ia = loop[e.position];
-                const int32_t ib = loop[nextPosition(e.position, n)];
-                const double A[2] = {nodes[ia].x, nodes[ia].y};
-                const double B[2] = {nodes[ib].x, nodes[ib].y};
+                const int32_t ib = loop[ja];
+                const double A[2] = {points[e.position].x, points[e.position].y};
+                const double B[2] = {points[ja].x, points[ja].y};
                 const double P[2] = {col + e.x, row + e.y};
                 int f, v;
                 if ((!(e.kind & OnHorizontalLine) && A[0] != B[0]) || A[1] == B[1]) {

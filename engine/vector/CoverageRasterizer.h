@@ -321,6 +321,10 @@ private:
     // again when the cells' polygons are closed).
     Array1D<int32_t> loopStarts_;
     Array1D<float> edgeTurnings_;
+    // The node at each loop position, copied when the turnings are measured: the later
+    // passes of the evaluation and its gradient read the nodes in loop order from here
+    // rather than all over the node table.
+    Array1D<Point2> loopPoints_;
     // At each loop position, the weight of the edges of its turning part up to it.
     Array1D<int64_t> edgeWeights_;
     // The turning parts: part k holds the shapes shapeParts_[k] .. shapeParts_[k + 1] - 1.
