@@ -1309,33 +1309,34 @@ void CoverageRasterizer::addCellGradient(Part& part, Point2* direct, int32_t slo
                 addShare(part, direct, loop[e.position], gx, gy);
             } else {
                 // A crossing slides along its grid line when the edge's nodes move.
+                // The edge is parametrised by its free coordinate f (x when alongX),
+                // the other one, v, follows it. Plain scalars rather than arrays indexed
+                // by f and v: the shares are then read back without a stall.
                 const int32_t ja = nextPosition(e.position, n);
                 const int32_t ia = loop[e.position];
                 const int32_t ib = loop[ja];
-                const double A[2] = {points[e.position].x, points[e.position].y};
-                const double B[2] = {points[ja].x, points[ja].y};
-                const double P[2] = {col + e.x, row + e.y};
-                int f, v;
-                if ((!(e.kind & OnHorizontalLine) && A[0] != B[0]) || A[1] == B[1]) {
-                    v = 1;
-                    f = 0;
-                } else {
-                    v = 0;
-                    f = 1;
-                }
-                const double span = A[f] - B[f];
+                const Point2& a = points[e.position];
+                const Point2& b = points[ja];
+                const bool alongX = (!(e.kind & OnHorizontalLine) && a.x != b.x) || a.y == b.y;
+                const double af = alongX ? a.x : a.y, bf = alongX ? b.x : b.y;
+                const double av = alongX ? a.y : a.x, bv = alongX ? b.y : b.x;
+                const double span = af - bf;
                 if (span == 0.0)
                     continue;
-                const double sA = (P[f] - B[f]) / span;
-                const double m = (A[v] - B[v]) / span;
-                const double share = v == 0 ? gx : gy;
-                double dA[2], dB[2];
-                dA[v] = sA * share;
-                dA[f] = -sA * m * share;
-                dB[v] = (1.0 - sA) * share;
-                dB[f] = -(1.0 - sA) * m * share;
-                addShare(part, direct, ia, dA[0], dA[1]);
-                addShare(part, direct, ib, dB[0], dB[1]);
+                const double sA = ((alongX ? col + e.x : row + e.y) - bf) / span;
+                const double m = (av - bv) / span;
+                const double share = alongX ? gy : gx;
+                const double onA = sA * share;
+                const double offA = -sA * m * share;
+                const double onB = (1.0 - sA) * share;
+                const double offB = -(1.0 - sA) * m * share;
+                if (alongX) {
+                    addShare(part, direct, ia, offA, onA);
+                    addShare(part, direct, ib, offB, onB);
+                } else {
+                    addShare(part, direct, ia, onA, offA);
+                    addShare(part, direct, ib, onB, offB);
+                }
             }
         }
     }
