@@ -577,7 +577,7 @@ void ShapeTable::testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* c
         return;
     for (int32_t j = begin; j < end; ++j) {
         const int32_t ia = loop[j];
-        const int32_t ib = loop[(j + 1) % n];
+        const int32_t ib = loop[j + 1 == n ? 0 : j + 1];
         const ContourNode& a = nodes[ia];
         const ContourNode& b = nodes[ib];
         const Point2 pa = positionOf(a);
@@ -602,7 +602,7 @@ void ShapeTable::testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* c
             if (m < 3 || entry.position >= m)
                 continue;
             const int32_t ix = other[entry.position];
-            const int32_t iy = other[(entry.position + 1) % m];
+            const int32_t iy = other[entry.position + 1 == m ? 0 : entry.position + 1];
             if (iy == ib && entry.shape == s) {
                 // The loop passes through b twice: do the two passes cross there?
                 const int32_t ic = loop[(j + 2) % n];
