@@ -803,14 +803,52 @@ void CoverageRasterizer::numberCells()
     pool_->run(edgePartCount_, [this](int32_t k) { numberOwnedCells(parts_[size_t(k)]); });
 
     // A cell that several parts touch: the entries of the later parts follow those of
-    // the earlier ones, in part order.
-    for (int32_t k = 1; k < edgePartCount_; ++k)
-        forEachCellMarked(parts_[size_t(k)], kSharedCell, cellSlots_.data, [this](PartCell& cell) {
-            const int32_t slot = int32_t(uint32_t(cellSlots_[cell.index]));
-            cell.slot = slot;
-            cell.rankBase = slotBegin_[slot + 1];
-            slotBegin_[slot + 1] += cell.count;
-        });
+    // the earlier ones, in part order. Each part finds the slots of its shared cells and
+    // lists them by range of slots; then each range takes the parts' lists in part order
+    // (part 0 shares no cell: it is the first part of all its cells).
+    const int32_t ranges = edgePartCount_;
+    pool_->run(edgePartCount_, [&](int32_t k) { listSharedCells(parts_[size_t(k)], ranges); });
+    pool_->run(ranges, [&](int32_t r) {
+        for (int32_t k = 1; k < edgePartCount_; ++k) {
+            Part& part = parts_[size_t(k)];
+            for (int32_t i = part.sharedBegin[r]; i < part.sharedBegin[r + 1]; ++i) {
+                PartCell& cell = part.cells[part.sharedByRange[i]];
+                cell.rankBase = slotBegin_[cell.slot + 1];
+                slotBegin_[cell.slot + 1] += cell.count;
+            }
+        }
+    });
+}
+
+void CoverageRasterizer::listSharedCells(Part& part, int32_t ranges)
+{
+    // Slot range r holds the slots from touchedCount_ * r / ranges on.
+    if (part.sharedBegin.size < ranges + 1)
+        part.sharedBegin.resize(ranges + 1);
+    int32_t* begin = part.sharedBegin.data;
+    std::fill(begin, begin + ranges + 1, 0);
+    int32_t shared = 0;
+    forEachCellMarked(part, kSharedCell, cellSlots_.data, [&](PartCell& cell) {
+        if (part.sharedCells.size == shared)
+            growKeeping(part.sharedCells, shared);
+        cell.slot = int32_t(uint32_t(cellSlots_[cell.index]));
+        part.sharedCells[shared++] = int32_t(&cell - part.cells.data);
+        ++begin[int64_t(cell.slot) * ranges / touchedCount_ + 1];
+    });
+    if (shared == 0)
+        return;
+    for (int32_t r = 0; r < ranges; ++r)
+        begin[r + 1] += begin[r];
+    if (part.sharedByRange.size < shared)
+        part.sharedByRange.resize(part.sharedCells.size);
+    for (int32_t i = 0; i < shared; ++i) {
+        const int32_t c = part.sharedCells[i];
+        part.sharedByRange[begin[int64_t(part.cells[c].slot) * ranges / touchedCount_]++] = c;
+    }
+    // begin[r] now ends range r: shift back so that range r is begin[r] .. begin[r + 1].
+    for (int32_t r = ranges; r > 0; --r)
+        begin[r] = begin[r - 1];
+    begin[0] = 0;
 }
 
 void CoverageRasterizer::numberSinglePart(Part& part)

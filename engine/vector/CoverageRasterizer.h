@@ -197,6 +197,11 @@ private:
         // slot of the first of them.
         int32_t ownedCount = 0;
         int32_t firstSlot = 0;
+        // The places in cells of the cells an earlier part numbered, in cell order, and
+        // again by range of their slots (range r is sharedBegin[r] .. sharedBegin[r + 1]).
+        Array1D<int32_t> sharedCells;
+        Array1D<int32_t> sharedByRange;
+        Array1D<int32_t> sharedBegin;
         Array1D<int32_t> hashCells;
         Array1D<int32_t> hashIds;
     };
@@ -228,6 +233,9 @@ private:
     void claimPartCells(int32_t k);
     void findOwnedCells(int32_t k);
     void numberOwnedCells(Part& part);
+    // Lists the part's cells that an earlier part numbered by range of their slots (see
+    // numberCells).
+    void listSharedCells(Part& part, int32_t ranges);
     // Calls visit on each of the part's cells whose slot holds mark, in order, fetching
     // ahead the records (indexed by blocked cell index) that it will read.
     template <typename Record, typename Visit>
