@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -1240,9 +1241,13 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
     // sum it, followed by the caller's later terms. One thread takes all nodes as one
     // range.
     const int32_t nodeCount = shapeTable_->nodeCount;
-    const int32_t ranges = partCount(nodeCount, minNodeRange_);
-    const int32_t rangeSize = std::max<int32_t>(1, (nodeCount + ranges - 1) / ranges);
-    const auto rangeBegin = [&](int32_t r) { return std::min(nodeCount, r * rangeSize); };
+    // Ranges of 2^rangeShift nodes, at least as many as the node count asks for: a
+    // share finds its range by a shift.
+    const int32_t wanted = partCount(nodeCount, minNodeRange_);
+    const int32_t rangeShift = wanted == 1 ? 31 : std::bit_width(uint32_t(nodeCount / wanted)) - 1;
+    const int64_t rangeSize = int64_t(1) << rangeShift;
+    const int32_t ranges = wanted == 1 ? 1 : int32_t((int64_t(nodeCount) + rangeSize - 1) >> rangeShift);
+    const auto rangeBegin = [&](int32_t r) { return int32_t(std::min<int64_t>(nodeCount, r * rangeSize)); };
     if (slotPartCount_ == 1 && ranges == 1) {
         // One part and one range: the shares go straight to the nodes, in cell order.
         pool_->run(alongside.count, alongside.task);
@@ -1267,12 +1272,12 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
         int32_t* begin = part.rangeBegin.data;
         std::fill(begin, begin + ranges + 1, 0);
         for (int32_t i = 0; i < part.shareCount; ++i)
-            ++begin[part.shares[i].node / rangeSize + 1];
+            ++begin[(part.shares[i].node >> rangeShift) + 1];
         for (int32_t r = 0; r < ranges; ++r)
             begin[r + 1] += begin[r];
         for (int32_t i = 0; i < part.shareCount; ++i) {
             const GradientShare& share = part.shares[i];
-            part.rangedShares[begin[share.node / rangeSize]++] = share;
+            part.rangedShares[begin[share.node >> rangeShift]++] = share;
         }
         // begin[r] now ends range r: shift back so that range r is begin[r] .. begin[r + 1].
         for (int32_t r = ranges; r > 0; --r)
