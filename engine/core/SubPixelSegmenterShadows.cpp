@@ -18,8 +18,10 @@
 
 namespace {
 
-// Pixels per task of the colour-axis distances, at least.
+// Pixels per task of the colour-axis distances, at least, and per block of them (the
+// distances of a block are kept until they are added).
 constexpr int64_t kMinPixelPart = 16384;
+constexpr int64_t kDistanceBlock = int64_t(1) << 20;
 
 } // namespace
 
@@ -57,19 +59,20 @@ void SubPixelSegmenter::computeShadowFeatures()
     const float* curvature = derivativeImage->curvature.data;
     const uint8_t* band = boundaryBand->band.data;
     // Sums of the colour outer products per region (double: a float sum over a large
-    // region would swamp the covariance).
-    std::vector<double> outer(size_t(labelCount) * 16, 0.0);
+    // region would swamp the covariance): rows 0 and 1 of each region's 4 x 4 block in
+    // one array, rows 2 and 3 in another.
+    std::vector<double> outerLow(size_t(labelCount) * 8, 0.0);
+    std::vector<double> outerHigh(size_t(labelCount) * 8, 0.0);
     // Every sum runs over the pixels in order. The tasks split the sums, not the
     // pixels, so each sum is added in the same order whatever the thread count: task 0
-    // takes the gradient sums, 1 the curvature sums, 2 the core pixels, 3 .. 6 one row
-    // of the outer products each. Each task adds into an array of its own (sums of
+    // takes the gradient sums, 1 the curvature sums, 2 the core pixels, 3 and 4 the two
+    // halves of the outer products. Each task adds into an array of its own (sums of
     // different tasks on one cache line would slow every thread down).
-    const size_t labels4 = size_t(labelCount) * 4;
-    std::vector<std::vector<double>> taskSums(7);
-    ThreadPool::runOn(pool, 7, [&](int32_t task) {
-        std::vector<double>& sums = taskSums[size_t(task)];
-        sums.assign(task < 2 ? size_t(labelCount) * 2 : task == 2 ? size_t(labelCount) : labels4, 0.0);
+    std::vector<std::vector<double>> taskSums(3);
+    ThreadPool::runOn(pool, 5, [&](int32_t task) {
         if (task < 2) {
+            std::vector<double>& sums = taskSums[size_t(task)];
+            sums.assign(size_t(labelCount) * 2, 0.0);
             const float* values = task == 0 ? gradient : curvature;
             for (int64_t p = 0; p < total; ++p) {
                 double* sum = sums.data() + size_t(labels[p]) * 2;
@@ -78,17 +81,21 @@ void SubPixelSegmenter::computeShadowFeatures()
                 sum[1] += std::sqrt(v);
             }
         } else if (task == 2) {
+            std::vector<double>& sums = taskSums[2];
+            sums.assign(size_t(labelCount), 0.0);
             for (int64_t p = 0; p < total; ++p)
                 if (band[p] == 0)
                     sums[size_t(labels[p])] += 1.0;
         } else {
-            const int r = task - 3;
+            const int firstRow = task == 3 ? 0 : 2;
+            double* half = (task == 3 ? outerLow : outerHigh).data();
             for (int64_t p = 0; p < total; ++p) {
                 Color4f color;
                 color.setFromPacked(image[p], 1.0f / 255.0f);
-                double* m = sums.data() + size_t(labels[p]) * 4;
-                for (int col = 0; col < 4; ++col)
-                    m[col] += double(color[r]) * double(color[col]);
+                double* m = half + size_t(labels[p]) * 8;
+                for (int r = 0; r < 2; ++r)
+                    for (int col = 0; col < 4; ++col)
+                        m[4 * r + col] += double(color[firstRow + r]) * double(color[col]);
             }
         }
     });
@@ -99,9 +106,6 @@ void SubPixelSegmenter::computeShadowFeatures()
         f[ShadowFeatures::curve_ssq] = taskSums[1][size_t(i) * 2];
         f[ShadowFeatures::curve_srs] = taskSums[1][size_t(i) * 2 + 1];
         f[ShadowFeatures::num_core_pixels] = taskSums[2][size_t(i)];
-        for (int r = 0; r < 4; ++r)
-            for (int col = 0; col < 4; ++col)
-                outer[size_t(i) * 16 + size_t(4 * r + col)] = taskSums[size_t(3 + r)][size_t(i) * 4 + size_t(col)];
     }
     std::vector<std::vector<double>>().swap(taskSums);
     derivativeImage->release();
@@ -121,30 +125,37 @@ void SubPixelSegmenter::computeShadowFeatures()
         for (int c = 0; c < 4; ++c)
             mean[c] = record.sums[c] / n;
         double covariance[16];
-        const double* m = outer.data() + size_t(i) * 16;
-        for (int r = 0; r < 4; ++r)
+        for (int r = 0; r < 4; ++r) {
+            const double* m = (r < 2 ? outerLow : outerHigh).data() + size_t(i) * 8 + 4 * (r % 2);
             for (int col = 0; col < 4; ++col)
-                covariance[4 * r + col] = m[4 * r + col] / n - mean[r] * mean[col];
+                covariance[4 * r + col] = m[col] / n - mean[r] * mean[col];
+        }
         principalAxis(covariance, axis);
     }
-    std::vector<double>().swap(outer);
+    std::vector<double>().swap(outerLow);
+    std::vector<double>().swap(outerHigh);
     reportProgress(4, 30, 2);
 
-    // The distances side by side, then their sums in pixel order.
-    std::vector<double> distances(static_cast<size_t>(total));
-    const int32_t parts = ThreadPool::partCount(total, kMinPixelPart);
-    ThreadPool::runOn(pool, parts, [&](int32_t part) {
-        const int64_t end = ThreadPool::partBegin(total, parts, part + 1);
-        for (int64_t p = ThreadPool::partBegin(total, parts, part); p < end; ++p) {
-            Color4f color;
-            color.setFromPacked(image[p], 1.0f / 255.0f);
-            const double pixel[4] = {double(color[0]), double(color[1]), double(color[2]), double(color[3])};
-            const double* mean = axes.data() + size_t(labels[p]) * 8;
-            distances[size_t(p)] = distanceFromAxis(pixel, mean, mean + 4);
-        }
-    });
-    for (int64_t p = 0; p < total; ++p)
-        shadowFeatures[size_t(labels[p])][ShadowFeatures::principal_axis_residual] += distances[size_t(p)];
+    // The distances side by side, a block of pixels at a time, then their sums in
+    // pixel order.
+    std::vector<double> distances(static_cast<size_t>(std::min(total, kDistanceBlock)));
+    for (int64_t first = 0; first < total; first += kDistanceBlock) {
+        const int64_t count = std::min(total - first, kDistanceBlock);
+        const int32_t parts = ThreadPool::partCount(count, kMinPixelPart);
+        ThreadPool::runOn(pool, parts, [&](int32_t part) {
+            const int64_t end = ThreadPool::partBegin(count, parts, part + 1);
+            for (int64_t k = ThreadPool::partBegin(count, parts, part); k < end; ++k) {
+                const int64_t p = first + k;
+                Color4f color;
+                color.setFromPacked(image[p], 1.0f / 255.0f);
+                const double pixel[4] = {double(color[0]), double(color[1]), double(color[2]), double(color[3])};
+                const double* mean = axes.data() + size_t(labels[p]) * 8;
+                distances[size_t(k)] = distanceFromAxis(pixel, mean, mean + 4);
+            }
+        });
+        for (int64_t k = 0; k < count; ++k)
+            shadowFeatures[size_t(labels[first + k])][ShadowFeatures::principal_axis_residual] += distances[size_t(k)];
+    }
     std::vector<double>().swap(distances);
     std::vector<double>().swap(axes);
     reportProgress(4, 30, 3);
