@@ -160,6 +160,7 @@ void ThreadPool::startWorkers()
     // A worker waits for the first job opened after now, however late it starts.
     const uint64_t current = generation_.load();
     runs_ = std::make_unique<TaskRun[]>(size_t(threadCount_) + 1);
+    inJob_ = std::make_unique<WorkerFlag[]>(size_t(threadCount_));
     workers_.reserve(size_t(threadCount_ - 1));
     for (int32_t t = 1; t < threadCount_; ++t)
         workers_.emplace_back(&ThreadPool::workerLoop, this, t, current);
@@ -204,8 +205,8 @@ void ThreadPool::runWithExtras(int32_t count, int32_t extras, const std::functio
     }
     if (workers_.empty())
         startWorkers();
-    // No worker is inside a job now (the last run() saw active_ at zero after closing
-    // its job), so the job can be written without a lock.
+    // No worker is inside a job now (the last run() saw every worker's flag clear after
+    // closing its job), so the job can be written without a lock.
     task_ = &task;
     // Thread t's run starts at the ceiling of t / threadCount_ of the tasks, so the
     // caller's run holds task 0 however few tasks there are. Task 0 is the caller's
@@ -242,10 +243,16 @@ void ThreadPool::runWithExtras(int32_t count, int32_t extras, const std::functio
     // Every task is taken: close the job, then wait for the workers still running one.
     // A worker that comes only now finds the job closed and does not hold the caller up.
     generation_.fetch_add(1);
-    if (!spinUntil([this] { return active_.load() == 0; }, spins_ ? kCallerSpin : kNoSpin)) {
+    const auto idle = [this] {
+        for (int32_t t = 1; t < threadCount_; ++t)
+            if (inJob_[t].value.load())
+                return false;
+        return true;
+    };
+    if (!spinUntil(idle, spins_ ? kCallerSpin : kNoSpin)) {
         std::unique_lock<std::mutex> lock(mutex_);
         callerSleeps_.store(true);
-        done_.wait(lock, [this] { return active_.load() == 0; });
+        done_.wait(lock, idle);
         callerSleeps_.store(false);
     }
     task_ = nullptr;
@@ -286,9 +293,10 @@ void ThreadPool::runTask(int32_t k)
     }
 }
 
-void ThreadPool::leaveJob()
+void ThreadPool::leaveJob(int32_t self)
 {
-    if (active_.fetch_sub(1) == 1 && callerSleeps_.load()) {
+    inJob_[self].value.store(false);
+    if (callerSleeps_.load()) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
         }
@@ -312,9 +320,9 @@ void ThreadPool::workerLoop(int32_t self, uint64_t seen)
             return;
         if (!(generation & 1))
             continue;  // no job open
-        active_.fetch_add(1);
+        inJob_[self].value.store(true);
         if (generation_.load() == generation)
             work(self);
-        leaveJob();
+        leaveJob(self);
     }
 }

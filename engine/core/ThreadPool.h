@@ -86,8 +86,8 @@ private:
     void work(int32_t self);
     // Runs task k, keeping its exception when it is the lowest-numbered one so far.
     void runTask(int32_t k);
-    // A worker is done with the job it counted itself into.
-    void leaveJob();
+    // A worker is done with the job it entered: it clears its flag.
+    void leaveJob(int32_t self);
 
     int32_t threadCount_ = 1;
     // Whether waiting threads spin before they sleep: not with more threads than processors.
@@ -96,9 +96,9 @@ private:
 
     // The current job: written by the calling thread before generation_ turns odd (the
     // job is open), read by the workers that saw it turn. generation_ turns even again
-    // when the caller has run out of tasks; a worker counts itself into active_ and then
+    // when the caller has run out of tasks; a worker raises its flag in inJob_ and then
     // checks that the job it saw is still open, so once the caller has closed the job
-    // and seen active_ at zero, no worker touches the job any more.
+    // and seen every flag clear, no worker touches the job any more.
     const std::function<void(int32_t)>* task_ = nullptr;
     std::atomic<uint64_t> generation_{0};
     std::atomic<bool> stopping_{false};
@@ -112,8 +112,12 @@ private:
     std::unique_ptr<TaskRun[]> runs_;
     // failed_ ends the handing out early.
     std::atomic<bool> failed_{false};
-    // Workers inside the current job.
-    std::atomic<int32_t> active_{0};
+    // Per worker, whether it is inside the current job; each flag on a cache line of
+    // its own, so that workers entering and leaving a job do not queue for one line.
+    struct alignas(64) WorkerFlag {
+        std::atomic<bool> value{false};
+    };
+    std::unique_ptr<WorkerFlag[]> inJob_;
     // Sleeping is the slow path: a worker spins a while for the next job, and the
     // caller spins a while for the workers to finish; either sleeps only after that,
     // and is only woken (under mutex_) when it announced that it sleeps.
