@@ -55,6 +55,25 @@ void growKeeping(Array1D<T>& a, int32_t used)
     a.swap(bigger);
 }
 
+// Stable counting sort of items[0 .. count) into out by range(item), a range number in
+// [0, ranges): afterwards range r is out[begin[r] .. begin[r + 1]) (begin has
+// ranges + 1 places).
+template <typename T, typename Range>
+void sortByRange(const T* items, int32_t count, int32_t ranges, Range range, T* out, int32_t* begin)
+{
+    std::fill(begin, begin + ranges + 1, 0);
+    for (int32_t i = 0; i < count; ++i)
+        ++begin[range(items[i]) + 1];
+    for (int32_t r = 0; r < ranges; ++r)
+        begin[r + 1] += begin[r];
+    for (int32_t i = 0; i < count; ++i)
+        out[begin[range(items[i])]++] = items[i];
+    // begin[r] now ends range r: shift back so that range r is begin[r] .. begin[r + 1].
+    for (int32_t r = ranges; r > 0; --r)
+        begin[r] = begin[r - 1];
+    begin[0] = 0;
+}
+
 // floor and ceil of coordinates already known to be small, without a library call.
 inline int64_t floorToInt(double v)
 {
@@ -823,33 +842,23 @@ void CoverageRasterizer::numberCells()
 
 void CoverageRasterizer::listSharedCells(Part& part, int32_t ranges)
 {
-    // Slot range r holds the slots from touchedCount_ * r / ranges on.
     if (part.sharedBegin.size < ranges + 1)
         part.sharedBegin.resize(ranges + 1);
-    int32_t* begin = part.sharedBegin.data;
-    std::fill(begin, begin + ranges + 1, 0);
     int32_t shared = 0;
     forEachCellMarked(part, kSharedCell, cellSlots_.data, [&](PartCell& cell) {
         if (part.sharedCells.size == shared)
             growKeeping(part.sharedCells, shared);
         cell.slot = int32_t(uint32_t(cellSlots_[cell.index]));
         part.sharedCells[shared++] = int32_t(&cell - part.cells.data);
-        ++begin[int64_t(cell.slot) * ranges / touchedCount_ + 1];
     });
-    if (shared == 0)
-        return;
-    for (int32_t r = 0; r < ranges; ++r)
-        begin[r + 1] += begin[r];
     if (part.sharedByRange.size < shared)
         part.sharedByRange.resize(part.sharedCells.size);
-    for (int32_t i = 0; i < shared; ++i) {
-        const int32_t c = part.sharedCells[i];
-        part.sharedByRange[begin[int64_t(part.cells[c].slot) * ranges / touchedCount_]++] = c;
-    }
-    // begin[r] now ends range r: shift back so that range r is begin[r] .. begin[r + 1].
-    for (int32_t r = ranges; r > 0; --r)
-        begin[r] = begin[r - 1];
-    begin[0] = 0;
+    // Slot range r holds the slots from touchedCount_ * r / ranges on.
+    const PartCell* cells = part.cells.data;
+    const int64_t touched = touchedCount_;
+    sortByRange(part.sharedCells.data, shared, ranges,
+                [=](int32_t c) { return int32_t(int64_t(cells[c].slot) * ranges / touched); },
+                part.sharedByRange.data, part.sharedBegin.data);
 }
 
 void CoverageRasterizer::numberSinglePart(Part& part)
@@ -1264,25 +1273,13 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
         addSlotsGradient(part, nullptr, slotPartBegin(k), slotPartBegin(k + 1));
         if (ranges == 1)
             return;
-        // Stable counting sort of the shares by node range.
         if (part.rangeBegin.size < ranges + 1)
             part.rangeBegin.resize(ranges + 1);
         if (part.rangedShares.size < part.shareCount)
             part.rangedShares.resize(part.shares.size);
-        int32_t* begin = part.rangeBegin.data;
-        std::fill(begin, begin + ranges + 1, 0);
-        for (int32_t i = 0; i < part.shareCount; ++i)
-            ++begin[(part.shares[i].node >> rangeShift) + 1];
-        for (int32_t r = 0; r < ranges; ++r)
-            begin[r + 1] += begin[r];
-        for (int32_t i = 0; i < part.shareCount; ++i) {
-            const GradientShare& share = part.shares[i];
-            part.rangedShares[begin[share.node >> rangeShift]++] = share;
-        }
-        // begin[r] now ends range r: shift back so that range r is begin[r] .. begin[r + 1].
-        for (int32_t r = ranges; r > 0; --r)
-            begin[r] = begin[r - 1];
-        begin[0] = 0;
+        sortByRange(part.shares.data, part.shareCount, ranges,
+                    [rangeShift](const GradientShare& share) { return share.node >> rangeShift; },
+                    part.rangedShares.data, part.rangeBegin.data);
     });
     // With one range, a part's shares are its range as they stand.
     pool_->run(ranges, [&](int32_t r) {
