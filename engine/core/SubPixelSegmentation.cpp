@@ -444,10 +444,14 @@ void SubPixelSegmentation::refreshPixelCosts()
             }
         return costed;
     };
-    std::vector<int32_t> ringStarts(size_t(labelCount) + 1, 0);
-    for (int32_t i = 0; i < labelCount; ++i)
-        ringStarts[size_t(i) + 1] = ringStarts[size_t(i)] + int32_t(subSegment(i).ringPixels.size());
-    const int32_t parts = pixelMap->merged ? 1 : ThreadPool::partCount(ringStarts.back(), kMinCostPart);
+    std::vector<int32_t> ringStarts;
+    int32_t parts = 1;
+    if (!pixelMap->merged) {
+        ringStarts.assign(size_t(labelCount) + 1, 0);
+        for (int32_t i = 0; i < labelCount; ++i)
+            ringStarts[size_t(i) + 1] = ringStarts[size_t(i)] + int32_t(subSegment(i).ringPixels.size());
+        parts = ThreadPool::partCount(ringStarts.back(), kMinCostPart);
+    }
     if (parts <= 1) {
         costRegions(*unmixer, 0, labelCount);
     } else {
