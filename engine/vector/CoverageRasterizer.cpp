@@ -718,11 +718,15 @@ void CoverageRasterizer::rasterizeEdge(Part& part, int32_t s, int32_t i, int32_t
             addEntry(part, ix, iy - 1, 0x183, cx, cy, i, s);
             addEntry(part, ix - 1, iy - 1, 0x183, cx, cy, i, s);
         } else if (horizontal) {
-            addEntry(part, ix, iy, OnHorizontalLine | OnCellBoundary, cx, cy, i, s);
-            addEntry(part, ix, iy - 1, OnHorizontalLine | OnCellBoundary, cx, cy, i, s);
+            // The cell the edge leaves first, then the one it enters: consecutive
+            // entries then mostly share their cell.
+            const int64_t below = dy > 0.0 ? 1 : 0;
+            addEntry(part, ix, iy - below, OnHorizontalLine | OnCellBoundary, cx, cy, i, s);
+            addEntry(part, ix, iy - 1 + below, OnHorizontalLine | OnCellBoundary, cx, cy, i, s);
         } else {
-            addEntry(part, ix, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s);
-            addEntry(part, ix - 1, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s);
+            const int64_t right = dx > 0.0 ? 1 : 0;
+            addEntry(part, ix - right, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s);
+            addEntry(part, ix - 1 + right, iy, OnVerticalLine | OnCellBoundary, cx, cy, i, s);
         }
     }
 
@@ -745,22 +749,24 @@ void CoverageRasterizer::groupPartEntries(Part& part)
 {
     // Open addressing on the blocked cell index, at most half full; the positions used
     // are emptied again afterwards, so the table is cleared at the cost of its cells.
+    // The hash keeps the index's low bits: a part's cells lie close together in the
+    // image, so its lookups stay on few cache lines. Indices that share those bits
+    // (cells a multiple of the capacity apart, as a vertical line of cells can be in a
+    // picture whose width is a power of two) are moved apart by their high bits.
     int32_t capacity = 16;
-    while (capacity < 2 * part.entryCount)
+    int32_t capacityBits = 4;
+    while (capacity < 2 * part.entryCount) {
         capacity *= 2;
-    // Each array is checked on its own: an allocation that failed part way leaves the
-    // second one empty.
-    if (part.hashCells.size != capacity) {
-        part.hashCells.resize(capacity);
-        part.hashCells.fill(-1);
+        ++capacityBits;
     }
-    if (part.hashIds.size != capacity)
-        part.hashIds.resize(capacity);
+    if (part.hash.size != capacity) {
+        part.hash.resize(capacity);
+        part.hash.fill(HashSlot{-1, 0});
+    }
     if (part.cells.size < part.entryCount)
         part.cells.resize(std::max(part.entryCount, 2 * part.cells.size));
     const uint32_t mask = uint32_t(capacity - 1);
-    int32_t* hashCells = part.hashCells.data;
-    int32_t* hashIds = part.hashIds.data;
+    HashSlot* hash = part.hash.data;
     PartCell* cells = part.cells.data;
     CellEntry* entries = part.entries.data;
     int32_t count = 0;
@@ -769,16 +775,15 @@ void CoverageRasterizer::groupPartEntries(Part& part)
         const int32_t index = entries[e].slot;
         int32_t id = lastId;
         if (index != lastIndex) {
-            uint32_t h = (uint32_t(index) * 2654435761u) & mask;
-            while (hashCells[h] != index && hashCells[h] >= 0)
+            uint32_t h = (uint32_t(index) + (uint32_t(index) >> capacityBits) * 2654435761u) & mask;
+            while (hash[h].cell != index && hash[h].cell >= 0)
                 h = (h + 1) & mask;
-            if (hashCells[h] < 0) {
-                hashCells[h] = index;
-                hashIds[h] = count;
+            if (hash[h].cell < 0) {
+                hash[h] = HashSlot{index, count};
                 cells[count] = PartCell{index, 0, -1, 0, int32_t(h)};
                 ++count;
             }
-            id = hashIds[h];
+            id = hash[h].id;
             lastIndex = index;
             lastId = id;
         }
@@ -787,7 +792,7 @@ void CoverageRasterizer::groupPartEntries(Part& part)
     }
     part.cellCount = count;
     for (int32_t c = 0; c < count; ++c)
-        hashCells[cells[c].hashPosition] = -1;
+        hash[cells[c].hashPosition].cell = -1;
 }
 
 void CoverageRasterizer::numberCells()

@@ -152,6 +152,12 @@ private:
         int32_t rankBase;
         int32_t hashPosition;
     };
+    // A place of a part's hash table of its cells: the blocked cell index (-1 when
+    // empty) and the cell's place in the part's cell list.
+    struct HashSlot {
+        int32_t cell;
+        int32_t id;
+    };
     // One addition to the gradient of a node, kept until the shares are added in order.
     struct GradientShare {
         int32_t node;
@@ -202,8 +208,7 @@ private:
         Array1D<int32_t> sharedCells;
         Array1D<int32_t> sharedByRange;
         Array1D<int32_t> sharedBegin;
-        Array1D<int32_t> hashCells;
-        Array1D<int32_t> hashIds;
+        Array1D<HashSlot> hash;
     };
 
     void emptyCellLists();
