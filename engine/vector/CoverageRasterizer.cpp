@@ -214,6 +214,7 @@ void CoverageRasterizer::prepare()
     loopStarts_[shapes.size] = int32_t(totalLoop);
     edgeTurnings_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
     loopPoints_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
+    loopNodes_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
     edgeWeights_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
     shapePartCount_ = partCount(totalLoop, minShapePart_);
     shapeParts_.resize(shapePartCount_ + 1);
@@ -557,8 +558,11 @@ void CoverageRasterizer::measureTurning(Part& part, int32_t s)
     const ContourNode* nodes = shapeTable_->nodes.data;
     const int32_t* loop = shape.loop.data;
     Point2* points = loopPoints_.data + loopStarts_[s];
-    for (int32_t i = 0; i < n; ++i)
+    int32_t* loopNodes = loopNodes_.data + loopStarts_[s];
+    for (int32_t i = 0; i < n; ++i) {
         points[i] = Point2{nodes[loop[i]].x, nodes[loop[i]].y};
+        loopNodes[i] = loop[i];
+    }
 
     // Headings are pseudo-angles (a period of 4 in place of 2 pi, see diamondAngle):
     // the turning is only compared with zero and with whole turns, which they keep,
@@ -1040,7 +1044,6 @@ void CoverageRasterizer::appendPoint(Part& part, const CellEntry& entry)
 
 void CoverageRasterizer::closeCellPolygons(Part& part, int32_t slot)
 {
-    const Array1D<Shape>& shapes = shapeTable_->shapes;
     const CellEntry* entries = sorted_.data;
     const int32_t end = slotBegin_[slot + 1];
     part.firstPoint = part.pointCount;
@@ -1061,7 +1064,7 @@ void CoverageRasterizer::closeCellPolygons(Part& part, int32_t slot)
             const PolygonPoint& tail = part.points[part.pointCount - 1];
             const CellEntry& head = entries[first];
             const double headE = perimeterCoordinate(head.kind, head.x, head.y);
-            const int32_t n = shapes[s].loop.size;
+            const int32_t n = loopSize(s);
             if ((tail.kind & OnCellBoundary) && (head.kind & OnCellBoundary) &&
                 !(head.position == nextPosition(tail.position, n) && headE == tail.e))
                 insertCorners(part, part.points[part.pointCount - 1], head.position, headE, s);
@@ -1085,7 +1088,7 @@ void CoverageRasterizer::joinEntries(Part& part, const PolygonPoint& p, const Ce
     if (p.position == q.position)
         return;
     const double qe = perimeterCoordinate(q.kind, q.x, q.y);
-    const int32_t n = shapeTable_->shapes[q.shape].loop.size;
+    const int32_t n = loopSize(q.shape);
     if (q.position == nextPosition(p.position, n) && p.e == qe)
         return;
     if ((p.kind & AtGridCorner) && (q.kind & AtGridCorner) && (p.x == q.x || p.y == q.y))
@@ -1166,7 +1169,7 @@ double CoverageRasterizer::modelCell(Part& part, double* model)
         for (int ch = 0; ch < 4; ++ch)
             model[ch] += a * c[ch];
         total += a;
-        if (a < kNegativeArea && shapes[run.shape].loop.size > 4)
+        if (a < kNegativeArea && loopSize(run.shape) > 4)
             failed = true;
     }
 
@@ -1327,7 +1330,6 @@ inline void CoverageRasterizer::addShare(Part& part, Point2* direct, int32_t nod
 
 void CoverageRasterizer::addCellGradient(Part& part, Point2* direct, int32_t slot, int32_t runBegin, int32_t runEnd)
 {
-    const Array1D<Shape>& shapes = shapeTable_->shapes;
     const int64_t cell = touched_[slot].cell;
     const double col = double(cell % cols_);
     const double row = double(cell / cols_);
@@ -1335,9 +1337,8 @@ void CoverageRasterizer::addCellGradient(Part& part, Point2* direct, int32_t slo
     for (int32_t r = runBegin; r < runEnd; ++r) {
         const Run& run = part.runs[r];
         const double k = part.runWeights[r];
-        const Shape& shape = shapes[run.shape];
-        const int32_t* loop = shape.loop.data;
-        const int32_t n = shape.loop.size;
+        const int32_t* loop = loopNodes_.data + loopStarts_[run.shape];
+        const int32_t n = loopSize(run.shape);
         const Point2* points = loopPoints_.data + loopStarts_[run.shape];
         // Each point's derivative of the doubled area: (y_next - y_prev, x_prev - x_next).
         for (int32_t j = run.begin; j < run.end; ++j) {
