@@ -1258,12 +1258,14 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
     // sum it, followed by the caller's later terms. One thread takes all nodes as one
     // range.
     const int32_t nodeCount = shapeTable_->nodeCount;
-    // Ranges of 2^rangeShift nodes, at least as many as the node count asks for: a
+    // Ranges of 2^shareShift_ nodes, at least as many as the node count asks for: a
     // share finds its range by a shift.
     const int32_t wanted = partCount(nodeCount, minNodeRange_);
-    const int32_t rangeShift = wanted == 1 ? 31 : std::bit_width(uint32_t(nodeCount / wanted)) - 1;
-    const int64_t rangeSize = int64_t(1) << rangeShift;
-    const int32_t ranges = wanted == 1 ? 1 : int32_t((int64_t(nodeCount) + rangeSize - 1) >> rangeShift);
+    shareShift_ = wanted == 1 ? 31 : std::bit_width(uint32_t(nodeCount / wanted)) - 1;
+    while (wanted > 1 && ((int64_t(nodeCount) - 1) >> shareShift_) >= kMaxShareRanges)
+        ++shareShift_;
+    const int64_t rangeSize = int64_t(1) << shareShift_;
+    const int32_t ranges = wanted == 1 ? 1 : int32_t((int64_t(nodeCount) + rangeSize - 1) >> shareShift_);
     const auto rangeBegin = [&](int32_t r) { return int32_t(std::min<int64_t>(nodeCount, r * rangeSize)); };
     if (slotPartCount_ == 1 && ranges == 1) {
         // One part and one range: the shares go straight to the nodes, in cell order.
@@ -1277,27 +1279,19 @@ void CoverageRasterizer::addGradient(Point2* gradient, const NodeRangeTask& setF
     }
     runBeside(slotPartCount_, alongside, [&](int32_t k) {
         Part& part = parts_[size_t(k)];
-        part.shareCount = 0;
+        if (int32_t(part.shares.size()) < ranges)
+            part.shares.resize(size_t(ranges));
+        std::fill(part.shareCounts, part.shareCounts + ranges, 0);
         addSlotsGradient(part, nullptr, slotPartBegin(k), slotPartBegin(k + 1));
-        if (ranges == 1)
-            return;
-        if (part.rangeBegin.size < ranges + 1)
-            part.rangeBegin.resize(ranges + 1);
-        if (part.rangedShares.size < part.shareCount)
-            part.rangedShares.resize(part.shares.size);
-        sortByRange(part.shares.data, part.shareCount, ranges,
-                    [rangeShift](const GradientShare& share) { return share.node >> rangeShift; },
-                    part.rangedShares.data, part.rangeBegin.data);
     });
-    // With one range, a part's shares are its range as they stand.
     pool_->run(ranges, [&](int32_t r) {
         if (setFirst)
             setFirst(rangeBegin(r), rangeBegin(r + 1));
         for (int32_t k = 0; k < slotPartCount_; ++k) {
             const Part& part = parts_[size_t(k)];
-            const GradientShare* shares = ranges == 1 ? part.shares.data : part.rangedShares.data;
-            const int32_t end = ranges == 1 ? part.shareCount : part.rangeBegin[r + 1];
-            for (int32_t i = ranges == 1 ? 0 : part.rangeBegin[r]; i < end; ++i) {
+            const GradientShare* shares = part.shares[size_t(r)].data;
+            const int32_t end = part.shareCounts[r];
+            for (int32_t i = 0; i < end; ++i) {
                 gradient[shares[i].node].x += shares[i].x;
                 gradient[shares[i].node].y += shares[i].y;
             }
@@ -1323,9 +1317,12 @@ inline void CoverageRasterizer::addShare(Part& part, Point2* direct, int32_t nod
         direct[node].y += y;
         return;
     }
-    if (part.shareCount == part.shares.size)
-        growKeeping(part.shares, part.shareCount);
-    part.shares[part.shareCount++] = GradientShare{node, x, y};
+    const int32_t r = node >> shareShift_;
+    Array1D<GradientShare>& shares = part.shares[size_t(r)];
+    int32_t& count = part.shareCounts[r];
+    if (count == shares.size)
+        growKeeping(shares, count);
+    shares[count++] = GradientShare{node, x, y};
 }
 
 void CoverageRasterizer::addCellGradient(Part& part, Point2* direct, int32_t slot, int32_t runBegin, int32_t runEnd)

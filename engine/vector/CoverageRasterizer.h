@@ -164,6 +164,8 @@ private:
         double x;
         double y;
     };
+    // Node ranges of the gradient shares, at most.
+    static constexpr int32_t kMaxShareRanges = 128;
     // The working storage of one part of the work; every part has its own, on cache
     // lines of its own (its counters change with every entry).
     struct alignas(64) Part {
@@ -190,11 +192,10 @@ private:
         // k = 0.5 r.c of each polygon run of the part's cells, for the gradient.
         Array1D<double> runWeights;
         int32_t runWeightCount = 0;
-        Array1D<GradientShare> shares;
-        int32_t shareCount = 0;
-        // The shares again, grouped by node range (range r is rangeBegin[r] .. rangeBegin[r + 1]).
-        Array1D<GradientShare> rangedShares;
-        Array1D<int32_t> rangeBegin;
+        // The cells' gradient shares by node range, each range's in cell order: range r
+        // holds shares[r][0 .. shareCounts[r] - 1].
+        std::vector<Array1D<GradientShare>> shares;
+        int32_t shareCounts[kMaxShareRanges];
         // The cells of the part's entries in the order of their first entry, and a hash
         // table from blocked cell index to place in that list (-1 when empty).
         Array1D<PartCell> cells;
@@ -360,6 +361,8 @@ private:
     int64_t minEdgePart_;
     int64_t minSlotPart_;
     int64_t minNodeRange_;
+    // The gradient's node ranges hold 2^shareShift_ nodes each.
+    int32_t shareShift_ = 31;
     // Working storage of cellArea(), which must not disturb the parts' polygon stores.
     Part scratch_;
 
