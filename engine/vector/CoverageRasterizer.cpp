@@ -1037,7 +1037,6 @@ void CoverageRasterizer::appendPoint(Part& part, const CellEntry& entry)
     PolygonPoint& p = part.points[part.pointCount++];
     p.x = entry.x;
     p.y = entry.y;
-    p.e = perimeterCoordinate(entry.kind, entry.x, entry.y);
     p.kind = entry.kind;
     p.position = entry.position;
 }
@@ -1066,7 +1065,8 @@ void CoverageRasterizer::closeCellPolygons(Part& part, int32_t slot)
             const double headE = perimeterCoordinate(head.kind, head.x, head.y);
             const int32_t n = loopSize(s);
             if ((tail.kind & OnCellBoundary) && (head.kind & OnCellBoundary) &&
-                !(head.position == nextPosition(tail.position, n) && headE == tail.e))
+                !(head.position == nextPosition(tail.position, n) &&
+                  headE == perimeterCoordinate(tail.kind, tail.x, tail.y)))
                 insertCorners(part, part.points[part.pointCount - 1], head.position, headE, s);
         }
         // Runs of fewer than three points enclose nothing.
@@ -1089,7 +1089,7 @@ void CoverageRasterizer::joinEntries(Part& part, const PolygonPoint& p, const Ce
         return;
     const double qe = perimeterCoordinate(q.kind, q.x, q.y);
     const int32_t n = loopSize(q.shape);
-    if (q.position == nextPosition(p.position, n) && p.e == qe)
+    if (q.position == nextPosition(p.position, n) && perimeterCoordinate(p.kind, p.x, p.y) == qe)
         return;
     if ((p.kind & AtGridCorner) && (q.kind & AtGridCorner) && (p.x == q.x || p.y == q.y))
         return;
@@ -1106,7 +1106,7 @@ void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_
     double a = double(turnings[qPosition]) - double(turnings[p.position]);
     if (qPosition < p.position)
         a += kFullTurn;
-    const double pe = p.e;
+    const double pe = perimeterCoordinate(p.kind, p.x, p.y);
     int32_t from, to, step;
     if (a >= 0.0) {
         from = int32_t(floorToInt(pe)) + 1;
@@ -1131,7 +1131,7 @@ void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_
     PolygonPoint* corners = part.points.data + part.pointCount;
     for (int32_t i = 0, k = from; i < count; ++i, k += step) {
         const int32_t corner = k & 3;  // k mod 4, for negative k too
-        corners[i] = PolygonPoint{kCornerX[corner], kCornerY[corner], double(corner), kCornerKind, -2};
+        corners[i] = PolygonPoint{kCornerX[corner], kCornerY[corner], kCornerKind, -2};
     }
     part.pointCount += count;
 }

@@ -120,15 +120,15 @@ public:
 
 private:
     // A closed polygon point of the cell being worked on (corners included), kept from
-    // the modelling to the gradient of the same evaluation.
+    // the modelling to the gradient of the same evaluation. Its perimeter coordinate is
+    // worked out again where it is needed rather than stored: the points are written
+    // and read back by every evaluation.
     struct PolygonPoint {
         double x;
         double y;
-        double e;  // perimeter coordinate 0..4, -1 strictly inside the cell
         int32_t kind;
         int32_t position;
     };
-    static_assert(sizeof(PolygonPoint) == 32, "two points to a cache line");
     struct Run {
         int32_t shape;
         int32_t begin;
