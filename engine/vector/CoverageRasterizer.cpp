@@ -216,6 +216,9 @@ void CoverageRasterizer::prepare()
     loopPoints_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
     loopNodes_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
     edgeWeights_.resize(int32_t(std::max<int64_t>(totalLoop, 1)));
+    // The loops keep their nodes for the run as well: their node indices are copied once.
+    for (int32_t s = 0; s < shapes.size; ++s)
+        std::copy(shapes[s].loop.data, shapes[s].loop.data + shapes[s].loop.size, loopNodes_.data + loopStarts_[s]);
     shapePartCount_ = partCount(totalLoop, minShapePart_);
     shapeParts_.resize(shapePartCount_ + 1);
     ThreadPool::splitWholeItems(loopStarts_.data, shapes.size, shapePartCount_, shapeParts_.data);
@@ -558,11 +561,8 @@ void CoverageRasterizer::measureTurning(Part& part, int32_t s)
     const ContourNode* nodes = shapeTable_->nodes.data;
     const int32_t* loop = shape.loop.data;
     Point2* points = loopPoints_.data + loopStarts_[s];
-    int32_t* loopNodes = loopNodes_.data + loopStarts_[s];
-    for (int32_t i = 0; i < n; ++i) {
+    for (int32_t i = 0; i < n; ++i)
         points[i] = Point2{nodes[loop[i]].x, nodes[loop[i]].y};
-        loopNodes[i] = loop[i];
-    }
 
     // Headings are pseudo-angles (a period of 4 in place of 2 pi, see diamondAngle):
     // the turning is only compared with zero and with whole turns, which they keep,

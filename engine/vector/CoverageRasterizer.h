@@ -339,8 +339,8 @@ private:
     // passes of the evaluation and its gradient read the nodes in loop order from here
     // rather than all over the node table.
     Array1D<Point2> loopPoints_;
-    // The node index at each loop position, copied with the points: the modelling and
-    // the gradient read the loops from here rather than through the shapes.
+    // The node index at each loop position, copied once per run (prepare): the
+    // modelling and the gradient read the loops from here rather than through the shapes.
     Array1D<int32_t> loopNodes_;
     int32_t loopSize(int32_t s) const { return loopStarts_[s + 1] - loopStarts_[s]; }
     // At each loop position, the weight of the edges of its turning part up to it.
