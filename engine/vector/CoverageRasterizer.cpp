@@ -886,7 +886,15 @@ void CoverageRasterizer::numberSinglePart(Part& part)
     int32_t* ranks = slotBegin_.data + 1;
     int32_t cells = 0;
     int32_t lastIndex = -1, slot = -1;
+    // The states and records of the cells a little further on are fetched while this
+    // one is worked on: the entries go all over the image.
+    constexpr int32_t kAhead = 16;
     for (int32_t e = 0; e < count; ++e) {
+        if (e + kAhead < count) {
+            const int32_t ahead = entries[e + kAhead].slot;
+            __builtin_prefetch(&cellSlots_[ahead]);
+            __builtin_prefetch(&cellPixels_[ahead]);
+        }
         const int32_t index = entries[e].slot;
         if (index != lastIndex) {
             const uint64_t state = cellSlots_[index];
