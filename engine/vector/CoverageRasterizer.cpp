@@ -508,7 +508,7 @@ void CoverageRasterizer::weighEdges(Part& part, int32_t s)
 {
     // An edge makes about two entries per grid line it crosses, and one for its start.
     // A far or non-finite node (the shape is troubled) weighs as a crossing of the image.
-    const int32_t n = shapeTable_->shapes[s].loop.size;
+    const int32_t n = loopSize(s);
     const Point2* points = loopPoints_.data + loopStarts_[s];
     int64_t* weights = edgeWeights_.data + loopStarts_[s];
     const double most = double(cols_) + double(rows_) + 2.0;
@@ -609,13 +609,13 @@ void CoverageRasterizer::rasterizeEdges(Part& part, int32_t begin, int32_t end)
 {
     if (begin >= end)
         return;
-    const Array1D<Shape>& shapes = shapeTable_->shapes;
+    const int32_t shapeCount = shapeTable_->shapes.size;
     // The shape of the first position: the last loop that starts at or before it.
-    int32_t s = int32_t(std::upper_bound(loopStarts_.data, loopStarts_.data + shapes.size + 1, begin) -
+    int32_t s = int32_t(std::upper_bound(loopStarts_.data, loopStarts_.data + shapeCount + 1, begin) -
                         loopStarts_.data) - 1;
     for (int32_t position = begin; position < end; ++s) {
         const int32_t start = loopStarts_[s];
-        const int32_t n = shapes[s].loop.size;
+        const int32_t n = loopSize(s);
         const int32_t last = std::min(end, start + n);
         if (n >= 2)
             for (int32_t i = position - start; i < last - start; ++i)
