@@ -222,11 +222,18 @@ int ShapeTable::countIntersections(ThreadPool* pool)
     uint8_t* verdicts = crossingVerdicts_.data();
     int32_t* windings = crossingWindings_.data();
     const int64_t* offsets = crossingOffsets_.data();
-    // The edge tests read the other loops through a small table rather than the shapes.
-    loopViews_.resize(size_t(shapeCount));
-    for (int32_t s = 0; s < shapeCount; ++s)
-        loopViews_[size_t(s)] = LoopView{shapes[s].loop.data, shapes[s].loop.size};
-    const LoopView* views = loopViews_.data();
+    // The edge tests read the neighbouring edges from one table of all search entries,
+    // a lookup each, rather than through the entries, loops and nodes.
+    const int32_t entryCount = searchEntries.size;
+    entryEdges_.resize(size_t(entryCount));
+    EntryEdge* entryEdges = entryEdges_.data();
+    const int32_t entryParts = ThreadPool::partCount(entryCount, kMinCrossingEdgePart);
+    ThreadPool::runOn(pool, entryParts, [&](int32_t k) {
+        const int32_t end = int32_t(ThreadPool::partBegin(entryCount, entryParts, k + 1));
+        for (int32_t e = int32_t(ThreadPool::partBegin(entryCount, entryParts, k)); e < end; ++e)
+            entryEdges[e] = entryEdge(e);
+    });
+    const auto edgeOf = [entryEdges](int32_t e) -> const EntryEdge& { return entryEdges[e]; };
     const int32_t edgeParts = ThreadPool::partCount(total, kMinCrossingEdgePart);
     ThreadPool::runOn(pool, edgeParts, [&](int32_t k) {
         const int64_t begin = ThreadPool::partBegin(total, edgeParts, k);
@@ -236,7 +243,7 @@ int ShapeTable::countIntersections(ThreadPool* pool)
         for (int64_t position = begin; position < end; ++s) {
             const int64_t last = std::min(end, offsets[s + 1]);
             testLoopEdges(s, int32_t(position - offsets[s]), int32_t(last - offsets[s]), verdicts + offsets[s],
-                          windings + offsets[s], views);
+                          windings + offsets[s], edgeOf);
             position = last;
         }
     });
@@ -562,13 +569,33 @@ int ShapeTable::countLoopCrossings(int32_t s)
     const int32_t n = std::max<int32_t>(shapes[s].loop.size, 0);
     crossingVerdicts_.resize(size_t(n));
     crossingWindings_.resize(size_t(n));
-    testLoopEdges(s, 0, n, crossingVerdicts_.data(), crossingWindings_.data());
+    testLoopEdges(s, 0, n, crossingVerdicts_.data(), crossingWindings_.data(),
+                  [this](int32_t e) { return entryEdge(e); });
     judgeLoopEdges(s, crossingVerdicts_.data(), crossingWindings_.data());
     return markLoopCrossings(s, crossingVerdicts_.data());
 }
 
+ShapeTable::EntryEdge ShapeTable::entryEdge(int32_t entryIndex) const
+{
+    const SearchEntry& entry = searchEntries[entryIndex];
+    const Array1D<int32_t>& other = shapes[entry.shape].loop;
+    const int32_t m = other.size;
+    EntryEdge edge;
+    edge.shape = entry.shape;
+    edge.position = entry.position;
+    // Entries from an older search may name positions the loop no longer has.
+    if (m < 3 || entry.position >= m)
+        return edge;
+    edge.ia = other[entry.position];
+    edge.ib = other[entry.position + 1 == m ? 0 : entry.position + 1];
+    edge.a = positionOf(nodes[edge.ia]);
+    edge.b = positionOf(nodes[edge.ib]);
+    return edge;
+}
+
+template <class EdgeOf>
 void ShapeTable::testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* crosses, int32_t* windings,
-                               const LoopView* views) const
+                               const EdgeOf& edgeOf) const
 {
     const Shape& shape = shapes[s];
     const Array1D<int32_t>& loop = shape.loop;
@@ -579,9 +606,11 @@ void ShapeTable::testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* c
         const int32_t ia = loop[j];
         const int32_t ib = loop[j + 1 == n ? 0 : j + 1];
         const ContourNode& a = nodes[ia];
-        const ContourNode& b = nodes[ib];
         const Point2 pa = positionOf(a);
-        const Point2 pb = positionOf(b);
+        const Point2 pb = positionOf(nodes[ib]);
+        // The edge's bounding box widened by the touching tolerance.
+        const double left = std::min(pa.x, pb.x) - kApart, right = std::max(pa.x, pb.x) + kApart;
+        const double top = std::min(pa.y, pb.y) - kApart, bottom = std::max(pa.y, pb.y) + kApart;
         int crossingTotal = 0;
         int signedSum = 0;
         for (int32_t e = 0; e < a.neighbours.size; ++e) {
@@ -589,43 +618,31 @@ void ShapeTable::testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* c
             // Lists from an older search may name entries that no longer exist.
             if (entryIndex < 0 || entryIndex >= searchEntries.size)
                 continue;
-            const SearchEntry& entry = searchEntries[entryIndex];
-            const int32_t* other;
-            int32_t m;
-            if (views) {
-                other = views[entry.shape].nodes;
-                m = views[entry.shape].size;
-            } else {
-                other = shapes[entry.shape].loop.data;
-                m = shapes[entry.shape].loop.size;
-            }
-            if (m < 3 || entry.position >= m)
+            const EntryEdge& other = edgeOf(entryIndex);
+            if (other.ia < 0)
                 continue;
-            const int32_t ix = other[entry.position];
-            const int32_t iy = other[entry.position + 1 == m ? 0 : entry.position + 1];
-            if (iy == ib && entry.shape == s) {
+            if (other.ib == ib && other.shape == s) {
                 // The loop passes through b twice: do the two passes cross there?
                 const int32_t ic = loop[(j + 2) % n];
-                const int32_t iz = other[(entry.position + 2) % m];
-                const int r = edgesCrossAtNode(pb, pa, positionOf(nodes[ic]), positionOf(nodes[ix]),
-                                               positionOf(nodes[iz]));
+                const int32_t iz = loop[(other.position + 2) % n];
+                const int r = edgesCrossAtNode(pb, pa, positionOf(nodes[ic]), other.a, positionOf(nodes[iz]));
                 crossingTotal += std::abs(r);
                 signedSum += r;
-            } else if (ix == ia || ix == ib || iy == ia || iy == ib) {
+            } else if (other.ia == ia || other.ia == ib || other.ib == ia || other.ib == ib) {
                 continue;
             } else {
-                const Point2 px = positionOf(nodes[ix]);
-                const Point2 py = positionOf(nodes[iy]);
                 // Most neighbouring edges are plainly apart: segments whose bounding
-                // boxes are further apart than the touching tolerance cannot meet.
-                if (std::min(px.x, py.x) > std::max(pa.x, pb.x) + kApart ||
-                    std::max(px.x, py.x) < std::min(pa.x, pb.x) - kApart ||
-                    std::min(px.y, py.y) > std::max(pa.y, pb.y) + kApart ||
-                    std::max(px.y, py.y) < std::min(pa.y, pb.y) - kApart)
+                // boxes are further apart than the touching tolerance cannot meet. The
+                // four tests are taken together, one branch that mostly goes one way.
+                const Point2& px = other.a;
+                const Point2& py = other.b;
+                const bool apart = (std::min(px.x, py.x) > right) | (std::max(px.x, py.x) < left) |
+                                   (std::min(px.y, py.y) > bottom) | (std::max(px.y, py.y) < top);
+                if (apart)
                     continue;
                 const int r = segmentsCross(pa, pb, px, py);
                 crossingTotal += std::abs(r);
-                if (entry.shape == s)
+                if (other.shape == s)
                     signedSum += r;
             }
         }

@@ -220,13 +220,19 @@ private:
     // crossings with its own loop (windings[j]). Then the verdicts of the whole loop from
     // its tests, in loop order (this sets the loop's insideReference and probe direction);
     // verdicts holds the crossing flags on entry.
-    // A loop's nodes as a table of all loops holds them (views), or read from the shape.
-    struct LoopView {
-        const int32_t* nodes;
-        int32_t size;
+    // The edge a search entry names in the current loops, from its loop position to the
+    // next: end nodes ia and ib (ia < 0 when the entry names no edge), their positions and
+    // the loop's shape and position. edgeOf gives it for an entry index in range, from
+    // the table of all entries (entryEdges_) or worked out from the shape.
+    struct EntryEdge {
+        Point2 a, b;
+        int32_t ia = -1, ib = -1;
+        int32_t shape = 0, position = 0;
     };
+    EntryEdge entryEdge(int32_t entryIndex) const;
+    template <class EdgeOf>
     void testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* crosses, int32_t* windings,
-                       const LoopView* views = nullptr) const;
+                       const EdgeOf& edgeOf) const;
     void judgeLoopEdges(int32_t s, uint8_t* verdicts, const int32_t* windings);
     // Node half: clears the loop's check bits, then marks and locks the nodes of the
     // edges judged crossing or misplaced; returns the number of nodes newly marked.
@@ -234,7 +240,7 @@ private:
 
     std::vector<uint8_t> crossingVerdicts_;
     std::vector<int32_t> crossingWindings_;
-    std::vector<LoopView> loopViews_;
+    std::vector<EntryEdge> entryEdges_;
     std::vector<int64_t> crossingOffsets_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <ANN/ANN.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <set>
@@ -395,12 +396,48 @@ TEST(ShapeTableCrossings, DoublePassThroughACornerCountsOnlyWhenItCrosses)
     EXPECT_EQ(t.countLoopCrossings(0), 0);
 
     // Pull (0, 1) across: the first pass now arrives from the other side of the second.
-    t.nodes[10].x = 1.6;
-    t.nodes[10].y = 0.3;
-    t.nodes[10].state &= uint8_t(~1);
-    t.findNeighbourNodes();
-    EXPECT_GT(t.countLoopCrossings(0), 0);
+    // The check of all loops reads the edges from its own table: it finds the same.
+    ShapeTable all;
+    buildTable(all, {ring});
+    for (ShapeTable* table : {&t, &all}) {
+        table->nodes[10].x = 1.6;
+        table->nodes[10].y = 0.3;
+        table->nodes[10].state &= uint8_t(~1);
+        table->findNeighbourNodes();
+    }
+    const int found = t.countLoopCrossings(0);
+    EXPECT_GT(found, 0);
     EXPECT_EQ(t.nodes[11].lockCount, 3);  // the doubly passed corner
+    EXPECT_EQ(all.countIntersections(), found);
+    for (int i = 0; i < t.nodes.size; ++i) {
+        EXPECT_EQ(all.nodes[i].state, t.nodes[i].state) << i;
+        EXPECT_EQ(all.nodes[i].lockCount, t.nodes[i].lockCount) << i;
+    }
+}
+
+// A loop shortened after the neighbour search: the entries of its lost positions
+// name no edge, and both checks pass over them alike.
+TEST(ShapeTableCrossings, EntriesOfLostPositionsNameNoEdge)
+{
+    const std::vector<Polygon> loops = {{{0, 0}, {1, 0}, {3, 2}, {4, 2}, {3, 0}, {1, 2}, {0, 2}}, square(5, 0, 2)};
+    ShapeTable one, all;
+    for (ShapeTable* table : {&one, &all}) {
+        buildTable(*table, loops);
+        table->findNeighbourNodes();
+        // The first five positions stay: edge 4 -> 0 is the last.
+        Array1D<int32_t>& loop = table->shapes[0].loop;
+        const std::vector<int32_t> kept(loop.data, loop.data + 5);
+        loop.resize(5);
+        std::copy(kept.begin(), kept.end(), loop.data);
+    }
+    int found = 0;
+    for (int s = 0; s < one.shapes.size; ++s)
+        found += one.countLoopCrossings(s);
+    EXPECT_EQ(all.countIntersections(), found);
+    for (int i = 0; i < one.nodes.size; ++i) {
+        EXPECT_EQ(all.nodes[i].state, one.nodes[i].state) << i;
+        EXPECT_EQ(all.nodes[i].lockCount, one.nodes[i].lockCount) << i;
+    }
 }
 
 TEST(ShapeTableCrossings, EdgesCrossAtNode)
