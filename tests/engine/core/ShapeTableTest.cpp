@@ -71,6 +71,22 @@ std::set<std::pair<int, int>> neighbourEntries(const ShapeTable& t, int node)
     return out;
 }
 
+// Whether two tables' nodes carry the same crossing marks and locks.
+::testing::AssertionResult sameMarks(const ShapeTable& a, const ShapeTable& b)
+{
+    if (a.nodes.size != b.nodes.size)
+        return ::testing::AssertionFailure() << "node counts " << a.nodes.size << " and " << b.nodes.size;
+    for (int i = 0; i < a.nodes.size; ++i) {
+        if (a.nodes[i].state != b.nodes[i].state)
+            return ::testing::AssertionFailure() << "node " << i << " state " << int(a.nodes[i].state) << " and "
+                                                 << int(b.nodes[i].state);
+        if (a.nodes[i].lockCount != b.nodes[i].lockCount)
+            return ::testing::AssertionFailure() << "node " << i << " lock count " << int(a.nodes[i].lockCount)
+                                                 << " and " << int(b.nodes[i].lockCount);
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(ShapeTableFrame, BorderCountsAndCornerMarks)
@@ -409,10 +425,7 @@ TEST(ShapeTableCrossings, DoublePassThroughACornerCountsOnlyWhenItCrosses)
     EXPECT_GT(found, 0);
     EXPECT_EQ(t.nodes[11].lockCount, 3);  // the doubly passed corner
     EXPECT_EQ(all.countIntersections(), found);
-    for (int i = 0; i < t.nodes.size; ++i) {
-        EXPECT_EQ(all.nodes[i].state, t.nodes[i].state) << i;
-        EXPECT_EQ(all.nodes[i].lockCount, t.nodes[i].lockCount) << i;
-    }
+    EXPECT_TRUE(sameMarks(all, t));
 }
 
 // A loop shortened after the neighbour search: the entries of its lost positions
@@ -434,10 +447,7 @@ TEST(ShapeTableCrossings, EntriesOfLostPositionsNameNoEdge)
     for (int s = 0; s < one.shapes.size; ++s)
         found += one.countLoopCrossings(s);
     EXPECT_EQ(all.countIntersections(), found);
-    for (int i = 0; i < one.nodes.size; ++i) {
-        EXPECT_EQ(all.nodes[i].state, one.nodes[i].state) << i;
-        EXPECT_EQ(all.nodes[i].lockCount, one.nodes[i].lockCount) << i;
-    }
+    EXPECT_TRUE(sameMarks(all, one));
 }
 
 TEST(ShapeTableCrossings, EdgesCrossAtNode)
@@ -475,10 +485,7 @@ TEST(ShapeTableCrossings, PoolChecksLongLoopsAsOneThreadDoes)
         const int expected = alone.countIntersections();
         EXPECT_GT(expected, 0);
         EXPECT_EQ(pooled.countIntersections(&pool), expected) << round;
-        for (int i = 0; i < alone.nodes.size; ++i) {
-            ASSERT_EQ(pooled.nodes[i].state, alone.nodes[i].state) << round << " node " << i;
-            ASSERT_EQ(pooled.nodes[i].lockCount, alone.nodes[i].lockCount) << round << " node " << i;
-        }
+        ASSERT_TRUE(sameMarks(pooled, alone)) << round;
         for (int s = 0; s < alone.shapes.size; ++s)
             EXPECT_EQ(pooled.shapes[s].insideReference, alone.shapes[s].insideReference) << s;
     }
