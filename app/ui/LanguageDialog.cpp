@@ -7,11 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 LanguageDialog::LanguageDialog(QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setFixedWidth(kWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setSizeGripEnabled(false);
     setModal(true);
@@ -48,6 +49,14 @@ LanguageDialog::LanguageDialog(QWidget* parent)
     cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
     row->addWidget(cancelButton_);
     column->addLayout(row);
+
+    // Fixed size: 300 wide unless the heading needs more in the fonts at hand, and as
+    // high as the wrapped note needs at that width (the fonts of the window's style
+    // sheet count, hence the polish first).
+    ensurePolished();
+    const int width = std::max(kWidth, column->minimumSize().width());
+    const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(width) : sizeHint().height();
+    setFixedSize(width, height);
 
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);

@@ -16,6 +16,7 @@ class QPushButton;
 class LanguageDialog : public QDialog {
     Q_OBJECT
 public:
+    // The width the dialog keeps unless its heading needs more.
     static constexpr int kWidth = 300;
 
     explicit LanguageDialog(QWidget* parent);

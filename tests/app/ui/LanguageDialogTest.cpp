@@ -59,8 +59,6 @@ private slots:
         QCOMPARE(dialog.parentWidget(), &window);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Application Language"));
         QVERIFY(dialog.isModal());
-        QCOMPARE(dialog.minimumWidth(), LanguageDialog::kWidth);
-        QCOMPARE(dialog.maximumWidth(), LanguageDialog::kWidth);
         QVERIFY(!dialog.isSizeGripEnabled());
         QCOMPARE(dialog.languageGroup()->titleLabel()->text(),
                  QStringLiteral("<b>Language/Langue/Sprache/Lingua/Idioma:</b>"));
@@ -80,6 +78,36 @@ private slots:
         QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("Cancel"));
         QVERIFY(dialog.okButton()->isDefault());
         QCOMPARE(dialog.okButton()->focusPolicy(), Qt::NoFocus);
+    }
+
+    void fixedSizeShowsTheWholeHeadingAndNote_data()
+    {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::newRow("default font") << QString();
+        QTest::newRow("window style sheet") << QStringLiteral("* { font-size: 11px; }");
+        QTest::newRow("large font") << QStringLiteral("* { font-size: 20px; }");
+    }
+
+    void fixedSizeShowsTheWholeHeadingAndNote()
+    {
+        QFETCH(QString, styleSheet);
+        QWidget window;
+        window.setStyleSheet(styleSheet);
+        LanguageDialog dialog(&window);
+        QVERIFY(dialog.width() >= LanguageDialog::kWidth);
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLabel* title = dialog.languageGroup()->titleLabel();
+        QVERIFY2(title->width() >= title->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(title->width()).arg(title->sizeHint().width())));
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->wordWrap())
+                QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        }
+        // The buttons sit inside the dialog, below the note.
+        QVERIFY(dialog.rect().contains(dialog.okButton()->geometry()));
+        QVERIFY(dialog.rect().contains(dialog.cancelButton()->geometry()));
     }
 
     void okAcceptsAndCancelRejects_data()
