@@ -5,7 +5,10 @@
 // display replaces while a task runs. The status bar shows the image size and the
 // wizard mode, the zoom and the version. The window follows the model through its
 // signals (page shown, button states, title, progress) and forwards clicks and keys
-// to it; it answers the model's questions as its MainWindowInterface.
+// to it; it answers the model's questions as its MainWindowInterface. The start page
+// ends with the update button and the "More Options" menu (About box, reset of every
+// setting and list, language choice); a language change ends the event loop with
+// LuStartup::kRestartExitCode, and the start-up builds the window again.
 //
 // Ownership: the window creates the model and owns it. Its destructor saves the
 // window settings, then deletes the model, which stops the model's threads and a
