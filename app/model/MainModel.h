@@ -134,6 +134,13 @@ public:
     MostRecentItemList& recentSettingsTexts() { return mruSettingsTexts; }
     MostRecentItemList& savedAdvancedSettingsNames() { return mruAdvSettingsNames; }
     const QStringList& recentFileNames() const { return mruFileNames; }
+    // The copy saved under entry index of the saved advanced settings, or null.
+    const VectorizationSettings* savedAdvancedSettings(int index) const;
+    // Empties every recent list and the saved advanced settings, then saves the
+    // advanced copy again as "Default Advanced Settings" (the reset of everything).
+    void clearAllMru();
+    // Moves the saved advanced entry at index (name and settings) to the front; no signal.
+    void moveMruAdvSettingsToFront(int index);
     int cakeStackMode() const { return cakeStackMode_; }
     int epsCompatibilityMode() const { return epsCompatibilityMode_; }
     int shapeStrokingMode() const { return shapeStrokingMode_; }
@@ -307,6 +314,12 @@ public slots:
     void addMruSettings(VectorizationSettings* settings);
     void addMruSettings();
     void revertSegmentationShallow();
+
+    // Saved advanced settings: store a copy under a name (the current settings when
+    // none are given; the advanced copy for "Default Advanced Settings"). A saved name
+    // is overwritten in place and moves to the front.
+    void addOrOverwriteMruAdvSettings(QString name, VectorizationSettings* settings);
+    void addOrOverwriteMruAdvSettings(QString name);
 
     // Help.
     void ToggleHelpView();

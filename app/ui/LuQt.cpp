@@ -7,8 +7,10 @@
 #include "CustomHelpWidget.h"
 #include "CustomProgressWidget.h"
 #include "CustomToolButton.h"
+#include "LanguageDialog.h"
 #include "LuMainView.h"
 #include "LuQtDialogs.h"
+#include "LuStartup.h"
 #include "MainModel.h"
 #include "PlatformServices.h"
 #include "VectorRenderThread.h"
@@ -27,6 +29,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,6 +41,8 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,8 +54,12 @@ constexpr int kPastePage = 0;
 constexpr int kPasteChoice = 1;
 constexpr int kWizardModePage = int(WizardPageIdType::WizardMode);
 constexpr int kReviewPage = int(WizardPageIdType::ReviewResult);
+constexpr int kLoadImagePage = int(WizardPageIdType::LoadImage);
 // The maker's home page, offered as a link in the status bar.
 constexpr const char* kHomePage = "https://lumetra.example/";
+constexpr const char* kMakerHost = "lumetra.example";
+// The update page learns the running version and platform from its query.
+constexpr const char* kUpdatePage = "https://lumetra.example/desktop/update_check?version=1.12&platform=pc";
 constexpr int kWorkingPage = int(WizardPageIdType::Working);
 constexpr int kClipboardPixelLimit = 2000000;
 const QSize kDefaultWindowSize(890, 685);
@@ -148,6 +157,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildClipboardPixmaps();
     buildWorkingPage();
     buildReviewPage();
+    buildStartPageOptions();
     buildControlButtons();
     connectModel();
 
@@ -191,9 +201,38 @@ void LuQt::buildStatusBar()
     setStatusBar(statusBar_);
 }
 
+QString LuQt::makerHost()
+{
+    return QString::fromLatin1(kMakerHost);
+}
+
+QString LuQt::updatePageAddress()
+{
+    return QString::fromLatin1(kUpdatePage);
+}
+
+bool LuQt::isMakerWebAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return false;
+    const QString host = url.host().toLower();
+    return host == makerHost() || host.endsWith(QLatin1Char('.') + makerHost());
+}
+
 void LuQt::lumetraUrlClicked(const QString& address)
 {
-    openWithShell(address);
+    // A link text could name a local file or a program; only the maker's web pages open.
+    if (isMakerWebAddress(address))
+        openWithShell(address);
+}
+
+void LuQt::checkForUpdate()
+{
+    openWithShell(updatePageAddress());
 }
 
 void LuQt::buildPages()
@@ -285,6 +324,49 @@ void LuQt::buildReviewPage()
     skipReviewBox_ = new QCheckBox(tr("Skip this page next time"), centralWidget_);
     skipReviewBox_->setToolTip(tr("You can always get back to it from the Export Result page"));
     area->addWidget(skipReviewBox_);
+}
+
+void LuQt::buildStartPageOptions()
+{
+    WizardPage* page = pages_.value(kLoadImagePage);
+    QVBoxLayout* area = pageWidgetAreas_.value(kLoadImagePage);
+    if (!page || !area)
+        return;
+    // The recent folders and images belong above this stretch; the row stays at the bottom.
+    area->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    updateButton_ = new CustomToolButton(tr("Update"), row, false, page);
+    updateButton_->setMaximumWidth(80);
+    updateButton_->setToolTip(tr("Check for updates to the software"));
+    updateButton_->setFocusPolicy(Qt::NoFocus);
+    updateButton_->setObjectName(QStringLiteral("center_text"));
+    row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+
+    moreOptionsMenu_ = new QMenu(tr("More Options"), this);
+    QAction* about = moreOptionsMenu_->addAction(tr("About Lumetra Ardwen"));
+    connect(about, &QAction::triggered, this, &LuQt::showAboutBox);
+    QAction* reset = moreOptionsMenu_->addAction(tr("Restore Default Settings"));
+    connect(reset, &QAction::triggered, this, &LuQt::resetEverything);
+    // Written in every language, so that it can be found whatever language is shown.
+    QAction* language = moreOptionsMenu_->addAction(QIcon(QStringLiteral(":/Resources/flag_us.png")),
+                                                    QStringLiteral("Change Language/Langue/Sprache/Lingua/Idioma"));
+    connect(language, &QAction::triggered, this, &LuQt::showLanguageDialog);
+
+    moreOptionsButton_ = new QToolButton(this);
+    moreOptionsButton_->setFixedHeight(22);
+    moreOptionsButton_->setFocusPolicy(Qt::NoFocus);
+    moreOptionsButton_->setText(tr("More Options"));
+    moreOptionsButton_->setObjectName(QStringLiteral("menu_tool_button"));
+    moreOptionsButton_->setMenu(moreOptionsMenu_);
+    moreOptionsButton_->setPopupMode(QToolButton::InstantPopup);
+    row->addWidget(moreOptionsButton_);
+    area->addLayout(row);
+
+    connect(updateButton_, &QPushButton::clicked, this, &LuQt::checkForUpdate);
+    languageDialog_ = new LanguageDialog(this);
 }
 
 void LuQt::buildClipboardPixmaps()
@@ -700,6 +782,59 @@ void LuQt::showMessageBox(QMessageBox::Icon icon, const QString& title, const QS
     messageBox_->setDetailedText(detailedText);
     messageBox_->setStandardButtons(buttons);
     dialogs_->runMessageBox(messageBox_);
+}
+
+void LuQt::showAboutBox()
+{
+    QMessageBox box(this);
+    box.setWindowTitle(tr("About"));
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    box.setText(productTitle() + QStringLiteral(" v1.12\n\n")
+                + tr("Made by Lumetra (%1).").arg(makerHost()) + QStringLiteral("\n\n")
+                + tr("This program uses these libraries:") + QLatin1Char('\n')
+                + tr("ImageMagick, for reading images") + QLatin1Char('\n')
+                + tr("LAPACK with BLAS, for linear algebra") + QLatin1Char('\n')
+                + tr("ANN, for nearest-neighbour searches"));
+    box.setStandardButtons(QMessageBox::Ok);
+    dialogs_->runMessageBox(&box);
+}
+
+void LuQt::resetEverything()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Reset Everything"),
+                    tr("Are you sure that you would like to reset all settings, saved configurations and "
+                       "most-recently-used lists to their factory defaults?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    dialogs_->runMessageBox(&box);
+    if (!box.clickedButton() || box.standardButton(box.clickedButton()) != QMessageBox::Yes)
+        return;
+    model_->clearAllMru();
+    model_->reset(true, true, true);
+    if (skipReviewBox_)
+        skipReviewBox_->setChecked(false);
+    view_->pathsBox()->setChecked(false);
+    updateWizardView();
+}
+
+void LuQt::showLanguageDialog()
+{
+    const std::unique_ptr<QSettings> store = AppSettings::open();
+    store->beginGroup(QStringLiteral("Language"));
+    const int oldCode = store->value(QStringLiteral("code"), 0).toInt();
+    // A code this program does not know shows as English, the language it runs in then.
+    languageDialog_->setCurrentLanguageId(oldCode >= 0 && oldCode <= 4 ? oldCode : 0);
+    languageDialog_->resetFocus();
+    if (dialogs_->runDialog(languageDialog_) == QDialog::Accepted) {
+        const int newCode = languageDialog_->currentLanguageId();
+        if (newCode >= 0) {
+            store->setValue(QStringLiteral("code"), newCode);
+            store->sync();
+            if (newCode != oldCode)
+                QCoreApplication::exit(LuStartup::kRestartExitCode);
+        }
+    }
+    store->endGroup();
 }
 
 void LuQt::showProcessingRefusal()

@@ -5,7 +5,10 @@
 // display replaces while a task runs. The status bar shows the image size and the
 // wizard mode, the zoom and the version. The window follows the model through its
 // signals (page shown, button states, title, progress) and forwards clicks and keys
-// to it; it answers the model's questions as its MainWindowInterface.
+// to it; it answers the model's questions as its MainWindowInterface. The start page
+// ends with the update button and the "More Options" menu (About box, reset of every
+// setting and list, language choice); a language change ends the event loop with
+// LuStartup::kRestartExitCode, and the start-up builds the window again.
 //
 // Ownership: the window creates the model and owns it. Its destructor saves the
 // window settings, then deletes the model, which stops the model's threads and a
@@ -26,6 +29,7 @@
 class CustomHelpWidget;
 class CustomProgressWidget;
 class CustomToolButton;
+class LanguageDialog;
 class LuMainView;
 class LuQtDialogs;
 class MainModel;
@@ -33,12 +37,14 @@ class QCheckBox;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QMenu;
 class QMessageBox;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QStackedLayout;
 class QStackedWidget;
+class QToolButton;
 class QVBoxLayout;
 class WizardPage;
 
@@ -86,6 +92,16 @@ public:
     QCheckBox* skipReviewBox() const { return skipReviewBox_; }
     QVBoxLayout* pageWidgetArea(int pageId) const { return pageWidgetAreas_.value(pageId); }
     LuQtDialogs& dialogs() const { return *dialogs_; }
+    CustomToolButton* updateButton() const { return updateButton_; }
+    QToolButton* moreOptionsButton() const { return moreOptionsButton_; }
+    QMenu* moreOptionsMenu() const { return moreOptionsMenu_; }
+    LanguageDialog* languageDialog() const { return languageDialog_; }
+    // The maker's web host; the home page and the update page live there.
+    static QString makerHost();
+    static QString updatePageAddress();
+    // Whether an address may be opened as one of the maker's web pages: http or https
+    // on the maker's host (or below it), nothing else.
+    static bool isMakerWebAddress(const QString& address);
     int sideBarHeightLimit() const { return sideBarHeightLimit_; }
 
     // MainWindowInterface.
@@ -128,6 +144,13 @@ public slots:
     void checkLoadFromArgs();
     void blockDrops(bool blocked);
     void lumetraUrlClicked(const QString& address);
+    // The start page's "More Options": the About box, the reset of every setting and
+    // list, and the language choice, which stores the new language and, when it
+    // changed, ends the event loop with the restart code.
+    void showAboutBox();
+    void resetEverything();
+    void showLanguageDialog();
+    void checkForUpdate();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -142,6 +165,7 @@ private:
     void buildPages();
     void buildWorkingPage();
     void buildReviewPage();
+    void buildStartPageOptions();
     void buildClipboardPixmaps();
     void buildControlButtons();
     void connectModel();
@@ -191,6 +215,10 @@ private:
     QLabel* batchLabel_ = nullptr;
     QProgressBar* batchProgressBar_ = nullptr;
     QCheckBox* skipReviewBox_ = nullptr;
+    CustomToolButton* updateButton_ = nullptr;
+    QToolButton* moreOptionsButton_ = nullptr;
+    QMenu* moreOptionsMenu_ = nullptr;
+    LanguageDialog* languageDialog_ = nullptr;
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;
     QVBoxLayout* sideLayout_ = nullptr;

@@ -1,5 +1,6 @@
 #include "LuQtDialogs.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -36,4 +37,9 @@ QString LuQtDialogs::text(QWidget* parent, const QString& title, const QString& 
 void LuQtDialogs::runMessageBox(QMessageBox* box)
 {
     box->exec();
+}
+
+int LuQtDialogs::runDialog(QDialog* dialog)
+{
+    return dialog->exec();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The modal dialogs the main window opens: the file and folder choosers, the text
-// input and every message box it builds. The window asks through this class so that
-// tests can answer in place of the user (a subclass that returns scripted answers and
-// never blocks). The default answers by running the real dialogs. GUI thread only.
+// input, every message box it builds and its own dialogs (the language choice). The
+// window asks through this class so that tests can answer in place of the user (a
+// subclass that returns scripted answers and never blocks). The default answers by
+// running the real dialogs. GUI thread only.
 
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QMessageBox;
 class QWidget;
 
@@ -25,4 +27,6 @@ public:
                          bool* accepted);
     // Runs a prepared box modally; the caller reads the clicked button from the box.
     virtual void runMessageBox(QMessageBox* box);
+    // Runs a prepared dialog modally; answers its result (QDialog::Accepted or Rejected).
+    virtual int runDialog(QDialog* dialog);
 };

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
@@ -18,6 +20,8 @@
 #include <QtTest>
 
 #include "AppSettings.h"
+#include "CustomRadioGroup.h"
+#include "LanguageDialog.h"
 #include "LuQt.h"
 #include "LuStartup.h"
 #include "MainModel.h"
@@ -92,7 +96,21 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
             window.setGeometry(QRect(30, 40, 900, 700));
             AppSettings::open()->setValue(QStringLiteral("Language/code"), 2);
             QTimer::singleShot(50, &window, [] { QCoreApplication::exit(LuStartup::kRestartExitCode); });
-        } else if (scenario == "restart") {
+        } else if (scenario == "choose-language" && pass == 0) {
+            firstModel = window.model();
+            // The user picks German in the language dialog and presses Ok.
+            auto* timer = new QTimer(&window);
+            QObject::connect(timer, &QTimer::timeout, [] {
+                auto* dialog = qobject_cast<LanguageDialog*>(QApplication::activeModalWidget());
+                if (!dialog || !dialog->isVisible())
+                    return;
+                say(QStringLiteral("DIALOG SHOWS %1").arg(dialog->currentLanguageId()));
+                dialog->languageGroup()->buttons().at(2)->click();
+                dialog->okButton()->click();
+            });
+            timer->start(20);
+            QTimer::singleShot(50, &window, &LuQt::showLanguageDialog);
+        } else if (scenario == "choose-language" || scenario == "restart") {
             const QRect g = window.geometry();
             say(QStringLiteral("GEOMETRY %1 %2 %3 %4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
             say(QStringLiteral("OLD MODEL %1").arg(firstModel.isNull() ? "gone" : "alive"));
@@ -117,6 +135,8 @@ ChildResult runChild(const QString& scenario, const QString& storeFolder, const 
     environment.insert(QString::fromLatin1(kScenarioVariable), scenario);
     environment.insert(QString::fromLatin1(kStoreVariable), storeFolder);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The language taken from the locale at the first start is English.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     ChildResult result;
@@ -178,6 +198,20 @@ private slots:
         // The image named on the command line opens on the first start only.
         QVERIFY(child.lines.contains(QStringLiteral("IMAGE 0 sample-logo.png")));
         QVERIFY(child.lines.contains(QStringLiteral("IMAGE 1 ")));
+    }
+
+    void choosingGermanInTheLanguageDialogRestartsOnce()
+    {
+        QTemporaryDir store;
+        const ChildResult child = runChild(QStringLiteral("choose-language"), store.path());
+        const QString output = child.lines.join(QLatin1Char('\n'));
+        QCOMPARE(child.exitCode, 0);
+        // Start-up stored the locale's code (C: English) before the dialog showed it.
+        QVERIFY2(child.lines.contains(QStringLiteral("DIALOG SHOWS 0")), qPrintable(output));
+        QVERIFY(child.lines.contains(QStringLiteral("PASS 1 Lumetra Ardwen")));
+        QVERIFY(!output.contains(QStringLiteral("PASS 2")));
+        QVERIFY(child.lines.contains(QStringLiteral("OLD MODEL gone")));
+        QVERIFY(child.lines.contains(QStringLiteral("LANGUAGE 2")));
     }
 
     void closingOrTerminatingEndsCleanlyWithSettingsSaved_data()

@@ -1,0 +1,387 @@
+// The start page's bottom row: the update button and the "More Options" menu with
+// its three entries (About box, reset of everything, language choice). The language
+// choice is stored at once and a change ends the event loop with the restart code;
+// the reset asks first and clears the recent lists, the settings and the window's
+// check boxes only on Yes; web links open only the maker's own pages.
+#include <QCheckBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "AppSettings.h"
+#include "CustomRadioGroup.h"
+#include "CustomToolButton.h"
+#include "LanguageDialog.h"
+#include "LuMainView.h"
+#include "LuQt.h"
+#include "LuQtDialogs.h"
+#include "LuStartup.h"
+#include "MainModel.h"
+#include "ModelTestSupport.h"
+#include "TemporarySettingsStore.h"
+#include "VectorizationSettings.h"
+#include "VectorRenderThread.h"
+#include "WizardButton.h"
+#include "WizardPage.h"
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// Answers every dialog from a script and records what was asked; never blocks.
+class ScriptedDialogs : public LuQtDialogs {
+public:
+    QStringList asked;
+    // Text of the box button to click; none clicks nothing (the box closed by its window button).
+    QStringList buttonsToClick;
+    // What the language dialog showed when it ran.
+    QList<int> shownLanguageIds;
+    // The language to pick (none: leave as shown) and whether to press Ok.
+    std::optional<int> languageToPick;
+    bool acceptLanguage = false;
+
+    void runMessageBox(QMessageBox* box) override
+    {
+        asked << QStringLiteral("box:") + box->windowTitle() + QStringLiteral("|") + box->text();
+        lastBoxParent = box->parentWidget();
+        lastBoxDefault = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        const QString wanted = buttonsToClick.isEmpty() ? QString() : buttonsToClick.takeFirst();
+        for (QAbstractButton* button : box->buttons()) {
+            if (!wanted.isEmpty() && button->text().remove(QLatin1Char('&')) == wanted) {
+                button->click();
+                return;
+            }
+        }
+    }
+
+    int runDialog(QDialog* dialog) override
+    {
+        auto* language = qobject_cast<LanguageDialog*>(dialog);
+        if (!language)
+            return QDialog::Rejected;
+        asked << QStringLiteral("dialog:") + dialog->windowTitle();
+        shownLanguageIds << language->currentLanguageId();
+        if (languageToPick)
+            language->languageGroup()->buttons().at(*languageToPick)->click();
+        return acceptLanguage ? QDialog::Accepted : QDialog::Rejected;
+    }
+
+    QWidget* lastBoxParent = nullptr;
+    QMessageBox::StandardButton lastBoxDefault = QMessageBox::NoButton;
+};
+
+struct Window {
+    ScriptedDialogs* dialogs = new ScriptedDialogs;
+    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
+};
+
+// Runs the application's event loop around one call of the language dialog; answers
+// the loop's exit code, or kNoExit when nothing ended it.
+constexpr int kNoExit = -77;
+int runLanguageDialogInEventLoop(LuQt& window)
+{
+    QTimer::singleShot(0, &window, &LuQt::showLanguageDialog);
+    // Stopped with this call, so that it cannot end a later loop.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(kNoExit); });
+    fallback.start(300);
+    return QCoreApplication::exec();
+}
+
+std::optional<int> storedLanguage()
+{
+    const QVariant value = AppSettings::open()->value(QStringLiteral("Language/code"));
+    return value.isValid() ? std::optional<int>(value.toInt()) : std::nullopt;
+}
+
+} // namespace
+
+class LuQtMoreOptionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { store = std::make_unique<TemporarySettingsStore>(); }
+    void cleanup() { store.reset(); }
+
+    void rowSitsAtTheBottomOfTheStartPage()
+    {
+        Window w;
+        CustomToolButton* update = w.window.updateButton();
+        QToolButton* more = w.window.moreOptionsButton();
+        QVERIFY(update && more);
+        QCOMPARE(update->text(), QStringLiteral("Update"));
+        QCOMPARE(update->toolTip(), QStringLiteral("Check for updates to the software"));
+        QCOMPARE(update->maximumWidth(), 80);
+        QCOMPARE(update->objectName(), QStringLiteral("center_text"));
+        QCOMPARE(update->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(more->text(), QStringLiteral("More Options"));
+        QCOMPARE(more->objectName(), QStringLiteral("menu_tool_button"));
+        QCOMPARE(more->popupMode(), QToolButton::InstantPopup);
+        QCOMPARE(more->menu(), w.window.moreOptionsMenu());
+        QCOMPARE(more->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(more->minimumHeight(), 22);
+        QCOMPARE(more->maximumHeight(), 22);
+
+        // Both on the start page, the update button on the left, below the choices.
+        WizardPage* start = w.window.pages().first();
+        QVERIFY(start->isAncestorOf(update));
+        QVERIFY(start->isAncestorOf(more));
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const QPoint updateAt = update->mapTo(start, QPoint(0, 0));
+        const QPoint moreAt = more->mapTo(start, QPoint(0, 0));
+        QVERIFY(updateAt.x() < moreAt.x());
+        QVERIFY(updateAt.y() > start->buttons().last()->mapTo(start, QPoint(0, 0)).y());
+    }
+
+    void menuHoldsThreeEntriesInOrder()
+    {
+        Window w;
+        const QList<QAction*> actions = w.window.moreOptionsMenu()->actions();
+        QCOMPARE(w.window.moreOptionsMenu()->title(), QStringLiteral("More Options"));
+        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions.at(0)->text(), QStringLiteral("About Lumetra Ardwen"));
+        QCOMPARE(actions.at(1)->text(), QStringLiteral("Restore Default Settings"));
+        QCOMPARE(actions.at(2)->text(), QStringLiteral("Change Language/Langue/Sprache/Lingua/Idioma"));
+        QVERIFY(actions.at(0)->icon().isNull());
+        // The flag is our own picture, built into the resources.
+        QVERIFY(!actions.at(2)->icon().isNull());
+        QVERIFY(!QImage(QStringLiteral(":/Resources/flag_us.png")).isNull());
+    }
+
+    void eachEntryRunsItsOwnDialog_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("about") << 0 << QStringLiteral("box:About|Lumetra Ardwen v1.12\n\n");
+        QTest::newRow("reset") << 1 << QStringLiteral("box:Reset Everything|Are you sure");
+        QTest::newRow("language") << 2 << QStringLiteral("dialog:Application Language");
+    }
+
+    void eachEntryRunsItsOwnDialog()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, asked);
+        Window w;
+        w.window.moreOptionsMenu()->actions().at(entry)->trigger();
+        QCOMPARE(w.dialogs->asked.size(), 1);
+        QVERIFY2(w.dialogs->asked.first().startsWith(asked), qPrintable(w.dialogs->asked.first()));
+    }
+
+    void aboutBoxNamesTheProductTheMakerAndTheLibraries()
+    {
+        Window w;
+        w.window.showAboutBox();
+        QCOMPARE(w.dialogs->lastBoxParent, &w.window);
+        const QString text = w.dialogs->asked.value(0);
+        QVERIFY(text.startsWith(QStringLiteral("box:About|Lumetra Ardwen v1.12\n\n")));
+        for (const char* name : {"lumetra.example", "ImageMagick", "LAPACK", "BLAS", "ANN"})
+            QVERIFY2(text.contains(QLatin1String(name)), name);
+    }
+
+    void updateButtonOpensTheUpdatePageThroughTheShell()
+    {
+        ScriptedPlatformServices services;
+        Window w;
+        w.window.updateButton()->click();
+        QCOMPARE(services.opened,
+                 QStringList{QStringLiteral("https://lumetra.example/desktop/update_check?version=1.12&platform=pc")});
+        // The address is one the link check lets through.
+        QVERIFY(LuQt::isMakerWebAddress(services.opened.first()));
+    }
+
+    void onlyTheMakersWebPagesOpen_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("home page") << "https://lumetra.example/" << true;
+        QTest::newRow("plain http, sub-host") << "http://www.lumetra.example/help?a=1" << true;
+        QTest::newRow("capital scheme and host") << "HTTPS://LUMETRA.example/x" << true;
+        QTest::newRow("other host") << "https://elsewhere.example/" << false;
+        QTest::newRow("host that only starts alike") << "https://lumetra.example.elsewhere.example/" << false;
+        QTest::newRow("host ending alike") << "https://notlumetra.example/" << false;
+        QTest::newRow("local program") << "/usr/bin/xterm" << false;
+        QTest::newRow("file address") << "file:///bin/sh" << false;
+        QTest::newRow("relative name") << "run.sh" << false;
+        QTest::newRow("script address") << "javascript:alert(1)" << false;
+        QTest::newRow("command text") << "https://lumetra.example/;rm -rf ~" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void onlyTheMakersWebPagesOpen()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        ScriptedPlatformServices services;
+        Window w;
+        w.window.lumetraUrlClicked(address);
+        QCOMPARE(services.opened, opens ? QStringList{address} : QStringList{});
+    }
+
+    void languageChoiceIsStoredAndAChangeRestarts_data()
+    {
+        QTest::addColumn<int>("storedBefore"); // -1: nothing stored
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("pick");         // -1: leave as shown
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("storedAfter");  // -1: nothing stored
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("German and Ok restarts") << 0 << 0 << 2 << true << 2 << LuStartup::kRestartExitCode;
+        QTest::newRow("the same language: no restart") << 3 << 3 << 3 << true << 3 << kNoExit;
+        QTest::newRow("Ok without a change: no restart") << 4 << 4 << -1 << true << 4 << kNoExit;
+        QTest::newRow("Cancel writes nothing") << 1 << 1 << 2 << false << 1 << kNoExit;
+        QTest::newRow("Cancel with nothing stored") << -1 << 0 << 4 << false << -1 << kNoExit;
+        QTest::newRow("nothing stored shows English") << -1 << 0 << -1 << true << 0 << kNoExit;
+        QTest::newRow("nothing stored, then French") << -1 << 0 << 1 << true << 1 << LuStartup::kRestartExitCode;
+        QTest::newRow("unknown code shows English") << 9 << 0 << -1 << true << 0 << LuStartup::kRestartExitCode;
+    }
+
+    void languageChoiceIsStoredAndAChangeRestarts()
+    {
+        QFETCH(int, storedBefore);
+        QFETCH(int, shown);
+        QFETCH(int, pick);
+        QFETCH(bool, accept);
+        QFETCH(int, storedAfter);
+        QFETCH(int, exitCode);
+        if (storedBefore >= 0)
+            AppSettings::open()->setValue(QStringLiteral("Language/code"), storedBefore);
+        Window w;
+        // What the user left in the dialog last time does not count: the stored code does.
+        w.window.languageDialog()->setCurrentLanguageId((shown + 1) % 5);
+        if (pick >= 0)
+            w.dialogs->languageToPick = pick;
+        w.dialogs->acceptLanguage = accept;
+
+        QCOMPARE(runLanguageDialogInEventLoop(w.window), exitCode);
+        QCOMPARE(w.dialogs->shownLanguageIds, QList<int>{shown});
+        QCOMPARE(storedLanguage(), storedAfter >= 0 ? std::optional<int>(storedAfter) : std::nullopt);
+    }
+
+    void languageDialogIsMadeOnceAndReused()
+    {
+        Window w;
+        LanguageDialog* dialog = w.window.languageDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->parentWidget(), &w.window);
+        w.window.showLanguageDialog();
+        w.window.showLanguageDialog();
+        QCOMPARE(w.window.findChildren<LanguageDialog*>().size(), 1);
+        QCOMPARE(w.dialogs->shownLanguageIds.size(), 2);
+    }
+
+    void resetAnsweredOtherThanYesChangesNothing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("No") << QStringLiteral("No");
+        QTest::newRow("closed") << QString();
+    }
+
+    void resetAnsweredOtherThanYesChangesNothing()
+    {
+        QFETCH(QString, answer);
+        Window w;
+        fillEverything(w.window);
+        const QString before = describe(w.window);
+        if (!answer.isEmpty())
+            w.dialogs->buttonsToClick << answer;
+        w.window.resetEverything();
+        QCOMPARE(w.dialogs->lastBoxParent, &w.window);
+        QCOMPARE(w.dialogs->lastBoxDefault, QMessageBox::No);
+        QCOMPARE(describe(w.window), before);
+    }
+
+    void resetAnsweredYesRestoresTheDefaults()
+    {
+        Window w;
+        fillEverything(w.window);
+        MainModel* model = w.window.model();
+        QSignalSpy imageChanged(model, &MainModel::imageChanged);
+        w.dialogs->buttonsToClick << QStringLiteral("Yes");
+        w.window.resetEverything();
+
+        QVERIFY(model->recentImageDirectories().items.isEmpty());
+        QVERIFY(model->recentSaveDirectories().items.isEmpty());
+        QVERIFY(model->recentFileNames().isEmpty());
+        QVERIFY(model->recentFileDetails().isEmpty());
+        QVERIFY(model->recentFileIcons().isEmpty());
+        QVERIFY(model->recentSettingsTexts().items.isEmpty());
+        // The saved settings hold the built-in advanced defaults only.
+        QCOMPARE(model->savedAdvancedSettingsNames().items, QStringList{QStringLiteral("Default Advanced Settings")});
+        QVERIFY(model->savedAdvancedSettings(0)->useAdvancedMode());
+        QVERIFY(!model->savedAdvancedSettings(1));
+        // The current settings are back at the defaults, the batch list empty.
+        QCOMPARE(model->currentSettings()->imageCategory(), VectorizationSettings().imageCategory());
+        QVERIFY(imageChanged.count() >= 1);
+        QVERIFY(!w.window.skipReviewBox()->isChecked());
+        QVERIFY(!w.window.view()->pathsBox()->isChecked());
+    }
+
+    void savedAdvancedSettingsOverwriteInPlaceAndMoveToTheFront()
+    {
+        Window w;
+        MainModel* model = w.window.model();
+        model->clearAllMru();
+        VectorizationSettings mine;
+        mine.setImageCategory(LuImageCategoryPhoto);
+        model->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"), &mine);
+        model->addOrOverwriteMruAdvSettings(QStringLiteral("Other"), &mine);
+        QCOMPARE(model->savedAdvancedSettingsNames().items,
+                 (QStringList{QStringLiteral("Other"), QStringLiteral("Mine"), QStringLiteral("Default Advanced Settings")}));
+        mine.setImageCategory(LuImageCategoryLogoBlended);
+        QSignalSpy changed(model, &MainModel::mruAdvSettingsChanged);
+        model->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"), &mine);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model->savedAdvancedSettingsNames().items,
+                 (QStringList{QStringLiteral("Mine"), QStringLiteral("Other"), QStringLiteral("Default Advanced Settings")}));
+        QCOMPARE(model->savedAdvancedSettings(0)->imageCategory(), LuImageCategoryLogoBlended);
+        QCOMPARE(model->savedAdvancedSettings(1)->imageCategory(), LuImageCategoryPhoto);
+        // The default entry always stores the model's advanced copy, whatever it is given.
+        model->addOrOverwriteMruAdvSettings(QStringLiteral("Default Advanced Settings"), &mine);
+        QCOMPARE(model->savedAdvancedSettingsNames().items.first(), QStringLiteral("Default Advanced Settings"));
+        QCOMPARE(model->savedAdvancedSettings(0)->imageCategory(), model->advancedCopySettings()->imageCategory());
+        QVERIFY(model->savedAdvancedSettings(0)->useAdvancedMode());
+    }
+
+private:
+    // Something in every list and box that the reset restores.
+    static void fillEverything(LuQt& window)
+    {
+        MainModel* model = window.model();
+        model->recentImageDirectories().addMruItem(QStringLiteral("/images"));
+        model->recentSaveDirectories().addMruItem(QStringLiteral("/results"));
+        QPixmap picture(40, 20);
+        picture.fill(Qt::red);
+        model->addMruFile(QStringLiteral("/images/logo.png"), picture);
+        model->currentSettings()->setImageCategory(LuImageCategoryPhoto);
+        model->addMruSettings();
+        model->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"));
+        window.skipReviewBox()->setChecked(true);
+        window.view()->pathsBox()->setChecked(true);
+    }
+
+    static QString describe(LuQt& window)
+    {
+        MainModel* model = window.model();
+        return QStringList{model->recentImageDirectories().items.join(','),
+                           model->recentSaveDirectories().items.join(','),
+                           model->recentFileNames().join(','),
+                           model->recentFileDetails().join(','),
+                           QString::number(model->recentFileIcons().size()),
+                           model->recentSettingsTexts().items.join(','),
+                           model->savedAdvancedSettingsNames().items.join(','),
+                           QString::number(model->currentSettings()->imageCategory()),
+                           QString::number(window.skipReviewBox()->isChecked()),
+                           QString::number(window.view()->pathsBox()->isChecked())}
+            .join('|');
+    }
+
+    std::unique_ptr<TemporarySettingsStore> store;
+};
+
+QTEST_MAIN(LuQtMoreOptionsTest)
+#include "LuQtMoreOptionsTest.moc"
