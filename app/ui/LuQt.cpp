@@ -11,6 +11,7 @@
 #include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "PlatformServices.h"
+#include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -38,6 +39,7 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -148,6 +150,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildClipboardPixmaps();
     buildWorkingPage();
     buildReviewPage();
+    buildBatchSummaryPage();
     buildControlButtons();
     connectModel();
 
@@ -285,6 +288,33 @@ void LuQt::buildReviewPage()
     skipReviewBox_ = new QCheckBox(tr("Skip this page next time"), centralWidget_);
     skipReviewBox_->setToolTip(tr("You can always get back to it from the Export Result page"));
     area->addWidget(skipReviewBox_);
+}
+
+// The batch log of the last run, filled when the run ends.
+void LuQt::buildBatchSummaryPage()
+{
+    const int id = int(WizardPageIdType::BatchSummary);
+    WizardPage* page = pages_.value(id);
+    if (!page)
+        return;
+    QVBoxLayout* area = pageWidgetAreas_.value(id);
+    area->addSpacing(6);
+    batchLogBox_ = new ToggleGroupBox(tr("Batch Processing Log"), page);
+    batchLogBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    batchLogBox_->contentFrame()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    batchLogBox_->setMinimumHeight(100);
+    area->addWidget(batchLogBox_);
+
+    batchLog_ = new QTextEdit(batchLogBox_->contentFrame());
+    batchLog_->setReadOnly(true);
+    batchLog_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
+                                       Qt::LinksAccessibleByKeyboard);
+    batchLog_->setLineWrapMode(QTextEdit::NoWrap);
+    batchLog_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    batchLogBox_->contentLayout()->addWidget(batchLog_, 10);
+
+    // Plain text: the log holds file names, which must never be read as markup.
+    connect(model_, &MainModel::batchLogChanged, batchLog_, &QTextEdit::setPlainText);
 }
 
 void LuQt::buildClipboardPixmaps()

@@ -28,6 +28,7 @@ class CustomProgressWidget;
 class CustomToolButton;
 class LuMainView;
 class LuQtDialogs;
+class ToggleGroupBox;
 class MainModel;
 class QCheckBox;
 class QFrame;
@@ -39,6 +40,7 @@ class QPushButton;
 class QScrollArea;
 class QStackedLayout;
 class QStackedWidget;
+class QTextEdit;
 class QVBoxLayout;
 class WizardPage;
 
@@ -84,6 +86,8 @@ public:
     QProgressBar* batchProgressBar() const { return batchProgressBar_; }
     QLabel* batchLabel() const { return batchLabel_; }
     QCheckBox* skipReviewBox() const { return skipReviewBox_; }
+    ToggleGroupBox* batchLogBox() const { return batchLogBox_; }
+    QTextEdit* batchLogView() const { return batchLog_; }
     QVBoxLayout* pageWidgetArea(int pageId) const { return pageWidgetAreas_.value(pageId); }
     LuQtDialogs& dialogs() const { return *dialogs_; }
     int sideBarHeightLimit() const { return sideBarHeightLimit_; }
@@ -142,6 +146,7 @@ private:
     void buildPages();
     void buildWorkingPage();
     void buildReviewPage();
+    void buildBatchSummaryPage();
     void buildClipboardPixmaps();
     void buildControlButtons();
     void connectModel();
@@ -191,6 +196,8 @@ private:
     QLabel* batchLabel_ = nullptr;
     QProgressBar* batchProgressBar_ = nullptr;
     QCheckBox* skipReviewBox_ = nullptr;
+    ToggleGroupBox* batchLogBox_ = nullptr;
+    QTextEdit* batchLog_ = nullptr;
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;
     QVBoxLayout* sideLayout_ = nullptr;
