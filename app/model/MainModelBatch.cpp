@@ -23,6 +23,7 @@
 #include "BatchModel.h"
 #include "MainWindowInterface.h"
 #include "ThreadManager.h"
+#include "ThumbsThread.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
 
@@ -46,6 +47,9 @@ void MainModel::setIsBatchMode(bool on)
     if (on == batchMode)
         return;
     batchMode = on;
+    // The thumbnail thread loads the batch list's thumbnails only in batch mode.
+    if (thumbsThread_)
+        thumbsThread_->setBatchMode(on);
     bitmapItem.setVisible(!batchMode);
     if (batchMode) {
         showProgressOnStart = false;

@@ -12,6 +12,7 @@
 #include "MainModel.h"
 #include "ModelTestSupport.h"
 #include "ThreadManager.h"
+#include "ThumbsThread.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
 
@@ -132,6 +133,36 @@ private slots:
         destroyModel();
         sources.reset();
         exports.reset();
+    }
+
+    // -----------------------------------------------------------------------------
+    // Batch mode
+
+    void batchModeLoadsThumbnailsAndTheListEnablesNext()
+    {
+        QString buttons;
+        connect(model.get(), &MainModel::buttonStatusChanged, this,
+                [&buttons](StartOverButtonType s, BackButtonType b, NextButtonType n) {
+                    buttons = QStringLiteral("%1 %2 %3").arg(int(s)).arg(int(b)).arg(int(n));
+                });
+        QVERIFY(!model->thumbsThread()->batchMode());
+        model->processButtonPress(2); // the batch choice on the start page
+        QCOMPARE(model->wizardPage(), int(Page::BatchProcessing));
+        QVERIFY(model->isBatchMode());
+        QVERIFY(model->thumbsThread()->batchMode());
+        QCOMPARE(buttons, QStringLiteral("0 1 0"));
+
+        QVERIFY(twoColourPicture(30, 20).save(source("one.png")));
+        model->batchModel()->addImageFilenames({source("one.png")});
+        QCOMPARE(buttons, QStringLiteral("3 1 1"));
+        QTRY_COMPARE(model->batchModel()->loadedThumbnailCount(), 1);
+        model->batchModel()->deleteAllImageRecords();
+        QCOMPARE(buttons, QStringLiteral("0 1 0"));
+
+        model->processBackPress();
+        QCOMPARE(model->wizardPage(), int(Page::LoadImage));
+        QVERIFY(!model->isBatchMode());
+        QVERIFY(!model->thumbsThread()->batchMode());
     }
 
     // -----------------------------------------------------------------------------
