@@ -822,6 +822,10 @@ int LuQt::askOverwrite(const QString& fileListText)
     overwriteBox_->setWindowTitle(tr("Overwrite Existing File(s)?"));
     overwriteBox_->setText(tr("Some file(s) already exist. How would you like to proceed?"));
     overwriteBox_->setDetailedText(fileListText);
+    // The box is reused: the button clicked last time would otherwise keep the focus
+    // and answer Return, so Skip is made the default again each time.
+    overwriteBox_->setDefaultButton(skipButton_);
+    skipButton_->setFocus();
     dialogs_->runMessageBox(overwriteBox_);
     QAbstractButton* clicked = overwriteBox_->clickedButton();
     if (clicked == overwriteButton_)

@@ -361,6 +361,39 @@ private slots:
         QVERIFY(w.dialogs->asked.first().startsWith(QStringLiteral("box:Overwrite Existing File(s)?|Some file(s)")));
     }
 
+    // The user's last answer must not become the next question's default: Return on the
+    // reused box always means Skip, never Overwrite.
+    void overwriteQuestionOffersSkipEveryTime()
+    {
+        // Shows the box and clicks the way a user does: the clicked button takes the focus.
+        class FocusingDialogs : public LuQtDialogs {
+        public:
+            QStringList focusedAtStart;
+            QString toClick;
+            void runMessageBox(QMessageBox* box) override
+            {
+                box->show();
+                QApplication::setActiveWindow(box);
+                QTest::qWait(10);
+                focusedAtStart << (box->focusWidget() ? qobject_cast<QAbstractButton*>(box->focusWidget())->text()
+                                                      : QString());
+                for (QAbstractButton* button : box->buttons()) {
+                    if (button->text() == toClick) {
+                        button->setFocus();
+                        button->click();
+                    }
+                }
+                box->hide();
+            }
+        };
+        auto* dialogs = new FocusingDialogs;
+        LuQt window(nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs));
+        dialogs->toClick = QStringLiteral("Overwrite");
+        QCOMPARE(window.askOverwrite(QStringLiteral("a.svg")), 0);
+        QCOMPARE(window.askOverwrite(QStringLiteral("a.svg")), 0);
+        QCOMPARE(dialogs->focusedAtStart, (QStringList{"Skip", "Skip"}));
+    }
+
     void modelQuestionsReturnTheClickedButton()
     {
         Window w;
