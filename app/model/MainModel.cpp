@@ -68,6 +68,9 @@ MainModel::MainModel(QObject* parent, MainWindowInterface* window)
     scene_->addItem(&flattenPreviewRect);
 
     batchModel_ = new BatchModel(this, window, scene_);
+    // Next on the batch pages follows the number of images in the list.
+    connect(batchModel_, &BatchModel::batchImageAdded, this, &MainModel::updateButtonStatus);
+    connect(batchModel_, &BatchModel::batchImageRemoved, this, &MainModel::updateButtonStatus);
     renderThread_ = new VectorRenderThread(this, controller_.get(), this);
 
     primaryLayer = baseLayer = currentLayer = LayerType::Bitmap;

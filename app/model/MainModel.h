@@ -202,6 +202,17 @@ public:
     // Working page.
     void reportFailedSave(ThreadTaskType task, LuResultCode result);
 
+    // Batch run.
+    const QString& batchLogText() const { return batchLog; }
+    // Between the start of a run and its end or cancel.
+    bool isBatchRunning() const { return batchRunActive; }
+    // The output file of each source: the source's name without its last suffix, made
+    // unique within the run with "_1", "_2" ..., in the folder, with the format as suffix.
+    static QStringList batchOutputFileNames(const QStringList& sources, const QString& directory,
+                                            const QString& format);
+    // ": minutes:seconds.milliseconds", seconds with two digits and milliseconds with three.
+    static QString batchElapsedText(qint64 ms);
+
 signals:
     void layerStateChanged();
     void enterSegEditMode(bool activate);
@@ -302,13 +313,21 @@ public slots:
     void setTargetFlattenImageColor(QColor color);
     void updateCurrentFlattenImageColor();
 
-    // Batch run, recent lists and segmentation editing: what the wizard calls of them
-    // (MainModelPending.cpp until those subjects are built).
+    // Batch run (MainModelBatch.cpp).
     void setIsBatchMode(bool on);
     void setAcceptingBatchFileListEdits(bool accepting);
     void syncBatchSettings();
+    // Names the outputs, asks about existing files and starts converting the marked
+    // images; the Batch Summary page follows the last one.
     void startBatchProcessing();
+    // The next marked image, or the end of the run; nothing outside a run.
     void runNextBatchImage();
+    void finishBatchProcessing();
+    void setBatchLog(const QString& text);
+    void appendBatchLog(const QString& line);
+
+    // Recent lists and segmentation editing: what the wizard calls of them
+    // (MainModelPending.cpp until those subjects are built).
     void addMruFile(QString name, QPixmap& pixmap);
     void removeMruFile(QString name);
     void addMruSettings(VectorizationSettings* settings);
@@ -342,8 +361,11 @@ private:
     void completeLoad();
     QString failureText(ThreadTaskType task, LuResultCode result) const;
 
-    // Batch log and segmentation edits (MainModelPending.cpp).
-    void appendBatchLog(const QString& line);
+    // Batch run.
+    void startNextBatchImage();
+    void abandonBatchRun();
+
+    // Segmentation edits (MainModelPending.cpp).
     void applySegEdits();
     void replaySegEdits();
 
@@ -398,6 +420,13 @@ private:
     QString batchLog;
     QTime batchStartTime;
     QTime batchEndTime;
+    QElapsedTimer batchClock;
+    bool batchRunActive = false;
+    // The user cancelled while the run was active; the run ends at the next step.
+    bool batchCancelRequested = false;
+    // runNextBatchImage is on the stack; a nested call asks it for one more step.
+    bool batchStepping = false;
+    bool batchStepAgain = false;
     int cakeStackMode_ = 2;
     int epsCompatibilityMode_ = 1;
     int shapeStrokingMode_ = 1;

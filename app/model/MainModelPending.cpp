@@ -1,11 +1,9 @@
-// MainModel: the pieces of the batch run, the recent lists and segmentation editing
-// that the wizard calls, until those subjects are built in full. What is here behaves
-// as the full versions do for the wizard's use of them; the batch run and the replay
-// of edits are placeholders.
+// MainModel: the pieces of the recent lists and segmentation editing that the wizard
+// calls, until those subjects are built in full. What is here behaves as the full
+// versions do for the wizard's use of them; the replay of edits is a placeholder.
 
 #include "MainModel.h"
 
-#include "BatchModel.h"
 #include "FileUtilities.h"
 #include "LuController.h"
 #include "ThreadManager.h"
@@ -16,57 +14,6 @@
 #include <QGraphicsScene>
 
 #include <cstring>
-
-// ---------------------------------------------------------------------------------
-// Batch mode
-
-void MainModel::setIsBatchMode(bool on)
-{
-    if (on == batchMode)
-        return;
-    batchMode = on;
-    bitmapItem.setVisible(!batchMode);
-    if (batchMode) {
-        showProgressOnStart = false;
-        emit taskShowProgressNotification(0);
-    }
-    emit isBatchModeChanged(batchMode);
-}
-
-void MainModel::setAcceptingBatchFileListEdits(bool accepting)
-{
-    batchModel_->setAcceptingEdits(accepting);
-    emit acceptingBatchFileListEdits(accepting);
-}
-
-void MainModel::syncBatchSettings()
-{
-    VectorizationSettings* s = currentSettings_;
-    s->resetToDefaults();
-    s->copyFrom(*batchSettings_, false);
-    s->setImageCategory(batchSettings_->imageCategory());
-    s->setImageQuality(batchSettings_->imageQuality());
-    s->setPaletteMode(batchSettings_->paletteMode());
-    s->setBatchNumColors(batchSettings_->batchNumColors());
-    s->setFlattenImageMode(batchSettings_->flattenImageMode());
-    s->setFlattenImageColor(QColor(255, 255, 255, 255));
-    threadManager_->setSettings(s->engineSettings());
-}
-
-void MainModel::startBatchProcessing()
-{
-    // Placeholder: the batch run is built with its own subject.
-}
-
-void MainModel::runNextBatchImage()
-{
-    // Placeholder: the batch run is built with its own subject.
-}
-
-void MainModel::appendBatchLog(const QString& line)
-{
-    batchLog += QLatin1Char('\n') + line;
-}
 
 // ---------------------------------------------------------------------------------
 // Recent files and settings

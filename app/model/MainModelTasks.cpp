@@ -122,6 +122,9 @@ void MainModel::advUpdateContours()
 
 void MainModel::cancelTask()
 {
+    // A stage may finish before it sees the cancel; the batch run then ends at its next step.
+    if (batchRunActive)
+        batchCancelRequested = true;
     threadManager_->cancelTask();
 }
 
@@ -305,6 +308,14 @@ void MainModel::completedTask(ThreadTaskType task, LuResultCode result, bool not
     default: break;
     }
 
+    // In a batch run every stage up to the save is chained; a chain that ends before
+    // its save was stopped by a cancel the stage finished before seeing.
+    if (batchRunActive && !is_chaining && task != ThreadTaskType::SaveVectorFile) {
+        if (!batchCancelRequested)
+            appendBatchLog(tr("Unspecified error."));
+        runNextBatchImage();
+    }
+
     if (!is_chaining && result == LuResultOk && wizardPage_ == int(Page::Working) && !batchMode)
         setWizardPage(WizardPageIdType(targetPage));
 
@@ -322,6 +333,9 @@ void MainModel::cancelledTask(ThreadTaskType task)
         emit saveCompleted(false);
     if (task == ThreadTaskType::LoadImage)
         reset(false, true, false);
+    // A cancel ends a batch run; its log is not shown.
+    batchRunActive = false;
+    batchCancelRequested = false;
     if (wizardPage_ == int(Page::Working))
         setWizardPage(WizardPageIdType(returnPage));
 }

@@ -13,6 +13,7 @@
 #include "LuStartup.h"
 #include "MainModel.h"
 #include "PlatformServices.h"
+#include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -43,6 +44,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -158,6 +160,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildWorkingPage();
     buildReviewPage();
     buildStartPageOptions();
+    buildBatchSummaryPage();
     buildControlButtons();
     connectModel();
 
@@ -367,6 +370,33 @@ void LuQt::buildStartPageOptions()
 
     connect(updateButton_, &QPushButton::clicked, this, &LuQt::checkForUpdate);
     languageDialog_ = new LanguageDialog(this);
+}
+
+// The batch log of the last run, filled when the run ends.
+void LuQt::buildBatchSummaryPage()
+{
+    const int id = int(WizardPageIdType::BatchSummary);
+    WizardPage* page = pages_.value(id);
+    if (!page)
+        return;
+    QVBoxLayout* area = pageWidgetAreas_.value(id);
+    area->addSpacing(6);
+    batchLogBox_ = new ToggleGroupBox(tr("Batch Processing Log"), page);
+    batchLogBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    batchLogBox_->contentFrame()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    batchLogBox_->setMinimumHeight(100);
+    area->addWidget(batchLogBox_);
+
+    batchLog_ = new QTextEdit(batchLogBox_->contentFrame());
+    batchLog_->setReadOnly(true);
+    batchLog_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
+                                       Qt::LinksAccessibleByKeyboard);
+    batchLog_->setLineWrapMode(QTextEdit::NoWrap);
+    batchLog_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    batchLogBox_->contentLayout()->addWidget(batchLog_, 10);
+
+    // Plain text: the log holds file names, which must never be read as markup.
+    connect(model_, &MainModel::batchLogChanged, batchLog_, &QTextEdit::setPlainText);
 }
 
 void LuQt::buildClipboardPixmaps()
@@ -927,6 +957,10 @@ int LuQt::askOverwrite(const QString& fileListText)
     overwriteBox_->setWindowTitle(tr("Overwrite Existing File(s)?"));
     overwriteBox_->setText(tr("Some file(s) already exist. How would you like to proceed?"));
     overwriteBox_->setDetailedText(fileListText);
+    // The box is reused: the button clicked last time would otherwise keep the focus
+    // and answer Return, so Skip is made the default again each time.
+    overwriteBox_->setDefaultButton(skipButton_);
+    skipButton_->setFocus();
     dialogs_->runMessageBox(overwriteBox_);
     QAbstractButton* clicked = overwriteBox_->clickedButton();
     if (clicked == overwriteButton_)

@@ -32,6 +32,7 @@ class CustomToolButton;
 class LanguageDialog;
 class LuMainView;
 class LuQtDialogs;
+class ToggleGroupBox;
 class MainModel;
 class QCheckBox;
 class QFrame;
@@ -45,6 +46,7 @@ class QScrollArea;
 class QStackedLayout;
 class QStackedWidget;
 class QToolButton;
+class QTextEdit;
 class QVBoxLayout;
 class WizardPage;
 
@@ -90,6 +92,8 @@ public:
     QProgressBar* batchProgressBar() const { return batchProgressBar_; }
     QLabel* batchLabel() const { return batchLabel_; }
     QCheckBox* skipReviewBox() const { return skipReviewBox_; }
+    ToggleGroupBox* batchLogBox() const { return batchLogBox_; }
+    QTextEdit* batchLogView() const { return batchLog_; }
     QVBoxLayout* pageWidgetArea(int pageId) const { return pageWidgetAreas_.value(pageId); }
     LuQtDialogs& dialogs() const { return *dialogs_; }
     CustomToolButton* updateButton() const { return updateButton_; }
@@ -166,6 +170,7 @@ private:
     void buildWorkingPage();
     void buildReviewPage();
     void buildStartPageOptions();
+    void buildBatchSummaryPage();
     void buildClipboardPixmaps();
     void buildControlButtons();
     void connectModel();
@@ -219,6 +224,8 @@ private:
     QToolButton* moreOptionsButton_ = nullptr;
     QMenu* moreOptionsMenu_ = nullptr;
     LanguageDialog* languageDialog_ = nullptr;
+    ToggleGroupBox* batchLogBox_ = nullptr;
+    QTextEdit* batchLog_ = nullptr;
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;
     QVBoxLayout* sideLayout_ = nullptr;

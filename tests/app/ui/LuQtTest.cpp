@@ -1,6 +1,7 @@
 // The main window: title, pages at their stack indexes, the control buttons' looks for
 // every state, the status text, the keyboard shortcuts, the questions answered through
-// replaceable dialogs, and the window geometry kept on a visible screen.
+// replaceable dialogs, the batch log shown as plain text, and the window geometry kept
+// on a visible screen.
 #include <QCheckBox>
 #include <QFile>
 #include <QMimeData>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "AppSettings.h"
@@ -27,6 +29,7 @@
 #include "MainModel.h"
 #include "ModelTestSupport.h"
 #include "TemporarySettingsStore.h"
+#include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -358,6 +361,39 @@ private slots:
         QVERIFY(w.dialogs->asked.first().startsWith(QStringLiteral("box:Overwrite Existing File(s)?|Some file(s)")));
     }
 
+    // The user's last answer must not become the next question's default: Return on the
+    // reused box always means Skip, never Overwrite.
+    void overwriteQuestionOffersSkipEveryTime()
+    {
+        // Shows the box and clicks the way a user does: the clicked button takes the focus.
+        class FocusingDialogs : public LuQtDialogs {
+        public:
+            QStringList focusedAtStart;
+            QString toClick;
+            void runMessageBox(QMessageBox* box) override
+            {
+                box->show();
+                QApplication::setActiveWindow(box);
+                QTest::qWait(10);
+                focusedAtStart << (box->focusWidget() ? qobject_cast<QAbstractButton*>(box->focusWidget())->text()
+                                                      : QString());
+                for (QAbstractButton* button : box->buttons()) {
+                    if (button->text() == toClick) {
+                        button->setFocus();
+                        button->click();
+                    }
+                }
+                box->hide();
+            }
+        };
+        auto* dialogs = new FocusingDialogs;
+        LuQt window(nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs));
+        dialogs->toClick = QStringLiteral("Overwrite");
+        QCOMPARE(window.askOverwrite(QStringLiteral("a.svg")), 0);
+        QCOMPARE(window.askOverwrite(QStringLiteral("a.svg")), 0);
+        QCOMPARE(dialogs->focusedAtStart, (QStringList{"Skip", "Skip"}));
+    }
+
     void modelQuestionsReturnTheClickedButton()
     {
         Window w;
@@ -388,6 +424,26 @@ private slots:
         QVERIFY(!w.window.batchLabel()->isHidden());
         w.window.setIsBatchMode(false);
         QVERIFY(w.window.batchLabel()->isHidden());
+    }
+
+    void batchSummaryShowsTheLogAsPlainText()
+    {
+        Window w;
+        ToggleGroupBox* box = w.window.batchLogBox();
+        QTextEdit* log = w.window.batchLogView();
+        QVERIFY(box && log);
+        WizardPage* summary = w.window.pages().value(int(WizardPageIdType::BatchSummary));
+        QVERIFY(summary && summary->isAncestorOf(log));
+        QCOMPARE(log->parentWidget(), box->contentFrame());
+        QVERIFY(log->isReadOnly());
+        QCOMPARE(log->lineWrapMode(), QTextEdit::NoWrap);
+        QVERIFY(!(log->textInteractionFlags() & Qt::TextEditable));
+
+        // A file name that looks like markup is shown as written.
+        const QString text = QStringLiteral("Starting batch processing of 1 images...\n\n"
+                                            "Bitmap Filename: '<b>bold</b> & <img src=x>.png'");
+        emit w.window.model()->batchLogChanged(text);
+        QCOMPARE(log->toPlainText(), text);
     }
 
     void sideBarHeightIsLimited()

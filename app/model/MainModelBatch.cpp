@@ -1,0 +1,288 @@
+// MainModel: the batch run. Next on the Batch Settings page names an output file in
+// the export folder for every image of the batch list, asks once about files that
+// would be overwritten, then converts the marked images one after the other: each
+// image is a load task that the scheduler chains through the stages to a save into
+// the export folder, and the task reactions (MainModelTasks.cpp) call
+// runNextBatchImage() when an image is saved or has failed. Every step goes into the
+// batch log, which the Batch Summary page shows when the last image is done.
+//
+// Rules the run keeps: a failing image is logged and the next one follows; a cancel
+// ends the run on the Batch Settings page; an existing output file is written only
+// when the user answered Overwrite. Everything here runs on the GUI thread and never
+// waits for a worker.
+//
+// The batch list's mutex: the GUI thread is the only writer of the list and of each
+// record's output name and mark, and the thumbnail thread reads neither, so the start
+// takes no lock. The overwrite question and the message boxes run a nested event
+// loop; holding the mutex through them would stall the thumbnail thread and risk a
+// deadlock with anything in that loop that takes the lock.
+
+#include "MainModel.h"
+
+#include "BatchImageRecord.h"
+#include "BatchModel.h"
+#include "MainWindowInterface.h"
+#include "ThreadManager.h"
+#include "ThumbsThread.h"
+#include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+using Page = WizardPageIdType;
+
+const QString kTimeFormat = QStringLiteral("hh:mm:ss");
+
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// Batch mode
+
+void MainModel::setIsBatchMode(bool on)
+{
+    if (on == batchMode)
+        return;
+    batchMode = on;
+    // The thumbnail thread loads the batch list's thumbnails only in batch mode.
+    if (thumbsThread_)
+        thumbsThread_->setBatchMode(on);
+    bitmapItem.setVisible(!batchMode);
+    if (batchMode) {
+        showProgressOnStart = false;
+        emit taskShowProgressNotification(0);
+    }
+    emit isBatchModeChanged(batchMode);
+}
+
+void MainModel::setAcceptingBatchFileListEdits(bool accepting)
+{
+    batchModel_->setAcceptingEdits(accepting);
+    emit acceptingBatchFileListEdits(accepting);
+}
+
+// Before each image: the current settings become the batch settings, as if the user
+// had chosen them for this image, and both task records of the scheduler take them.
+void MainModel::syncBatchSettings()
+{
+    VectorizationSettings* s = currentSettings_;
+    s->resetToDefaults();
+    s->copyFrom(*batchSettings_, false);
+    s->setImageCategory(batchSettings_->imageCategory());
+    s->setImageQuality(batchSettings_->imageQuality());
+    s->setPaletteMode(batchSettings_->paletteMode());
+    s->setBatchNumColors(batchSettings_->batchNumColors());
+    s->setFlattenImageMode(batchSettings_->flattenImageMode());
+    s->setFlattenImageColor(QColor(255, 255, 255, 255));
+    threadManager_->setSettings(s->engineSettings());
+}
+
+// ---------------------------------------------------------------------------------
+// The log
+
+void MainModel::setBatchLog(const QString& text)
+{
+    batchLog = text;
+}
+
+void MainModel::appendBatchLog(const QString& line)
+{
+    batchLog += QLatin1Char('\n') + line;
+}
+
+QString MainModel::batchElapsedText(qint64 ms)
+{
+    const QChar zero(u'0');
+    return QStringLiteral(": %1:%2.%3")
+        .arg(ms / 60000)
+        .arg((ms / 1000) % 60, 2, 10, zero)
+        .arg(ms % 1000, 3, 10, zero);
+}
+
+// ---------------------------------------------------------------------------------
+// The run
+
+QStringList MainModel::batchOutputFileNames(const QStringList& sources, const QString& directory,
+                                            const QString& format)
+{
+    const QString folder = QDir::toNativeSeparators(directory);
+    QSet<QString> given;
+    QStringList outputs;
+    outputs.reserve(sources.size());
+    for (const QString& source : sources) {
+        const QString base = QFileInfo(source).completeBaseName();
+        QString name = base;
+        for (int k = 1; given.contains(name); ++k)
+            name = base + QLatin1Char('_') + QString::number(k);
+        given.insert(name);
+        outputs << folder + QLatin1Char('/') + name + QLatin1Char('.') + format;
+    }
+    return outputs;
+}
+
+void MainModel::startBatchProcessing()
+{
+    const QList<BatchImageRecord*>& records = batchModel_->records();
+    const int count = int(records.size());
+    if (count == 0) {
+        window->showMessageBox(QMessageBox::Information, tr("No Files To Process"),
+                               tr("There are no items in the list of files to process.  Please add files and "
+                                  "try again."),
+                               QString(), QMessageBox::Ok);
+        setWizardPage(Page::BatchProcessing);
+        return;
+    }
+
+    setBatchLog(tr("Starting batch processing of %1 images...").arg(count));
+    batchStartTime = QTime::currentTime();
+    batchClock.start();
+    appendBatchLog(QLatin1Char('\n') + tr("Start time") + QStringLiteral(": ") + batchStartTime.toString(kTimeFormat));
+    appendBatchLog(QLatin1Char('\n') + tr("Export directory:") + QStringLiteral(" '") +
+                   QDir::toNativeSeparators(batchModel_->exportDirectory()) + QLatin1Char('\''));
+
+    // An output name for every image; an existing file is left alone unless the user says otherwise.
+    QStringList sources;
+    for (const BatchImageRecord* record : records)
+        sources << record->fileName();
+    const QStringList outputs =
+        batchOutputFileNames(sources, batchModel_->exportDirectory(), batchModel_->exportFormat());
+    QStringList existing;
+    int toProcess = 0;
+    for (int i = 0; i < count; ++i) {
+        BatchImageRecord* record = records[i];
+        record->setOutputFileName(outputs[i]);
+        const QFileInfo source(record->fileName());
+        const QFileInfo output(outputs[i]);
+        const bool exists = output.exists();
+        record->setWillProcess(!exists);
+        if (exists)
+            existing << output.fileName();
+        else
+            ++toProcess;
+        appendBatchLog(QLatin1Char('\n') + tr("Bitmap Filename:") + QStringLiteral(" '") + source.fileName() +
+                       QStringLiteral("'\n") + tr("Bitmap Directory:") + QStringLiteral(" '") +
+                       QDir::toNativeSeparators(source.absolutePath()) + QStringLiteral("'\n") +
+                       tr("Vector Filename:") + QStringLiteral(" '") + output.fileName() + QStringLiteral("'\n") +
+                       tr("Would Overwrite:") + QLatin1Char(' ') + (exists ? tr("true") : tr("false")));
+    }
+
+    if (!existing.isEmpty()) {
+        appendBatchLog(QLatin1Char('\n') + tr("Some files would be overwritten.") + QLatin1Char('\n') +
+                       tr("Asking the user what to do..."));
+        switch (window->askOverwrite(existing.join(QLatin1Char('\n')))) {
+        case 0:
+            for (BatchImageRecord* record : records)
+                record->setWillProcess(true);
+            toProcess = count;
+            appendBatchLog(tr("The user has decided to overwrite any existing files."));
+            break;
+        case 1:
+            appendBatchLog(tr("The user has decided to skip any files that would overwrite exising files."));
+            break;
+        default: return;
+        }
+    }
+
+    if (toProcess == 0) {
+        window->showMessageBox(QMessageBox::Warning, tr("No Files To Process."),
+                               tr("None of the selected files can be processed.\n\nPlease allow overwriting, "
+                                  "change the export directory, or add additional files."),
+                               QString(), QMessageBox::Close);
+        return;
+    }
+
+    batchRunActive = true;
+    batchCancelRequested = false;
+    returnPage = int(Page::BatchSettings);
+    targetPage = int(Page::BatchSummary);
+    emit taskProgressNotification(0);
+    setWizardPage(Page::Working);
+    emit batchProgressNotification(0, count);
+
+    const VectorizationSettings* b = batchSettings_;
+    const auto line = [this](const QString& label, const QString& value) {
+        appendBatchLog(label + QLatin1Char(' ') + value);
+    };
+    appendBatchLog(QLatin1Char('\n') + tr("Using the following settings:"));
+    if (b->useAdvancedMode()) {
+        appendBatchLog(QLatin1Char('\n') + tr("Saved Advanced Settings"));
+    } else {
+        appendBatchLog(QLatin1Char('\n') + tr("Image Category:") + QLatin1Char(' ') + b->imageCategoryText());
+        line(tr("Image Quality:"), b->imageQualityText());
+        line(tr("Palette Mode:"), b->paletteModeText());
+        line(tr("Number of Colors:"),
+             b->batchNumColors() == 0 ? tr("Auto-detect") : QString::number(b->batchNumColors()));
+    }
+    line(tr("Transparency Mode:"), b->flattenModeText());
+
+    appendBatchLog(QLatin1Char('\n') + tr("Starting to process images..."));
+    batchModel_->setProcessingIndex(-1);
+    runNextBatchImage();
+}
+
+// A failing image (an unreadable file fails inside setImageFilename) asks for the next
+// one from inside this call; such a nested call only sets a flag, and the loop here
+// goes on, so a long run of failing images does not deepen the stack.
+void MainModel::runNextBatchImage()
+{
+    if (!batchRunActive)
+        return;
+    if (batchStepping) {
+        batchStepAgain = true;
+        return;
+    }
+    batchStepping = true;
+    do {
+        batchStepAgain = false;
+        startNextBatchImage();
+    } while (batchStepAgain && batchRunActive);
+    batchStepping = false;
+}
+
+void MainModel::startNextBatchImage()
+{
+    if (batchCancelRequested) {
+        abandonBatchRun();
+        return;
+    }
+    while (batchModel_->nextProcessingIndex()) {
+        const BatchImageRecord* record = batchModel_->record(batchModel_->processingIndex());
+        if (!record || !record->willProcess())
+            continue;
+        emit batchProgressNotification(batchModel_->processingIndex(), batchModel_->recordCount());
+        syncBatchSettings();
+        appendBatchLog(QLatin1Char('\n') +
+                       tr("Converting '%1' to '%2'")
+                           .arg(QFileInfo(record->fileName()).fileName(), QFileInfo(record->outputFileName()).fileName()) +
+                       QStringLiteral("..."));
+        setImageFilename(record->fileName());
+        return;
+    }
+    finishBatchProcessing();
+}
+
+void MainModel::finishBatchProcessing()
+{
+    batchRunActive = false;
+    batchCancelRequested = false;
+    batchEndTime = QTime::currentTime();
+    appendBatchLog(QLatin1Char('\n') + tr("End time") + QStringLiteral(": ") + batchEndTime.toString(kTimeFormat));
+    appendBatchLog(tr("Elapsed time") + batchElapsedText(batchClock.elapsed()));
+    appendBatchLog(QLatin1Char('\n') + tr("Done processing images."));
+    emit batchLogChanged(batchLog);
+    setWizardPage(Page::BatchSummary);
+}
+
+// The user cancelled: the run ends where it started, and the log is not shown.
+void MainModel::abandonBatchRun()
+{
+    batchRunActive = false;
+    batchCancelRequested = false;
+    emit taskShowProgressNotification(0);
+    emit taskProgressNotification(0);
+    if (wizardPage_ == int(Page::Working))
+        setWizardPage(WizardPageIdType(returnPage));
+}
