@@ -24,6 +24,9 @@
 #include <memory>
 
 class CustomHelpWidget;
+class CustomMenuButton;
+class DirBrowseAndOpenWidget;
+class FormatButton;
 class CustomProgressWidget;
 class CustomToolButton;
 class LuMainView;
@@ -84,6 +87,14 @@ public:
     QProgressBar* batchProgressBar() const { return batchProgressBar_; }
     QLabel* batchLabel() const { return batchLabel_; }
     QCheckBox* skipReviewBox() const { return skipReviewBox_; }
+    // The Batch Settings page: the five settings menus, the export folder and the format.
+    CustomMenuButton* batchCategoryMenu() const { return batchCategoryMenu_; }
+    CustomMenuButton* batchQualityMenu() const { return batchQualityMenu_; }
+    CustomMenuButton* batchColorModeMenu() const { return batchColorModeMenu_; }
+    CustomMenuButton* batchColorCountMenu() const { return batchColorCountMenu_; }
+    CustomMenuButton* batchTransparencyMenu() const { return batchTransparencyMenu_; }
+    DirBrowseAndOpenWidget* batchExportFolderWidget() const { return batchExportFolderWidget_; }
+    FormatButton* batchFormatButton() const { return batchFormatButton_; }
     QVBoxLayout* pageWidgetArea(int pageId) const { return pageWidgetAreas_.value(pageId); }
     LuQtDialogs& dialogs() const { return *dialogs_; }
     int sideBarHeightLimit() const { return sideBarHeightLimit_; }
@@ -114,6 +125,7 @@ public slots:
     void updateWizardView();
     void qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next);
     void qtWizardPageChanged();
+    void updateBatchSettingsPage();
     void updateClipboardPixmap();
     void updateZoomMessage(qreal scale);
     void updateWindowTitle(int percent);
@@ -128,6 +140,7 @@ public slots:
     void checkLoadFromArgs();
     void blockDrops(bool blocked);
     void lumetraUrlClicked(const QString& address);
+    void tryBrowseForBatchExportDirectory(const QString& startDirectory);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -142,6 +155,8 @@ private:
     void buildPages();
     void buildWorkingPage();
     void buildReviewPage();
+    void buildBatchSettingsPage();
+    void keepBatchExportFormatKnown(const QString& format);
     void buildClipboardPixmaps();
     void buildControlButtons();
     void connectModel();
@@ -191,6 +206,13 @@ private:
     QLabel* batchLabel_ = nullptr;
     QProgressBar* batchProgressBar_ = nullptr;
     QCheckBox* skipReviewBox_ = nullptr;
+    CustomMenuButton* batchCategoryMenu_ = nullptr;
+    CustomMenuButton* batchQualityMenu_ = nullptr;
+    CustomMenuButton* batchColorModeMenu_ = nullptr;
+    CustomMenuButton* batchColorCountMenu_ = nullptr;
+    CustomMenuButton* batchTransparencyMenu_ = nullptr;
+    DirBrowseAndOpenWidget* batchExportFolderWidget_ = nullptr;
+    FormatButton* batchFormatButton_ = nullptr;
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;
     QVBoxLayout* sideLayout_ = nullptr;
