@@ -372,6 +372,9 @@ void LuQt::buildBatchSettingsPage()
             qOverload<int>(&VectorizationSettings::setFlattenImageMode));
     connect(settings, &VectorizationSettings::basicSettingsChanged, this, &LuQt::updateBatchSettingsPage);
     connect(settings, &VectorizationSettings::flattenSettingsChanged, this, &LuQt::updateBatchSettingsPage);
+    // Settings replaced without their signals (a load or a reset) are shown again, and
+    // brought to what is shown, whenever the wizard moves.
+    connect(model_, &MainModel::wizardPageChanged, this, &LuQt::updateBatchSettingsPage);
 
     area->addSpacing(6);
     auto* exportBox = new CustomGroupBox(tr("Export Folder and File Format"), page);

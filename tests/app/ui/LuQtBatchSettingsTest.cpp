@@ -177,6 +177,13 @@ private slots:
         QCOMPARE(w.window.batchTransparencyMenu()->currentValue(), 1);
         b->setPaletteMode(2);
         QCOMPARE(w.window.batchColorModeMenu()->currentValue(), 2);
+        // Settings changed while their signals are held back show at the next page change.
+        b->raiseSignalBlockDepth();
+        b->setImageCategory(3);
+        b->lowerSignalBlockDepth();
+        QCOMPARE(w.window.batchCategoryMenu()->currentValue(), 2);
+        emit w.window.model()->wizardPageChanged();
+        QCOMPARE(w.window.batchCategoryMenu()->currentValue(), 3);
         for (QSignalSpy* spy : spies) {
             QCOMPARE(spy->size(), 0);
             delete spy;
