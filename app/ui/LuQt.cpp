@@ -59,6 +59,14 @@ constexpr int kReviewPage = int(WizardPageIdType::ReviewResult);
 constexpr int kBatchSettingsPage = int(WizardPageIdType::BatchSettings);
 // The batch form's label column and menu texts share this width.
 constexpr int kBatchFormWidth = 250;
+// The maker's home page, offered as a link in the status bar.
+constexpr const char* kHomePage = "https://lumetra.example/";
+constexpr int kWorkingPage = int(WizardPageIdType::Working);
+constexpr int kClipboardPixelLimit = 2000000;
+const QSize kDefaultWindowSize(890, 685);
+const QPoint kDefaultWindowPosition(100, 10);
+// The part of the title strip that must lie on a screen for the user to grab the window.
+constexpr int kGrabbableStrip = 40;
 
 bool menuCarriesValue(const CustomMenuButton* menu, int value)
 {
@@ -68,14 +76,6 @@ bool menuCarriesValue(const CustomMenuButton* menu, int value)
     }
     return false;
 }
-// The maker's home page, offered as a link in the status bar.
-constexpr const char* kHomePage = "https://lumetra.example/";
-constexpr int kWorkingPage = int(WizardPageIdType::Working);
-constexpr int kClipboardPixelLimit = 2000000;
-const QSize kDefaultWindowSize(890, 685);
-const QPoint kDefaultWindowPosition(100, 10);
-// The part of the title strip that must lie on a screen for the user to grab the window.
-constexpr int kGrabbableStrip = 40;
 
 QFont clipboardNoteFont()
 {
