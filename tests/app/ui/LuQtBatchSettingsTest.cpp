@@ -227,7 +227,9 @@ private slots:
         QVERIFY(QDir(root).mkpath("images"));
         Window w;
         DirBrowseAndOpenWidget* folder = w.window.batchExportFolderWidget();
-        QCOMPARE(folder->directory(), QDir::toNativeSeparators(w.batch()->exportDirectory()));
+        const QFileInfo start(w.batch()->exportDirectory());
+        QCOMPARE(folder->directory(),
+                 QDir::toNativeSeparators(start.isDir() ? start.canonicalFilePath() : start.filePath()));
 
         QSignalSpy changed(w.batch(), &BatchModel::batchExportDirectoryChanged);
         QSignalSpy set(folder, &DirBrowseAndOpenWidget::directorySet);
