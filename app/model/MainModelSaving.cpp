@@ -6,6 +6,7 @@
 
 #include "MainModel.h"
 
+#include "ExportFormats.h"
 #include "LuController.h"
 #include "MainWindowInterface.h"
 #include "ThreadManager.h"
@@ -18,14 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-// The six vector formats of the save dialog, in the order of the format lists.
-QStringList vectorSaveFilters()
-{
-    return {QStringLiteral("Adobe Illustrator (*.ai)"), QStringLiteral("Drawing Exchange Format (*.dxf)"),
-            QStringLiteral("Enhanced Meta Format (*.emf)"), QStringLiteral("Encapsulated PostScript (*.eps)"),
-            QStringLiteral("Portable Document Format (*.pdf)"), QStringLiteral("Scalable Vector Graphics (*.svg)")};
-}
 
 QString absoluteFolder(const QString& name)
 {
@@ -197,7 +190,7 @@ void MainModel::trySaveAsSingleFile()
     const QString directory = currentDirectory_.isEmpty() ? QDir::cleanPath(folder) : currentDirectory_;
     const QString proposed = directory + QLatin1Char('/') + baseName;
     const QString answer =
-        window->askSaveFileName(tr("Save Result As"), proposed, vectorSaveFilters().join(QStringLiteral(";;")));
+        window->askSaveFileName(tr("Save Result As"), proposed, vectorSaveFileFilters().join(QStringLiteral(";;")));
     if (!answer.isEmpty())
         saveFile(answer);
 }

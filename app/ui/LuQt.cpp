@@ -4,10 +4,15 @@
 #include "BatchModel.h"
 #include "ContentManager.h"
 #include "ControllerState.h"
+#include "CustomGroupBox.h"
 #include "CustomHelpWidget.h"
+#include "CustomMenuButton.h"
 #include "CustomProgressWidget.h"
 #include "CustomToolButton.h"
 #include "LanguageDialog.h"
+#include "DirBrowseAndOpenWidget.h"
+#include "ExportFormats.h"
+#include "FormatButton.h"
 #include "LuMainView.h"
 #include "LuQtDialogs.h"
 #include "LuStartup.h"
@@ -20,6 +25,7 @@
 #include "WizardPage.h"
 #include "WizardPageContent.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,6 +33,7 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +64,9 @@ constexpr int kPasteChoice = 1;
 constexpr int kWizardModePage = int(WizardPageIdType::WizardMode);
 constexpr int kReviewPage = int(WizardPageIdType::ReviewResult);
 constexpr int kLoadImagePage = int(WizardPageIdType::LoadImage);
+constexpr int kBatchSettingsPage = int(WizardPageIdType::BatchSettings);
+// The batch form's label column and menu texts share this width.
+constexpr int kBatchFormWidth = 250;
 // The maker's home page, offered as a link in the status bar.
 constexpr const char* kHomePage = "https://lumetra.example/";
 constexpr const char* kMakerHost = "lumetra.example";
@@ -68,6 +78,15 @@ const QSize kDefaultWindowSize(890, 685);
 const QPoint kDefaultWindowPosition(100, 10);
 // The part of the title strip that must lie on a screen for the user to grab the window.
 constexpr int kGrabbableStrip = 40;
+
+bool menuCarriesValue(const CustomMenuButton* menu, int value)
+{
+    for (const QAction* action : menu->actions()) {
+        if (action->data().toInt() == value)
+            return true;
+    }
+    return false;
+}
 
 QFont clipboardNoteFont()
 {
@@ -161,12 +180,14 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildReviewPage();
     buildStartPageOptions();
     buildBatchSummaryPage();
+    buildBatchSettingsPage();
     buildControlButtons();
     connectModel();
 
     loadSettings();
     model_->setWizardPage(WizardPageIdType(model_->wizardPage()));
     updateWizardView();
+    updateBatchSettingsPage();
     view_->setHaveImage(false);
 
     createShortcuts();
@@ -399,6 +420,121 @@ void LuQt::buildBatchSummaryPage()
     connect(model_, &MainModel::batchLogChanged, batchLog_, &QTextEdit::setPlainText);
 }
 
+void LuQt::buildBatchSettingsPage()
+{
+    WizardPage* page = pages_.value(kBatchSettingsPage);
+    if (!page)
+        return;
+    QVBoxLayout* area = pageWidgetAreas_.value(kBatchSettingsPage);
+    VectorizationSettings* settings = model_->batchSettings();
+    BatchModel* batch = model_->batchModel();
+
+    auto* settingsBox = new CustomGroupBox(tr("Vectorization Settings"), page);
+    auto* form = new QFormLayout;
+    form->setHorizontalSpacing(10);
+    form->setVerticalSpacing(3);
+    settingsBox->contentLayout()->addLayout(form);
+
+    using Items = QList<CustomMenuButton::Item>;
+    Items colorCounts;
+    for (int n = 2; n <= 12; ++n)
+        colorCounts.append({tr("%1 colors").arg(n), n});
+    colorCounts.append({tr("Auto-detect"), 0});
+    struct Row {
+        QString label;
+        Items items;
+        CustomMenuButton** menu;
+    };
+    const QList<Row> rows{
+        {tr("Image Type"),
+         {{tr("Photograph"), 0}, {tr("Logo with blending"), 1}, {tr("Logo without blending"), 2}, {tr("Auto-detect"), 3}},
+         &batchCategoryMenu_},
+        {tr("Image Quality"), {{tr("Low quality"), 2}, {tr("Medium quality"), 1}, {tr("High quality"), 0}},
+         &batchQualityMenu_},
+        {tr("Color Mode"), {{tr("Fixed palette"), 1}, {tr("Flexible palette"), 2}}, &batchColorModeMenu_},
+        {tr("Number of Colors"), colorCounts, &batchColorCountMenu_},
+        {tr("Transparency"), {{tr("Preserve transparency"), 0}, {tr("Flatten to white"), 1}}, &batchTransparencyMenu_},
+    };
+    // The menus' text width is what the widest label leaves of the form width, measured
+    // in the labels' own font (the window's style sheet sets it).
+    QList<QLabel*> labels;
+    int widestLabel = 0;
+    for (const Row& row : rows) {
+        auto* label = new QLabel(row.label + QLatin1Char(':'), settingsBox);
+        label->ensurePolished();
+        widestLabel = std::max(widestLabel, label->fontMetrics().horizontalAdvance(label->text()));
+        labels.append(label);
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        auto* menu = new CustomMenuButton(page, rows[i].items, kBatchFormWidth - widestLabel);
+        *rows[i].menu = menu;
+        form->addRow(labels[i], menu);
+    }
+    area->addWidget(settingsBox);
+
+    connect(batchCategoryMenu_, &CustomMenuButton::indexChanged, settings,
+            qOverload<int>(&VectorizationSettings::setImageCategory));
+    connect(batchQualityMenu_, &CustomMenuButton::indexChanged, settings,
+            qOverload<int>(&VectorizationSettings::setImageQuality));
+    connect(batchColorModeMenu_, &CustomMenuButton::indexChanged, settings,
+            qOverload<int>(&VectorizationSettings::setPaletteMode));
+    connect(batchColorCountMenu_, &CustomMenuButton::indexChanged, settings,
+            &VectorizationSettings::setBatchNumColors);
+    connect(batchTransparencyMenu_, &CustomMenuButton::indexChanged, settings,
+            qOverload<int>(&VectorizationSettings::setFlattenImageMode));
+    connect(settings, &VectorizationSettings::basicSettingsChanged, this, &LuQt::updateBatchSettingsPage);
+    connect(settings, &VectorizationSettings::flattenSettingsChanged, this, &LuQt::updateBatchSettingsPage);
+    // Settings replaced without their signals (a load or a reset) are shown again, and
+    // brought to what is shown, whenever the wizard moves.
+    connect(model_, &MainModel::wizardPageChanged, this, &LuQt::updateBatchSettingsPage);
+
+    area->addSpacing(6);
+    auto* exportBox = new CustomGroupBox(tr("Export Folder and File Format"), page);
+    QVBoxLayout* exportLayout = exportBox->contentLayout();
+    exportLayout->setSpacing(0);
+    exportLayout->addWidget(new QLabel(tr("Export Folder:"), exportBox));
+    batchExportFolderWidget_ = new DirBrowseAndOpenWidget(page, QString(), tr("Browse"),
+                                                          &model_->recentSaveDirectories());
+    exportLayout->addWidget(batchExportFolderWidget_);
+    exportLayout->addSpacing(6);
+    auto* formatRow = new QHBoxLayout;
+    formatRow->setContentsMargins(0, 0, 0, 0);
+    formatRow->setSpacing(0);
+    formatRow->addWidget(new QLabel(tr("Export Format:"), exportBox));
+    formatRow->addSpacing(5);
+    batchFormatButton_ = new FormatButton(page, vectorExportFormats());
+    formatRow->addWidget(batchFormatButton_);
+    formatRow->addStretch(0);
+    exportLayout->addLayout(formatRow);
+    area->addWidget(exportBox);
+
+    connect(batchExportFolderWidget_, &DirBrowseAndOpenWidget::directorySet, batch,
+            &BatchModel::setBatchExportDirectory);
+    connect(batch, &BatchModel::batchExportDirectoryChanged, batchExportFolderWidget_,
+            &DirBrowseAndOpenWidget::setDirectoryNoSignal);
+    connect(batchExportFolderWidget_, &DirBrowseAndOpenWidget::browseClicked, batch,
+            &BatchModel::browseForExportDirectoryRepeater);
+    connect(batch, &BatchModel::browseForTargetDirectory, this, &LuQt::tryBrowseForBatchExportDirectory);
+    connect(batchFormatButton_, &FormatButton::formatChanged, batch, &BatchModel::setBatchExportFormat);
+    connect(batch, &BatchModel::batchExportFormatChanged, batchFormatButton_, &FormatButton::trySetExtensionNoSignal);
+    connect(batch, &BatchModel::batchExportFormatChanged, this, &LuQt::keepBatchExportFormatKnown);
+
+    // The widgets start from what the batch list already holds; the folder widget would
+    // otherwise send its own starting folder (the working directory) at its first resize.
+    batchExportFolderWidget_->setDirectoryNoSignal(batch->exportDirectory());
+    batchFormatButton_->trySetExtensionNoSignal(batch->exportFormat());
+    keepBatchExportFormatKnown(batch->exportFormat());
+    updateBatchSettingsPage();
+}
+
+void LuQt::keepBatchExportFormatKnown(const QString& format)
+{
+    // A format the button cannot show (an old or edited settings file) would leave the
+    // button showing one format while the run writes another: the shown one wins.
+    if (batchFormatButton_ && format.compare(batchFormatButton_->currentExtension(), Qt::CaseInsensitive) != 0)
+        model_->batchModel()->setBatchExportFormat(batchFormatButton_->currentExtension());
+}
+
 void LuQt::buildClipboardPixmaps()
 {
     noClipboardImagePixmap_ = QPixmap(98, 29);
@@ -614,6 +750,35 @@ void LuQt::qtWizardPageChanged()
 {
     // The auto-update boxes of the advanced pages are enabled and triggered here once
     // those pages carry their settings widgets.
+}
+
+void LuQt::updateBatchSettingsPage()
+{
+    if (!batchCategoryMenu_)
+        return;
+    VectorizationSettings* b = model_->batchSettings();
+    batchCategoryMenu_->setValueNoSignal(b->imageCategory());
+    batchQualityMenu_->setValueNoSignal(b->imageQuality());
+    batchColorModeMenu_->setValueNoSignal(b->paletteMode());
+    batchColorCountMenu_->setValueNoSignal(b->batchNumColors());
+    batchTransparencyMenu_->setValueNoSignal(b->flattenImageMode());
+    batchColorModeMenu_->setEnabled(b->imageCategory() != LuImageCategoryPhoto);
+    batchColorCountMenu_->setEnabled(b->imageCategory() != LuImageCategoryPhoto
+                                     && b->paletteMode() != LuPaletteModeFlexible);
+
+    // A value that no menu item carries (the unset category and transparency of fresh
+    // settings) is shown as the menu's first item; the batch run must use what is shown.
+    // Each setter below re-enters this function, which then finds the value known.
+    if (!menuCarriesValue(batchCategoryMenu_, b->imageCategory()))
+        b->setImageCategory(batchCategoryMenu_->currentValue());
+    if (!menuCarriesValue(batchQualityMenu_, b->imageQuality()))
+        b->setImageQuality(batchQualityMenu_->currentValue());
+    if (!menuCarriesValue(batchColorModeMenu_, b->paletteMode()))
+        b->setPaletteMode(batchColorModeMenu_->currentValue());
+    if (!menuCarriesValue(batchColorCountMenu_, b->batchNumColors()))
+        b->setBatchNumColors(batchColorCountMenu_->currentValue());
+    if (!menuCarriesValue(batchTransparencyMenu_, b->flattenImageMode()))
+        b->setFlattenImageMode(batchTransparencyMenu_->currentValue());
 }
 
 void LuQt::updateClipboardPixmap()
@@ -915,6 +1080,13 @@ void LuQt::tryAddBatchFiles()
     const QString folder = QFileInfo(names.first()).absolutePath();
     model_->recentImageDirectories().addMruItem(folder);
     model_->batchModel()->addImageFilenames(names);
+}
+
+void LuQt::tryBrowseForBatchExportDirectory(const QString& startDirectory)
+{
+    const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
+    if (!folder.isEmpty())
+        model_->batchModel()->setBatchExportDirectory(folder);
 }
 
 void LuQt::loadImage(QString& fileName)

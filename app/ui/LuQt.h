@@ -27,6 +27,9 @@
 #include <memory>
 
 class CustomHelpWidget;
+class CustomMenuButton;
+class DirBrowseAndOpenWidget;
+class FormatButton;
 class CustomProgressWidget;
 class CustomToolButton;
 class LanguageDialog;
@@ -94,6 +97,14 @@ public:
     QCheckBox* skipReviewBox() const { return skipReviewBox_; }
     ToggleGroupBox* batchLogBox() const { return batchLogBox_; }
     QTextEdit* batchLogView() const { return batchLog_; }
+    // The Batch Settings page: the five settings menus, the export folder and the format.
+    CustomMenuButton* batchCategoryMenu() const { return batchCategoryMenu_; }
+    CustomMenuButton* batchQualityMenu() const { return batchQualityMenu_; }
+    CustomMenuButton* batchColorModeMenu() const { return batchColorModeMenu_; }
+    CustomMenuButton* batchColorCountMenu() const { return batchColorCountMenu_; }
+    CustomMenuButton* batchTransparencyMenu() const { return batchTransparencyMenu_; }
+    DirBrowseAndOpenWidget* batchExportFolderWidget() const { return batchExportFolderWidget_; }
+    FormatButton* batchFormatButton() const { return batchFormatButton_; }
     QVBoxLayout* pageWidgetArea(int pageId) const { return pageWidgetAreas_.value(pageId); }
     LuQtDialogs& dialogs() const { return *dialogs_; }
     CustomToolButton* updateButton() const { return updateButton_; }
@@ -134,6 +145,7 @@ public slots:
     void updateWizardView();
     void qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next);
     void qtWizardPageChanged();
+    void updateBatchSettingsPage();
     void updateClipboardPixmap();
     void updateZoomMessage(qreal scale);
     void updateWindowTitle(int percent);
@@ -155,6 +167,7 @@ public slots:
     void resetEverything();
     void showLanguageDialog();
     void checkForUpdate();
+    void tryBrowseForBatchExportDirectory(const QString& startDirectory);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -171,6 +184,8 @@ private:
     void buildReviewPage();
     void buildStartPageOptions();
     void buildBatchSummaryPage();
+    void buildBatchSettingsPage();
+    void keepBatchExportFormatKnown(const QString& format);
     void buildClipboardPixmaps();
     void buildControlButtons();
     void connectModel();
@@ -226,6 +241,13 @@ private:
     LanguageDialog* languageDialog_ = nullptr;
     ToggleGroupBox* batchLogBox_ = nullptr;
     QTextEdit* batchLog_ = nullptr;
+    CustomMenuButton* batchCategoryMenu_ = nullptr;
+    CustomMenuButton* batchQualityMenu_ = nullptr;
+    CustomMenuButton* batchColorModeMenu_ = nullptr;
+    CustomMenuButton* batchColorCountMenu_ = nullptr;
+    CustomMenuButton* batchTransparencyMenu_ = nullptr;
+    DirBrowseAndOpenWidget* batchExportFolderWidget_ = nullptr;
+    FormatButton* batchFormatButton_ = nullptr;
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;
     QVBoxLayout* sideLayout_ = nullptr;
