@@ -3,6 +3,8 @@
 // dialog) in that folder, a recent image that loads that image, the clear button,
 // the refusal while a task runs, and the open state of each box kept between runs.
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSpacerItem>
@@ -51,7 +53,13 @@ public:
         asked << title + QStringLiteral("|") + folder;
         return std::exchange(openNames, {});
     }
-    void runMessageBox(QMessageBox* box) override { asked << QStringLiteral("box:") + box->windowTitle(); }
+    bool answerYes = false;
+    void runMessageBox(QMessageBox* box) override
+    {
+        asked << QStringLiteral("box:") + box->windowTitle();
+        if (answerYes && box->button(QMessageBox::Yes))
+            box->button(QMessageBox::Yes)->click();
+    }
 };
 
 struct Window {
@@ -248,6 +256,18 @@ private slots:
         QVERIFY(w.window.recentDirectoriesWidget()->isExpanded());
         QVERIFY(!w.window.recentImagesWidget()->isExpanded());
         QVERIFY(w.window.batchRecentDirectoriesWidget()->isExpanded());
+
+        // Restoring the defaults closes the start page's boxes and empties their lists.
+        QPixmap pixmap(QStringLiteral(":/Resources/luar.png"));
+        w.model()->addMruFile(copyOfLogo(QStringLiteral("a.png")), pixmap);
+        w.model()->recentImageDirectories().addMruItem(dir->path());
+        w.window.recentImagesWidget()->setToggleState(true);
+        w.dialogs->answerYes = true;
+        w.window.resetEverything();
+        QVERIFY(!w.window.recentDirectoriesWidget()->isExpanded());
+        QVERIFY(!w.window.recentImagesWidget()->isExpanded());
+        QVERIFY(w.window.recentDirectoriesWidget()->pathLabels().isEmpty());
+        QVERIFY(w.window.recentImagesWidget()->rows().isEmpty());
     }
 };
 
