@@ -141,6 +141,9 @@ public:
     void clearAllMru();
     // Moves the saved advanced entry at index (name and settings) to the front; no signal.
     void moveMruAdvSettingsToFront(int index);
+    // The folder the open dialogs start in (a recent folder chosen by the user, or the
+    // folder of the batch images just added).
+    void setCurrentDirectory(const QString& folder) { currentDirectory_ = folder; }
     int cakeStackMode() const { return cakeStackMode_; }
     int epsCompatibilityMode() const { return epsCompatibilityMode_; }
     int shapeStrokingMode() const { return shapeStrokingMode_; }
@@ -339,6 +342,12 @@ public slots:
     // is overwritten in place and moves to the front.
     void addOrOverwriteMruAdvSettings(QString name, VectorizationSettings* settings);
     void addOrOverwriteMruAdvSettings(QString name);
+
+    // Recent-items boxes: their clear buttons empty the recent files (names, details
+    // and icons) and the recent basic settings (texts and copies, without listChanged);
+    // both announce wizardPageChanged().
+    void clearMruFiles();
+    void clearMruSettings();
 
     // Help.
     void ToggleHelpView();

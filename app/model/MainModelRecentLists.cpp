@@ -26,6 +26,22 @@ void MainModel::clearAllMru()
     addOrOverwriteMruAdvSettings(tr("Default Advanced Settings"));
 }
 
+void MainModel::clearMruFiles()
+{
+    mruFileNames.clear();
+    mruFileDetails.clear();
+    mruFileIcons.clear();
+    emit wizardPageChanged();
+}
+
+void MainModel::clearMruSettings()
+{
+    // The texts are emptied in place: the page shows them again on wizardPageChanged().
+    mruSettingsTexts.items.clear();
+    mruSettings.clear();
+    emit wizardPageChanged();
+}
+
 void MainModel::addOrOverwriteMruAdvSettings(QString name)
 {
     addOrOverwriteMruAdvSettings(name, currentSettings_);

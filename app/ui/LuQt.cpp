@@ -9,6 +9,7 @@
 #include "CustomMenuButton.h"
 #include "CustomProgressWidget.h"
 #include "CustomToolButton.h"
+#include "LabelLink.h"
 #include "LanguageDialog.h"
 #include "DirBrowseAndOpenWidget.h"
 #include "ExportFormats.h"
@@ -17,6 +18,8 @@
 #include "LuQtDialogs.h"
 #include "LuStartup.h"
 #include "MainModel.h"
+#include "MostRecentDirectoriesWidget.h"
+#include "MostRecentFilesWidget.h"
 #include "PlatformServices.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
@@ -178,6 +181,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildClipboardPixmaps();
     buildWorkingPage();
     buildReviewPage();
+    buildRecentItemWidgets();
     buildStartPageOptions();
     buildBatchSummaryPage();
     buildBatchSettingsPage();
@@ -348,6 +352,44 @@ void LuQt::buildReviewPage()
     skipReviewBox_ = new QCheckBox(tr("Skip this page next time"), centralWidget_);
     skipReviewBox_->setToolTip(tr("You can always get back to it from the Export Result page"));
     area->addWidget(skipReviewBox_);
+}
+
+// The recent folders and images at the top of the start page's own area, the recent
+// folders at the top of the Batch Processing page's.
+void LuQt::buildRecentItemWidgets()
+{
+    WizardPage* start = pages_.value(kLoadImagePage);
+    QVBoxLayout* startArea = pageWidgetAreas_.value(kLoadImagePage);
+    if (start && startArea) {
+        startArea->addSpacing(6);
+        recentDirectoriesWidget_ =
+            new MostRecentDirectoriesWidget(tr("Recent &Directories"), start, &model_->recentImageDirectories());
+        startArea->addWidget(recentDirectoriesWidget_);
+        startArea->addSpacing(6);
+        recentImagesWidget_ = new MostRecentFilesWidget(tr("Recent &Images"), start, model_);
+        startArea->addWidget(recentImagesWidget_);
+        // The stretch below this gap comes with the page's bottom row.
+        startArea->addSpacing(6);
+        connect(recentDirectoriesWidget_, &MostRecentDirectoriesWidget::browseButtonClicked, this,
+                &LuQt::tryBrowsingMruDirectory);
+        connect(recentImagesWidget_, &MostRecentFilesWidget::browseButtonClicked, this, &LuQt::tryLoadingMruFile);
+        connect(recentImagesWidget_, &MostRecentFilesWidget::clearAllClicked, model_, &MainModel::clearMruFiles);
+        recentDirectoriesWidget_->updateView();
+        recentImagesWidget_->updateView();
+    }
+
+    const int batchPage = int(WizardPageIdType::BatchProcessing);
+    WizardPage* batch = pages_.value(batchPage);
+    QVBoxLayout* batchArea = pageWidgetAreas_.value(batchPage);
+    if (batch && batchArea) {
+        batchArea->addSpacing(6);
+        batchRecentDirectoriesWidget_ =
+            new MostRecentDirectoriesWidget(tr("Recent &Directories"), batch, &model_->recentImageDirectories());
+        batchArea->addWidget(batchRecentDirectoriesWidget_);
+        connect(batchRecentDirectoriesWidget_, &MostRecentDirectoriesWidget::browseButtonClicked, this,
+                &LuQt::tryAddingBatchFileFromMruDirectory);
+        batchRecentDirectoriesWidget_->updateView();
+    }
 }
 
 void LuQt::buildStartPageOptions()
@@ -662,6 +704,12 @@ void LuQt::updateWizardView()
     const int p = model_->wizardPage();
     if (WizardPage* page = pages_.value(p))
         page->updateButtons();
+    if (p == kLoadImagePage) {
+        if (recentDirectoriesWidget_)
+            recentDirectoriesWidget_->updateView();
+        if (recentImagesWidget_)
+            recentImagesWidget_->updateView();
+    }
     if (p == kWizardModePage)
         (model_->shrinkImageAsNeeded() ? view_->smallButton() : view_->largeButton())->setChecked(true);
     if (p == kReviewPage) {
@@ -1008,6 +1056,11 @@ void LuQt::resetEverything()
     model_->reset(true, true, true);
     if (skipReviewBox_)
         skipReviewBox_->setChecked(false);
+    for (ToggleGroupBox* box : {static_cast<ToggleGroupBox*>(recentDirectoriesWidget_),
+                                static_cast<ToggleGroupBox*>(recentImagesWidget_)}) {
+        if (box)
+            box->resetToDefaults();
+    }
     view_->pathsBox()->setChecked(false);
     updateWizardView();
 }
@@ -1078,6 +1131,7 @@ void LuQt::tryAddBatchFiles()
     if (names.isEmpty())
         return;
     const QString folder = QFileInfo(names.first()).absolutePath();
+    model_->setCurrentDirectory(folder);
     model_->recentImageDirectories().addMruItem(folder);
     model_->batchModel()->addImageFilenames(names);
 }
@@ -1087,6 +1141,30 @@ void LuQt::tryBrowseForBatchExportDirectory(const QString& startDirectory)
     const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
     if (!folder.isEmpty())
         model_->batchModel()->setBatchExportDirectory(folder);
+}
+
+void LuQt::tryBrowsingMruDirectory(int index)
+{
+    const QStringList& folders = model_->recentImageDirectories().items;
+    if (index < 0 || index >= folders.size())
+        return;
+    model_->setCurrentDirectory(folders.at(index));
+    tryBrowsingForFile();
+}
+
+void LuQt::tryLoadingMruFile(int index)
+{
+    QString name = model_->recentFileNames().value(index);
+    loadImage(name);
+}
+
+void LuQt::tryAddingBatchFileFromMruDirectory(int index)
+{
+    const QStringList& folders = model_->recentImageDirectories().items;
+    if (index < 0 || index >= folders.size())
+        return;
+    model_->setCurrentDirectory(folders.at(index));
+    tryAddBatchFiles();
 }
 
 void LuQt::loadImage(QString& fileName)
@@ -1237,6 +1315,7 @@ void LuQt::loadSettings()
     if (skipReviewBox_)
         skipReviewBox_->setChecked(store.value(QStringLiteral("skip_trouble_shooting"), false).toBool());
     store.endGroup();
+    loadRecentItemBoxStates(store);
 
     QList<QRect> areas;
     for (QScreen* screen : QGuiApplication::screens())
@@ -1258,6 +1337,32 @@ void LuQt::saveSettings() const
     if (skipReviewBox_)
         store.setValue(QStringLiteral("skip_trouble_shooting"), skipReviewBox_->isChecked());
     store.endGroup();
+    saveRecentItemBoxStates(store);
+}
+
+// Whether each recent-items box is open, under the box's own name in the window's store.
+QList<std::pair<ToggleGroupBox*, QString>> LuQt::recentItemBoxes() const
+{
+    return {{recentDirectoriesWidget_, QStringLiteral("most_recent_dirs_widget")},
+            {recentImagesWidget_, QStringLiteral("most_recent_files_widget")},
+            {batchRecentDirectoriesWidget_, QStringLiteral("batch_most_recent_dirs_widget")}};
+}
+
+void LuQt::loadRecentItemBoxStates(QSettings& store)
+{
+    for (const auto& [box, name] : recentItemBoxes()) {
+        if (box)
+            box->setToggleState(
+                store.value(ToggleGroupBox::settingsGroup(name) + QStringLiteral("/expanded"), false).toBool());
+    }
+}
+
+void LuQt::saveRecentItemBoxStates(QSettings& store) const
+{
+    for (const auto& [box, name] : recentItemBoxes()) {
+        if (box)
+            store.setValue(ToggleGroupBox::settingsGroup(name) + QStringLiteral("/expanded"), box->isExpanded());
+    }
 }
 
 QString LuQt::colorToRgbaText(const QColor& color)
@@ -1319,6 +1424,12 @@ QString LuQt::buildStyleSheet() const
              + QStringLiteral(" }");
     sheet += QStringLiteral("QScrollArea#scroll_area { border: 1px solid rgb(140,140,140);}");
     sheet += QStringLiteral(".WizardPage#wizard_page { border-style: none;}");
+    // Striped rows of the recent folders and saved settings, then the recent-items links.
+    sheet += QStringLiteral("CustomElidedLabel[is_even=\"true\"], SettingsLineItemWidget[is_even=\"true\"] { "
+                            "padding-left: 4px; border-style: none; background: rgb(226,226,226); }"
+                            "CustomElidedLabel[is_even=\"false\"], SettingsLineItemWidget[is_even=\"false\"] { "
+                            "padding-left: 4px; border-style: none; background: rgb(214,214,214); }");
+    sheet += LabelLink::linkStyleSheet();
     sheet += QStringLiteral("WizardButton[selected=\"true\"] { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
                             "y2: 1, stop: 0 rgb(245,245,245), stop: 1 rgb(207,255,207)); }"
                             "WizardButton[recommended=\"true\"] { background-color: qlineargradient(x1: 0, y1: 0, "

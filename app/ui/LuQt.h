@@ -25,6 +25,7 @@
 #include <QPixmap>
 
 #include <memory>
+#include <utility>
 
 class CustomHelpWidget;
 class CustomMenuButton;
@@ -34,6 +35,8 @@ class CustomProgressWidget;
 class CustomToolButton;
 class LanguageDialog;
 class LuMainView;
+class MostRecentDirectoriesWidget;
+class MostRecentFilesWidget;
 class LuQtDialogs;
 class ToggleGroupBox;
 class MainModel;
@@ -46,6 +49,7 @@ class QMessageBox;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QSettings;
 class QStackedLayout;
 class QStackedWidget;
 class QToolButton;
@@ -111,6 +115,11 @@ public:
     QToolButton* moreOptionsButton() const { return moreOptionsButton_; }
     QMenu* moreOptionsMenu() const { return moreOptionsMenu_; }
     LanguageDialog* languageDialog() const { return languageDialog_; }
+    // The recent folders and recent images of the start page, the recent folders of the
+    // Batch Processing page.
+    MostRecentDirectoriesWidget* recentDirectoriesWidget() const { return recentDirectoriesWidget_; }
+    MostRecentFilesWidget* recentImagesWidget() const { return recentImagesWidget_; }
+    MostRecentDirectoriesWidget* batchRecentDirectoriesWidget() const { return batchRecentDirectoriesWidget_; }
     // The maker's web host; the home page and the update page live there.
     static QString makerHost();
     static QString updatePageAddress();
@@ -168,6 +177,12 @@ public slots:
     void showLanguageDialog();
     void checkForUpdate();
     void tryBrowseForBatchExportDirectory(const QString& startDirectory);
+    // The recent-items boxes: open the file dialog in recent folder i, load recent
+    // image i, or add batch images from recent folder i. An index outside the list
+    // does nothing.
+    void tryBrowsingMruDirectory(int index);
+    void tryLoadingMruFile(int index);
+    void tryAddingBatchFileFromMruDirectory(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -182,6 +197,10 @@ private:
     void buildPages();
     void buildWorkingPage();
     void buildReviewPage();
+    void buildRecentItemWidgets();
+    QList<std::pair<ToggleGroupBox*, QString>> recentItemBoxes() const;
+    void loadRecentItemBoxStates(QSettings& store);
+    void saveRecentItemBoxStates(QSettings& store) const;
     void buildStartPageOptions();
     void buildBatchSummaryPage();
     void buildBatchSettingsPage();
@@ -239,6 +258,9 @@ private:
     QToolButton* moreOptionsButton_ = nullptr;
     QMenu* moreOptionsMenu_ = nullptr;
     LanguageDialog* languageDialog_ = nullptr;
+    MostRecentDirectoriesWidget* recentDirectoriesWidget_ = nullptr;
+    MostRecentFilesWidget* recentImagesWidget_ = nullptr;
+    MostRecentDirectoriesWidget* batchRecentDirectoriesWidget_ = nullptr;
     ToggleGroupBox* batchLogBox_ = nullptr;
     QTextEdit* batchLog_ = nullptr;
     CustomMenuButton* batchCategoryMenu_ = nullptr;
