@@ -560,13 +560,13 @@ def basic_interface():
 def control_panel():
     parts = []
     # Three dials.
-    for k, (x, a) in enumerate(((27, -50), (51, 20), (75, 70))):
+    for x, a in ((27, -50), (51, 20), (75, 70)):
         parts.append(f'<circle cx="{x}" cy="24" r="7.5" fill="#e9edf2" stroke="{INK}" stroke-width="1.6"/>')
         ang = math.radians(a - 90)
         parts.append(f'<path d="M{x} 24 L{fmt(x + 6 * math.cos(ang))} {fmt(24 + 6 * math.sin(ang))}" '
                      f'stroke="{RED}" stroke-width="2" stroke-linecap="round"/>')
     # Five sliders at different settings.
-    for k, (x, level) in enumerate(((21, 0.3), (36, 0.75), (51, 0.5), (66, 0.15), (81, 0.6))):
+    for x, level in ((21, 0.3), (36, 0.75), (51, 0.5), (66, 0.15), (81, 0.6)):
         top, bottom = 38, 74
         parts.append(f'<path d="M{x} {top} V{bottom}" stroke="{INK}" stroke-width="2.4" stroke-linecap="round"/>')
         ky = bottom - level * (bottom - top)
