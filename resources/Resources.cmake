@@ -12,7 +12,8 @@ function(luar_add_resources target)
   file(GLOB plain CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/files/*)
   set(outputs)
   foreach(svg ${svgs})
-    get_filename_component(name ${svg} NAME_WE)
+    # NAME_WLE: a name may hold a dot of its own ("filesave-2.0").
+    get_filename_component(name ${svg} NAME_WLE)
     set(png ${gen_dir}/${name}.png)
     add_custom_command(OUTPUT ${png}
       COMMAND ${RSVG_CONVERT} --format=png --output=${png} ${svg}
