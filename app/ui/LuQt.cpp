@@ -1352,8 +1352,7 @@ void LuQt::loadRecentItemBoxStates(QSettings& store)
 {
     for (const auto& [box, name] : recentItemBoxes()) {
         if (box)
-            box->setToggleState(
-                store.value(ToggleGroupBox::settingsGroup(name) + QStringLiteral("/expanded"), false).toBool());
+            box->loadSettings(store, name);
     }
 }
 
@@ -1361,7 +1360,7 @@ void LuQt::saveRecentItemBoxStates(QSettings& store) const
 {
     for (const auto& [box, name] : recentItemBoxes()) {
         if (box)
-            store.setValue(ToggleGroupBox::settingsGroup(name) + QStringLiteral("/expanded"), box->isExpanded());
+            box->saveSettings(store, name);
     }
 }
 

@@ -61,17 +61,10 @@ QString ToggleGroupBox::settingsGroup(const QString& name) {
   return QStringLiteral("LuQt::MainModel::ToggleGroupBox:") + name;
 }
 
-void ToggleGroupBox::saveSettings(const QString& name) const {
-  QSettings settings;
-  settings.beginGroup(settingsGroup(name));
-  settings.setValue(QStringLiteral("expanded"), expanded_);
-  settings.endGroup();
+void ToggleGroupBox::saveSettings(QSettings& store, const QString& name) const {
+  store.setValue(settingsGroup(name) + QStringLiteral("/expanded"), expanded_);
 }
 
-void ToggleGroupBox::loadSettings(const QString& name) {
-  QSettings settings;
-  settings.beginGroup(settingsGroup(name));
-  const bool expanded = settings.value(QStringLiteral("expanded"), false).toBool();
-  settings.endGroup();
-  setToggleState(expanded);
+void ToggleGroupBox::loadSettings(QSettings& store, const QString& name) {
+  setToggleState(store.value(settingsGroup(name) + QStringLiteral("/expanded"), false).toBool());
 }

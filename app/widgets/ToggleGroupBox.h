@@ -12,6 +12,8 @@
 class QVBoxLayout;
 class CustomToolButton;
 
+class QSettings;
+
 class ToggleGroupBox : public QFrame {
   Q_OBJECT
 public:
@@ -23,8 +25,9 @@ public:
   CustomToolButton* titleButton() const { return titleButton_; }
 
   void resetToDefaults();
-  void saveSettings(const QString& name) const;
-  void loadSettings(const QString& name);
+  // Whether the box is open, in the given store under the box's own name.
+  void saveSettings(QSettings& store, const QString& name) const;
+  void loadSettings(QSettings& store, const QString& name);
 
   static QString settingsGroup(const QString& name);
 

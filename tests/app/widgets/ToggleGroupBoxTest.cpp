@@ -49,7 +49,8 @@ private slots:
   void neverSavedLoadsCollapsed() {
     ToggleGroupBox box("Recent", nullptr);
     box.setToggleState(true);
-    box.loadSettings("never_saved_box");
+    QSettings store;
+    box.loadSettings(store, "never_saved_box");
     QVERIFY(!box.isExpanded());
   }
 
@@ -57,11 +58,13 @@ private slots:
     {
       ToggleGroupBox box("Recent", nullptr);
       box.toggleState();
-      box.saveSettings("most_recent_dirs_widget");
+      QSettings store;
+      box.saveSettings(store, "most_recent_dirs_widget");
     }
     ToggleGroupBox reopened("Recent", nullptr);
     QVERIFY(!reopened.isExpanded());
-    reopened.loadSettings("most_recent_dirs_widget");
+    QSettings store;
+    reopened.loadSettings(store, "most_recent_dirs_widget");
     QVERIFY(reopened.isExpanded());
     reopened.resetToDefaults();
     QVERIFY(!reopened.isExpanded());
@@ -70,8 +73,8 @@ private slots:
   void emptyNameWritesTheBareGroup() {
     ToggleGroupBox box("Recent", nullptr);
     box.setToggleState(true);
-    box.saveSettings(QString());
     QSettings settings;
+    box.saveSettings(settings, QString());
     QCOMPARE(settings.value("LuQt::MainModel::ToggleGroupBox:/expanded").toBool(), true);
   }
 };
