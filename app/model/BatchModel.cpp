@@ -122,6 +122,7 @@ void BatchModel::addImageFilenames(const QStringList& paths)
 
         auto* record = new BatchImageRecord(path, pixmaps_);
         record->tileGroup()->setParentItem(tilesGroup_);
+        applyAcceptingEdits(record);
         // Queued: the click comes from inside the delete button's own mouse handler, which
         // must return before the button and its tile are deleted.
         connect(record, &BatchImageRecord::buttonClickedWithId, this, qOverload<int>(&BatchModel::deleteImageRecord),
@@ -301,10 +302,15 @@ void BatchModel::fetchNextThumbnail()
 
 void BatchModel::setAcceptingEdits(bool accepting)
 {
-    for (BatchImageRecord* record : std::as_const(records_)) {
-        record->destroyButton()->setVisible(accepting);
-        record->backgroundItem()->setFlag(QGraphicsItem::ItemIsSelectable, accepting);
-    }
+    acceptingEdits_ = accepting;
+    for (BatchImageRecord* record : std::as_const(records_))
+        applyAcceptingEdits(record);
+}
+
+void BatchModel::applyAcceptingEdits(BatchImageRecord* record) const
+{
+    record->destroyButton()->setVisible(acceptingEdits_);
+    record->backgroundItem()->setFlag(QGraphicsItem::ItemIsSelectable, acceptingEdits_);
 }
 
 void BatchModel::setBatchExportDirectory(const QString& directory)

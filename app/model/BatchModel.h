@@ -65,6 +65,9 @@ public:
     bool nextProcessingIndex();
     QString exportDirectory() const { return exportDirectory_; }
     QString exportFormat() const { return exportFormat_; }
+    // Whether the user may change the list (delete buttons, selection); true at
+    // construction, refused by the owner while a batch run has the list.
+    bool isAcceptingEdits() const { return acceptingEdits_; }
 
     // The export folder before one is chosen: the user's pictures folder, else home.
     static QString defaultExportDirectory();
@@ -103,6 +106,8 @@ private:
     // Takes the record out of the list (mutex held by the caller) and adjusts the count and paths.
     BatchImageRecord* takeRecordLocked(int index);
     BatchImageRecord* findRecordLocked(uint64_t serial) const;
+    // A record added while edits are refused gets no delete button and cannot be selected.
+    void applyAcceptingEdits(BatchImageRecord* record) const;
 
     mutable QMutex mutex_;
     QList<BatchImageRecord*> records_;
@@ -116,6 +121,7 @@ private:
     int processingIndex_ = 0;
     QString exportDirectory_;
     QString exportFormat_ = QStringLiteral("ai");
+    bool acceptingEdits_ = true;
     BatchTilePixmaps pixmaps_;
     ThumbnailDecoder decoder_;
 };

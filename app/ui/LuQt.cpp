@@ -4,6 +4,7 @@
 #include "BatchModel.h"
 #include "ContentManager.h"
 #include "ControllerState.h"
+#include "CustomFileList.h"
 #include "CustomGroupBox.h"
 #include "CustomHelpWidget.h"
 #include "CustomMenuButton.h"
@@ -184,6 +185,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildRecentItemWidgets();
     buildStartPageOptions();
     buildBatchSummaryPage();
+    buildBatchFileList();
     buildBatchSettingsPage();
     buildControlButtons();
     connectModel();
@@ -460,6 +462,24 @@ void LuQt::buildBatchSummaryPage()
 
     // Plain text: the log holds file names, which must never be read as markup.
     connect(model_, &MainModel::batchLogChanged, batchLog_, &QTextEdit::setPlainText);
+}
+
+void LuQt::buildBatchFileList()
+{
+    const int id = int(WizardPageIdType::BatchProcessing);
+    if (!pages_.value(id))
+        return;
+    QVBoxLayout* area = pageWidgetAreas_.value(id);
+    BatchModel* batch = model_->batchModel();
+    area->addSpacing(6);
+    batchFileList_ = new CustomFileList(centralWidget_, model_);
+    area->addWidget(batchFileList_, 10);
+    area->addSpacing(6);
+
+    connect(batch, &BatchModel::batchImageAdded, batchFileList_, &CustomFileList::updateView);
+    connect(batch, &BatchModel::batchImageRemoved, batchFileList_, &CustomFileList::updateView);
+    connect(batchFileList_, &CustomFileList::clearAllFilesPressed, batch, &BatchModel::deleteAllImageRecords);
+    connect(batchFileList_, &CustomFileList::deleteSelectedPressed, batch, &BatchModel::deleteImageRecords);
 }
 
 void LuQt::buildBatchSettingsPage()

@@ -27,6 +27,7 @@
 #include <memory>
 #include <utility>
 
+class CustomFileList;
 class CustomHelpWidget;
 class CustomMenuButton;
 class DirBrowseAndOpenWidget;
@@ -109,6 +110,8 @@ public:
     CustomMenuButton* batchTransparencyMenu() const { return batchTransparencyMenu_; }
     DirBrowseAndOpenWidget* batchExportFolderWidget() const { return batchExportFolderWidget_; }
     FormatButton* batchFormatButton() const { return batchFormatButton_; }
+    // The Batch Processing page's list of the files to process.
+    CustomFileList* batchFileList() const { return batchFileList_; }
     QVBoxLayout* pageWidgetArea(int pageId) const { return pageWidgetAreas_.value(pageId); }
     LuQtDialogs& dialogs() const { return *dialogs_; }
     CustomToolButton* updateButton() const { return updateButton_; }
@@ -203,6 +206,7 @@ private:
     void saveRecentItemBoxStates(QSettings& store) const;
     void buildStartPageOptions();
     void buildBatchSummaryPage();
+    void buildBatchFileList();
     void buildBatchSettingsPage();
     void keepBatchExportFormatKnown(const QString& format);
     void buildClipboardPixmaps();
@@ -270,6 +274,7 @@ private:
     CustomMenuButton* batchTransparencyMenu_ = nullptr;
     DirBrowseAndOpenWidget* batchExportFolderWidget_ = nullptr;
     FormatButton* batchFormatButton_ = nullptr;
+    CustomFileList* batchFileList_ = nullptr;
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;
     QVBoxLayout* sideLayout_ = nullptr;

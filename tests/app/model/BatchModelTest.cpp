@@ -435,12 +435,22 @@ void BatchModelTest::acceptingEditsAndHiding()
     BatchModel model(nullptr, &messages, scene);
     model.addImageFilenames({writeImage(QStringLiteral("a.png"), 5, 5)});
     BatchImageRecord* record = model.record(0);
+    QVERIFY(model.isAcceptingEdits());
     model.setAcceptingEdits(false);
+    QVERIFY(!model.isAcceptingEdits());
     QVERIFY(!record->destroyButton()->isVisible());
     QVERIFY(!(record->backgroundItem()->flags() & QGraphicsItem::ItemIsSelectable));
+    // A record that joins while edits are refused is refused too.
+    model.addImageFilenames({writeImage(QStringLiteral("b.png"), 5, 5)});
+    BatchImageRecord* late = model.record(1);
+    QVERIFY(!late->destroyButton()->isVisible());
+    QVERIFY(!(late->backgroundItem()->flags() & QGraphicsItem::ItemIsSelectable));
     model.setAcceptingEdits(true);
-    QVERIFY(record->destroyButton()->isVisible());
-    QVERIFY(record->backgroundItem()->flags() & QGraphicsItem::ItemIsSelectable);
+    QVERIFY(model.isAcceptingEdits());
+    for (BatchImageRecord* r : {record, late}) {
+        QVERIFY(r->destroyButton()->isVisible());
+        QVERIFY(r->backgroundItem()->flags() & QGraphicsItem::ItemIsSelectable);
+    }
     model.hideBatchViewItems(true);
     QVERIFY(!model.tilesGroup()->isVisible());
     QVERIFY(!record->backgroundItem()->isVisible());
