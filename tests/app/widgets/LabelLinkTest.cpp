@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "HoverEvents.h"
 #include "LabelLink.h"
 
 namespace {
@@ -12,16 +13,6 @@ void release(QWidget* widget, QPointF at) {
   QMouseEvent event(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                     Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &event);
-}
-
-void hover(QWidget* widget, bool enter) {
-  if (enter) {
-    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
-    QCoreApplication::sendEvent(widget, &event);
-  } else {
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &event);
-  }
 }
 
 }  // namespace

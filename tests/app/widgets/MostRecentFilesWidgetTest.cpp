@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "HoverEvents.h"
 #include "CustomToolButton.h"
 #include "LabelLink.h"
 #include "MainModel.h"
@@ -29,16 +30,6 @@ QStringList shownNames(const MostRecentFilesWidget& widget) {
 void click(QWidget* widget, QPoint at) {
   QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
   QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
-}
-
-void hover(QWidget* widget, bool enter) {
-  if (enter) {
-    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
-    QCoreApplication::sendEvent(widget, &event);
-  } else {
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &event);
-  }
 }
 
 }  // namespace
