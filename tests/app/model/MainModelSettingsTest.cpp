@@ -580,6 +580,32 @@ private slots:
         QCOMPARE(storedText(model->currentSettings()), before);
     }
 
+    void playingASavedEntryMovesOnAndKeepsItsTransparencyChoice()
+    {
+        // A picture with transparency, so that the advanced pages pass the Transparency page.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("clear.png"));
+        QVERIFY(twoColourPicture(120, 90, Qt::transparent, Qt::blue).save(path));
+        QSignalSpy changed(model.get(), &MainModel::imageChanged);
+        model->setImageFilename(path);
+        QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty() && changed.last().at(0).toBool(); }, 30000));
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(model->wizardPage(), int(WizardPageIdType::WizardMode));
+
+        VectorizationSettings entry;
+        entry.setPaletteMode(LuPaletteModeFlexible);
+        entry.setFlattenImageMode(FlattenImageModeWhite);
+        model->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"), &entry);
+        model->playMruAdvSettings(QStringLiteral("Mine"));
+
+        QCOMPARE(model->wizardPage(), int(WizardPageIdType::Transparency));
+        QVERIFY(model->currentSettings()->useAdvancedMode());
+        // Entering the advanced pages does not detect the transparency anew.
+        QCOMPARE(model->currentSettings()->flattenImageMode(), int(FlattenImageModeWhite));
+        model->cancelTask();
+        QVERIFY(waitUntilIdle(*model));
+    }
+
     void fastForwardWithAFixedPaletteOfNoSizeSearchesTwoToTwelveColours()
     {
         QSignalSpy changed(model.get(), &MainModel::imageChanged);
