@@ -144,7 +144,10 @@ void MainModel::loadSettings(QSettings& store)
         if (!hasGroup(store, VectorizationSettings::settingsGroup(index, QStringLiteral("adv"))))
             continue;
         VectorizationSettings entry;
-        const QString name = entry.load(store, index, QStringLiteral("adv"));
+        QString name = entry.load(store, index, QStringLiteral("adv"));
+        // A name the list could not show or rename (a damaged value reads as empty).
+        if (name.isEmpty())
+            name = QStringLiteral("not named");
         addOrOverwriteMruAdvSettings(name, &entry);
     }
 

@@ -336,6 +336,11 @@ private slots:
                       {QStringLiteral("LuQt::VectorizationSettings::basic::0/image_category"), 0},
                       {QStringLiteral("LuQt::VectorizationSettings::adv::3/name"), QStringLiteral("Kept")}}
             << QStringList() << 1 << 1 << 2;
+        QTest::newRow("saved entries without a usable name")
+            << StoreValues{{g + "num_adv_settings", 2},
+                           {QStringLiteral("LuQt::VectorizationSettings::adv::0/name"), QString()},
+                           {QStringLiteral("LuQt::VectorizationSettings::adv::1/name"), QPoint(1, 2)}}
+            << QStringList() << 0 << 1 << 2;
         QTest::newRow("negative counts")
             << StoreValues{{g + "num_mcu_settings", -4},
                       {g + "num_adv_settings", -2147483647 - 1},
@@ -367,6 +372,7 @@ private slots:
         QCOMPARE(int(model->recentSettingsTexts().items.size()), recentSettings);
         QCOMPARE(int(model->savedAdvancedSettingsNames().items.size()), savedSettings);
         QCOMPARE(model->cakeStackMode(), cakeStackMode);
+        QVERIFY(!model->savedAdvancedSettingsNames().items.contains(QString()));
         verifySaneLists();
     }
 
