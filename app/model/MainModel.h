@@ -54,6 +54,7 @@ class ImageTriple;
 class LuController;
 class MainWindowInterface;
 class QGraphicsScene;
+class QSettings;
 class ThreadManager;
 class ThumbsThread;
 class VectorizationSettings;
@@ -136,6 +137,11 @@ public:
     const QStringList& recentFileNames() const { return mruFileNames; }
     // The copy saved under entry index of the saved advanced settings, or null.
     const VectorizationSettings* savedAdvancedSettings(int index) const;
+    // The recent basic settings' copy at index (same index as its summary text), or null.
+    const VectorizationSettings* recentSettings(int index) const;
+    // The name of the saved entry that always holds the engine's advanced defaults
+    // (translated; the main window stores it at start-up).
+    static QString defaultAdvancedSettingsName();
     // Empties every recent list and the saved advanced settings, then saves the
     // advanced copy again as "Default Advanced Settings" (the reset of everything).
     void clearAllMru();
@@ -144,6 +150,18 @@ public:
     // The folder the open dialogs start in (a recent folder chosen by the user, or the
     // folder of the batch images just added).
     void setCurrentDirectory(const QString& folder) { currentDirectory_ = folder; }
+    // The settings kept between runs: the export modes, the recent lists, the saved
+    // advanced settings, the current folder, the current and batch settings and the
+    // batch list's export choices. The forms without a store open the program's store;
+    // a store passed in must not be inside a group. Loading reads defensively: a value
+    // of the wrong type falls back, counts are clamped to the lists' maxima and
+    // entries whose group is missing are skipped.
+    void loadSettings();
+    void loadSettings(QSettings& store);
+    void saveSettings() const;
+    void saveSettings(QSettings& store) const;
+    bool areSettingsLoaded() const { return settingsLoaded; }
+
     int cakeStackMode() const { return cakeStackMode_; }
     int epsCompatibilityMode() const { return epsCompatibilityMode_; }
     int shapeStrokingMode() const { return shapeStrokingMode_; }
@@ -343,6 +361,23 @@ public slots:
     void addOrOverwriteMruAdvSettings(QString name, VectorizationSettings* settings);
     void addOrOverwriteMruAdvSettings(QString name);
 
+    // Recent basic settings entry index: the current settings take it (not its palette
+    // list; the image's own segmentation edits stay), the basic mode is chosen and the
+    // run starts by its palette mode.
+    void vectorizeImageWithMruSettings(int index);
+
+    // Saved advanced settings by name: rename (asks for the new name, and whether to
+    // overwrite an entry that has it) and delete (asks first).
+    void renameMruAdvSettings(QString name);
+    void deleteMruAdvSettings(QString name);
+    // Applies a saved entry: in batch mode to the batch settings' advanced part,
+    // otherwise to the current settings (counted as the last run's values). Answers
+    // the entry's index, or -1 when no entry has that name (then nothing changes).
+    int applyMruAdvSettings(const QString& name);
+    // Applies the entry, then Next (its play button) or the whole run (fast forward).
+    void playMruAdvSettings(QString name);
+    void fastForwardMruAdvSettings(QString name);
+
     // Recent-items boxes: their clear buttons empty the recent files (names, details
     // and icons) and the recent basic settings (texts and copies, without listChanged);
     // both announce wizardPageChanged().
@@ -373,6 +408,10 @@ private:
     // Batch run.
     void startNextBatchImage();
     void abandonBatchRun();
+
+    // Recent lists: the current settings take a stored entry but keep the loaded
+    // image's own segmentation edits (an entry may come from another image).
+    void takeStoredSettings(const VectorizationSettings& entry);
 
     // Segmentation edits (MainModelPending.cpp).
     void applySegEdits();

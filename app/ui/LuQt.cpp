@@ -191,6 +191,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     connectModel();
 
     loadSettings();
+    model_->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
     model_->setWizardPage(WizardPageIdType(model_->wizardPage()));
     updateWizardView();
     updateBatchSettingsPage();
@@ -1335,6 +1336,7 @@ void LuQt::loadSettings()
     if (skipReviewBox_)
         skipReviewBox_->setChecked(store.value(QStringLiteral("skip_trouble_shooting"), false).toBool());
     store.endGroup();
+    model_->loadSettings(store);
     loadRecentItemBoxStates(store);
 
     QList<QRect> areas;
@@ -1357,6 +1359,7 @@ void LuQt::saveSettings() const
     if (skipReviewBox_)
         store.setValue(QStringLiteral("skip_trouble_shooting"), skipReviewBox_->isChecked());
     store.endGroup();
+    model_->saveSettings(store);
     saveRecentItemBoxStates(store);
 }
 
