@@ -14,6 +14,7 @@
 #include "LanguageDialog.h"
 #include "DirBrowseAndOpenWidget.h"
 #include "ExportFormats.h"
+#include "ExportOptionsWidget.h"
 #include "FormatButton.h"
 #include "LuMainView.h"
 #include "LuQtDialogs.h"
@@ -187,6 +188,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildBatchSummaryPage();
     buildBatchFileList();
     buildBatchSettingsPage();
+    buildExportOptions();
     buildControlButtons();
     connectModel();
 
@@ -587,6 +589,40 @@ void LuQt::buildBatchSettingsPage()
     batchFormatButton_->trySetExtensionNoSignal(batch->exportFormat());
     keepBatchExportFormatKnown(batch->exportFormat());
     updateBatchSettingsPage();
+}
+
+void LuQt::buildExportOptions()
+{
+    // The batch page's box follows its "Export Folder and File Format" box.
+    if (pages_.value(kBatchSettingsPage)) {
+        QVBoxLayout* area = pageWidgetAreas_.value(kBatchSettingsPage);
+        area->addSpacing(6);
+        batchExportOptions_ = new ExportOptionsWidget(pages_.value(kBatchSettingsPage), model_);
+        area->addWidget(batchExportOptions_);
+    }
+    // On the result pages the box follows the save and bitmap export widgets.
+    advancedExportOptions_ = addExportOptionsWidget(int(WizardPageIdType::ExportResultAdvanced));
+    basicExportOptions_ = addExportOptionsWidget(int(WizardPageIdType::ExportResultBasic));
+}
+
+ExportOptionsWidget* LuQt::addExportOptionsWidget(int pageId)
+{
+    WizardPage* page = pages_.value(pageId);
+    if (!page)
+        return nullptr;
+    QVBoxLayout* area = pageWidgetAreas_.value(pageId);
+    area->addSpacing(6);
+    auto* box = new ExportOptionsWidget(page, model_);
+    area->addWidget(box);
+    return box;
+}
+
+// Whether each export options box is open, under the box's own name in the window's store.
+QList<std::pair<ToggleGroupBox*, QString>> LuQt::exportOptionsBoxes() const
+{
+    return {{batchExportOptions_, QStringLiteral("batch_export_options_widget")},
+            {basicExportOptions_, QStringLiteral("classic_export_options_widget")},
+            {advancedExportOptions_, QStringLiteral("adv_export_options_widget")}};
 }
 
 void LuQt::keepBatchExportFormatKnown(const QString& format)
@@ -1335,6 +1371,10 @@ void LuQt::loadSettings()
     if (skipReviewBox_)
         skipReviewBox_->setChecked(store.value(QStringLiteral("skip_trouble_shooting"), false).toBool());
     store.endGroup();
+    for (const auto& [box, name] : exportOptionsBoxes()) {
+        if (box)
+            box->loadSettings(store, name);
+    }
     loadRecentItemBoxStates(store);
 
     QList<QRect> areas;
@@ -1357,6 +1397,10 @@ void LuQt::saveSettings() const
     if (skipReviewBox_)
         store.setValue(QStringLiteral("skip_trouble_shooting"), skipReviewBox_->isChecked());
     store.endGroup();
+    for (const auto& [box, name] : exportOptionsBoxes()) {
+        if (box)
+            box->saveSettings(store, name);
+    }
     saveRecentItemBoxStates(store);
 }
 
