@@ -14,6 +14,7 @@
 #include "LanguageDialog.h"
 #include "DirBrowseAndOpenWidget.h"
 #include "ExportFormats.h"
+#include "ExportOptionsWidget.h"
 #include "FormatButton.h"
 #include "LuMainView.h"
 #include "LuQtDialogs.h"
@@ -187,6 +188,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildBatchSummaryPage();
     buildBatchFileList();
     buildBatchSettingsPage();
+    buildExportOptions();
     buildControlButtons();
     connectModel();
 
@@ -588,6 +590,32 @@ void LuQt::buildBatchSettingsPage()
     batchFormatButton_->trySetExtensionNoSignal(batch->exportFormat());
     keepBatchExportFormatKnown(batch->exportFormat());
     updateBatchSettingsPage();
+}
+
+void LuQt::buildExportOptions()
+{
+    // The batch page's box follows its "Export Folder and File Format" box.
+    if (pages_.value(kBatchSettingsPage)) {
+        QVBoxLayout* area = pageWidgetAreas_.value(kBatchSettingsPage);
+        area->addSpacing(6);
+        batchExportOptions_ = new ExportOptionsWidget(pages_.value(kBatchSettingsPage), model_);
+        area->addWidget(batchExportOptions_);
+    }
+    // On the result pages the box follows the save and bitmap export widgets.
+    advancedExportOptions_ = addExportOptionsWidget(int(WizardPageIdType::ExportResultAdvanced));
+    basicExportOptions_ = addExportOptionsWidget(int(WizardPageIdType::ExportResultBasic));
+}
+
+ExportOptionsWidget* LuQt::addExportOptionsWidget(int pageId)
+{
+    WizardPage* page = pages_.value(pageId);
+    if (!page)
+        return nullptr;
+    QVBoxLayout* area = pageWidgetAreas_.value(pageId);
+    area->addSpacing(6);
+    auto* box = new ExportOptionsWidget(page, model_);
+    area->addWidget(box);
+    return box;
 }
 
 void LuQt::keepBatchExportFormatKnown(const QString& format)
@@ -1337,7 +1365,7 @@ void LuQt::loadSettings()
         skipReviewBox_->setChecked(store.value(QStringLiteral("skip_trouble_shooting"), false).toBool());
     store.endGroup();
     model_->loadSettings(store);
-    loadRecentItemBoxStates(store);
+    loadBoxStates(store);
 
     QList<QRect> areas;
     for (QScreen* screen : QGuiApplication::screens())
@@ -1360,28 +1388,31 @@ void LuQt::saveSettings() const
         store.setValue(QStringLiteral("skip_trouble_shooting"), skipReviewBox_->isChecked());
     store.endGroup();
     model_->saveSettings(store);
-    saveRecentItemBoxStates(store);
+    saveBoxStates(store);
 }
 
-// Whether each recent-items box is open, under the box's own name in the window's store.
-QList<std::pair<ToggleGroupBox*, QString>> LuQt::recentItemBoxes() const
+// Whether each collapsible box is open, under the box's own name in the window's store.
+QList<std::pair<ToggleGroupBox*, QString>> LuQt::collapsibleBoxes() const
 {
     return {{recentDirectoriesWidget_, QStringLiteral("most_recent_dirs_widget")},
             {recentImagesWidget_, QStringLiteral("most_recent_files_widget")},
-            {batchRecentDirectoriesWidget_, QStringLiteral("batch_most_recent_dirs_widget")}};
+            {batchRecentDirectoriesWidget_, QStringLiteral("batch_most_recent_dirs_widget")},
+            {batchExportOptions_, QStringLiteral("batch_export_options_widget")},
+            {basicExportOptions_, QStringLiteral("classic_export_options_widget")},
+            {advancedExportOptions_, QStringLiteral("adv_export_options_widget")}};
 }
 
-void LuQt::loadRecentItemBoxStates(QSettings& store)
+void LuQt::loadBoxStates(QSettings& store)
 {
-    for (const auto& [box, name] : recentItemBoxes()) {
+    for (const auto& [box, name] : collapsibleBoxes()) {
         if (box)
             box->loadSettings(store, name);
     }
 }
 
-void LuQt::saveRecentItemBoxStates(QSettings& store) const
+void LuQt::saveBoxStates(QSettings& store) const
 {
-    for (const auto& [box, name] : recentItemBoxes()) {
+    for (const auto& [box, name] : collapsibleBoxes()) {
         if (box)
             box->saveSettings(store, name);
     }

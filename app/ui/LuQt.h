@@ -31,6 +31,7 @@ class CustomFileList;
 class CustomHelpWidget;
 class CustomMenuButton;
 class DirBrowseAndOpenWidget;
+class ExportOptionsWidget;
 class FormatButton;
 class CustomProgressWidget;
 class CustomToolButton;
@@ -110,6 +111,10 @@ public:
     CustomMenuButton* batchTransparencyMenu() const { return batchTransparencyMenu_; }
     DirBrowseAndOpenWidget* batchExportFolderWidget() const { return batchExportFolderWidget_; }
     FormatButton* batchFormatButton() const { return batchFormatButton_; }
+    // The "Export Options" boxes of the Batch Settings page and of the two result pages.
+    ExportOptionsWidget* batchExportOptions() const { return batchExportOptions_; }
+    ExportOptionsWidget* basicExportOptions() const { return basicExportOptions_; }
+    ExportOptionsWidget* advancedExportOptions() const { return advancedExportOptions_; }
     // The Batch Processing page's list of the files to process.
     CustomFileList* batchFileList() const { return batchFileList_; }
     QVBoxLayout* pageWidgetArea(int pageId) const { return pageWidgetAreas_.value(pageId); }
@@ -201,14 +206,17 @@ private:
     void buildWorkingPage();
     void buildReviewPage();
     void buildRecentItemWidgets();
-    QList<std::pair<ToggleGroupBox*, QString>> recentItemBoxes() const;
-    void loadRecentItemBoxStates(QSettings& store);
-    void saveRecentItemBoxStates(QSettings& store) const;
     void buildStartPageOptions();
     void buildBatchSummaryPage();
     void buildBatchFileList();
     void buildBatchSettingsPage();
     void keepBatchExportFormatKnown(const QString& format);
+    void buildExportOptions();
+    ExportOptionsWidget* addExportOptionsWidget(int pageId);
+    // The collapsible boxes whose open state the window keeps, with their names.
+    QList<std::pair<ToggleGroupBox*, QString>> collapsibleBoxes() const;
+    void loadBoxStates(QSettings& store);
+    void saveBoxStates(QSettings& store) const;
     void buildClipboardPixmaps();
     void buildControlButtons();
     void connectModel();
@@ -274,6 +282,9 @@ private:
     CustomMenuButton* batchTransparencyMenu_ = nullptr;
     DirBrowseAndOpenWidget* batchExportFolderWidget_ = nullptr;
     FormatButton* batchFormatButton_ = nullptr;
+    ExportOptionsWidget* batchExportOptions_ = nullptr;
+    ExportOptionsWidget* basicExportOptions_ = nullptr;
+    ExportOptionsWidget* advancedExportOptions_ = nullptr;
     CustomFileList* batchFileList_ = nullptr;
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;

@@ -1,4 +1,5 @@
 // Saving and bitmap export: one chained save per name with a saveCompleted for each,
+// the export modes held when a save is queued shaping the written file,
 // the loaded image never written over (also through a symbolic link to its folder),
 // every unwritten name reported, bitmap exports that keep transparency only in PNG,
 // come out on white otherwise, read back in every format, run their progress steps
@@ -130,6 +131,56 @@ private slots:
         QCOMPARE(s.shape_stroking_mode, 0);
         QCOMPARE(s.dxf_mode, 1);
         QCOMPARE(model->bitmapExportScale(), 2.5);
+    }
+
+    // The same result saved in two modes: the mode the model holds when the save is
+    // queued decides what the writer puts into the file.
+    void theExportModesReachTheWrittenFile_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("setting"); // 0 shape stacking, 1 stroking, 2 DXF curves
+        QTest::addColumn<int>("modeWith");
+        QTest::addColumn<int>("modeWithout");
+        QTest::addColumn<QByteArray>("marker");
+        QTest::newRow("colour groups only when grouping") << ".svg" << 0 << 2 << 0 << QByteArray("<g id=\"c");
+        QTest::newRow("outlines only when stroking") << ".svg" << 1 << 0 << 1 << QByteArray("stroke=\"#");
+        QTest::newRow("spline entities only when kept") << ".dxf" << 2 << 0 << 1 << QByteArray("\nSPLINE");
+    }
+
+    void theExportModesReachTheWrittenFile()
+    {
+        QFETCH(QString, extension);
+        QFETCH(int, setting);
+        QFETCH(int, modeWith);
+        QFETCH(int, modeWithout);
+        QFETCH(QByteArray, marker);
+        const QString picture = path("pics/opaque.png");
+        QVERIFY(discPicture(90, 60, QColor(250, 250, 250), QColor(200, 30, 30)).save(picture));
+        QVERIFY(runToVectorResult(*model, picture, logoSettings()));
+        const auto setMode = [&](int mode) {
+            if (setting == 0)
+                model->setCakeStackMode(mode);
+            else if (setting == 1)
+                model->setShapeStrokingMode(mode);
+            else
+                model->setDxfMode(mode);
+        };
+        SaveLog log(*model);
+        const QString with = path(QStringLiteral("with-%1%2").arg(setting).arg(extension));
+        const QString without = path(QStringLiteral("without-%1%2").arg(setting).arg(extension));
+        setMode(modeWith);
+        model->saveVectorFiles({with});
+        QVERIFY(waitIdle(*model));
+        setMode(modeWithout);
+        model->saveVectorFiles({without});
+        QVERIFY(waitIdle(*model));
+        QCOMPARE(log.saved, (QList<bool>{true, true}));
+
+        const QByteArray a = readAll(with);
+        const QByteArray b = readAll(without);
+        QVERIFY(!a.isEmpty() && !b.isEmpty());
+        QVERIFY2(a.contains(marker), a.left(400).constData());
+        QVERIFY2(!b.contains(marker), b.left(400).constData());
     }
 
     void threeFormatsGiveThreeFilesAndThreeCompletions()
