@@ -189,6 +189,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildBatchFileList();
     buildBatchSettingsPage();
     buildExportOptions();
+    buildImproveResultButton();
     buildControlButtons();
     connectModel();
 
@@ -604,6 +605,21 @@ void LuQt::buildExportOptions()
     // On the result pages the box follows the save and bitmap export widgets.
     advancedExportOptions_ = addExportOptionsWidget(int(WizardPageIdType::ExportResultAdvanced));
     basicExportOptions_ = addExportOptionsWidget(int(WizardPageIdType::ExportResultBasic));
+}
+
+// The basic result page ends with the way back to the troubleshooting page.
+void LuQt::buildImproveResultButton()
+{
+    const int id = int(WizardPageIdType::ExportResultBasic);
+    if (!pages_.value(id))
+        return;
+    QVBoxLayout* area = pageWidgetAreas_.value(id);
+    area->addSpacing(6);
+    area->addStretch(10);
+    improveResultButton_ =
+        new CustomToolButton(tr("&Improve Result"), QIcon(QStringLiteral(":/Resources/hotsync.png")), centralWidget_);
+    area->addWidget(improveResultButton_);
+    connect(improveResultButton_, &QPushButton::clicked, model_, &MainModel::goToTroubleShootingPage);
 }
 
 ExportOptionsWidget* LuQt::addExportOptionsWidget(int pageId)

@@ -120,6 +120,7 @@ public:
     QVBoxLayout* pageWidgetArea(int pageId) const { return pageWidgetAreas_.value(pageId); }
     LuQtDialogs& dialogs() const { return *dialogs_; }
     CustomToolButton* updateButton() const { return updateButton_; }
+    CustomToolButton* improveResultButton() const { return improveResultButton_; }
     QToolButton* moreOptionsButton() const { return moreOptionsButton_; }
     QMenu* moreOptionsMenu() const { return moreOptionsMenu_; }
     LanguageDialog* languageDialog() const { return languageDialog_; }
@@ -213,6 +214,7 @@ private:
     void keepBatchExportFormatKnown(const QString& format);
     void buildExportOptions();
     ExportOptionsWidget* addExportOptionsWidget(int pageId);
+    void buildImproveResultButton();
     // The collapsible boxes whose open state the window keeps, with their names.
     QList<std::pair<ToggleGroupBox*, QString>> collapsibleBoxes() const;
     void loadBoxStates(QSettings& store);
@@ -270,6 +272,7 @@ private:
     QToolButton* moreOptionsButton_ = nullptr;
     QMenu* moreOptionsMenu_ = nullptr;
     LanguageDialog* languageDialog_ = nullptr;
+    CustomToolButton* improveResultButton_ = nullptr;
     MostRecentDirectoriesWidget* recentDirectoriesWidget_ = nullptr;
     MostRecentFilesWidget* recentImagesWidget_ = nullptr;
     MostRecentDirectoriesWidget* batchRecentDirectoriesWidget_ = nullptr;

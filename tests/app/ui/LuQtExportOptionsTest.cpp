@@ -88,6 +88,26 @@ private slots:
         QVERIFY(batchArea->indexOf(boxes[0]) > batchArea->indexOf(folderBox));
     }
 
+    void theBasicResultPageEndsWithTheWayToTheTroubleshootingPage()
+    {
+        Window w;
+        const int pageId = int(WizardPageIdType::ExportResultBasic);
+        QVBoxLayout* area = w.window.pageWidgetArea(pageId);
+        CustomToolButton* button = w.window.improveResultButton();
+        QVERIFY(button);
+        QCOMPARE(area->indexOf(button), area->count() - 1);
+        QVERIFY(area->indexOf(button) > area->indexOf(w.window.basicExportOptions()));
+        // The stretch before the button keeps the page's controls together at the top.
+        QLayoutItem* stretch = area->itemAt(area->count() - 2);
+        QVERIFY(stretch->spacerItem());
+        QCOMPARE(area->stretch(area->count() - 2), 10);
+        QVERIFY(!button->icon().isNull());
+
+        w.model()->setWizardPage(WizardPageIdType::ExportResultBasic);
+        button->click();
+        QCOMPARE(w.model()->wizardPage(), int(WizardPageIdType::ReviewResult));
+    }
+
     void aChoiceInAnyBoxReachesTheModelAndEveryBox_data()
     {
         QTest::addColumn<int>("box");
