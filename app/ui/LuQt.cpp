@@ -189,7 +189,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildBatchFileList();
     buildBatchSettingsPage();
     buildExportOptions();
-    buildImproveResultButton();
+    finishResultPages();
     buildControlButtons();
     connectModel();
 
@@ -607,19 +607,24 @@ void LuQt::buildExportOptions()
     basicExportOptions_ = addExportOptionsWidget(int(WizardPageIdType::ExportResultBasic));
 }
 
-// The basic result page ends with the way back to the troubleshooting page.
-void LuQt::buildImproveResultButton()
+// The ends of the result pages: the basic one ends with the way to the troubleshooting
+// page, the advanced one with the stretch that keeps its controls at the top (its
+// save-settings box will come before that stretch).
+void LuQt::finishResultPages()
 {
-    const int id = int(WizardPageIdType::ExportResultBasic);
-    if (!pages_.value(id))
-        return;
-    QVBoxLayout* area = pageWidgetAreas_.value(id);
-    area->addSpacing(6);
-    area->addStretch(10);
-    improveResultButton_ =
-        new CustomToolButton(tr("&Improve Result"), QIcon(QStringLiteral(":/Resources/hotsync.png")), centralWidget_);
-    area->addWidget(improveResultButton_);
-    connect(improveResultButton_, &QPushButton::clicked, model_, &MainModel::goToTroubleShootingPage);
+    const int basic = int(WizardPageIdType::ExportResultBasic);
+    if (pages_.value(basic)) {
+        QVBoxLayout* area = pageWidgetAreas_.value(basic);
+        area->addSpacing(6);
+        area->addStretch(10);
+        improveResultButton_ =
+            new CustomToolButton(tr("&Improve Result"), QIcon(QStringLiteral(":/Resources/hotsync.png")), centralWidget_);
+        area->addWidget(improveResultButton_);
+        connect(improveResultButton_, &QPushButton::clicked, model_, &MainModel::goToTroubleShootingPage);
+    }
+    const int advanced = int(WizardPageIdType::ExportResultAdvanced);
+    if (pages_.value(advanced))
+        pageWidgetAreas_.value(advanced)->addStretch(10);
 }
 
 ExportOptionsWidget* LuQt::addExportOptionsWidget(int pageId)

@@ -214,7 +214,7 @@ private:
     void keepBatchExportFormatKnown(const QString& format);
     void buildExportOptions();
     ExportOptionsWidget* addExportOptionsWidget(int pageId);
-    void buildImproveResultButton();
+    void finishResultPages();
     // The collapsible boxes whose open state the window keeps, with their names.
     QList<std::pair<ToggleGroupBox*, QString>> collapsibleBoxes() const;
     void loadBoxStates(QSettings& store);

@@ -88,7 +88,7 @@ private slots:
         QVERIFY(batchArea->indexOf(boxes[0]) > batchArea->indexOf(folderBox));
     }
 
-    void theBasicResultPageEndsWithTheWayToTheTroubleshootingPage()
+    void resultPagesEndWithAStretchAndTheBasicOneWithTheWayToTheTroubleshootingPage()
     {
         Window w;
         const int pageId = int(WizardPageIdType::ExportResultBasic);
@@ -102,6 +102,9 @@ private slots:
         QVERIFY(stretch->spacerItem());
         QCOMPARE(area->stretch(area->count() - 2), 10);
         QVERIFY(!button->icon().isNull());
+
+        QVBoxLayout* advanced = w.window.pageWidgetArea(int(WizardPageIdType::ExportResultAdvanced));
+        QCOMPARE(advanced->stretch(advanced->count() - 1), 10);
 
         w.model()->setWizardPage(WizardPageIdType::ExportResultBasic);
         button->click();
