@@ -22,6 +22,8 @@
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
 #include "PlatformServices.h"
+#include "QuickSaveWidget.h"
+#include "FileNameAndFormatWidget.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
@@ -41,6 +43,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
@@ -187,6 +190,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildBatchSummaryPage();
     buildBatchFileList();
     buildBatchSettingsPage();
+    buildResultSaveWidgets();
     buildControlButtons();
     connectModel();
 
@@ -589,6 +593,49 @@ void LuQt::buildBatchSettingsPage()
     updateBatchSettingsPage();
 }
 
+// The save boxes at the top of both result pages, above what the pages get later.
+void LuQt::buildResultSaveWidgets()
+{
+    advancedQuickSave_ = addVectorSaveWidgets(int(WizardPageIdType::ExportResultAdvanced));
+    basicQuickSave_ = addVectorSaveWidgets(int(WizardPageIdType::ExportResultBasic));
+    connect(model_, &MainModel::imageChanged, this, &LuQt::updateQuickSave);
+}
+
+QuickSaveWidget* LuQt::addVectorSaveWidgets(int pageId)
+{
+    WizardPage* page = pages_.value(pageId);
+    QVBoxLayout* area = pageWidgetAreas_.value(pageId);
+    if (!page || !area)
+        return nullptr;
+    area->addSpacing(6);
+    auto* quickSave = new QuickSaveWidget(page, &model_->recentSaveDirectories(), model_, vectorExportFormats());
+    quickSave->setMessageBoxRunner([this](QMessageBox* box) { dialogs_->runMessageBox(box); });
+    area->addWidget(quickSave);
+
+    connect(quickSave, &QuickSaveWidget::browseForTargetDirectory, this, &LuQt::tryBrowseForTargetDirectory);
+    connect(this, &LuQt::targetDirectoryChanged, quickSave, &QuickSaveWidget::setDirectory);
+    connect(quickSave, &QuickSaveWidget::saveAsFile, this, &LuQt::tryQuickSave);
+    return quickSave;
+}
+
+void LuQt::updateQuickSave()
+{
+    if (model_->imageFilename().isEmpty() && !model_->isImageFromClipboard())
+        return;
+    // A pasted image's stand-in name proposes "clipboard" in the current folder.
+    const QFileInfo image(model_->imageName());
+    const QString folder = QFileInfo(image.absolutePath()).canonicalFilePath();
+    const QString base = image.completeBaseName();
+    for (QuickSaveWidget* box : {advancedQuickSave_, basicQuickSave_}) {
+        if (!box)
+            continue;
+        // The box takes a known extension off the end of a name; given with the box's own
+        // format, a base name with dots of its own ("scan.2024") keeps them.
+        box->setFilename(base + QLatin1Char('.') + box->fileNameWidget()->extension());
+        box->setDirectory(folder.isEmpty() ? image.absolutePath() : folder);
+    }
+}
+
 void LuQt::keepBatchExportFormatKnown(const QString& format)
 {
     // A format the button cannot show (an old or edited settings file) would leave the
@@ -926,6 +973,13 @@ void LuQt::enterPressed()
             return;
         }
     }
+    // The side bar's Return shortcut reaches here before the Quick Save name field sees the key.
+    for (QuickSaveWidget* box : {advancedQuickSave_, basicQuickSave_}) {
+        if (box && box->fileNameWidget()->nameField()->hasFocus()) {
+            box->returnInNameField();
+            return;
+        }
+    }
     if (WizardPage* page = pages_.value(model_->wizardPage())) {
         for (WizardButton* button : page->buttons()) {
             if (button->hasFocus()) {
@@ -1081,6 +1135,8 @@ void LuQt::resetEverything()
         if (box)
             box->resetToDefaults();
     }
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        box->resetToDefaults();
     view_->pathsBox()->setChecked(false);
     updateWizardView();
 }
@@ -1161,6 +1217,21 @@ void LuQt::tryBrowseForBatchExportDirectory(const QString& startDirectory)
     const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
     if (!folder.isEmpty())
         model_->batchModel()->setBatchExportDirectory(folder);
+}
+
+void LuQt::tryBrowseForTargetDirectory(const QString& startDirectory)
+{
+    const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
+    if (!folder.isEmpty())
+        emit targetDirectoryChanged(folder);
+}
+
+void LuQt::tryQuickSave(const QString& base, const QStringList& extensions)
+{
+    QStringList names;
+    for (const QString& extension : extensions)
+        names << base + extension;
+    model_->saveVectorFiles(names);
 }
 
 void LuQt::tryBrowsingMruDirectory(int index)
@@ -1335,6 +1406,8 @@ void LuQt::loadSettings()
     if (skipReviewBox_)
         skipReviewBox_->setChecked(store.value(QStringLiteral("skip_trouble_shooting"), false).toBool());
     store.endGroup();
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        box->loadSettings(store, prefix);
     loadRecentItemBoxStates(store);
 
     QList<QRect> areas;
@@ -1357,7 +1430,20 @@ void LuQt::saveSettings() const
     if (skipReviewBox_)
         store.setValue(QStringLiteral("skip_trouble_shooting"), skipReviewBox_->isChecked());
     store.endGroup();
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        box->saveSettings(store, prefix);
     saveRecentItemBoxStates(store);
+}
+
+// The Quick Save boxes keep their state, format and folder under these prefixes.
+QList<std::pair<QuickSaveWidget*, QString>> LuQt::quickSaveBoxes() const
+{
+    QList<std::pair<QuickSaveWidget*, QString>> boxes;
+    if (basicQuickSave_)
+        boxes.append({basicQuickSave_, QStringLiteral("classic_quick_save_widget")});
+    if (advancedQuickSave_)
+        boxes.append({advancedQuickSave_, QStringLiteral("adv_quick_save_widget")});
+    return boxes;
 }
 
 // Whether each recent-items box is open, under the box's own name in the window's store.
