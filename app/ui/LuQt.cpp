@@ -1126,6 +1126,10 @@ void LuQt::resetEverything()
     dialogs_->runMessageBox(&box);
     if (!box.clickedButton() || box.standardButton(box.clickedButton()) != QMessageBox::Yes)
         return;
+    // The boxes go back to the working directory first, so that the recent folders they
+    // add it to are emptied with the other lists.
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        box->resetToDefaults();
     model_->clearAllMru();
     model_->reset(true, true, true);
     if (skipReviewBox_)
@@ -1135,8 +1139,6 @@ void LuQt::resetEverything()
         if (box)
             box->resetToDefaults();
     }
-    for (const auto& [box, prefix] : quickSaveBoxes())
-        box->resetToDefaults();
     view_->pathsBox()->setChecked(false);
     updateWizardView();
 }

@@ -241,6 +241,33 @@ private slots:
         QVERIFY(waitIdle(w.model()));
     }
 
+    void theBoxesKeepTheirFormatAndFolderAcrossRunsAndResetToDefaults()
+    {
+        QVERIFY(QDir(root).mkpath("kept"));
+        {
+            Window w;
+            w.window.basicQuickSave()->fileNameWidget()->formatButton()->trySetExtension("pdf");
+            w.window.basicQuickSave()->setDirectory(root + "/kept");
+            w.window.advancedQuickSave()->setToggleState(true);
+        }
+        Window w;
+        QuickSaveWidget* basic = w.window.basicQuickSave();
+        QCOMPARE(basic->fileNameWidget()->extension(), QString("pdf"));
+        QCOMPARE(basic->folderWidget()->directory(), QDir::toNativeSeparators(root + "/kept"));
+        QVERIFY(!basic->isExpanded());
+        QVERIFY(w.window.advancedQuickSave()->isExpanded());
+        QCOMPARE(w.window.advancedQuickSave()->fileNameWidget()->extension(), QString("ai"));
+
+        w.dialogs->answers = {QMessageBox::Yes};
+        w.window.resetEverything();
+        const QString working = QDir::toNativeSeparators(QFileInfo(QDir::currentPath()).canonicalFilePath());
+        for (QuickSaveWidget* box : {w.window.advancedQuickSave(), basic}) {
+            QVERIFY(!box->isExpanded());
+            QCOMPARE(box->fileNameWidget()->extension(), QString("ai"));
+            QCOMPARE(box->folderWidget()->directory(), working);
+        }
+    }
+
     void theLoadedImageIsNeverTheTarget()
     {
         Window w;
