@@ -2,7 +2,9 @@
 // they propose for a loaded image, the folder dialog that moves both, and a real
 // result saved through the box into a folder of the test, never over a file the
 // user did not agree to replace.
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -140,6 +142,28 @@ private slots:
             QCOMPARE(box->folderWidget()->directory(), QDir::toNativeSeparators(root + "/pics"));
             QCOMPARE(box->fileNameWidget()->extension(), QString("ai"));
         }
+    }
+
+    void aPastedImageProposesClipboardInTheCurrentFolder()
+    {
+        Window w;
+        QGuiApplication::clipboard()->setImage(discPicture(60, 40, QColor(250, 250, 250), QColor(200, 30, 30)));
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+        w.model().setCurrentDirectory(root);
+        QSignalSpy loaded(&w.model(), &MainModel::imageChanged);
+        w.model().setImageFromClipboard();
+        QVERIFY(waitIdle(w.model()));
+        QVERIFY(!loaded.isEmpty() && loaded.last().at(0).toBool());
+        QuickSaveWidget* box = w.window.basicQuickSave();
+        QCOMPARE(box->fileNameWidget()->fileName(), QString("clipboard"));
+        QCOMPARE(box->folderWidget()->directory(), QDir::toNativeSeparators(root));
+        // No file stands behind a pasted image, so no name is refused as its source.
+        QSignalSpy requests(box, &QuickSaveWidget::saveAsFile);
+        box->fileNameWidget()->formatButton()->trySetExtension("svg");
+        w.window.disconnect(box, &QuickSaveWidget::saveAsFile, &w.window, &LuQt::tryQuickSave);
+        box->saveButton()->click();
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(w.dialogs->titles.isEmpty());
     }
 
     void theFolderDialogMovesBothBoxes()
