@@ -23,6 +23,8 @@
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
 #include "PlatformServices.h"
+#include "QuickSaveWidget.h"
+#include "FileNameAndFormatWidget.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
@@ -42,6 +44,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
@@ -188,6 +191,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildBatchSummaryPage();
     buildBatchFileList();
     buildBatchSettingsPage();
+    buildResultSaveWidgets();
     buildExportOptions();
     finishResultPages();
     buildControlButtons();
@@ -639,6 +643,49 @@ ExportOptionsWidget* LuQt::addExportOptionsWidget(int pageId)
     return box;
 }
 
+// The save boxes at the top of both result pages, above what the pages get later.
+void LuQt::buildResultSaveWidgets()
+{
+    advancedQuickSave_ = addVectorSaveWidgets(int(WizardPageIdType::ExportResultAdvanced));
+    basicQuickSave_ = addVectorSaveWidgets(int(WizardPageIdType::ExportResultBasic));
+    connect(model_, &MainModel::imageChanged, this, &LuQt::updateQuickSave);
+}
+
+QuickSaveWidget* LuQt::addVectorSaveWidgets(int pageId)
+{
+    WizardPage* page = pages_.value(pageId);
+    QVBoxLayout* area = pageWidgetAreas_.value(pageId);
+    if (!page || !area)
+        return nullptr;
+    area->addSpacing(6);
+    auto* quickSave = new QuickSaveWidget(page, &model_->recentSaveDirectories(), model_, vectorExportFormats());
+    quickSave->setMessageBoxRunner([this](QMessageBox* box) { dialogs_->runMessageBox(box); });
+    area->addWidget(quickSave);
+
+    connect(quickSave, &QuickSaveWidget::browseForTargetDirectory, this, &LuQt::tryBrowseForTargetDirectory);
+    connect(this, &LuQt::targetDirectoryChanged, quickSave, &QuickSaveWidget::setDirectory);
+    connect(quickSave, &QuickSaveWidget::saveAsFile, this, &LuQt::tryQuickSave);
+    return quickSave;
+}
+
+void LuQt::updateQuickSave()
+{
+    if (model_->imageFilename().isEmpty() && !model_->isImageFromClipboard())
+        return;
+    // A pasted image's stand-in name proposes "clipboard" in the current folder.
+    const QFileInfo image(model_->imageName());
+    const QString folder = QFileInfo(image.absolutePath()).canonicalFilePath();
+    const QString base = image.completeBaseName();
+    for (QuickSaveWidget* box : {advancedQuickSave_, basicQuickSave_}) {
+        if (!box)
+            continue;
+        // The box takes a known extension off the end of a name; given with the box's own
+        // format, a base name with dots of its own ("scan.2024") keeps them.
+        box->setFilename(base + QLatin1Char('.') + box->fileNameWidget()->extension());
+        box->setDirectory(folder.isEmpty() ? image.absolutePath() : folder);
+    }
+}
+
 void LuQt::keepBatchExportFormatKnown(const QString& format)
 {
     // A format the button cannot show (an old or edited settings file) would leave the
@@ -976,6 +1023,13 @@ void LuQt::enterPressed()
             return;
         }
     }
+    // The side bar's Return shortcut reaches here before the Quick Save name field sees the key.
+    for (QuickSaveWidget* box : {advancedQuickSave_, basicQuickSave_}) {
+        if (box && box->fileNameWidget()->nameField()->hasFocus()) {
+            box->returnInNameField();
+            return;
+        }
+    }
     if (WizardPage* page = pages_.value(model_->wizardPage())) {
         for (WizardButton* button : page->buttons()) {
             if (button->hasFocus()) {
@@ -1122,6 +1176,10 @@ void LuQt::resetEverything()
     dialogs_->runMessageBox(&box);
     if (!box.clickedButton() || box.standardButton(box.clickedButton()) != QMessageBox::Yes)
         return;
+    // The boxes go back to the working directory first, so that the recent folders they
+    // add it to are emptied with the other lists.
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        box->resetToDefaults();
     model_->clearAllMru();
     model_->reset(true, true, true);
     if (skipReviewBox_)
@@ -1211,6 +1269,21 @@ void LuQt::tryBrowseForBatchExportDirectory(const QString& startDirectory)
     const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
     if (!folder.isEmpty())
         model_->batchModel()->setBatchExportDirectory(folder);
+}
+
+void LuQt::tryBrowseForTargetDirectory(const QString& startDirectory)
+{
+    const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
+    if (!folder.isEmpty())
+        emit targetDirectoryChanged(folder);
+}
+
+void LuQt::tryQuickSave(const QString& base, const QStringList& extensions)
+{
+    QStringList names;
+    for (const QString& extension : extensions)
+        names << base + extension;
+    model_->saveVectorFiles(names);
 }
 
 void LuQt::tryBrowsingMruDirectory(int index)
@@ -1386,6 +1459,8 @@ void LuQt::loadSettings()
         skipReviewBox_->setChecked(store.value(QStringLiteral("skip_trouble_shooting"), false).toBool());
     store.endGroup();
     model_->loadSettings(store);
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        box->loadSettings(store, prefix);
     loadBoxStates(store);
 
     QList<QRect> areas;
@@ -1409,7 +1484,20 @@ void LuQt::saveSettings() const
         store.setValue(QStringLiteral("skip_trouble_shooting"), skipReviewBox_->isChecked());
     store.endGroup();
     model_->saveSettings(store);
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        box->saveSettings(store, prefix);
     saveBoxStates(store);
+}
+
+// The Quick Save boxes keep their state, format and folder under these prefixes.
+QList<std::pair<QuickSaveWidget*, QString>> LuQt::quickSaveBoxes() const
+{
+    QList<std::pair<QuickSaveWidget*, QString>> boxes;
+    if (basicQuickSave_)
+        boxes.append({basicQuickSave_, QStringLiteral("classic_quick_save_widget")});
+    if (advancedQuickSave_)
+        boxes.append({advancedQuickSave_, QStringLiteral("adv_quick_save_widget")});
+    return boxes;
 }
 
 // Whether each collapsible box is open, under the box's own name in the window's store.

@@ -41,6 +41,7 @@ class MostRecentDirectoriesWidget;
 class MostRecentFilesWidget;
 class LuQtDialogs;
 class ToggleGroupBox;
+class QuickSaveWidget;
 class MainModel;
 class QCheckBox;
 class QFrame;
@@ -117,6 +118,9 @@ public:
     ExportOptionsWidget* advancedExportOptions() const { return advancedExportOptions_; }
     // The Batch Processing page's list of the files to process.
     CustomFileList* batchFileList() const { return batchFileList_; }
+    // The Quick Save boxes of the two result pages (advanced and basic).
+    QuickSaveWidget* advancedQuickSave() const { return advancedQuickSave_; }
+    QuickSaveWidget* basicQuickSave() const { return basicQuickSave_; }
     QVBoxLayout* pageWidgetArea(int pageId) const { return pageWidgetAreas_.value(pageId); }
     LuQtDialogs& dialogs() const { return *dialogs_; }
     CustomToolButton* updateButton() const { return updateButton_; }
@@ -186,12 +190,21 @@ public slots:
     void showLanguageDialog();
     void checkForUpdate();
     void tryBrowseForBatchExportDirectory(const QString& startDirectory);
+    // The Quick Save boxes: the folder dialog (its answer goes to both boxes through
+    // targetDirectoryChanged) and the save of base + each extension.
+    void tryBrowseForTargetDirectory(const QString& startDirectory);
+    void tryQuickSave(const QString& base, const QStringList& extensions);
+    // The boxes propose the loaded image's name and folder.
+    void updateQuickSave();
     // The recent-items boxes: open the file dialog in recent folder i, load recent
     // image i, or add batch images from recent folder i. An index outside the list
     // does nothing.
     void tryBrowsingMruDirectory(int index);
     void tryLoadingMruFile(int index);
     void tryAddingBatchFileFromMruDirectory(int index);
+
+signals:
+    void targetDirectoryChanged(const QString& directory);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -212,6 +225,9 @@ private:
     void buildBatchFileList();
     void buildBatchSettingsPage();
     void keepBatchExportFormatKnown(const QString& format);
+    void buildResultSaveWidgets();
+    QuickSaveWidget* addVectorSaveWidgets(int pageId);
+    QList<std::pair<QuickSaveWidget*, QString>> quickSaveBoxes() const;
     void buildExportOptions();
     ExportOptionsWidget* addExportOptionsWidget(int pageId);
     void finishResultPages();
@@ -289,6 +305,8 @@ private:
     ExportOptionsWidget* basicExportOptions_ = nullptr;
     ExportOptionsWidget* advancedExportOptions_ = nullptr;
     CustomFileList* batchFileList_ = nullptr;
+    QuickSaveWidget* advancedQuickSave_ = nullptr;
+    QuickSaveWidget* basicQuickSave_ = nullptr;
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;
     QVBoxLayout* sideLayout_ = nullptr;

@@ -34,7 +34,11 @@ QString describeLists(MainModel& model)
     QStringList icons;
     for (const QPixmap& icon : model.recentFileIcons())
         icons << QStringLiteral("%1x%2").arg(icon.width()).arg(icon.height());
-    return QStringList{model.recentImageDirectories().items.join(','), model.recentSaveDirectories().items.join(','),
+    // Every folder widget of the window puts its folder in front of the save folders when
+    // it starts, so that list keeps its folders but not their order across a restart.
+    QStringList saveFolders = model.recentSaveDirectories().items;
+    saveFolders.sort();
+    return QStringList{model.recentImageDirectories().items.join(','), saveFolders.join(','),
                        model.recentFileNames().join(','),       model.recentFileDetails().join(','),
                        icons.join(','),                         model.recentSettingsTexts().items.join(',')}
         .join('|');
@@ -67,8 +71,6 @@ private slots:
             const auto window = makeWindow();
             MainModel* model = window->model();
             model->recentImageDirectories().addMruItem(QStringLiteral("/images"));
-            // The batch export folder joins the save folders at every start (its folder
-            // widget adds it in front): make it the newest one, so that the order holds.
             model->batchModel()->setBatchExportDirectory(QStringLiteral("/results"));
             QPixmap picture(40, 20);
             picture.fill(Qt::red);

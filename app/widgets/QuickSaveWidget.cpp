@@ -1,0 +1,172 @@
+#include "QuickSaveWidget.h"
+
+#include "AcceptOnlyKeyHandler.h"
+#include "CustomToolButton.h"
+#include "DirBrowseAndOpenWidget.h"
+#include "FileNameAndFormatWidget.h"
+#include "FormatButton.h"
+#include "MainModel.h"
+#include "VectorRenderThread.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSettings>
+#include <QTimer>
+#include <QVBoxLayout>
+
+QuickSaveWidget::QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDirectories, MainModel* model,
+                                 const QList<QPair<QString, QString>>& formats)
+    : ToggleGroupBox(tr("&Quick Save"), parent), recentDirectories_(recentDirectories), model_(model) {
+  folderWidget_ = new DirBrowseAndOpenWidget(contentFrame_, QString(), tr("Bro&wse"), recentDirectories_);
+  contentLayout_->addWidget(folderWidget_);
+  contentLayout_->addSpacing(1);
+  fileNameWidget_ = new FileNameAndFormatWidget(contentFrame_, formats);
+  fileNameWidget_->setCurrentDirectory(folderWidget_->directory());
+  contentLayout_->addWidget(fileNameWidget_);
+  contentLayout_->addSpacing(1);
+
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addStretch();
+  savedNotice_ = new QLabel(QStringLiteral("<div style=\"font-weight: bold; color: darkgreen\">%1</div>")
+                                .arg(tr("(Result saved)")),
+                            contentFrame_);
+  savedNotice_->setTextFormat(Qt::RichText);
+  savedNotice_->hide();
+  row->addWidget(savedNotice_, 0, Qt::AlignRight);
+  row->addSpacing(10);
+  saveButton_ = new CustomToolButton(tr("&Save"), contentFrame_);
+  saveButton_->setObjectName(QStringLiteral("center_text"));
+  saveButton_->setFixedHeight(22);
+  saveButton_->setMinimumWidth(60);
+  row->addWidget(saveButton_, 0, Qt::AlignRight);
+  contentLayout_->addLayout(row);
+
+  noticeTimer_ = new QTimer(this);
+  noticeTimer_->setInterval(kNoticeMilliseconds);
+  noticeTimer_->setSingleShot(true);
+  connect(noticeTimer_, &QTimer::timeout, savedNotice_, &QWidget::hide);
+
+  connect(fileNameWidget_, &FileNameAndFormatWidget::returnPressed, saveButton_, [this] { saveButton_->animateClick(); });
+  connect(folderWidget_, &DirBrowseAndOpenWidget::directorySet, fileNameWidget_,
+          &FileNameAndFormatWidget::setCurrentDirectory);
+  connect(fileNameWidget_, &FileNameAndFormatWidget::directoryChanged, folderWidget_,
+          qOverload<const QString&>(&DirBrowseAndOpenWidget::setDirectory));
+  connect(folderWidget_, &DirBrowseAndOpenWidget::browseClicked, this,
+          &QuickSaveWidget::browseForTargetDirectoryRepeater);
+  connect(saveButton_, &QAbstractButton::clicked, this, &QuickSaveWidget::savePressed);
+  if (model_) connect(model_, &MainModel::saveCompleted, this, &QuickSaveWidget::saveCompleted);
+}
+
+QMessageBox::StandardButton QuickSaveWidget::ask(const QString& title, const QString& text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(QMessageBox::Warning, title, text, buttons, this);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+  if (runner_)
+    runner_(&box);
+  else
+    box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
+}
+
+void QuickSaveWidget::savePressed() {
+  const QString name = fileNameWidget_->fileName();
+  const QFileInfo resolved(QDir(folderWidget_->directory()), name);
+  if (name.isEmpty()) {
+    ask(tr("Invalid filename."), tr("Filename is empty.  Please enter a valid filename."), QMessageBox::Ok,
+        QMessageBox::NoButton);
+    return;
+  }
+
+  const QString folder = resolved.absolutePath();
+  if (!QFileInfo(folder).isDir()) {
+    if (ask(tr("Directory Does Not Exist."), tr("Directory does not exist.") + QStringLiteral("\n\n") +
+                                                 tr("Create directory?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+      return;
+    // A folder that cannot be made (a file in the way, no permission) is said, not skipped in silence.
+    if (!QDir().mkpath(folder)) {
+      ask(tr("Directory Not Created."), tr("Could not create the directory:") + QLatin1Char('\n') +
+                                           QDir::toNativeSeparators(folder),
+          QMessageBox::Ok, QMessageBox::NoButton);
+      return;
+    }
+  }
+
+  const QStringList extensions{QLatin1Char('.') + fileNameWidget_->extension()};
+  const QString base = resolved.absoluteFilePath();
+  const QString target = base + extensions.first();
+  QStringList existing;
+  if (QFileInfo::exists(target)) existing << target;
+
+  // The model's check also catches another spelling of the same file (a link, "..").
+  if (model_ && !model_->isImageFromClipboard() && model_->isLoadedImageFile(target)) {
+    ask(tr("Cannot Overwrite Source File."),
+        tr("Export filename is the same as the source filename.  Please enter a different filename."),
+        QMessageBox::Ok, QMessageBox::NoButton);
+    return;
+  }
+
+  if (!existing.isEmpty()) {
+    const QString heading = existing.size() == 1 ? tr("This file already exists:") : tr("These files already exist:");
+    const QString text = heading + QStringLiteral("\n\n") + existing.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                         tr("Overwrite?");
+    if (ask(tr("Overwrite Existing Files?"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
+        QMessageBox::Yes)
+      return;
+  }
+
+  awaitingSave_ = true;
+  emit saveAsFile(base, extensions);
+  // Without a model nothing reports back; the request itself is all there is to show.
+  if (!model_) showSavedNotification();
+}
+
+void QuickSaveWidget::saveCompleted(bool succeeded) {
+  if (!awaitingSave_) return;
+  awaitingSave_ = false;
+  if (succeeded) showSavedNotification();
+}
+
+void QuickSaveWidget::browseForTargetDirectoryRepeater() { emit browseForTargetDirectory(folderWidget_->directory()); }
+
+void QuickSaveWidget::setFilename(const QString& fileName) { fileNameWidget_->setFileName(fileName); }
+
+void QuickSaveWidget::setDirectory(const QString& directory) { folderWidget_->setDirectory(directory, true); }
+
+void QuickSaveWidget::showSavedNotification() {
+  savedNotice_->show();
+  noticeTimer_->start();
+}
+
+void QuickSaveWidget::returnInNameField() {
+  fileNameWidget_->setFileName(fileNameWidget_->fileName());
+  saveButton_->animateClick();
+}
+
+void QuickSaveWidget::saveSettings(QSettings& store, const QString& prefix) const {
+  ToggleGroupBox::saveSettings(store, prefix);
+  store.setValue(prefix + QStringLiteral("extension"), fileNameWidget_->extension());
+  store.setValue(prefix + QStringLiteral("directory"), folderWidget_->directory());
+}
+
+void QuickSaveWidget::loadSettings(QSettings& store, const QString& prefix) {
+  ToggleGroupBox::loadSettings(store, prefix);
+  fileNameWidget_->trySetExtension(store.value(prefix + QStringLiteral("extension"), QString()).toString());
+  folderWidget_->setDirectory(store.value(prefix + QStringLiteral("directory"), QString()).toString(), true);
+}
+
+void QuickSaveWidget::resetToDefaults() {
+  ToggleGroupBox::resetToDefaults();
+  fileNameWidget_->resetToDefaults();
+  folderWidget_->setDirectory(QString(), true);
+}
+
+void QuickSaveWidget::keyPressEvent(QKeyEvent* event) { AcceptOnlyKeyHandler::handle(event); }
+
+void QuickSaveWidget::keyReleaseEvent(QKeyEvent* event) { AcceptOnlyKeyHandler::handle(event); }

@@ -1,0 +1,94 @@
+// The collapsible Quick Save box: a folder field, a file-name field with its
+// format button and a Save button, for saving a result without a file dialog.
+// Save resolves the name against the folder and checks it before anything is
+// asked of the program: an empty name is refused; a missing folder is created
+// only when the user agrees (and a folder that cannot be made is reported); the
+// loaded image's own file is never a target; an existing file is replaced only
+// when the user agrees. Then saveAsFile() carries the absolute target without
+// extension and the extensions to write (each with its dot). The box never
+// writes files itself. The "(Result saved)" notice shows for five seconds once
+// the model reports that the requested save succeeded.
+//
+// Message boxes run through the runner the owner installs (the main window
+// passes its dialogs; tests answer in place of the user); without one they run
+// modally. The recent-folders list and the model are not owned and must outlive
+// the box; the model may be null (no source check then). GUI thread only.
+#pragma once
+
+#include "ToggleGroupBox.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QPair>
+#include <QStringList>
+
+#include <functional>
+
+class CustomToolButton;
+class DirBrowseAndOpenWidget;
+class FileNameAndFormatWidget;
+class MainModel;
+class MostRecentItemList;
+class QLabel;
+class QSettings;
+class QTimer;
+
+class QuickSaveWidget : public ToggleGroupBox {
+  Q_OBJECT
+public:
+  using MessageBoxRunner = std::function<void(QMessageBox*)>;
+  static constexpr int kNoticeMilliseconds = 5000;
+
+  QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDirectories, MainModel* model,
+                  const QList<QPair<QString, QString>>& formats);
+
+  void setMessageBoxRunner(MessageBoxRunner runner) { runner_ = std::move(runner); }
+
+  // Top-level keys prefix + "extension" and prefix + "directory", and the box's open state.
+  void saveSettings(QSettings& store, const QString& prefix) const;
+  void loadSettings(QSettings& store, const QString& prefix);
+  // Collapsed, the first format, the working directory.
+  void resetToDefaults();
+
+  FileNameAndFormatWidget* fileNameWidget() const { return fileNameWidget_; }
+  DirBrowseAndOpenWidget* folderWidget() const { return folderWidget_; }
+  QLabel* savedNotice() const { return savedNotice_; }
+  QTimer* noticeTimer() const { return noticeTimer_; }
+  CustomToolButton* saveButton() const { return saveButton_; }
+
+signals:
+  void browseForTargetDirectory(const QString& directory);
+  void saveAsFile(const QString& basename, const QStringList& extensions);
+
+public slots:
+  void setFilename(const QString& fileName);
+  void setDirectory(const QString& directory);
+  void showSavedNotification();
+  // Return in the name field when a window shortcut took the key before the field saw
+  // it: the typed name is taken apart as on leaving the field, then Save is pressed.
+  void returnInNameField();
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+private slots:
+  void savePressed();
+  void browseForTargetDirectoryRepeater();
+  void saveCompleted(bool succeeded);
+
+private:
+  QMessageBox::StandardButton ask(const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+                                  QMessageBox::StandardButton defaultButton);
+
+  FileNameAndFormatWidget* fileNameWidget_;
+  DirBrowseAndOpenWidget* folderWidget_;
+  QLabel* savedNotice_;
+  QTimer* noticeTimer_;
+  CustomToolButton* saveButton_;
+  MostRecentItemList* recentDirectories_;
+  MainModel* model_;
+  MessageBoxRunner runner_;
+  // A save asked by this box whose outcome the model has not reported yet.
+  bool awaitingSave_ = false;
+};

@@ -1,0 +1,309 @@
+// The Quick Save boxes of the two result pages: where they sit, the name and folder
+// they propose for a loaded image, the folder dialog that moves both, and a real
+// result saved through the box into a folder of the test, never over a file the
+// user did not agree to replace.
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QFile>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CustomToolButton.h"
+#include "DirBrowseAndOpenWidget.h"
+#include "FileNameAndFormatWidget.h"
+#include "FormatButton.h"
+#include "ImageLibrary.h"
+#include "LuQt.h"
+#include "LuQtDialogs.h"
+#include "MainModel.h"
+#include "VectorRenderThread.h"
+#include "QuickSaveWidget.h"
+#include "TemporarySettingsStore.h"
+#include "ThreadManager.h"
+#include "VectorResultFixture.h"
+#include "WizardPage.h"
+#include "WizardTypes.h"
+
+using namespace VectorResultFixture;
+
+namespace {
+
+// Answers the folder dialog and every message box from a script (No when it runs out).
+class ScriptedDialogs : public LuQtDialogs {
+public:
+    QStringList folders;
+    QStringList askedFolders;
+    QList<QMessageBox::StandardButton> answers;
+    QStringList titles;
+    QString existingDirectory(QWidget*, const QString& title, const QString& folder) override
+    {
+        askedFolders << title + QStringLiteral("|") + folder;
+        return folders.isEmpty() ? QString() : folders.takeFirst();
+    }
+    void runMessageBox(QMessageBox* box) override
+    {
+        titles << box->windowTitle();
+        const QMessageBox::StandardButton answer = answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
+        if (QAbstractButton* button = box->button(answer))
+            button->click();
+    }
+};
+
+struct Window {
+    ScriptedDialogs* dialogs = new ScriptedDialogs;
+    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
+    MainModel& model() const { return *window.model(); }
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Loads the picture as the user would and runs the conversion to a vector result.
+bool convert(MainModel& model, const QString& picture)
+{
+    QSignalSpy loaded(&model, &MainModel::imageChanged);
+    model.setImageFilename(picture);
+    if (!waitIdle(model) || loaded.isEmpty() || !loaded.last().at(0).toBool())
+        return false;
+    if (!model.threadManager()->startTask(ThreadTaskType::Segmentation, logoSettings(), true, -1, -1)
+        || !waitIdle(model))
+        return false;
+    model.fetchVectorResult();
+    return model.haveVectorResult();
+}
+
+} // namespace
+
+class LuQtQuickSaveTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TemporarySettingsStore> store;
+    std::unique_ptr<QTemporaryDir> dir;
+    QString root; // canonical
+
+    QString picture(const QString& name)
+    {
+        const QString path = root + QStringLiteral("/pics/") + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return discPicture(60, 40, QColor(250, 250, 250), QColor(200, 30, 30)).save(path) ? path : QString();
+    }
+
+private slots:
+    void initTestCase() { ImageLibrary::initialise(); }
+    void init()
+    {
+        store = std::make_unique<TemporarySettingsStore>();
+        dir = std::make_unique<QTemporaryDir>();
+        root = QFileInfo(dir->path()).canonicalFilePath();
+    }
+    void cleanup()
+    {
+        dir.reset();
+        store.reset();
+    }
+
+    void bothResultPagesOpenWithAQuickSaveBoxOverTheVectorFormats()
+    {
+        Window w;
+        const QList<std::pair<int, QuickSaveWidget*>> pages{
+            {int(WizardPageIdType::ExportResultAdvanced), w.window.advancedQuickSave()},
+            {int(WizardPageIdType::ExportResultBasic), w.window.basicQuickSave()}};
+        for (const auto& [id, box] : pages) {
+            QVERIFY(box);
+            QVBoxLayout* area = w.window.pageWidgetArea(id);
+            // A gap of 6, then the box, before anything later helpers add.
+            QVERIFY(area->itemAt(0)->spacerItem());
+            QCOMPARE(area->itemAt(0)->sizeHint().height(), 6);
+            QCOMPARE(area->itemAt(1)->widget(), box);
+            QCOMPARE(box->parentWidget(), w.window.pages().at(id));
+            QCOMPARE(box->fileNameWidget()->formatButton()->extensions(),
+                     QStringList({"ai", "dxf", "emf", "eps", "pdf", "svg"}));
+        }
+    }
+
+    void aLoadedImageProposesItsNameAndFolder()
+    {
+        Window w;
+        const QString source = picture(QStringLiteral("scan.2024.png"));
+        QSignalSpy loaded(&w.model(), &MainModel::imageChanged);
+        w.model().setImageFilename(source);
+        QVERIFY(waitIdle(w.model()));
+        QVERIFY(!loaded.isEmpty() && loaded.last().at(0).toBool());
+        for (QuickSaveWidget* box : {w.window.advancedQuickSave(), w.window.basicQuickSave()}) {
+            // The dots of the image's own name stay; only its extension goes.
+            QCOMPARE(box->fileNameWidget()->fileName(), QString("scan.2024"));
+            QCOMPARE(box->folderWidget()->directory(), QDir::toNativeSeparators(root + "/pics"));
+            QCOMPARE(box->fileNameWidget()->extension(), QString("ai"));
+        }
+    }
+
+    void aPastedImageProposesClipboardInTheCurrentFolder()
+    {
+        Window w;
+        QGuiApplication::clipboard()->setImage(discPicture(60, 40, QColor(250, 250, 250), QColor(200, 30, 30)));
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+        w.model().setCurrentDirectory(root);
+        QSignalSpy loaded(&w.model(), &MainModel::imageChanged);
+        w.model().setImageFromClipboard();
+        QVERIFY(waitIdle(w.model()));
+        QVERIFY(!loaded.isEmpty() && loaded.last().at(0).toBool());
+        QuickSaveWidget* box = w.window.basicQuickSave();
+        QCOMPARE(box->fileNameWidget()->fileName(), QString("clipboard"));
+        QCOMPARE(box->folderWidget()->directory(), QDir::toNativeSeparators(root));
+        // No file stands behind a pasted image, so no name is refused as its source.
+        QSignalSpy requests(box, &QuickSaveWidget::saveAsFile);
+        box->fileNameWidget()->formatButton()->trySetExtension("svg");
+        w.window.disconnect(box, &QuickSaveWidget::saveAsFile, &w.window, &LuQt::tryQuickSave);
+        box->saveButton()->click();
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(w.dialogs->titles.isEmpty());
+    }
+
+    void theFolderDialogMovesBothBoxes()
+    {
+        Window w;
+        QVERIFY(QDir(root).mkpath("chosen"));
+        w.dialogs->folders = {root + "/chosen"};
+        QuickSaveWidget* basic = w.window.basicQuickSave();
+        basic->folderWidget()->setDirectory(root);
+        emit basic->folderWidget()->browseClicked();
+        QCOMPARE(w.dialogs->askedFolders, QStringList{"Find Target Directory|" + QDir::toNativeSeparators(root)});
+        for (QuickSaveWidget* box : {w.window.advancedQuickSave(), basic})
+            QCOMPARE(box->folderWidget()->directory(), QDir::toNativeSeparators(root + "/chosen"));
+
+        // A cancelled dialog leaves them where they are.
+        emit basic->folderWidget()->browseClicked();
+        QCOMPARE(basic->folderWidget()->directory(), QDir::toNativeSeparators(root + "/chosen"));
+    }
+
+    void aResultIsSavedThroughTheBoxAndAnExistingFileOnlyWhenAgreed()
+    {
+        Window w;
+        QVERIFY(convert(w.model(), picture(QStringLiteral("disc.png"))));
+        QuickSaveWidget* box = w.window.basicQuickSave();
+        QCOMPARE(box->fileNameWidget()->fileName(), QString("disc"));
+        QVERIFY(QDir(root).mkpath("out"));
+        box->setDirectory(root + "/out");
+        box->fileNameWidget()->formatButton()->trySetExtension("svg");
+        QSignalSpy saved(&w.model(), &MainModel::saveCompleted);
+
+        box->saveButton()->click();
+        QVERIFY(waitIdle(w.model()));
+        QTRY_COMPARE(saved.size(), 1);
+        QVERIFY(saved.at(0).at(0).toBool());
+        const QString target = root + "/out/disc.svg";
+        const QByteArray written = readAll(target);
+        QVERIFY2(written.contains("<svg"), written.left(200).constData());
+        QVERIFY(written.contains("<path"));
+        QVERIFY(!box->savedNotice()->isHidden());
+
+        // The same name again: refused while the user says No, replaced on Yes.
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("mine");
+        file.close();
+        w.dialogs->answers = {QMessageBox::No};
+        box->saveButton()->click();
+        QVERIFY(waitIdle(w.model()));
+        QCOMPARE(w.dialogs->titles.last(), QString("Overwrite Existing Files?"));
+        QCOMPARE(readAll(target), QByteArray("mine"));
+        QCOMPARE(saved.size(), 1);
+
+        w.dialogs->answers = {QMessageBox::Yes};
+        box->saveButton()->click();
+        QVERIFY(waitIdle(w.model()));
+        QTRY_COMPARE(saved.size(), 2);
+        QVERIFY(readAll(target).contains("<svg"));
+    }
+
+    void aTargetThatCannotBeWrittenIsReported()
+    {
+        Window w;
+        QVERIFY(convert(w.model(), picture(QStringLiteral("disc.png"))));
+        QuickSaveWidget* box = w.window.basicQuickSave();
+        // A folder stands where the file would go, so the file cannot be opened.
+        QVERIFY(QDir(root).mkpath("out/disc.eps"));
+        box->setDirectory(root + "/out");
+        box->fileNameWidget()->formatButton()->trySetExtension("eps");
+        QSignalSpy saved(&w.model(), &MainModel::saveCompleted);
+        // The existing name is asked about first; the answer is Yes.
+        w.dialogs->answers = {QMessageBox::Yes};
+        box->saveButton()->click();
+        QVERIFY(waitIdle(w.model()));
+        QTRY_COMPARE(saved.size(), 1);
+        QVERIFY(!saved.at(0).at(0).toBool());
+        QCOMPARE(w.dialogs->titles.last(), QString("Failed To Save File"));
+        QVERIFY(box->savedNotice()->isHidden());
+    }
+
+    void returnInTheNameFieldPressesSave()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.model().setWizardPage(WizardPageIdType::ExportResultBasic);
+        QuickSaveWidget* box = w.window.basicQuickSave();
+        box->setToggleState(true);
+        box->setDirectory(root);
+        QSignalSpy requests(box, &QuickSaveWidget::saveAsFile);
+        QLineEdit* field = box->fileNameWidget()->nameField();
+        QTRY_VERIFY(field->isVisible());
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->setText(QStringLiteral("logo.pdf"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).at(0).toString(), root + "/logo");
+        QCOMPARE(requests.at(0).at(1).toStringList(), QStringList({".pdf"}));
+        QVERIFY(waitIdle(w.model()));
+    }
+
+    void theBoxesKeepTheirFormatAndFolderAcrossRunsAndResetToDefaults()
+    {
+        QVERIFY(QDir(root).mkpath("kept"));
+        {
+            Window w;
+            w.window.basicQuickSave()->fileNameWidget()->formatButton()->trySetExtension("pdf");
+            w.window.basicQuickSave()->setDirectory(root + "/kept");
+            w.window.advancedQuickSave()->setToggleState(true);
+        }
+        Window w;
+        QuickSaveWidget* basic = w.window.basicQuickSave();
+        QCOMPARE(basic->fileNameWidget()->extension(), QString("pdf"));
+        QCOMPARE(basic->folderWidget()->directory(), QDir::toNativeSeparators(root + "/kept"));
+        QVERIFY(!basic->isExpanded());
+        QVERIFY(w.window.advancedQuickSave()->isExpanded());
+        QCOMPARE(w.window.advancedQuickSave()->fileNameWidget()->extension(), QString("ai"));
+
+        w.dialogs->answers = {QMessageBox::Yes};
+        w.window.resetEverything();
+        const QString working = QDir::toNativeSeparators(QFileInfo(QDir::currentPath()).canonicalFilePath());
+        for (QuickSaveWidget* box : {w.window.advancedQuickSave(), basic}) {
+            QVERIFY(!box->isExpanded());
+            QCOMPARE(box->fileNameWidget()->extension(), QString("ai"));
+            QCOMPARE(box->folderWidget()->directory(), working);
+        }
+    }
+
+    void theLoadedImageIsNeverTheTarget()
+    {
+        Window w;
+        QVERIFY(convert(w.model(), picture(QStringLiteral("disc.png"))));
+        const QString source = root + "/pics/disc.png";
+        const QByteArray before = readAll(source);
+        // Called as the box would, with the image's own name and extension.
+        w.window.tryQuickSave(root + "/pics/disc", {QStringLiteral(".png")});
+        QVERIFY(waitIdle(w.model()));
+        QCOMPARE(readAll(source), before);
+    }
+};
+
+QTEST_MAIN(LuQtQuickSaveTest)
+#include "LuQtQuickSaveTest.moc"
