@@ -19,6 +19,7 @@
 #include "MainWindowInterface.h"
 #include "WizardTypes.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -159,7 +160,8 @@ public:
     bool isSkipReviewChecked() const override;
     void setTaskProgressRange(int minimum, int maximum) override;
 
-    // Group "LuQt": the window's geometry and maximized state.
+    // Group "LuQt": the window's geometry and maximized state, the three auto-update
+    // flags and the review page's skip box, then the side-bar boxes' open states.
     void loadSettings();
     void saveSettings() const;
 
@@ -241,6 +243,13 @@ private:
     void createShortcuts();
     void showProcessingRefusal();
     QString buildStyleSheet() const;
+    // A check box kept in group "LuQt" under key; box is null until its page has it.
+    struct CheckBoxSetting {
+        QString key;
+        QCheckBox* box;
+        bool byDefault;
+    };
+    QList<CheckBoxSetting> checkBoxSettings() const;
     bool acceptsDrag(QDropEvent* event);
     static bool isRecognisedImageFile(const QString& name);
 
@@ -284,6 +293,13 @@ private:
     QLabel* batchLabel_ = nullptr;
     QProgressBar* batchProgressBar_ = nullptr;
     QCheckBox* skipReviewBox_ = nullptr;
+    // The auto-update boxes of the palette, segmentation and contours pages.
+    QCheckBox* paletteAutoUpdateBox_ = nullptr;
+    QCheckBox* segmentationAutoUpdateBox_ = nullptr;
+    QCheckBox* contoursAutoUpdateBox_ = nullptr;
+    // The check box settings as read, kept for boxes that do not exist, so that
+    // saving writes back what was stored.
+    QHash<QString, bool> storedCheckBoxValues_;
     CustomToolButton* updateButton_ = nullptr;
     QToolButton* moreOptionsButton_ = nullptr;
     QMenu* moreOptionsMenu_ = nullptr;

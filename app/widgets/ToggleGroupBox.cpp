@@ -48,11 +48,18 @@ void ToggleGroupBox::toggleState() { setToggleState(!expanded_); }
 void ToggleGroupBox::setToggleState(bool expanded) {
   expanded_ = expanded;
   titleButton_->setProperty("expanded", expanded);
-  // Setting a style sheet, even an empty one, makes the application style
-  // sheet evaluate its property selectors for the button again.
-  titleButton_->setStyleSheet(QString());
+  // Setting the style sheet again makes Qt evaluate the property selectors anew.
+  titleButton_->setStyleSheet(titleStyleSheet());
   contentFrame_->setVisible(expanded);
   titleButton_->setIcon(expanded ? expandedIcon_ : collapsedIcon_);
+}
+
+QString ToggleGroupBox::titleStyleSheet() {
+  return QStringLiteral(
+      "CustomToolButton#toggle_groupbox_title[expanded=\"true\"] {border-top-left-radius: 5px;"
+      "border-top-right-radius: 5px;border-bottom-left-radius: 0px;border-bottom-right-radius: 0px;}"
+      "CustomToolButton#toggle_groupbox_title[expanded=\"false\"] {border-top-left-radius: 5px;"
+      "border-top-right-radius: 5px;border-bottom-left-radius: 5px;border-bottom-right-radius: 5px;}");
 }
 
 void ToggleGroupBox::resetToDefaults() { setToggleState(false); }

@@ -2,8 +2,9 @@
 // shows or hides the content; the open state is stored per box name in the
 // settings store (group "LuQt::MainModel::ToggleGroupBox:" + name, key
 // "expanded") and every box starts collapsed. The title button carries the
-// dynamic property "expanded" so that the style sheet rounds its corners to
-// match. Subclasses put their widgets into contentLayout().
+// dynamic property "expanded" and its own corner rule (titleStyleSheet), so
+// that its corners match the open state. Subclasses put their widgets into
+// contentLayout().
 #pragma once
 
 #include <QFrame>
@@ -30,6 +31,9 @@ public:
   void loadSettings(QSettings& store, const QString& name);
 
   static QString settingsGroup(const QString& name);
+  // The title button's corners: square at the bottom while the box is open, so the
+  // title joins the content frame; rounded all round while it is closed.
+  static QString titleStyleSheet();
 
 public slots:
   void setTitleButtonWidth(int width);

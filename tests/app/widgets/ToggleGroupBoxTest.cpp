@@ -1,5 +1,6 @@
 // The collapsible box: collapsed by default, toggling with the "expanded"
-// property, and its state kept in the settings store per box name.
+// property, the title's corners following the open state, and its state kept in
+// the settings store per box name.
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,6 +45,29 @@ private slots:
     QVERIFY(!box.isExpanded());
     QVERIFY(!box.contentFrame()->isVisible());
     QCOMPARE(box.titleButton()->property("expanded").toBool(), false);
+  }
+
+  // An open box's title joins the content frame with square bottom corners; a
+  // closed one is rounded all round, whatever the window's sheet says for buttons.
+  void titleCornersFollowTheOpenState() {
+    QWidget window;
+    window.setStyleSheet(
+        "QWidget { background: white; }"
+        "CustomToolButton { border: 1px solid rgb(140,140,140); border-radius: 4px; background: white; }");
+    auto* box = new ToggleGroupBox("Recent", &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRgb border = qRgb(140, 140, 140);
+    for (bool open : {true, false, true}) {
+      box->setToggleState(open);
+      QCOMPARE(box->titleButton()->styleSheet(), ToggleGroupBox::titleStyleSheet());
+      const QImage title = box->titleButton()->grab().toImage();
+      const int bottom = title.height() - 1;
+      QCOMPARE(title.pixel(0, bottom) == border, open);
+      QCOMPARE(title.pixel(title.width() - 1, bottom) == border, open);
+      // The top corners are rounded either way.
+      QVERIFY(title.pixel(0, 0) != border);
+    }
   }
 
   void neverSavedLoadsCollapsed() {
