@@ -10,12 +10,13 @@
 #include "CustomMenuButton.h"
 #include "CustomProgressWidget.h"
 #include "CustomToolButton.h"
-#include "LabelLink.h"
-#include "LanguageDialog.h"
 #include "DirBrowseAndOpenWidget.h"
 #include "ExportFormats.h"
 #include "ExportOptionsWidget.h"
+#include "FileNameAndFormatWidget.h"
 #include "FormatButton.h"
+#include "LabelLink.h"
+#include "LanguageDialog.h"
 #include "LuMainView.h"
 #include "LuQtDialogs.h"
 #include "LuStartup.h"
@@ -24,7 +25,6 @@
 #include "MostRecentFilesWidget.h"
 #include "PlatformServices.h"
 #include "QuickSaveWidget.h"
-#include "FileNameAndFormatWidget.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
@@ -38,7 +38,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDragEnterEvent>
-#include <QMimeData>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
@@ -46,6 +45,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -57,9 +57,9 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>

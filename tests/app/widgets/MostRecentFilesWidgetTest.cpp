@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "HoverEvents.h"
 #include "CustomToolButton.h"
+#include "HoverEvents.h"
 #include "LabelLink.h"
 #include "MainModel.h"
 #include "ModelTestSupport.h"
