@@ -101,7 +101,10 @@ void BatchModel::saveSettings(QSettings& store) const
 void BatchModel::loadSettings(QSettings& store)
 {
     store.beginGroup(QStringLiteral("LuQt::BatchModel"));
-    const QString directory = store.value(QStringLiteral("export_directory"), defaultExportDirectory()).toString();
+    QString directory = store.value(QStringLiteral("export_directory"), defaultExportDirectory()).toString();
+    // An empty folder would put the outputs at the root of the file system.
+    if (directory.trimmed().isEmpty())
+        directory = defaultExportDirectory();
     const QString format = store.value(QStringLiteral("export_format"), QStringLiteral("ai")).toString();
     store.endGroup();
     setBatchExportDirectory(directory);

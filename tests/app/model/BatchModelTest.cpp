@@ -409,6 +409,12 @@ void BatchModelTest::exportFolderAndFormatSettings()
     QCOMPARE(other.exportDirectory(), QStringLiteral("/some/where"));
     QCOMPARE(other.exportFormat(), QStringLiteral("svg"));
 
+    // A store that holds an empty folder gives the default one, not the file system's root.
+    settings.setValue(QStringLiteral("LuQt::BatchModel/export_directory"), QStringLiteral(" "));
+    BatchModel blank(nullptr, &messages, nullptr);
+    blank.loadSettings(settings);
+    QCOMPARE(blank.exportDirectory(), defaultFolder);
+
     QSignalSpy browse(&other, &BatchModel::browseForTargetDirectory);
     other.browseForExportDirectoryRepeater();
     QCOMPARE(browse.count(), 1);
