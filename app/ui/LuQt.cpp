@@ -17,6 +17,7 @@
 #include "FormatButton.h"
 #include "LabelLink.h"
 #include "LanguageDialog.h"
+#include "LinkListWidget.h"
 #include "LuMainView.h"
 #include "LuQtDialogs.h"
 #include "LuStartup.h"
@@ -25,6 +26,7 @@
 #include "MostRecentFilesWidget.h"
 #include "PlatformServices.h"
 #include "QuickSaveWidget.h"
+#include "SettingsLineItemListWidget.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
@@ -187,12 +189,14 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildWorkingPage();
     buildReviewPage();
     buildRecentItemWidgets();
+    buildWizardModePage();
     buildStartPageOptions();
     buildBatchSummaryPage();
     buildBatchFileList();
     buildBatchSettingsPage();
     buildResultSaveWidgets();
     buildExportOptions();
+    buildBatchSavedSettings();
     finishResultPages();
     buildControlButtons();
     connectModel();
@@ -402,6 +406,33 @@ void LuQt::buildRecentItemWidgets()
     }
 }
 
+// The Wizard Mode page: the recent basic settings as links that replay them, then the
+// saved advanced settings with play and fast-forward buttons.
+void LuQt::buildWizardModePage()
+{
+    WizardPage* page = pages_.value(kWizardModePage);
+    QVBoxLayout* area = pageWidgetAreas_.value(kWizardModePage);
+    if (!page || !area)
+        return;
+    area->addSpacing(6);
+    recentBasicSettingsWidget_ =
+        new LinkListWidget(tr("Recent B&asic Settings"), page, &model_->recentSettingsTexts(), -1);
+    area->addWidget(recentBasicSettingsWidget_);
+    area->addSpacing(6);
+    savedSettingsBox_ = new ToggleGroupBox(tr("&Saved Advanced Settings"), page);
+    savedSettingsList_ = new SettingsLineItemListWidget(page, &model_->savedAdvancedSettingsNames(), 1, model_, -1);
+    savedSettingsBox_->contentLayout()->addWidget(savedSettingsList_);
+    area->addWidget(savedSettingsBox_);
+
+    connect(recentBasicSettingsWidget_, qOverload<int>(&LinkListWidget::quickLinkClicked), model_,
+            &MainModel::vectorizeImageWithMruSettings);
+    connect(recentBasicSettingsWidget_, &LinkListWidget::clearAllClicked, model_, &MainModel::clearMruSettings);
+    // Clearing empties the texts without a listChanged(); the model announces it as a
+    // page change.
+    connect(model_, &MainModel::wizardPageChanged, recentBasicSettingsWidget_, &LinkListWidget::updateView);
+    recentBasicSettingsWidget_->updateView();
+}
+
 void LuQt::buildStartPageOptions()
 {
     WizardPage* page = pages_.value(kLoadImagePage);
@@ -609,6 +640,22 @@ void LuQt::buildExportOptions()
     // On the result pages the box follows the save and bitmap export widgets.
     advancedExportOptions_ = addExportOptionsWidget(int(WizardPageIdType::ExportResultAdvanced));
     basicExportOptions_ = addExportOptionsWidget(int(WizardPageIdType::ExportResultBasic));
+}
+
+// The Batch Settings page ends with the saved advanced settings, each with a
+// fast-forward button that applies it to the batch and starts the batch.
+void LuQt::buildBatchSavedSettings()
+{
+    WizardPage* page = pages_.value(kBatchSettingsPage);
+    QVBoxLayout* area = pageWidgetAreas_.value(kBatchSettingsPage);
+    if (!page || !area)
+        return;
+    area->addSpacing(6);
+    batchSavedSettingsBox_ = new ToggleGroupBox(tr("&Saved Advanced Settings"), page);
+    batchSavedSettingsList_ =
+        new SettingsLineItemListWidget(page, &model_->savedAdvancedSettingsNames(), 2, model_, -1);
+    batchSavedSettingsBox_->contentLayout()->addWidget(batchSavedSettingsList_);
+    area->addWidget(batchSavedSettingsBox_);
 }
 
 // The ends of the result pages: the basic one ends with the way to the troubleshooting
@@ -1185,7 +1232,8 @@ void LuQt::resetEverything()
     if (skipReviewBox_)
         skipReviewBox_->setChecked(false);
     for (ToggleGroupBox* box : {static_cast<ToggleGroupBox*>(recentDirectoriesWidget_),
-                                static_cast<ToggleGroupBox*>(recentImagesWidget_)}) {
+                                static_cast<ToggleGroupBox*>(recentImagesWidget_),
+                                static_cast<ToggleGroupBox*>(recentBasicSettingsWidget_), savedSettingsBox_}) {
         if (box)
             box->resetToDefaults();
     }
@@ -1523,7 +1571,10 @@ QList<std::pair<ToggleGroupBox*, QString>> LuQt::collapsibleBoxes() const
             {batchRecentDirectoriesWidget_, QStringLiteral("batch_most_recent_dirs_widget")},
             {batchExportOptions_, QStringLiteral("batch_export_options_widget")},
             {basicExportOptions_, QStringLiteral("classic_export_options_widget")},
-            {advancedExportOptions_, QStringLiteral("adv_export_options_widget")}};
+            {advancedExportOptions_, QStringLiteral("adv_export_options_widget")},
+            {recentBasicSettingsWidget_, QStringLiteral("mru_settings_widget")},
+            {savedSettingsBox_, QStringLiteral("adv_settings_toggle_widget")},
+            {batchSavedSettingsBox_, QStringLiteral("batch_adv_settings_toggle_widget")}};
 }
 
 void LuQt::loadBoxStates(QSettings& store)

@@ -37,12 +37,14 @@ class FormatButton;
 class CustomProgressWidget;
 class CustomToolButton;
 class LanguageDialog;
+class LinkListWidget;
 class LuMainView;
 class MostRecentDirectoriesWidget;
 class MostRecentFilesWidget;
 class LuQtDialogs;
 class ToggleGroupBox;
 class QuickSaveWidget;
+class SettingsLineItemListWidget;
 class MainModel;
 class QCheckBox;
 class QFrame;
@@ -117,6 +119,13 @@ public:
     ExportOptionsWidget* batchExportOptions() const { return batchExportOptions_; }
     ExportOptionsWidget* basicExportOptions() const { return basicExportOptions_; }
     ExportOptionsWidget* advancedExportOptions() const { return advancedExportOptions_; }
+    // The Wizard Mode page's recent basic settings and saved-settings box, and the
+    // Batch Settings page's saved-settings box.
+    LinkListWidget* recentBasicSettingsWidget() const { return recentBasicSettingsWidget_; }
+    ToggleGroupBox* savedSettingsBox() const { return savedSettingsBox_; }
+    SettingsLineItemListWidget* savedSettingsList() const { return savedSettingsList_; }
+    ToggleGroupBox* batchSavedSettingsBox() const { return batchSavedSettingsBox_; }
+    SettingsLineItemListWidget* batchSavedSettingsList() const { return batchSavedSettingsList_; }
     // The Batch Processing page's list of the files to process.
     CustomFileList* batchFileList() const { return batchFileList_; }
     // The Quick Save boxes of the two result pages (advanced and basic).
@@ -222,6 +231,7 @@ private:
     void buildWorkingPage();
     void buildReviewPage();
     void buildRecentItemWidgets();
+    void buildWizardModePage();
     void buildStartPageOptions();
     void buildBatchSummaryPage();
     void buildBatchFileList();
@@ -231,6 +241,7 @@ private:
     QuickSaveWidget* addVectorSaveWidgets(int pageId);
     QList<std::pair<QuickSaveWidget*, QString>> quickSaveBoxes() const;
     void buildExportOptions();
+    void buildBatchSavedSettings();
     ExportOptionsWidget* addExportOptionsWidget(int pageId);
     void finishResultPages();
     // The collapsible boxes whose open state the window keeps, with their names.
@@ -321,6 +332,11 @@ private:
     ExportOptionsWidget* basicExportOptions_ = nullptr;
     ExportOptionsWidget* advancedExportOptions_ = nullptr;
     CustomFileList* batchFileList_ = nullptr;
+    LinkListWidget* recentBasicSettingsWidget_ = nullptr;
+    ToggleGroupBox* savedSettingsBox_ = nullptr;
+    SettingsLineItemListWidget* savedSettingsList_ = nullptr;
+    ToggleGroupBox* batchSavedSettingsBox_ = nullptr;
+    SettingsLineItemListWidget* batchSavedSettingsList_ = nullptr;
     QuickSaveWidget* advancedQuickSave_ = nullptr;
     QuickSaveWidget* basicQuickSave_ = nullptr;
     QString storedTitle_;

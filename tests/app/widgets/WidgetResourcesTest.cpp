@@ -10,7 +10,7 @@ private slots:
     QTest::addColumn<QString>("name");
     for (const char* name : {"1uparrow", "1downarrow", "2uparrow", "2downarrow", "1rightarrow_small",
                              "1downarrow_small", "kill", "arrow-left", "arrow-right", "view_text", "question_mark",
-                             "open-folder"})
+                             "open-folder", "play_green", "player_end_green", "editclear"})
       QTest::newRow(name) << QString(":/Resources/%1.png").arg(name);
   }
   void picturesLoad() {
