@@ -18,8 +18,8 @@
 #include "LuQt.h"
 #include "LuQtDialogs.h"
 #include "MainModel.h"
+#include "TestFolders.h"
 #include "VectorRenderThread.h"
-#include "TemporarySettingsStore.h"
 #include "WizardPage.h"
 #include "WizardTypes.h"
 
@@ -63,8 +63,7 @@ QStringList rowTexts(const QListWidget* list)
 
 class LuQtBatchFileListTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TemporarySettingsStore> store;
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TestFolders> folders;
 
     // Small pictures, so the tiles of the view get thumbnails too.
     QStringList makeImages(const QStringList& names)
@@ -75,7 +74,7 @@ class LuQtBatchFileListTest : public QObject {
             QImage image(60, 40, QImage::Format_RGB32);
             image.fill(QColor::fromHsv(hue, 160, 220));
             hue = (hue + 70) % 360;
-            const QString path = QDir(dir->path()).filePath(name);
+            const QString path = folders->path(name);
             if (!image.save(path))
                 qFatal("cannot write %s", qPrintable(path));
             paths << path;
@@ -84,16 +83,8 @@ class LuQtBatchFileListTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        store = std::make_unique<TemporarySettingsStore>();
-        dir = std::make_unique<QTemporaryDir>();
-    }
-    void cleanup()
-    {
-        dir.reset();
-        store.reset();
-    }
+    void init() { folders = std::make_unique<TestFolders>(); }
+    void cleanup() { folders.reset(); }
 
     void theListSitsOnTheBatchProcessingPage()
     {

@@ -24,7 +24,7 @@
 #include "MostRecentFileLineItem.h"
 #include "MostRecentFilesWidget.h"
 #include "MostRecentItemList.h"
-#include "TemporarySettingsStore.h"
+#include "TestFolders.h"
 #include "ToolButtonWithId.h"
 #include "VectorRenderThread.h"
 #include "WizardButton.h"
@@ -83,28 +83,19 @@ bool waitForImage(MainModel* model, QSignalSpy& changed)
 
 class LuQtRecentItemsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TemporarySettingsStore> store;
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TestFolders> folders;
 
     QString copyOfLogo(const QString& name)
     {
-        const QString path = QDir(dir->path()).filePath(name);
+        const QString path = folders->path(name);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile::copy(kLogo, path);
         return path;
     }
 
 private slots:
-    void init()
-    {
-        store = std::make_unique<TemporarySettingsStore>();
-        dir = std::make_unique<QTemporaryDir>();
-    }
-    void cleanup()
-    {
-        dir.reset();
-        store.reset();
-    }
+    void init() { folders = std::make_unique<TestFolders>(); }
+    void cleanup() { folders.reset(); }
 
     void boxesSitBetweenTheChoicesAndTheBottomRow()
     {
@@ -145,7 +136,7 @@ private slots:
         Window w;
         const QString image = copyOfLogo(QStringLiteral("second/logo.png"));
         const QString second = QFileInfo(image).absolutePath();
-        const QString first = QDir(dir->path()).filePath(QStringLiteral("first"));
+        const QString first = folders->path(QStringLiteral("first"));
         w.model()->recentImageDirectories().items = {first, second};
         w.window.updateWizardView();
         QCOMPARE(w.window.recentDirectoriesWidget()->pathLabels().size(), 2);
@@ -217,7 +208,7 @@ private slots:
         const QString a = copyOfLogo(QStringLiteral("batch/a.png"));
         const QString b = copyOfLogo(QStringLiteral("batch/b.png"));
         const QString batchFolder = QFileInfo(a).absolutePath();
-        const QString other = QDir(dir->path()).filePath(QStringLiteral("other"));
+        const QString other = folders->path(QStringLiteral("other"));
         w.model()->recentImageDirectories().items = {other, batchFolder};
         MostRecentDirectoriesWidget* folders = w.window.batchRecentDirectoriesWidget();
         folders->updateView();
@@ -260,7 +251,7 @@ private slots:
         // Restoring the defaults closes the start page's boxes and empties their lists.
         QPixmap pixmap(QStringLiteral(":/Resources/luar.png"));
         w.model()->addMruFile(copyOfLogo(QStringLiteral("a.png")), pixmap);
-        w.model()->recentImageDirectories().addMruItem(dir->path());
+        w.model()->recentImageDirectories().addMruItem(folders->files.path());
         w.window.recentImagesWidget()->setToggleState(true);
         w.dialogs->answerYes = true;
         w.window.resetEverything();

@@ -20,7 +20,7 @@
 #include "MostRecentItemList.h"
 #include "SettingsLineItemListWidget.h"
 #include "SettingsLineItemWidget.h"
-#include "TemporarySettingsStore.h"
+#include "TestFolders.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
@@ -55,20 +55,11 @@ SettingsLineItemWidget* rowNamed(const SettingsLineItemListWidget* list, const Q
 
 class LuQtSavedSettingsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<TemporarySettingsStore> store;
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TestFolders> folders;
 
 private slots:
-    void init()
-    {
-        store = std::make_unique<TemporarySettingsStore>();
-        dir = std::make_unique<QTemporaryDir>();
-    }
-    void cleanup()
-    {
-        dir.reset();
-        store.reset();
-    }
+    void init() { folders = std::make_unique<TestFolders>(); }
+    void cleanup() { folders.reset(); }
 
     void boxesSitOnTheirPagesWithTheirRowKinds()
     {
@@ -103,7 +94,7 @@ private slots:
     {
         Window w;
         MainModel* model = w.model();
-        QString image = QDir(dir->path()).filePath(QStringLiteral("logo.png"));
+        QString image = folders->path(QStringLiteral("logo.png"));
         QVERIFY(QFile::copy(kLogo, image));
         QSignalSpy changed(model, &MainModel::imageChanged);
         w.window.loadImage(image);
