@@ -1175,10 +1175,8 @@ void LuQt::dropEvent(QDropEvent* event)
         else
             unrecognised += (unrecognised.isEmpty() ? QString() : QStringLiteral("\n")) + name;
     }
-    if (!recognised.isEmpty()) {
-        model_->recentImageDirectories().addMruItem(QFileInfo(recognised.first()).absolutePath());
-        model_->batchModel()->addImageFilenames(recognised);
-    }
+    if (!recognised.isEmpty())
+        addBatchImages(recognised);
     if (!unrecognised.isEmpty())
         showMessageBox(QMessageBox::Warning, tr("Failed To Open File(s)"),
                        tr("File extension(s) not recognized.  Failed to open (some) file(s)."),
@@ -1304,8 +1302,14 @@ void LuQt::tryAddBatchFiles()
     }
     const QStringList names = dialogs_->openFileNames(this, tr("Add Images"), model_->currentDirectory(),
                                                       imageFileFilter());
-    if (names.isEmpty())
-        return;
+    if (!names.isEmpty())
+        addBatchImages(names);
+}
+
+// Images chosen or dropped for the batch: the folder of the first becomes the current
+// and the most recent image folder.
+void LuQt::addBatchImages(const QStringList& names)
+{
     const QString folder = QFileInfo(names.first()).absolutePath();
     model_->setCurrentDirectory(folder);
     model_->recentImageDirectories().addMruItem(folder);

@@ -262,6 +262,7 @@ private:
     };
     QList<CheckBoxSetting> checkBoxSettings() const;
     bool acceptsDrag(QDropEvent* event);
+    void addBatchImages(const QStringList& names);
     static bool isRecognisedImageFile(const QString& name);
 
     std::unique_ptr<LuQtDialogs> dialogs_;

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "AppSettings.h"
+#include "BatchModel.h"
 #include "ContentManager.h"
 #include "CustomHelpWidget.h"
 #include "CustomToolButton.h"
@@ -346,6 +347,27 @@ private slots:
         drop(image);
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 20000);
         QCOMPARE(w.window.model()->imageFilename(), image);
+    }
+
+    void imagesDroppedInBatchModeJoinTheListAndTheirFolderBecomesCurrent()
+    {
+        Window w;
+        QTemporaryDir dir;
+        const QString image = dir.filePath(QStringLiteral("logo.png"));
+        QVERIFY(QFile::copy(QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png"), image));
+        MainModel* model = w.window.model();
+        // Batch mode puts the view in the list's editing mode: a drop joins the list at once.
+        model->setIsBatchMode(true);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(image)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w.window, &enter);
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w.window, &event);
+        QCOMPARE(w.dialogs->asked, QStringList());
+        QCOMPARE(model->batchModel()->recordCount(), 1);
+        QCOMPARE(model->currentDirectory(), QFileInfo(image).absolutePath());
+        QCOMPARE(model->recentImageDirectories().items.value(0), QFileInfo(image).absolutePath());
     }
 
     void overwriteQuestionAnswersZeroOneTwo()
