@@ -1253,7 +1253,7 @@ void LuQt::showLanguageDialog()
             store->setValue(QStringLiteral("code"), newCode);
             store->sync();
             if (newCode != oldCode)
-                QCoreApplication::exit(LuStartup::kRestartExitCode);
+                LuStartup::requestRestart();
         }
     }
     store->endGroup();

@@ -46,6 +46,11 @@ int LuStartup::readLanguageCode(QSettings& store, const QLocale& locale)
     return code;
 }
 
+void LuStartup::requestRestart()
+{
+    QCoreApplication::exit(kRestartExitCode);
+}
+
 void LuStartup::showOutOfMemoryBox()
 {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("NoMemory", "Out of memory"),

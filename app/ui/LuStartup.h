@@ -36,6 +36,10 @@ public:
     // The stored code, or the locale's when none is stored; written back either way.
     static int readLanguageCode(QSettings& store, const QLocale& locale);
 
+    // Ends the current pass's event loop so that run() builds the interface again (a
+    // change of language).
+    static void requestRestart();
+
     // The box of the out-of-memory ending (modal, no parent).
     static void showOutOfMemoryBox();
 
