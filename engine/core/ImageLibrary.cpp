@@ -9,6 +9,9 @@
 namespace {
 std::mutex libraryMutex;
 std::atomic<bool> initialised{false};
+// The number of DiskCachePermits that exist; the disk limit is changed under the mutex.
+std::mutex permitMutex;
+int permitHolders = 0;
 
 // Coders the program may use: the listed raster formats under every name the library
 // gives them, and XC, the solid colour canvas behind Magick::Image(Geometry, Color).
@@ -35,7 +38,8 @@ void fenceLibrary()
     setLimit(MagickCore::AreaResource, ImageLibrary::maximumArea);
     setLimit(MagickCore::WidthResource, ImageLibrary::maximumSide);
     setLimit(MagickCore::HeightResource, ImageLibrary::maximumSide);
-    // No pixel cache in files: beyond the memory bound a picture fails to load.
+    // No pixel cache in files: beyond the memory bound a picture fails to load, unless
+    // a DiskCachePermit is held.
     MagickCore::SetMagickResourceLimit(MagickCore::MapResource, 0);
     MagickCore::SetMagickResourceLimit(MagickCore::DiskResource, 0);
 }
@@ -65,4 +69,30 @@ void ImageLibrary::shutdown()
         return;
     Magick::TerminateMagick();
     initialised.store(false, std::memory_order_release);
+}
+
+ImageLibrary::DiskCachePermit::DiskCachePermit()
+{
+    initialise();
+    std::lock_guard<std::mutex> lock(permitMutex);
+    // The library keeps the limit at or below the system policy's.
+    if (permitHolders++ == 0)
+        MagickCore::SetMagickResourceLimit(MagickCore::DiskResource, diskCacheBytes);
+}
+
+ImageLibrary::DiskCachePermit::~DiskCachePermit()
+{
+    std::lock_guard<std::mutex> lock(permitMutex);
+    if (--permitHolders == 0)
+        MagickCore::SetMagickResourceLimit(MagickCore::DiskResource, 0);
+}
+
+uint64_t ImageLibrary::largestPicturePixels()
+{
+    initialise();
+    // The pixel cache of an RGB or RGBA picture holds a PixelPacket per pixel (8 bytes
+    // in the 16-bit build), and the library takes a cache in memory only while the
+    // total stays below the limit.
+    const uint64_t memory = MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource);
+    return memory == 0 ? 0 : std::min<uint64_t>(maximumArea, (memory - 1) / sizeof(MagickCore::PixelPacket));
 }

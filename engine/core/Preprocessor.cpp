@@ -19,6 +19,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,13 @@ void exportBgra(const Magick::Image& picture, Magick::StorageType type, size_t v
 {
     const int64_t columns = int64_t(picture.columns());
     const int64_t rows = int64_t(picture.rows());
+    // Pixels in memory are read in place. A picture in the disk cache is read through
+    // one buffer that every thread the library did not start shares, so it is read on
+    // one thread.
+    const MagickCore::CacheType cache = MagickCore::GetImagePixelCacheType(picture.constImage());
+    ThreadPool* const readers = cache == MagickCore::MemoryCache || cache == MagickCore::MapCache ? pool : nullptr;
     const int32_t bands = ThreadPool::partCount(rows, kMinExportBandRows);
-    ThreadPool::runOn(pool, bands, [&](int32_t k) {
+    ThreadPool::runOn(readers, bands, [&](int32_t k) {
         const int64_t begin = ThreadPool::partBegin(rows, bands, k);
         const int64_t end = ThreadPool::partBegin(rows, bands, k + 1);
         Magick::Image source = picture;
@@ -207,6 +213,72 @@ Magick::Image imageFromBgra(const uint32_t* pixels, int32_t width, int32_t heigh
     return built;
 }
 
+// One attempt of the recognised format's reader at the whole data, under the library's
+// limits as they are.
+LoadFailure decodeOnce(const std::string& format, const uint8_t* bytes, size_t count, Magick::Image& picture,
+                       std::string& detail)
+{
+    detail.clear();
+    try {
+        // The recognised format's reader and no other: the library does not guess again
+        // from the content or from a name.
+        picture.magick(format);
+        picture.subImage(0);
+        picture.subRange(1);
+        picture.defineValue("png", "chunk-malloc-max", std::to_string(ImageLibrary::maximumChunkBytes));
+        picture.defineValue("png", "chunk-cache-max", std::to_string(ImageLibrary::chunkCacheLimit));
+        picture.read(Magick::Blob(bytes, count));
+    } catch (const Magick::Warning& warning) {
+        const std::string text = fullText(warning);
+        detail = oneLine(text);
+        if (meansLostPixels(text))
+            return LoadFailure::Truncated;
+        if (picture.columns() < 2 || picture.rows() < 2) {
+            // Nothing usable: an error the library reported at warning level.
+            const LoadFailure failure = classifyError(warning);
+            if (failure == LoadFailure::TooLargeForMemory)
+                return failure;
+            if (lacksEndMarker(format, bytes, count))
+                return LoadFailure::Truncated;
+            return picture.columns() == 0 || picture.rows() == 0 ? LoadFailure::Damaged : LoadFailure::NoPixels;
+        }
+    } catch (const Magick::Exception& error) {
+        detail = oneLine(fullText(error));
+        const LoadFailure failure = classifyError(error);
+        // The library often says no more than "no image was loaded": a missing closing
+        // marker tells a cut file from a damaged one.
+        if (failure != LoadFailure::TooLargeForMemory && lacksEndMarker(format, bytes, count))
+            return LoadFailure::Truncated;
+        return failure;
+    } catch (const std::bad_alloc&) {
+        detail.clear();
+        return LoadFailure::TooLargeForMemory;
+    }
+    if (picture.columns() == 0 || picture.rows() == 0)
+        return LoadFailure::NoPixels;
+    detail.clear();
+    return LoadFailure::None;
+}
+
+// The picture's size as its header states it, read by the library without decoding
+// the pixels; 0 x 0 when the header cannot be read.
+void headerSize(const std::string& format, const uint8_t* bytes, size_t count, uint64_t& width, uint64_t& height)
+{
+    width = height = 0;
+    try {
+        Magick::Image header;
+        header.magick(format);
+        header.subImage(0);
+        header.subRange(1);
+        header.ping(Magick::Blob(bytes, count));
+        width = header.columns();
+        height = header.rows();
+    } catch (const Magick::Warning&) {
+    } catch (const Magick::Exception&) {
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 } // namespace
 
 Preprocessor::Preprocessor(CoreEngine* engine)
@@ -272,54 +344,35 @@ LoadFailure Preprocessor::decode(const void* bytes, size_t count, Magick::Image&
         detail = "empty image data";
         return LoadFailure::Truncated;
     }
-    const std::string format = PictureFile::recogniseFormat(static_cast<const uint8_t*>(bytes), count);
+    const auto* data = static_cast<const uint8_t*>(bytes);
+    const std::string format = PictureFile::recogniseFormat(data, count);
     if (format.empty())
         return LoadFailure::UnsupportedFormat;
-    if (headerExceedsBound(format, static_cast<const uint8_t*>(bytes), count)) {
+    if (headerExceedsBound(format, data, count)) {
         detail = "the picture's size is beyond the decoding bound";
         return LoadFailure::TooLargeForMemory;
     }
     ImageLibrary::initialise();
-    try {
-        // The recognised format's reader and no other: the library does not guess again
-        // from the content or from a name.
-        picture.magick(format);
-        picture.subImage(0);
-        picture.subRange(1);
-        picture.defineValue("png", "chunk-malloc-max", std::to_string(ImageLibrary::maximumChunkBytes));
-        picture.defineValue("png", "chunk-cache-max", std::to_string(ImageLibrary::chunkCacheLimit));
-        picture.read(Magick::Blob(bytes, count));
-    } catch (const Magick::Warning& warning) {
-        const std::string text = fullText(warning);
-        detail = oneLine(text);
-        if (meansLostPixels(text))
-            return LoadFailure::Truncated;
-        if (picture.columns() < 2 || picture.rows() < 2) {
-            // Nothing usable: an error the library reported at warning level.
-            const LoadFailure failure = classifyError(warning);
-            if (failure == LoadFailure::TooLargeForMemory)
-                return failure;
-            if (lacksEndMarker(format, static_cast<const uint8_t*>(bytes), count))
-                return LoadFailure::Truncated;
-            return picture.columns() == 0 || picture.rows() == 0 ? LoadFailure::Damaged : LoadFailure::NoPixels;
-        }
-    } catch (const Magick::Exception& error) {
-        detail = oneLine(fullText(error));
-        const LoadFailure failure = classifyError(error);
-        // The library often says no more than "no image was loaded": a missing closing
-        // marker tells a cut file from a damaged one.
-        if (failure != LoadFailure::TooLargeForMemory &&
-            lacksEndMarker(format, static_cast<const uint8_t*>(bytes), count))
-            return LoadFailure::Truncated;
-        return failure;
-    } catch (const std::bad_alloc&) {
-        detail.clear();
+    const LoadFailure first = decodeOnce(format, data, count, picture, detail);
+    if (first != LoadFailure::Damaged && first != LoadFailure::TooLargeForMemory)
+        return first;
+
+    // Failed in memory, in a way that may mean no more than a memory bound: some readers
+    // need far more than the finished picture for a moment, and other pictures of the
+    // process hold their share. A picture within the size limits gets a second attempt
+    // with the disk cache; one beyond them is too large, whatever the reader said.
+    uint64_t width = 0;
+    uint64_t height = 0;
+    headerSize(format, data, count, width, height);
+    const uint64_t largest = ImageLibrary::largestPicturePixels();
+    if (width > ImageLibrary::maximumSide || height > ImageLibrary::maximumSide || width * height > largest) {
+        detail = std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
+                 std::to_string(largest) + " the decoding bound allows";
         return LoadFailure::TooLargeForMemory;
     }
-    if (picture.columns() == 0 || picture.rows() == 0)
-        return LoadFailure::NoPixels;
-    detail.clear();
-    return LoadFailure::None;
+    picture = Magick::Image();
+    const ImageLibrary::DiskCachePermit permit;
+    return decodeOnce(format, data, count, picture, detail);
 }
 
 int Preprocessor::loadFromMemory(const void* bytes, size_t count)
@@ -379,18 +432,27 @@ void Preprocessor::takeImage(const Magick::Image& picture)
 
 void Preprocessor::adopt(Magick::Image& taken)
 {
-    // Convert on the caller's handle, so that a library failure leaves the current
-    // picture and input image as they were.
-    if (isPaletteType(taken.type()))
-        taken.type(Magick::TrueColorMatteType);
-    // sRGB keeps the file's byte values; the library's "RGB" is linear and would turn grey 128 into 55.
-    if (taken.colorSpace() != Magick::sRGBColorspace)
-        taken.colorSpace(Magick::sRGBColorspace);
     BgraImage pixels;
-    readBgraPixels(taken, pixels, pool);
-    // The decoded picture is no longer needed: release it before the premultiplied
-    // one is built, so a large picture never needs both at once.
-    taken = Magick::Image();
+    {
+        // A conversion reopens the picture's pixel cache and holds the old and the new
+        // one for a moment (and a picture decoded into the disk cache stays there), so
+        // it runs with the disk cache open; it stays in memory while memory has room.
+        // The premultiplied picture below is built in memory only.
+        std::optional<ImageLibrary::DiskCachePermit> permit;
+        if (isPaletteType(taken.type()) || taken.colorSpace() != Magick::sRGBColorspace)
+            permit.emplace();
+        // Convert on the caller's handle, so that a library failure leaves the current
+        // picture and input image as they were.
+        if (isPaletteType(taken.type()))
+            taken.type(Magick::TrueColorMatteType);
+        // sRGB keeps the file's byte values; the library's "RGB" is linear and would turn grey 128 into 55.
+        if (taken.colorSpace() != Magick::sRGBColorspace)
+            taken.colorSpace(Magick::sRGBColorspace);
+        readBgraPixels(taken, pixels, pool);
+        // The decoded picture is no longer needed: release it before the premultiplied
+        // one is built, so a large picture never needs both at once.
+        taken = Magick::Image();
+    }
     premultiply(pixels, pool);
     Magick::Image built = pixels.pixelCount() ? imageFromBgra(pixels.data, pixels.width, pixels.height)
                                               : Magick::Image();

@@ -86,7 +86,11 @@ public:
     // the first bytes and only the accepted raster formats are decoded, each by its own
     // reader, first frame only. Warnings that leave every pixel in place are tolerated
     // from 2 x 2 pixels up; warnings that mean lost pixels (a truncated or corrupt
-    // JPEG) fail like errors. Any thread; used for thumbnails as well.
+    // JPEG) fail like errors. The first attempt runs in memory only; one that fails as
+    // damaged or too large, which may mean no more than the memory bound, is repeated
+    // with the disk cache open (ImageLibrary::DiskCachePermit) when the header's size is
+    // within the program's size limits, and is too large for memory when it is beyond
+    // them. Any thread; used for thumbnails as well.
     static LoadFailure decode(const void* bytes, size_t count, Magick::Image& picture, std::string& detail);
 
     // Makes a decoded library image the current picture (shared, not deep-copied) and
@@ -94,7 +98,8 @@ public:
     void takeImage(const Magick::Image& picture);
 
     // Sizes the target to the image and exports its pixels with the map "BGRA", in
-    // bands of rows on the pool when one is given.
+    // bands of rows on the pool when one is given (on one thread when the picture is
+    // in the disk cache).
     static void readBgraPixels(const Magick::Image& image, BgraImage& target, ThreadPool* pool = nullptr);
     // Replaces the library image by one built from the source's pixels ("BGRA").
     // Does not change isFiltered.

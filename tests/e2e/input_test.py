@@ -87,6 +87,15 @@ def make_fixtures(work):
     png_with_text_bomb(fx["text-bomb"], 1 << 30)
     fx["big"] = os.path.join(work, "big.png")
     Image.new("RGB", (5000, 5000), (20, 120, 220)).save(fx["big"], optimize=True)
+    # Pictures inside the program's size limits, whose readers need more than the
+    # finished picture's memory for a moment, and one just beyond the limits.
+    for key, mode, side, suffix in (("grey-4000", "L", 4000, "png"), ("onebit-5000", "1", 5000, "png"),
+                                    ("grey16-5000", "I;16", 5000, "png"), ("grey-jpeg-5000", "L", 5000, "jpg"),
+                                    ("grey-beyond", "L", 5793, "png")):
+        fx[key] = os.path.join(work, key + "." + suffix)
+        im = Image.new(mode, (side, side), (200, 210, 220) if mode == "RGB" else 1 if mode == "1" else 200)
+        im.paste((30, 60, 90) if mode == "RGB" else 0 if mode == "1" else 40, (side // 4, side // 4, side // 2, side // 2))
+        im.save(fx[key])
     return fx
 
 
@@ -112,7 +121,12 @@ CASES = [
     ("JPEG cut in half", "half-jpeg", {1}, ["truncated"]),
     ("15999 x 2 PNG", "wide", {0, 1}, []),
     ("PNG with a 1 GB text chunk", "text-bomb", {0, 1}, []),
-    ("5000 x 5000 PNG of 3 KB", "big", {0, 1}, []),
+    ("5000 x 5000 PNG of 3 KB", "big", {0}, []),
+    ("4000 x 4000 grey PNG", "grey-4000", {0}, []),
+    ("5000 x 5000 one-bit PNG", "onebit-5000", {0}, []),
+    ("5000 x 5000 16-bit grey PNG", "grey16-5000", {0}, []),
+    ("5000 x 5000 grey JPEG", "grey-jpeg-5000", {0}, []),
+    ("5793 x 5793 grey PNG, beyond the size limits", "grey-beyond", {1}, ["too large for memory"]),
 ]
 
 

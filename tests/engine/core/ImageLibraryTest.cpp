@@ -3,7 +3,10 @@
 #include <Magick++.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,59 @@ TEST(ImageLibrary, OnlyTheListedFormatsAndNoFileCache)
     Magick::Image back;
     back.read(blob);
     EXPECT_EQ(back.columns(), 3u);
+}
+
+// The disk cache is open exactly while some permit exists, whichever thread holds it:
+// a permit that ends never closes the cache under another one.
+TEST(ImageLibrary, DiskCachePermitsOpenTheDiskCacheWhileAnyIsHeld)
+{
+    ImageLibrary::initialise();
+    ASSERT_EQ(Magick::ResourceLimits::disk(), 0u);
+    MagickCore::MagickSizeType open = 0;
+    {
+        const ImageLibrary::DiskCachePermit outer;
+        open = Magick::ResourceLimits::disk();
+        EXPECT_GT(open, 0u);
+        EXPECT_LE(open, ImageLibrary::diskCacheBytes);
+        {
+            const ImageLibrary::DiskCachePermit inner;
+            EXPECT_EQ(Magick::ResourceLimits::disk(), open);
+        }
+        EXPECT_EQ(Magick::ResourceLimits::disk(), open);
+    }
+    EXPECT_EQ(Magick::ResourceLimits::disk(), 0u);
+
+    std::atomic<int> closedUnderAPermit{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 300; ++i) {
+                const ImageLibrary::DiskCachePermit permit;
+                if (Magick::ResourceLimits::disk() == 0)
+                    ++closedUnderAPermit;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(closedUnderAPermit.load(), 0);
+    EXPECT_EQ(Magick::ResourceLimits::disk(), 0u);
+}
+
+// With a permit a picture beyond the memory bound goes into a temporary file; without
+// one it is refused.
+TEST(ImageLibrary, APermitLetsAPictureBeyondTheMemoryBoundSpillToDisk)
+{
+    ImageLibrary::initialise();
+    const MagickCore::MagickSizeType memory = Magick::ResourceLimits::memory();
+    Magick::ResourceLimits::memory(1 << 20);
+    EXPECT_THROW(Magick::Image(Magick::Geometry(1000, 1000), Magick::Color("red")), Magick::Exception);
+    {
+        const ImageLibrary::DiskCachePermit permit;
+        const Magick::Image spilled(Magick::Geometry(1000, 1000), Magick::Color("red"));
+        EXPECT_EQ(MagickCore::GetImagePixelCacheType(spilled.constImage()), MagickCore::DiskCache);
+    }
+    Magick::ResourceLimits::memory(memory);
 }
 
 } // namespace
