@@ -2,6 +2,8 @@
 
 namespace {
 
+using Page = WizardPageIdType;
+
 void addChoice(WizardPageContent& page, const QString& text, const char* icon) {
   page.choices.append(WizardChoice{text, QString::fromLatin1(icon)});
 }
@@ -12,16 +14,17 @@ ContentManager::ContentManager(QObject* parent) : QObject(parent) {
   pages_.reserve(kPageCount);
   for (int i = 0; i < kPageCount; ++i) {
     pages_.push_back(std::make_unique<WizardPageContent>());
-    pages_.back()->pageId = i;
+    pages_.back()->pageId = WizardPageIdType(i);
   }
   buildPages();
 }
 
 ContentManager::~ContentManager() = default;
 
-const WizardPageContent* ContentManager::page(int id) const {
-  if (id < 0 || id >= pageCount()) return nullptr;
-  return pages_[static_cast<size_t>(id)].get();
+const WizardPageContent* ContentManager::page(WizardPageIdType id) const {
+  const int index = int(id);
+  if (index < 0 || index >= pageCount()) return nullptr;
+  return pages_[static_cast<size_t>(index)].get();
 }
 
 QString ContentManager::choiceText(const QString& heading, const QStringList& bullets) {
@@ -42,7 +45,7 @@ QString ContentManager::shortcut(const QString& keyName) {
 
 void ContentManager::buildPages() {
   {
-    WizardPageContent& p = at(0);
+    WizardPageContent& p = at(Page::LoadImage);
     p.title = tr("Load Image");
     p.helpPage = tr("wp_load_image.html");
     p.bottomStretch = -1;
@@ -56,7 +59,7 @@ void ContentManager::buildPages() {
               ":/Resources/wpi_batch.png");
   }
   {
-    WizardPageContent& p = at(1);
+    WizardPageContent& p = at(Page::BatchProcessing);
     p.title = tr("Batch Processing");
     p.helpPage = tr("wp_load_batch.html");
     p.bottomStretch = -1;
@@ -64,13 +67,13 @@ void ContentManager::buildPages() {
               ":/Resources/wpi_folder_open_plus.png");
   }
   {
-    WizardPageContent& p = at(2);
+    WizardPageContent& p = at(Page::BatchSettings);
     p.title = tr("Batch Settings");
     p.helpPage = tr("wp_batch_settings.html");
     p.bottomStretch = 1;
   }
   {
-    WizardPageContent& p = at(3);
+    WizardPageContent& p = at(Page::BatchSummary);
     p.title = tr("Batch Summary");
     p.helpPage = tr("wp_batch_summary.html");
     p.bottomStretch = -1;
@@ -78,7 +81,7 @@ void ContentManager::buildPages() {
               ":/Resources/wpi_open_in_explorer.png");
   }
   {
-    WizardPageContent& p = at(4);
+    WizardPageContent& p = at(Page::WizardMode);
     p.title = tr("Wizard Mode");
     p.helpPage = tr("wp_wizard_mode.html");
     p.bottomStretch = 0;
@@ -90,7 +93,7 @@ void ContentManager::buildPages() {
               ":/Resources/control_panel.png");
   }
   {
-    WizardPageContent& p = at(5);
+    WizardPageContent& p = at(Page::ImageType);
     p.title = tr("Image Type");
     p.helpPage = tr("wp_image_type.html");
     p.bottomStretch = 0;
@@ -104,7 +107,7 @@ void ContentManager::buildPages() {
               ":/Resources/type_logo.png");
   }
   {
-    WizardPageContent& p = at(6);
+    WizardPageContent& p = at(Page::Transparency);
     p.title = tr("Transparency");
     p.helpPage = tr("wp_transparency.html");
     p.bottomStretch = 1;
@@ -124,7 +127,7 @@ void ContentManager::buildPages() {
               ":/Resources/flatten_to_color.png");
   }
   {
-    WizardPageContent& p = at(7);
+    WizardPageContent& p = at(Page::OutputDetail);
     p.title = tr("Output Detail");
     p.helpPage = tr("wp_photo_detail.html");
     p.bottomStretch = 0;
@@ -139,7 +142,7 @@ void ContentManager::buildPages() {
   // Pages 8 (logo with blended edges) and 9 (without) share title and
   // description; page 9's low choice has no blurriness bullet, and the icons differ.
   {
-    WizardPageContent& p = at(8);
+    WizardPageContent& p = at(Page::InputQualityBlended);
     p.title = tr("Input Quality");
     p.helpPage = tr("wp_logo_aa_quality.html");
     p.bottomStretch = 0;
@@ -154,9 +157,9 @@ void ContentManager::buildPages() {
               ":/Resources/logo_aa_complexity_low.png");
   }
   {
-    WizardPageContent& p = at(9);
-    p.title = at(8).title;
-    p.description = at(8).description;
+    WizardPageContent& p = at(Page::InputQualityFlat);
+    p.title = at(Page::InputQualityBlended).title;
+    p.description = at(Page::InputQualityBlended).description;
     p.helpPage = tr("wp_logo_quality.html");
     p.bottomStretch = 0;
     addChoice(p, choiceText(tr("High"), {tr("Is <b>sharp</b>."), tr("Is <b>not</b> degraded."),
@@ -170,7 +173,7 @@ void ContentManager::buildPages() {
               ":/Resources/logo_complexity_low.png");
   }
   {
-    WizardPageContent& p = at(10);
+    WizardPageContent& p = at(Page::ColorMode);
     p.title = tr("Color Mode");
     p.helpPage = tr("wp_palette_mode.html");
     p.bottomStretch = 0;
@@ -183,20 +186,20 @@ void ContentManager::buildPages() {
               ":/Resources/flexible_palette_alt.png");
   }
   {
-    WizardPageContent& p = at(11);
+    WizardPageContent& p = at(Page::PaletteSelection);
     p.title = tr("Palette Selection");
     p.helpPage = tr("wp_fixed_palette.html");
     p.bottomStretch = 1;
     p.description = tr("Palette to use for vectorizing your image:");
   }
   {
-    WizardPageContent& p = at(12);
+    WizardPageContent& p = at(Page::PaletteSelectionAdvanced);
     p.title = tr("Palette Selection");
     p.helpPage = tr("wp_adv_palette.html");
     p.bottomStretch = 0;
   }
   {
-    WizardPageContent& p = at(13);
+    WizardPageContent& p = at(Page::ImageSegmentation);
     p.title = tr("Image Segmentation");
     p.helpPage = tr("wp_adv_segment.html");
     p.bottomStretch = 1;
@@ -204,25 +207,25 @@ void ContentManager::buildPages() {
                        "smoothed to produce the final vector art.");
   }
   {
-    WizardPageContent& p = at(14);
+    WizardPageContent& p = at(Page::EditSegmentation);
     p.title = tr("Edit Segmentation");
     p.helpPage = tr("wp_segedit.html");
     p.bottomStretch = 0;
   }
   {
-    WizardPageContent& p = at(15);
+    WizardPageContent& p = at(Page::PathSmoothing);
     p.title = tr("Path Smoothing");
     p.helpPage = tr("wp_contour_smoothing.html");
     p.bottomStretch = 1;
   }
   // The two export pages (single image and advanced) differ only in help page and stretch.
   struct ExportPage {
-    int id;
+    Page id;
     const char* helpPage;
     int stretch;
   };
-  for (const ExportPage& e : {ExportPage{17, QT_TR_NOOP("wp_single_save.html"), -1},
-                              ExportPage{16, QT_TR_NOOP("wp_adv_save.html"), 0}}) {
+  for (const ExportPage& e : {ExportPage{Page::ExportResultBasic, QT_TR_NOOP("wp_single_save.html"), -1},
+                              ExportPage{Page::ExportResultAdvanced, QT_TR_NOOP("wp_adv_save.html"), 0}}) {
     WizardPageContent& p = at(e.id);
     p.title = tr("Export Result");
     p.helpPage = tr(e.helpPage);
@@ -231,7 +234,7 @@ void ContentManager::buildPages() {
               ":/Resources/filesave-2.0.png");
   }
   {
-    WizardPageContent& p = at(18);
+    WizardPageContent& p = at(Page::ReviewResult);
     p.title = tr("Review Result");
     p.helpPage = tr("wp_review.html");
     p.bottomStretch = -1;
@@ -240,12 +243,12 @@ void ContentManager::buildPages() {
               ":/Resources/checkmark.png");
   }
   {
-    WizardPageContent& p = at(19);
+    WizardPageContent& p = at(Page::ExportBitmap);
     p.title = tr("Export Bitmap");
     p.bottomStretch = 0;
   }
   {
-    WizardPageContent& p = at(20);
+    WizardPageContent& p = at(Page::Working);
     p.title = tr("Working");
     p.bottomStretch = 0;
   }

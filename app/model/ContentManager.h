@@ -21,8 +21,8 @@ public:
   ~ContentManager() override;
 
   int pageCount() const { return static_cast<int>(pages_.size()); }
-  // The record of page `id`; null outside 0 .. pageCount() - 1.
-  const WizardPageContent* page(int id) const;
+  // The record of page `id`; null for a pseudo-page or a value outside the pages.
+  const WizardPageContent* page(WizardPageIdType id) const;
 
   // The rich text of one choice button: the heading in a bold div, then the
   // bullets as an unclosed-item list.
@@ -34,7 +34,7 @@ public:
 
 private:
   void buildPages();
-  WizardPageContent& at(int id) { return *pages_[static_cast<size_t>(id)]; }
+  WizardPageContent& at(WizardPageIdType id) { return *pages_[static_cast<size_t>(id)]; }
 
   std::vector<std::unique_ptr<WizardPageContent>> pages_;
 };

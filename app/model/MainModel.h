@@ -129,7 +129,7 @@ public:
     ThreadManager* threadManager() const { return threadManager_.get(); }
     QGraphicsScene* scene() const { return scene_; }
     ThumbsThread* thumbsThread() const { return thumbsThread_; }
-    VectorRenderThread* renderThread() const { return renderThread_; }
+    VectorRenderThread* renderThread() const;
     MostRecentItemList& recentSaveDirectories() { return mrsDirectories; }
     MostRecentItemList& recentImageDirectories() { return mruDirectories; }
     MostRecentItemList& recentSettingsTexts() { return mruSettingsTexts; }

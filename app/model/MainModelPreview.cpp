@@ -23,6 +23,11 @@
 #include <algorithm>
 #include <cmath>
 
+VectorRenderThread* MainModel::renderThread() const
+{
+    return renderThread_;
+}
+
 // ---------------------------------------------------------------------------------
 // Layers
 

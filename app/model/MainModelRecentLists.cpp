@@ -1,14 +1,17 @@
-// MainModel: the recent lists and the saved advanced settings: clearing, storing,
-// renaming and deleting entries, replaying a recent basic setting and applying a
-// saved advanced one.
+// MainModel: the recent lists and the saved advanced settings: adding, clearing,
+// storing, renaming and deleting entries, replaying a recent basic setting and
+// applying a saved advanced one.
 
 #include "MainModel.h"
 
+#include "FileUtilities.h"
 #include "LuController.h"
 #include "MainWindowInterface.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
+
+#include <QFileInfo>
 
 QString MainModel::defaultAdvancedSettingsName()
 {
@@ -56,6 +59,70 @@ void MainModel::clearMruSettings()
     // The texts are emptied in place: the page shows them again on wizardPageChanged().
     mruSettingsTexts.items.clear();
     mruSettings.clear();
+    emit wizardPageChanged();
+}
+
+void MainModel::addMruFile(QString name, QPixmap& pixmap)
+{
+    const int existing = mruFileNames.indexOf(name);
+    if (existing >= 0) {
+        mruFileNames.removeAt(existing);
+        if (existing < mruFileDetails.size())
+            mruFileDetails.removeAt(existing);
+        if (existing < mruFileIcons.size())
+            mruFileIcons.removeAt(existing);
+    }
+    const QString details = QStringLiteral("%1x%2, ").arg(pixmap.width()).arg(pixmap.height()) +
+                            formatFileSize(QFileInfo(name).size());
+    const QPixmap icon = pixmap.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    mruFileNames.prepend(name);
+    mruFileDetails.prepend(details);
+    mruFileIcons.prepend(icon);
+    while (mruFileNames.size() > mruFilesMaximum) {
+        mruFileNames.removeLast();
+        if (mruFileDetails.size() > mruFilesMaximum)
+            mruFileDetails.removeLast();
+        if (mruFileIcons.size() > mruFilesMaximum)
+            mruFileIcons.removeLast();
+    }
+    emit wizardPageChanged();
+}
+
+void MainModel::removeMruFile(QString name)
+{
+    const int index = mruFileNames.indexOf(name);
+    if (index >= 0) {
+        mruFileNames.removeAt(index);
+        if (index < mruFileIcons.size())
+            mruFileIcons.removeAt(index);
+        if (index < mruFileDetails.size())
+            mruFileDetails.removeAt(index);
+    }
+    emit wizardPageChanged();
+}
+
+void MainModel::addMruSettings()
+{
+    addMruSettings(currentSettings_);
+}
+
+void MainModel::addMruSettings(VectorizationSettings* settings)
+{
+    const QString text = settings->summaryText();
+    const int index = mruSettingsTexts.items.indexOf(text);
+    if (index >= 0) {
+        mruSettingsTexts.items.move(index, 0);
+        std::unique_ptr<VectorizationSettings> kept = std::move(mruSettings[size_t(index)]);
+        mruSettings.erase(mruSettings.begin() + index);
+        mruSettings.insert(mruSettings.begin(), std::move(kept));
+    } else {
+        mruSettingsTexts.items.prepend(text);
+        mruSettings.insert(mruSettings.begin(), std::make_unique<VectorizationSettings>(*settings));
+        if (mruSettingsTexts.items.size() > mruSettingsMaximum) {
+            mruSettingsTexts.items.removeLast();
+            mruSettings.pop_back();
+        }
+    }
     emit wizardPageChanged();
 }
 

@@ -19,22 +19,9 @@
 
 #include <QFileInfo>
 
-#include <string>
-
 namespace {
 
 using Page = WizardPageIdType;
-
-// The controller's reason for the last failed stage, when this build of the engine
-// keeps one; empty otherwise.
-template <typename Controller>
-QString engineErrorMessage(const Controller& controller)
-{
-    if constexpr (requires { controller.lastErrorMessage(); })
-        return QString::fromStdString(std::string(controller.lastErrorMessage()));
-    else
-        return QString();
-}
 
 } // namespace
 
@@ -351,7 +338,7 @@ QString MainModel::failureText(ThreadTaskType task, LuResultCode result) const
     case ThreadTaskType::BezierFitting: what = tr("The curves could not be fitted."); break;
     default: what = tr("The task could not be completed."); break;
     }
-    QString reason = engineErrorMessage(*controller_);
+    QString reason = QString::fromStdString(controller_->lastErrorMessage());
     if (reason.isEmpty()) {
         reason = result == LuResultFileNotOpened ? tr("The output file could not be opened for writing.")
                                                   : tr("The engine stopped with an error.");

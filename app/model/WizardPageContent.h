@@ -7,13 +7,15 @@
 #include <QList>
 #include <QString>
 
+#include "WizardTypes.h"
+
 struct WizardChoice {
   QString text;  // rich text: a bold heading followed by a bullet list
   QString icon;  // resource path under ":/Resources/"
 };
 
 struct WizardPageContent {
-  int pageId = 0;
+  WizardPageIdType pageId = WizardPageIdType::LoadImage;
   // When 0 or more, the page adds a stretch of this factor below its content;
   // -1 adds none.
   int bottomStretch = 0;

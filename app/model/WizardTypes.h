@@ -34,6 +34,40 @@ enum class WizardPageIdType : int {
     ShowResult = 25,
 };
 
+// The choice buttons of the pages whose choices are actions, by their place on the
+// page. The choices of the image type, quality and colour mode pages are the values
+// of the setting they choose (LuImageCategoryType, LuHighMediumLowType,
+// LuPaletteModeType).
+enum class LoadImageChoice : int {
+    Browse = 0,
+    Paste = 1,
+    Batch = 2,
+};
+
+enum class BatchProcessingChoice : int {
+    AddImages = 0,
+};
+
+enum class BatchSummaryChoice : int {
+    OpenExportFolder = 0,
+};
+
+enum class WizardModeChoice : int {
+    FullyAutomatic = 0,
+    Basic = 1,
+    Advanced = 2,
+};
+
+enum class TransparencyChoice : int {
+    Preserve = 0,
+    FlattenToWhite = 1,
+    FlattenToCustom = 2,
+};
+
+enum class ExportResultChoice : int {
+    SaveAs = 0,
+};
+
 enum class StartOverButtonType : int {
     ResetDisabled = 0,
     StartPageDisabled = 1,

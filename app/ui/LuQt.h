@@ -61,6 +61,7 @@ class QStackedWidget;
 class QToolButton;
 class QTextEdit;
 class QVBoxLayout;
+class WizardButton;
 class WizardPage;
 
 class LuQt : public QMainWindow, public MainWindowInterface {
@@ -78,18 +79,26 @@ public:
 
     // The product name shown in the title bar.
     static QString productTitle();
+    // The running version ("1.12"): the status bar, the About box and the update check show it.
+    static QString versionText();
     // "rgba(r,g,b,a)" with integer components 0 .. 255.
     static QString colorToRgbaText(const QColor& color);
+    // The file name patterns of the images the program opens ("*.png *.jpg ..."), and
+    // the file filter of the open dialogs built from them (the same in every language).
+    static QString imageFilePatterns();
+    static QString imageFileFilter();
     // The stored window rectangle moved onto the nearest available screen area when no
     // part of its title strip would be visible on any of them.
-    // The file filter of the open dialogs (the same in every language).
-    static QString imageFileFilter();
     static QRect placeOnScreen(const QRect& wanted, const QList<QRect>& availableAreas);
 
     MainModel* model() const { return model_; }
     LuMainView* view() const { return view_; }
     QStackedWidget* pageStack() const { return pageStack_; }
     const QList<WizardPage*>& pages() const { return pages_; }
+    // The page with this id (a real page, never a pseudo-page) and the layout below its
+    // choice buttons where its own side-bar widgets go.
+    WizardPage* page(WizardPageIdType id) const;
+    QVBoxLayout* pageWidgetArea(WizardPageIdType id) const;
     const QList<QScrollArea*>& scrollAreas() const { return scrollAreas_; }
     CustomToolButton* startOverButton() const { return startOverButton_; }
     CustomToolButton* backButton() const { return backButton_; }
@@ -131,7 +140,6 @@ public:
     // The Quick Save boxes of the two result pages (advanced and basic).
     QuickSaveWidget* advancedQuickSave() const { return advancedQuickSave_; }
     QuickSaveWidget* basicQuickSave() const { return basicQuickSave_; }
-    QVBoxLayout* pageWidgetArea(int pageId) const { return pageWidgetAreas_.value(pageId); }
     LuQtDialogs& dialogs() const { return *dialogs_; }
     CustomToolButton* updateButton() const { return updateButton_; }
     CustomToolButton* improveResultButton() const { return improveResultButton_; }
@@ -226,32 +234,32 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Construction (LuQt.cpp), then each group of pages' side-bar contents.
     void buildStatusBar();
     void buildPages();
+    void buildControlButtons();
+    void connectModel();
+    void createShortcuts();
     void buildWorkingPage();
-    void buildReviewPage();
-    void buildRecentItemWidgets();
-    void buildWizardModePage();
-    void buildStartPageOptions();
-    void buildBatchSummaryPage();
-    void buildBatchFileList();
+    void buildStartPage();
+    void buildClipboardPixmaps();
+    WizardButton* pasteChoice() const;
+    void buildBatchPages();
+    void buildBatchProcessingPage();
     void buildBatchSettingsPage();
+    void buildBatchSummaryPage();
     void keepBatchExportFormatKnown(const QString& format);
-    void buildResultSaveWidgets();
-    QuickSaveWidget* addVectorSaveWidgets(int pageId);
+    void buildWizardModePage();
+    void buildResultPages();
+    QuickSaveWidget* addQuickSaveWidget(WizardPageIdType pageId);
+    ExportOptionsWidget* addExportOptionsWidget(WizardPageIdType pageId);
+    void buildReviewPage();
+    // The Quick Save boxes with the prefixes of their keys.
     QList<std::pair<QuickSaveWidget*, QString>> quickSaveBoxes() const;
-    void buildExportOptions();
-    void buildBatchSavedSettings();
-    ExportOptionsWidget* addExportOptionsWidget(int pageId);
-    void finishResultPages();
     // The collapsible boxes whose open state the window keeps, with their names.
     QList<std::pair<ToggleGroupBox*, QString>> collapsibleBoxes() const;
     void loadBoxStates(QSettings& store);
     void saveBoxStates(QSettings& store) const;
-    void buildClipboardPixmaps();
-    void buildControlButtons();
-    void connectModel();
-    void createShortcuts();
     void showProcessingRefusal();
     QString buildStyleSheet() const;
     // A check box kept in group "LuQt" under key; box is null until its page has it.

@@ -10,25 +10,8 @@
 #include "WizardButton.h"
 #include "WizardPageContent.h"
 
-namespace {
 
-// Pages whose choices stand for a setting.
-constexpr int kLoadImagePage = 0;
-constexpr int kWizardModePage = 4;
-constexpr int kImageTypePage = 5;
-constexpr int kTransparencyPage = 6;
-constexpr int kFirstQualityPage = 7;
-constexpr int kLastQualityPage = 9;
-constexpr int kColorModePage = 10;
-constexpr int kFixedPalettePage = 11;
-
-// Wizard mode choices: 0 fully automatic, 1 basic, 2 advanced.
-constexpr int kBasicChoice = 1;
-constexpr int kAdvancedChoice = 2;
-
-}  // namespace
-
-WizardPage::WizardPage(QWidget* parent, int pageId, CustomHelpWidget* helpPanel, const QString& helpFile,
+WizardPage::WizardPage(QWidget* parent, WizardPageIdType pageId, CustomHelpWidget* helpPanel, const QString& helpFile,
                        int bottomStretch)
     : QFrame(parent), pageId_(pageId), helpPanel_(helpPanel), helpFile_(helpFile) {
   setObjectName(QStringLiteral("wizard_page"));
@@ -106,24 +89,37 @@ void WizardPage::updateButtons() {
   helpButton_->setChecked(s.helpOpen);
   emit helpOpenChanged(s.helpOpen);
 
-  if (pageId_ == kLoadImagePage || pageId_ == kFixedPalettePage) {
-    clearRecommendedButtons();
-    clearSelectedButtons();
-  } else if (pageId_ == kWizardModePage) {
-    clearRecommendedButtons();
-    setSelectedButton(s.useAdvanced ? kAdvancedChoice : kBasicChoice);
-  } else if (pageId_ == kImageTypePage) {
-    setRecommendedButton(s.recommendedCategory);
-    setSelectedButton(s.category);
-  } else if (pageId_ == kTransparencyPage) {
-    setRecommendedButton(s.recommendedFlattenMode);
-    setSelectedButton(s.flattenMode);
-  } else if (pageId_ >= kFirstQualityPage && pageId_ <= kLastQualityPage) {
-    clearRecommendedButtons();
-    setSelectedButton(s.quality);
-  } else if (pageId_ == kColorModePage) {
-    clearRecommendedButtons();
-    setSelectedButton(s.paletteMode);
+  // Pages whose choices stand for a setting mark the current and the recommended one.
+  switch (pageId_) {
+    case WizardPageIdType::LoadImage:
+    case WizardPageIdType::PaletteSelection:
+      clearRecommendedButtons();
+      clearSelectedButtons();
+      break;
+    case WizardPageIdType::WizardMode:
+      clearRecommendedButtons();
+      setSelectedButton(int(s.useAdvanced ? WizardModeChoice::Advanced : WizardModeChoice::Basic));
+      break;
+    case WizardPageIdType::ImageType:
+      setRecommendedButton(s.recommendedCategory);
+      setSelectedButton(s.category);
+      break;
+    case WizardPageIdType::Transparency:
+      setRecommendedButton(s.recommendedFlattenMode);
+      setSelectedButton(s.flattenMode);
+      break;
+    case WizardPageIdType::OutputDetail:
+    case WizardPageIdType::InputQualityBlended:
+    case WizardPageIdType::InputQualityFlat:
+      clearRecommendedButtons();
+      setSelectedButton(s.quality);
+      break;
+    case WizardPageIdType::ColorMode:
+      clearRecommendedButtons();
+      setSelectedButton(s.paletteMode);
+      break;
+    default:
+      break;
   }
 }
 

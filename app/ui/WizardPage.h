@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "WizardMarkState.h"
+#include "WizardTypes.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -28,7 +29,7 @@ public:
   using MarkStateSource = std::function<WizardMarkState()>;
 
   // A negative bottom stretch adds none.
-  WizardPage(QWidget* parent, int pageId, CustomHelpWidget* helpPanel, const QString& helpFile, int bottomStretch);
+  WizardPage(QWidget* parent, WizardPageIdType pageId, CustomHelpWidget* helpPanel, const QString& helpFile, int bottomStretch);
 
   // Title, description (hidden when empty) and one choice button per choice.
   void setContent(const WizardPageContent& content);
@@ -36,7 +37,7 @@ public:
 
   void setMarkStateSource(MarkStateSource source) { markStateSource_ = std::move(source); }
 
-  int pageId() const { return pageId_; }
+  WizardPageIdType pageId() const { return pageId_; }
   QString helpFile() const { return helpFile_; }
   QLabel* titleLabel() const { return titleLabel_; }
   QLabel* descriptionLabel() const { return descriptionLabel_; }
@@ -74,7 +75,7 @@ private:
   QLabel* descriptionLabel_;
   QList<WizardButton*> buttons_;
   CustomToolButton* helpButton_;
-  int pageId_;
+  WizardPageIdType pageId_;
   CustomHelpWidget* helpPanel_;
   QString helpFile_;
   MarkStateSource markStateSource_;

@@ -148,7 +148,7 @@ void ResourcesTest::choicePicturesFitTheIconFrame_data()
     ContentManager content;
     QSet<QString> seen;
     for (int id = 0; id < content.pageCount(); ++id)
-        for (const WizardChoice& choice : content.page(id)->choices)
+        for (const WizardChoice& choice : content.page(WizardPageIdType(id))->choices)
             if (!seen.contains(choice.icon)) {
                 seen.insert(choice.icon);
                 QTest::newRow(qPrintable(choice.icon)) << choice.icon;
@@ -197,7 +197,7 @@ void ResourcesTest::differentChoicesShowDifferentPictures()
     ContentManager content;
     QMap<QString, QImage> images;
     for (int id = 0; id < content.pageCount(); ++id)
-        for (const WizardChoice& choice : content.page(id)->choices)
+        for (const WizardChoice& choice : content.page(WizardPageIdType(id))->choices)
             images.insert(choice.icon, QImage(choice.icon).convertToFormat(QImage::Format_ARGB32));
     QVERIFY(images.size() >= 20);
     const QStringList names = images.keys();

@@ -90,7 +90,7 @@ private slots:
     {
         Window w;
         QVERIFY(w.list());
-        const WizardPage* page = w.window.pages().value(int(WizardPageIdType::BatchProcessing));
+        const WizardPage* page = w.window.page(WizardPageIdType::BatchProcessing);
         QVERIFY(page->isAncestorOf(w.list()));
         QCOMPARE(w.list()->title(), QStringLiteral("Files to process"));
     }

@@ -65,10 +65,10 @@ private slots:
         Window w;
         const auto boxes = w.boxes();
         for (int i = 0; i < 3; ++i) {
-            const int pageId = int(kPages[i]);
+            const WizardPageIdType pageId = kPages[i];
             ExportOptionsWidget* box = boxes[i];
-            QVERIFY2(box, qPrintable(QString::number(pageId)));
-            QVERIFY(w.window.pages().at(pageId)->isAncestorOf(box));
+            QVERIFY2(box, qPrintable(QString::number(int(pageId))));
+            QVERIFY(w.window.page(pageId)->isAncestorOf(box));
             QVBoxLayout* area = w.window.pageWidgetArea(pageId);
             const int at = area->indexOf(box);
             QVERIFY(at >= 1);
@@ -83,7 +83,7 @@ private slots:
         while (folderBox && !qobject_cast<CustomGroupBox*>(folderBox))
             folderBox = folderBox->parentWidget();
         QVERIFY(folderBox);
-        QVBoxLayout* batchArea = w.window.pageWidgetArea(int(WizardPageIdType::BatchSettings));
+        QVBoxLayout* batchArea = w.window.pageWidgetArea(WizardPageIdType::BatchSettings);
         QVERIFY(batchArea->indexOf(folderBox) >= 0);
         QVERIFY(batchArea->indexOf(boxes[0]) > batchArea->indexOf(folderBox));
     }
@@ -91,8 +91,7 @@ private slots:
     void resultPagesEndWithAStretchAndTheBasicOneWithTheWayToTheTroubleshootingPage()
     {
         Window w;
-        const int pageId = int(WizardPageIdType::ExportResultBasic);
-        QVBoxLayout* area = w.window.pageWidgetArea(pageId);
+        QVBoxLayout* area = w.window.pageWidgetArea(WizardPageIdType::ExportResultBasic);
         CustomToolButton* button = w.window.improveResultButton();
         QVERIFY(button);
         QCOMPARE(area->indexOf(button), area->count() - 1);
@@ -103,7 +102,7 @@ private slots:
         QCOMPARE(area->stretch(area->count() - 2), 10);
         QVERIFY(!button->icon().isNull());
 
-        QVBoxLayout* advanced = w.window.pageWidgetArea(int(WizardPageIdType::ExportResultAdvanced));
+        QVBoxLayout* advanced = w.window.pageWidgetArea(WizardPageIdType::ExportResultAdvanced);
         QCOMPARE(advanced->stretch(advanced->count() - 1), 10);
 
         w.model()->setWizardPage(WizardPageIdType::ExportResultBasic);

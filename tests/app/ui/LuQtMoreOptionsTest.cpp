@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(more->maximumHeight(), 22);
 
         // Both on the start page, the update button on the left, below the choices.
-        WizardPage* start = w.window.pages().first();
+        WizardPage* start = w.window.page(WizardPageIdType::LoadImage);
         QVERIFY(start->isAncestorOf(update));
         QVERIFY(start->isAncestorOf(more));
         w.window.show();

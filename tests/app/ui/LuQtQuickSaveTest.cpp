@@ -112,9 +112,9 @@ private slots:
     void bothResultPagesOpenWithAQuickSaveBoxOverTheVectorFormats()
     {
         Window w;
-        const QList<std::pair<int, QuickSaveWidget*>> pages{
-            {int(WizardPageIdType::ExportResultAdvanced), w.window.advancedQuickSave()},
-            {int(WizardPageIdType::ExportResultBasic), w.window.basicQuickSave()}};
+        const QList<std::pair<WizardPageIdType, QuickSaveWidget*>> pages{
+            {WizardPageIdType::ExportResultAdvanced, w.window.advancedQuickSave()},
+            {WizardPageIdType::ExportResultBasic, w.window.basicQuickSave()}};
         for (const auto& [id, box] : pages) {
             QVERIFY(box);
             QVBoxLayout* area = w.window.pageWidgetArea(id);
@@ -122,7 +122,7 @@ private slots:
             QVERIFY(area->itemAt(0)->spacerItem());
             QCOMPARE(area->itemAt(0)->sizeHint().height(), 6);
             QCOMPARE(area->itemAt(1)->widget(), box);
-            QCOMPARE(box->parentWidget(), w.window.pages().at(id));
+            QCOMPARE(box->parentWidget(), w.window.page(id));
             QCOMPARE(box->fileNameWidget()->formatButton()->extensions(),
                      QStringList({"ai", "dxf", "emf", "eps", "pdf", "svg"}));
         }

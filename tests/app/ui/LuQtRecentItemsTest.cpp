@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(images->titleButton()->text(), QStringLiteral("Recent &Images  "));
 
         // Page 0's own area: gap, folders, gap, images, gap, one stretch, the bottom row.
-        QVBoxLayout* area = w.window.pageWidgetArea(int(WizardPageIdType::LoadImage));
+        QVBoxLayout* area = w.window.pageWidgetArea(WizardPageIdType::LoadImage);
         QCOMPARE(area->indexOf(folders), 1);
         QCOMPARE(area->indexOf(images), 3);
         int stretches = 0;
@@ -126,7 +126,7 @@ private slots:
         // On the Batch Processing page the folders come first.
         MostRecentDirectoriesWidget* batchFolders = w.window.batchRecentDirectoriesWidget();
         QVERIFY(batchFolders && batchFolders != folders);
-        QVBoxLayout* batchArea = w.window.pageWidgetArea(int(WizardPageIdType::BatchProcessing));
+        QVBoxLayout* batchArea = w.window.pageWidgetArea(WizardPageIdType::BatchProcessing);
         QCOMPARE(batchArea->itemAt(0)->spacerItem()->sizeHint().height(), 6);
         QCOMPARE(batchArea->indexOf(batchFolders), 1);
     }

@@ -72,10 +72,10 @@ private slots:
         QCOMPARE(saved->titleButton()->text().trimmed(), QStringLiteral("&Saved Advanced Settings"));
         QCOMPARE(batchSaved->titleButton()->text().trimmed(), QStringLiteral("&Saved Advanced Settings"));
 
-        QVBoxLayout* area = w.window.pageWidgetArea(int(WizardPageIdType::WizardMode));
+        QVBoxLayout* area = w.window.pageWidgetArea(WizardPageIdType::WizardMode);
         QVERIFY(area->indexOf(recent) >= 0);
         QVERIFY(area->indexOf(saved) > area->indexOf(recent));
-        QVERIFY(w.window.pageWidgetArea(int(WizardPageIdType::BatchSettings))->indexOf(batchSaved) >= 0);
+        QVERIFY(w.window.pageWidgetArea(WizardPageIdType::BatchSettings)->indexOf(batchSaved) >= 0);
         QVERIFY(saved->isAncestorOf(w.window.savedSettingsList()));
         QVERIFY(batchSaved->isAncestorOf(w.window.batchSavedSettingsList()));
         QCOMPARE(w.window.savedSettingsList()->rowKind(), 1);

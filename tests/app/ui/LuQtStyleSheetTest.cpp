@@ -1,67 +1,369 @@
-// The window's style sheet: every rule the window's look relies on is present with its
-// values (a table of selector and property), the sheet parses without a complaint
-// from Qt, and the boxes take their frames from it.
+// The window's style sheet: it parses without a warning from Qt, every selector names a
+// widget that the window (or a page still to come) has, and every rule changes how such
+// a widget looks: the widget drawn with the sheet differs from the widget drawn with the
+// sheet less that one selector. A rule that no widget matches (a typo in a class or
+// object name) or that draws nothing (a property the style ignores) fails here.
 // With LUAR_SHOT_DIR set, the start page, the three batch pages and the review page are
 // also written there as window_page_NN.png for a look.
+#include <QAbstractButton>
 #include <QDir>
-#include <QGroupBox>
-#include <QHash>
-#include <QScrollArea>
+#include <QInputDialog>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSlider>
 #include <QStackedWidget>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
+#include <QTextEdit>
 #include <QtTest>
 
-#include "LabelLink.h"
+#include "CustomSpinner.h"
+#include "CustomToolButton.h"
 #include "LuQt.h"
 #include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "TemporarySettingsStore.h"
 #include "ToggleGroupBox.h"
-#include "VectorRenderThread.h"
-#include "WizardButton.h"
+#include "TroubleShootingItem.h"
 #include "WizardTypes.h"
 
 namespace {
 
-// Properties without blanks, so that a rule matches however it is spaced.
 QString squeezed(QString text)
 {
-    text.remove(QLatin1Char(' '));
-    text.remove(QLatin1Char('\n'));
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
     return text;
 }
 
-// Selector -> the bodies of every rule that names it (blanks removed), in order.
-QHash<QString, QString> rulesBySelector(const QString& sheet)
+// One selector of the sheet, taken apart: [.]Type[#name][prop="value"]...[:state]...[::sub[:state]...]
+struct Selector {
+    QString text;
+    QString type;
+    bool exactClass = false;
+    QString objectName;
+    QList<std::pair<QByteArray, QString>> properties;
+    QStringList states;
+    QString subControl;
+    QStringList subStates;
+};
+
+Selector parseSelector(const QString& text)
 {
-    QHash<QString, QString> rules;
-    const QStringList blocks = sheet.split(QLatin1Char('}'), Qt::SkipEmptyParts);
-    for (const QString& block : blocks) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"re(^(\.)?([A-Za-z_]\w*|\*)?(?:#(\w+))?((?:\[\w+="[^"]*"\])*)((?::!?[\w-]+)*)(?:::([\w-]+)((?::!?[\w-]+)*))?$)re"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    Selector s;
+    s.text = text;
+    if (!m.hasMatch())
+        return s;
+    s.exactClass = !m.captured(1).isEmpty();
+    s.type = m.captured(2).isEmpty() ? QStringLiteral("*") : m.captured(2);
+    s.objectName = m.captured(3);
+    static const QRegularExpression property(QStringLiteral(R"re(\[(\w+)="([^"]*)"\])re"));
+    for (auto it = property.globalMatch(m.captured(4)); it.hasNext();) {
+        const QRegularExpressionMatch p = it.next();
+        s.properties.append({p.captured(1).toLatin1(), p.captured(2)});
+    }
+    s.states = m.captured(5).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    s.subControl = m.captured(6);
+    s.subStates = m.captured(7).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return s;
+}
+
+// The sheet as rules in their order: the selectors of each rule and its body.
+struct Rule {
+    QStringList selectors;
+    QString body;
+};
+
+QList<Rule> parseSheet(const QString& sheet)
+{
+    QList<Rule> rules;
+    for (const QString& block : sheet.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
         const qsizetype open = block.indexOf(QLatin1Char('{'));
         if (open < 0)
             continue;
-        const QString body = squeezed(block.mid(open + 1));
-        for (const QString& selector : block.left(open).split(QLatin1Char(','))) {
-            const QString name = squeezed(selector);
-            QString& bodies = rules[name];
-            bodies += body;
-            if (!bodies.endsWith(QLatin1Char(';')))
-                bodies += QLatin1Char(';');
-        }
+        Rule rule;
+        for (const QString& selector : block.left(open).split(QLatin1Char(',')))
+            rule.selectors << squeezed(selector);
+        rule.body = block.mid(open + 1);
+        rules << rule;
     }
     return rules;
 }
 
-QString gradient(int a, int b)
+QString sheetWithout(const QList<Rule>& rules, const QString& dropped)
 {
-    return QStringLiteral("background-color:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
-                          "stop:0rgb(%1,%1,%1),stop:1rgb(%2,%2,%2))")
-        .arg(a)
-        .arg(b);
+    QString sheet;
+    for (const Rule& rule : rules) {
+        QStringList kept = rule.selectors;
+        kept.removeAll(dropped);
+        if (!kept.isEmpty())
+            sheet += kept.join(QLatin1Char(',')) + QLatin1Char('{') + rule.body + QLatin1Char('}');
+    }
+    return sheet;
 }
 
-struct Window {
-    LuQt window{nullptr, {}, false, std::make_unique<LuQtDialogs>()};
+// With settable, a widget that carries the selector's dynamic properties with other
+// values matches too: the program changes them at run time (a row's stripe, a link's
+// highlight, a choice's mark), and the test sets them as the program would.
+bool matches(const Selector& s, QWidget* widget, bool settable = false)
+{
+    if (s.type != QLatin1String("*")) {
+        if (s.exactClass ? QLatin1String(widget->metaObject()->className()) != s.type
+                         : !widget->inherits(s.type.toLatin1().constData()))
+            return false;
+    }
+    if (!s.objectName.isEmpty() && widget->objectName() != s.objectName)
+        return false;
+    for (const auto& [name, value] : s.properties) {
+        const QVariant carried = widget->property(name.constData());
+        if (settable ? !carried.isValid() : carried.toString() != value)
+            return false;
+    }
+    return true;
+}
+
+void repolish(QWidget* widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+// Puts a widget into the states a selector asks for and takes them back afterwards.
+class StateScope {
+public:
+    StateScope(QWidget* widget, const Selector& s) : widget_(widget)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        auto* slider = qobject_cast<QSlider*>(widget);
+        const QStringList all = s.states + s.subStates;
+        for (const auto& [name, value] : s.properties) {
+            properties_.append({name, widget->property(name.constData())});
+            widget->setProperty(name.constData(), value == QLatin1String("true")    ? QVariant(true)
+                                                  : value == QLatin1String("false") ? QVariant(false)
+                                                                                     : QVariant(value));
+        }
+        // As the program does after changing such a property: the selectors are evaluated anew.
+        if (!s.properties.isEmpty())
+            repolish(widget);
+        // A disabled control (Next on the start page) takes no hover or focus.
+        const bool enabled = !all.contains(QStringLiteral("disabled"));
+        if (widget->isEnabled() != enabled) {
+            wasEnabled_ = widget->isEnabled();
+            restoreEnabled_ = true;
+            widget->setEnabled(enabled);
+        }
+        if (button && (all.contains(QStringLiteral("checked")) || all.contains(QStringLiteral("!checked")))) {
+            wasCheckable_ = button->isCheckable();
+            wasChecked_ = button->isChecked();
+            restoreChecked_ = true;
+            button->setCheckable(true);
+            button->setChecked(all.contains(QStringLiteral("checked")));
+        }
+        if (all.contains(QStringLiteral("focus")))
+            widget->setFocus(Qt::OtherFocusReason);
+        if (slider && s.subControl == QLatin1String("handle")) {
+            // The handle's own hover and press states follow the mouse over the handle.
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = slider->orientation();
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->sliderPosition();
+            option.sliderValue = slider->value();
+            // As QSlider fills it: a vertical slider runs from the bottom up.
+            option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
+                                                                       : slider->invertedAppearance();
+            handle_ = slider->style()
+                          ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+                          .center();
+            if (all.contains(QStringLiteral("hover"))) {
+                // The slider follows the handle's hover through hover events.
+                QTest::mouseMove(slider, handle_);
+                QHoverEvent hover(QEvent::HoverMove, handle_, slider->mapToGlobal(handle_), QPointF(-1, -1));
+                QCoreApplication::sendEvent(slider, &hover);
+            }
+            if (all.contains(QStringLiteral("pressed"))) {
+                QTest::mousePress(slider, Qt::LeftButton, {}, handle_);
+                pressedSlider_ = true;
+            }
+        } else {
+            if (all.contains(QStringLiteral("hover"))) {
+                QTest::mouseMove(widget, widget->rect().center());
+                hovered_ = true;
+            }
+            if (button && all.contains(QStringLiteral("pressed"))) {
+                button->setDown(true);
+                down_ = true;
+            }
+        }
+        if (auto* bar = qobject_cast<QProgressBar*>(widget); bar && s.subControl == QLatin1String("chunk")) {
+            progress_ = bar->value();
+            restoreProgress_ = true;
+            bar->setValue((bar->minimum() + bar->maximum()) / 2 + 1);
+        }
+        QCoreApplication::processEvents();
+    }
+    ~StateScope()
+    {
+        auto* button = qobject_cast<QAbstractButton*>(widget_);
+        if (pressedSlider_)
+            QTest::mouseRelease(widget_, Qt::LeftButton, {}, handle_);
+        if (down_)
+            button->setDown(false);
+        if (hovered_)
+            QTest::mouseMove(widget_->window(), QPoint(0, 0));
+        if (restoreChecked_) {
+            button->setChecked(wasChecked_);
+            button->setCheckable(wasCheckable_);
+        }
+        if (restoreEnabled_)
+            widget_->setEnabled(wasEnabled_);
+        if (restoreProgress_)
+            qobject_cast<QProgressBar*>(widget_)->setValue(progress_);
+        if (widget_->hasFocus())
+            widget_->clearFocus();
+        for (const auto& [name, value] : properties_)
+            widget_->setProperty(name.constData(), value);
+        if (!properties_.isEmpty())
+            repolish(widget_);
+    }
+
+private:
+    QWidget* widget_;
+    QList<std::pair<QByteArray, QVariant>> properties_;
+    bool restoreEnabled_ = false;
+    bool wasEnabled_ = true;
+    bool restoreChecked_ = false;
+    bool wasCheckable_ = false;
+    bool wasChecked_ = false;
+    bool restoreProgress_ = false;
+    int progress_ = 0;
+    bool down_ = false;
+    bool hovered_ = false;
+    bool pressedSlider_ = false;
+    QPoint handle_;
 };
+
+// The widget drawn with the given sheet as its own, in the selector's states.
+QImage drawnWith(QWidget* widget, const QString& sheet, const Selector& s)
+{
+    widget->setStyleSheet(sheet);
+    StateScope state(widget, s);
+    return widget->grab().toImage();
+}
+
+// Other selectors with the very same properties, for the same states, that also match
+// the widget: the button family repeats its state rules for each of its selectors, so
+// that a particular selector's state rule wins over its own base rule.
+QStringList repeatsFor(QWidget* widget, const Selector& s, const QList<Rule>& rules)
+{
+    QString body;
+    for (const Rule& rule : rules) {
+        if (rule.selectors.contains(s.text))
+            body = squeezed(rule.body);
+    }
+    QStringList repeats;
+    for (const Rule& rule : rules) {
+        if (squeezed(rule.body) != body)
+            continue;
+        for (const QString& text : rule.selectors) {
+            const Selector other = parseSelector(text);
+            if (text != s.text && other.states == s.states && other.subControl == s.subControl
+                && other.subStates == s.subStates && matches(other, widget))
+                repeats << text;
+        }
+    }
+    return repeats;
+}
+
+// Shows what holds the widget (its page in the stack, a hidden floating panel, a
+// dialog of the window's), so that it has its real size and can take the mouse and
+// the focus; restore() hides again what had to be shown.
+class ViewScope {
+public:
+    explicit ViewScope(QWidget* widget)
+    {
+        for (QWidget* w = widget; w; w = w->parentWidget()) {
+            if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                stack->setCurrentWidget(w);
+            else if (w->isHidden()) {
+                w->show();
+                shown_ << w;
+            }
+            if (w->isWindow())
+                break;
+        }
+        if (!widget->isHidden() && !widget->isWindow())
+            widget->raise();
+        QWidget* top = widget->window();
+        if (!top->isActiveWindow()) {
+            top->activateWindow();
+            if (!QTest::qWaitForWindowActive(top))
+                qWarning("%s did not become active", top->metaObject()->className());
+        }
+    }
+    ~ViewScope()
+    {
+        for (QWidget* w : shown_)
+            w->hide();
+    }
+
+private:
+    QList<QWidget*> shown_;
+};
+
+// Whether the widget looks different without the selector (and without the rules that
+// repeat its properties for the widget), in the platform's style or, for a rule on what
+// that style does not draw (the status bar's item frames), in Qt's Windows style.
+bool changesTheLook(QWidget* widget, const Selector& s, const QString& sheet, const QList<Rule>& rules)
+{
+    QList<Rule> less = rules;
+    const QStringList dropped = QStringList{s.text} + repeatsFor(widget, s, rules);
+    for (Rule& rule : less) {
+        for (const QString& text : dropped)
+            rule.selectors.removeAll(text);
+    }
+    const QString without = sheetWithout(less, QString());
+    const QString own = widget->styleSheet();
+    ViewScope view(widget);
+    bool changed = drawnWith(widget, sheet, s) != drawnWith(widget, without, s);
+    if (!changed) {
+        std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+        widget->setStyle(windows.get());
+        changed = drawnWith(widget, sheet, s) != drawnWith(widget, without, s);
+        widget->setStyle(nullptr);
+    }
+    widget->setStyleSheet(own);
+    return changed;
+}
+
+// Widgets of pages still to come whose rules the sheet already holds; made here as the
+// pages will make them.
+QList<QWidget*> standIns(QWidget* parent)
+{
+    auto* alert = new TroubleShootingItem(0, QStringLiteral("Alert"), QString(), true, parent);
+    alert->setProperty("is_alert", true);
+    auto* plain = new TroubleShootingItem(1, QStringLiteral("Plain"), QString(), false, parent);
+    plain->setProperty("is_alert", false);
+    auto* instructions = new QTextEdit(QStringLiteral("Edit instructions"), parent);
+    instructions->setObjectName(QStringLiteral("segedit_instructions"));
+    auto* toolbar = new QFrame(parent);
+    toolbar->setObjectName(QStringLiteral("floating_toolbar"));
+    toolbar->resize(60, 40);
+    auto* spinner = new CustomSpinner(parent, QStringLiteral("Scale:"), 1, 1000, 100, 10, QStringLiteral("%"));
+    auto* eyeDropper = new CustomToolButton(QStringLiteral(":/Resources/colorpicker.png"), QStringLiteral("Eye Dropper"),
+                                            nullptr, true, parent);
+    eyeDropper->setObjectName(QStringLiteral("wide_button_99"));
+    const QList<QWidget*> made{alert, plain, instructions, toolbar, spinner, eyeDropper};
+    for (QWidget* widget : made) {
+        widget->show();
+        widget->raise();
+    }
+    return made + QList<QWidget*>{new QInputDialog(parent)};
+}
 
 QStringList parseComplaints;
 
@@ -71,6 +373,10 @@ void recordParseComplaints(QtMsgType, const QMessageLogContext&, const QString& 
         parseComplaints << message;
 }
 
+struct Window {
+    LuQt window{nullptr, {}, false, std::make_unique<LuQtDialogs>()};
+};
+
 } // namespace
 
 class LuQtStyleSheetTest : public QObject {
@@ -79,177 +385,8 @@ private slots:
     void init() { store = std::make_unique<TemporarySettingsStore>(); }
     void cleanup() { store.reset(); }
 
-    void sheetHoldsEveryRule_data()
-    {
-        QTest::addColumn<QString>("selector");
-        QTest::addColumn<QString>("property");
-        const auto row = [](const char* selector, const QString& property) {
-            QTest::addRow("%s %s", selector, qPrintable(property)) << QString::fromLatin1(selector) << property;
-        };
-        const auto text = [](const char* property) { return QString::fromLatin1(property); };
-        row("*", text("font-size: 11px"));
-        row("QStatusBar", text("background: rgb(240,240,240); border-top: 1px solid rgb(140,140,140)"));
-        row("QStatusBar::item", text("border-style: none"));
-        for (const char* s : {"*#floating_toolbar", "*#sidebar"}) {
-            row(s, text("background: rgb(180,180,180)"));
-            row(s, text("border: 1px solid rgb(140,140,140)"));
-        }
-        row("*#floating_toolbar", text("border-radius: 6px"));
-        row("*#sidebar", text("border-right-width: 0px"));
-        row("*#sidebar", text("border-top-width: 0px"));
-        row("*#sidebar", text("border-bottom-width: 0px"));
-
-        // The button family: one pattern, six selectors.
-        struct Family {
-            const char* selector;
-            const char* radius;
-            const char* align;
-            const char* minWidth;
-        };
-        const Family families[] = {
-            {"QPushButton", "4px", "center", "80px"},
-            {"CustomToolButton", "4px", "left", "0px"},
-            {"CustomToolButton#center_text", "4px", "center", "52px"},
-            {"CustomToolButton#wide_button_99", "4px", "center", "90px"},
-            {"WizardButton", "10px", "left", "0px"},
-            {"CustomToolButton#control_flow_button", "10px", "left", "0px"},
-        };
-        for (const Family& f : families) {
-            const QString s = QString::fromLatin1(f.selector);
-            const QByteArray plain = s.toLatin1();
-            row(plain, text("border: 1px solid rgb(140,140,140)"));
-            row(plain, QStringLiteral("border-radius: ") + QString::fromLatin1(f.radius));
-            row(plain, gradient(245, 200));
-            row(plain, QStringLiteral("text-align: ") + QString::fromLatin1(f.align));
-            row(plain, text("padding: 3px; margin: 0px"));
-            row(plain, QStringLiteral("min-width: ") + QString::fromLatin1(f.minWidth));
-            const QByteArray checkedPress = (s + QStringLiteral(":hover:pressed:checked")).toLatin1();
-            row(checkedPress, text("border-color: rgb(140,140,140); border-width: 2px; background-color: orange"));
-            row(checkedPress, text("padding: 3px 1px 1px 3px"));
-            for (const char* state : {":hover:pressed:!checked", ":focus:pressed:!checked"}) {
-                const QByteArray pressed = (s + QString::fromLatin1(state)).toLatin1();
-                row(pressed, text("border-color: rgb(140,140,140); border-width: 2px"));
-                row(pressed, gradient(200, 245));
-                row(pressed, text("padding: 3px 1px 1px 3px"));
-            }
-            row((s + QStringLiteral(":checked")).toLatin1(),
-                text("padding: 3px; border-width: 1px; background-color: orange"));
-            const QByteArray focus = (s + QStringLiteral(":focus:!checked")).toLatin1();
-            row(focus, text("border-width: 2px; border-color: green"));
-            row(focus, gradient(255, 190));
-            row(focus, text("padding: 2px"));
-            const QByteArray hover = (s + QStringLiteral(":hover:!checked")).toLatin1();
-            row(hover, text("border-width: 2px; border-color: orange"));
-            row(hover, gradient(255, 190));
-            row(hover, text("padding: 2px"));
-        }
-
-        row(".QLabel#wizard_page_title_label",
-            text("background: #babbd9; font-size: 17px; padding: 3px; border: 1px solid #babbd9; border-radius: 5px"));
-        for (const char* s : {".WizardPage", ".QDialog", ".QMessageBox", ".LanguageDialog", ".QInputDialog"})
-            row(s, gradient(246, 215));
-        row("QScrollArea#scroll_area", text("border: 1px solid rgb(140,140,140)"));
-        row(".WizardPage#wizard_page", text("border-style: none"));
-
-        row("CustomGroupBox", gradient(240, 210));
-        row("CustomGroupBox", text("border: 1px solid rgb(140,140,140); border-radius: 10px; margin-top: 10px"));
-        row("CustomGroupBox::title", text("subcontrol-origin: margin; color: black; subcontrol-position: top left; "
-                                          "left: 11px; padding: 2px 7px; border-radius: 5px; "
-                                          "border: 1px solid rgb(140,140,140); background-color: rgb(240,240,240)"));
-        row("CustomGroupBox::title:disabled", text("color: gray"));
-
-        row(".QFrame#toggle_groupbox", gradient(240, 210));
-        row(".QFrame#toggle_groupbox", text("border: 1px solid rgb(140,140,140)"));
-        row(".QFrame#toggle_groupbox", text("border-top-left-radius: 0px; border-top-right-radius: 10px; "
-                                            "border-bottom-right-radius: 10px; border-bottom-left-radius: 10px"));
-
-        for (const char* s : {"CustomElidedLabel[is_even=\"true\"]", "SettingsLineItemWidget[is_even=\"true\"]"})
-            row(s, text("padding-left: 4px; border-style: none; background: rgb(226,226,226)"));
-        for (const char* s : {"CustomElidedLabel[is_even=\"false\"]", "SettingsLineItemWidget[is_even=\"false\"]"})
-            row(s, text("padding-left: 4px; border-style: none; background: rgb(214,214,214)"));
-
-        row("LabelLink[is_icon=\"true\"][is_highlighted=\"true\"]", text("border: 1px solid brown; background: white"));
-        row("LabelLink[is_icon=\"true\"][is_highlighted=\"false\"]", text("border: 1px solid blue; background: white"));
-        row("LabelLink[is_icon=\"false\"][is_highlighted=\"true\"]",
-            text("color: brown; background: rgb(226,226,226)"));
-        row("LabelLink[is_icon=\"false\"][is_highlighted=\"false\"]", text("color: blue"));
-
-        row("WizardButton[selected=\"true\"]", text("stop: 0 rgb(245,245,245), stop: 1 rgb(207,255,207)"));
-        row("WizardButton[recommended=\"true\"]", text("stop: 0 rgb(201,221,255), stop: 1 rgb(200,200,200)"));
-        row("WizardButton[selected=\"true\"][recommended=\"true\"]",
-            text("stop: 0 rgb(201,221,255), stop: 1 rgb(207,255,207)"));
-
-        row("QLineEdit#units_textfield", text("border: 1px solid rgb(140,140,140); border-right-width: 0px"));
-        row("QLabel#units_textfield_label",
-            text("background: white; border: 1px solid rgb(140,140,140); border-left-width: 0px"));
-        row("QLabel#directory_browse_label", text("border: 1px solid rgb(140,140,140)"));
-
-        row("QSlider#zoom_slider", text("margin: 4px"));
-        row("QSlider#zoom_slider::groove:vertical", text("width: 3px; border: 1px solid #999999"));
-        row("QSlider#zoom_slider::groove:vertical", text("stop: 0 #B1B1B1, stop: 1 #c4c4c4"));
-        row("QSlider#zoom_slider::groove:vertical", text("margin: 3px 12px"));
-        row("QSlider#zoom_slider::handle:vertical",
-            text("qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 #b4b4b4, stop: 1 #8f8f8f)"));
-        row("QSlider#zoom_slider::handle:vertical",
-            text("border: 1px solid #5c5c5c; height: 14px; margin: -2px -8px; border-radius: 6px"));
-        row("QSlider#zoom_slider::handle:vertical:hover", text("border: 2px solid orange; height: 12px"));
-        row("QSlider#zoom_slider::handle:vertical:hover:pressed", text("border: 1px solid #5c5c5c; height: 14px"));
-
-        row("QProgressBar", text("border: 1px solid rgb(140,140,140);border-radius: 3px;text-align: center;"));
-        row("QProgressBar::chunk", text("width: 10px; margin: 1px"));
-        row("QProgressBar::chunk", text("stop: 0 rgb(171,237,172), stop: 0.3 rgb(40,210,43), stop: 0.7 "
-                                        "rgb(40,210,43), stop: 1 rgb(171,237,172)"));
-
-        row("QToolButton#menu_tool_button", text("border: 1px solid rgb(140,140,140); border-radius: 4px"));
-        row("QToolButton#menu_tool_button", gradient(245, 200));
-        row("QToolButton#menu_tool_button",
-            text("padding-left: 3px; padding-top: 3px; padding-right: 8px; padding-bottom: 3px"));
-        row("QToolButton#menu_tool_button:hover:pressed", text("border: 2px solid #8f8f91"));
-        row("QToolButton#menu_tool_button:hover:pressed", gradient(200, 245));
-        row("QToolButton#menu_tool_button:hover:pressed", text("padding: 3px 6px 1px 3px"));
-        row("QToolButton#menu_tool_button:hover", text("border: 2px solid orange"));
-        row("QToolButton#menu_tool_button:hover", gradient(255, 190));
-        row("QToolButton#menu_tool_button:hover", text("padding: 2px 7px 2px 2px"));
-        row("QToolButton#menu_tool_button::menu-indicator", text("subcontrol-position: bottom right"));
-        row("QToolButton#menu_tool_button::menu-indicator:pressed", text("top: 1px; left: 1px"));
-
-        row("TroubleShootingItem[is_alert=\"true\"]",
-            text("border-radius: 5px; border-width: 3px; padding: 4px; border-style: outset; "
-                 "border-color: #660000; background-color: #ffffcc"));
-        row("TroubleShootingItem[is_alert=\"false\"]", text("border-style: none; background: transparent"));
-        row(".QTextEdit#segedit_instructions", text("background: rgba(255,255,255,0); border-style: none"));
-        row("QLabel#padded_label", text("margin-left: 5px; margin-right: 5px"));
-    }
-    void sheetHoldsEveryRule()
-    {
-        QFETCH(QString, selector);
-        QFETCH(QString, property);
-        Window w;
-        const QHash<QString, QString> rules = rulesBySelector(w.window.styleSheet());
-        const QString name = squeezed(selector);
-        QVERIFY2(rules.contains(name), qPrintable(QStringLiteral("no rule for ") + selector));
-        QVERIFY2(rules.value(name).contains(squeezed(property)),
-                 qPrintable(selector + QStringLiteral(" lacks ") + property + QStringLiteral("; has: ")
-                            + rules.value(name)));
-    }
-
-    // The family rules come in the order that lets a later, more particular button win
-    // over CustomToolButton, and the sheet starts with the font size.
-    void ruleOrderKeepsTheParticularButtonsLast()
-    {
-        Window w;
-        const QString sheet = squeezed(w.window.styleSheet());
-        QVERIFY(sheet.startsWith(QStringLiteral("*{font-size:11px;}")));
-        const auto at = [&](const char* s) { return sheet.indexOf(QString::fromLatin1(s) + QLatin1Char('{')); };
-        QVERIFY(at("QPushButton") < at("CustomToolButton"));
-        QVERIFY(at("CustomToolButton") < at("CustomToolButton#center_text"));
-        QVERIFY(at("CustomToolButton#wide_button_99") < at("WizardButton"));
-        QVERIFY(at("WizardButton") < at("CustomToolButton#control_flow_button"));
-        QVERIFY(at("CustomToolButton#control_flow_button") < at(".QLabel#wizard_page_title_label"));
-    }
-
     // A mistyped brace or property makes Qt drop the whole sheet with a warning.
-    void sheetParsesOnEveryWidget()
+    void sheetParsesWithoutAWarning()
     {
         parseComplaints.clear();
         const QtMessageHandler previous = qInstallMessageHandler(recordParseComplaints);
@@ -257,8 +394,9 @@ private slots:
             Window w;
             w.window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-            for (int page : {0, 1, 2, 18}) {
-                w.window.model()->setWizardPage(WizardPageIdType(page));
+            for (WizardPageIdType page : {WizardPageIdType::LoadImage, WizardPageIdType::BatchProcessing,
+                                          WizardPageIdType::BatchSettings, WizardPageIdType::ReviewResult}) {
+                w.window.model()->setWizardPage(page);
                 w.window.grab();
             }
         }
@@ -266,8 +404,79 @@ private slots:
         QVERIFY2(parseComplaints.isEmpty(), qPrintable(parseComplaints.join(QLatin1Char('\n'))));
     }
 
-    // The style sheet reaches the widgets: a collapsible box's content frame and a
-    // framed group box take their colours and borders from it.
+    void everyRuleChangesTheLookOfAWidgetThatExists()
+    {
+        Window w;
+        w.window.resize(1000, 760);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        // Rows of every list, so that the striped rows and the links exist.
+        MainModel* model = w.window.model();
+        for (const QString& folder : {QStringLiteral("/images"), QStringLiteral("/scans")})
+            model->recentImageDirectories().addMruItem(folder);
+        QPixmap picture(40, 30);
+        picture.fill(Qt::darkCyan);
+        model->addMruFile(QStringLiteral("/images/logo.png"), picture);
+        model->addMruSettings();
+        model->addOrOverwriteMruAdvSettings(QStringLiteral("Saved"));
+        w.window.updateWizardView();
+        for (ToggleGroupBox* box : w.window.findChildren<ToggleGroupBox*>())
+            box->setToggleState(true);
+        const QList<QWidget*> later = standIns(w.window.sideFrame());
+
+        const QString sheet = w.window.styleSheet();
+        const QList<Rule> rules = parseSheet(sheet);
+        QVERIFY(rules.size() > 20);
+        QList<QWidget*> widgets = w.window.findChildren<QWidget*>();
+        widgets.prepend(&w.window);
+        // Each widget is drawn with the sheet as its own, so that only the dropped
+        // selector differs between the two drawings.
+        w.window.setStyleSheet(QString());
+
+        QStringList failures;
+        QSet<QString> seen;
+        for (const Rule& rule : rules) {
+            for (const QString& text : rule.selectors) {
+                if (seen.contains(text))
+                    continue;
+                seen.insert(text);
+                const Selector s = parseSelector(text);
+                if (s.type.isEmpty()) {
+                    failures << text + QStringLiteral(": not a selector this test reads");
+                    continue;
+                }
+                // Widgets of exactly the named class first: a subclass may have rules of
+                // its own that cover this one.
+                QList<QWidget*> candidates;
+                for (QWidget* widget : widgets) {
+                    if (matches(s, widget, true))
+                        candidates << widget;
+                }
+                std::stable_sort(candidates.begin(), candidates.end(), [&](QWidget* a, QWidget* b) {
+                    return (QLatin1String(a->metaObject()->className()) == s.type)
+                           > (QLatin1String(b->metaObject()->className()) == s.type);
+                });
+                if (candidates.isEmpty()) {
+                    failures << text + QStringLiteral(": no widget has it");
+                    continue;
+                }
+                const bool changed = std::any_of(candidates.begin(), candidates.end(), [&](QWidget* widget) {
+                    return changesTheLook(widget, s, sheet, rules);
+                });
+                if (!changed)
+                    failures << text + QStringLiteral(": changes nothing on %1 widget(s)").arg(candidates.size());
+            }
+        }
+        qDeleteAll(later);
+        for (const QString& failure : failures)
+            qWarning("%s", qPrintable(failure));
+        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 rule(s) fail, listed above").arg(failures.size())));
+    }
+
+    // The sheet set on the window reaches the widgets: a collapsible box's content frame
+    // takes its colours and borders from it.
     void boxesAreFramedByTheSheet()
     {
         Window w;
@@ -304,10 +513,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         for (ToggleGroupBox* box : w.window.findChildren<ToggleGroupBox*>())
             box->setToggleState(true);
-        for (int page : {0, 1, 2, 3, 18}) {
-            w.window.model()->setWizardPage(WizardPageIdType(page));
+        for (WizardPageIdType page : {WizardPageIdType::LoadImage, WizardPageIdType::BatchProcessing,
+                                      WizardPageIdType::BatchSettings, WizardPageIdType::BatchSummary,
+                                      WizardPageIdType::ReviewResult}) {
+            w.window.model()->setWizardPage(page);
             QApplication::processEvents();
-            const QString name = QStringLiteral("/window_page_%1.png").arg(page, 2, 10, QLatin1Char('0'));
+            const QString name = QStringLiteral("/window_page_%1.png").arg(int(page), 2, 10, QLatin1Char('0'));
             QVERIFY(w.window.grab().save(folder + name));
         }
     }

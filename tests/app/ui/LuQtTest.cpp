@@ -100,11 +100,11 @@ private slots:
         QCOMPARE(w.window.pages().size(), ContentManager::kPageCount);
         QCOMPARE(w.window.pageStack()->count(), ContentManager::kPageCount);
         for (int n = 0; n < ContentManager::kPageCount; ++n) {
-            QCOMPARE(w.window.pages().at(n)->pageId(), n);
+            QCOMPARE(w.window.pages().at(n)->pageId(), WizardPageIdType(n));
             QCOMPARE(w.window.scrollAreas().at(n)->widget(), w.window.pages().at(n));
             QCOMPARE(w.window.pageStack()->widget(n), w.window.scrollAreas().at(n));
             QCOMPARE(w.window.pages().at(n)->buttons().size(),
-                     w.window.model()->contentManager()->page(n)->choices.size());
+                     w.window.model()->contentManager()->page(WizardPageIdType(n))->choices.size());
         }
         QCOMPARE(w.window.pageStack()->currentIndex(), 0);
     }
@@ -314,7 +314,7 @@ private slots:
         QTest::qWait(200);
         QVERIFY(w.dialogs->asked.isEmpty());
         // On the start page's Browse choice it opens the file dialog.
-        WizardButton* browse = w.window.pages().at(0)->buttons().at(0);
+        WizardButton* browse = w.window.page(WizardPageIdType::LoadImage)->buttons().at(int(LoadImageChoice::Browse));
         browse->setFocus();
         QTest::keyClick(browse, Qt::Key_Return);
         QTRY_COMPARE(w.dialogs->asked, QStringList{QStringLiteral("open:Open Image")});
@@ -454,7 +454,7 @@ private slots:
         ToggleGroupBox* box = w.window.batchLogBox();
         QTextEdit* log = w.window.batchLogView();
         QVERIFY(box && log);
-        WizardPage* summary = w.window.pages().value(int(WizardPageIdType::BatchSummary));
+        WizardPage* summary = w.window.page(WizardPageIdType::BatchSummary);
         QVERIFY(summary && summary->isAncestorOf(log));
         QCOMPARE(log->parentWidget(), box->contentFrame());
         QVERIFY(log->isReadOnly());

@@ -51,7 +51,7 @@ private slots:
         for (WizardPage* page : window.pages()) {
             if (page->buttons().isEmpty())
                 continue;
-            window.pageStack()->setCurrentIndex(page->pageId());
+            window.pageStack()->setCurrentIndex(int(page->pageId()));
             QCoreApplication::processEvents();
             for (WizardButton* button : page->buttons()) {
                 QLabel* icon = button->iconLabel();
@@ -59,14 +59,14 @@ private slots:
                 // An empty frame is one flat colour inside; a drawing has many.
                 const int colours = coloursInside(icon->grab());
                 QVERIFY2(colours >= 12, qPrintable(QStringLiteral("page %1 choice %2: %3 colours")
-                                                       .arg(page->pageId())
+                                                       .arg(int(page->pageId()))
                                                        .arg(button->index())
                                                        .arg(colours)));
                 ++frames;
             }
             if (!shotDir.isEmpty()) {
                 QDir().mkpath(shotDir);
-                const QString name = QStringLiteral("choices_page_%1.png").arg(page->pageId(), 2, 10, QChar('0'));
+                const QString name = QStringLiteral("choices_page_%1.png").arg(int(page->pageId()), 2, 10, QChar('0'));
                 QVERIFY(page->grab().save(QDir(shotDir).filePath(name)));
             }
         }

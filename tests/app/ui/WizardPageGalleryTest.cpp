@@ -39,11 +39,11 @@ private slots:
   }
 
   void everyPageFitsTheSideBar_data() {
-    QTest::addColumn<int>("pageId");
-    for (int id = 0; id < ContentManager::kPageCount; ++id) QTest::addRow("page %02d", id) << id;
+    QTest::addColumn<WizardPageIdType>("pageId");
+    for (int id = 0; id < ContentManager::kPageCount; ++id) QTest::addRow("page %02d", id) << WizardPageIdType(id);
   }
   void everyPageFitsTheSideBar() {
-    QFETCH(int, pageId);
+    QFETCH(WizardPageIdType, pageId);
     ContentManager content;
     const WizardPageContent* record = content.page(pageId);
 
@@ -83,7 +83,7 @@ private slots:
     const QString dir = qEnvironmentVariable("LUAR_SHOT_DIR");
     if (!dir.isEmpty()) {
       QDir().mkpath(dir);
-      QVERIFY(shot.save(QDir(dir).filePath(QString("wizard_page_%1.png").arg(pageId, 2, 10, QChar('0')))));
+      QVERIFY(shot.save(QDir(dir).filePath(QString("wizard_page_%1.png").arg(int(pageId), 2, 10, QChar('0')))));
     }
   }
 };

@@ -17,7 +17,9 @@ Q_DECLARE_METATYPE(WizardMarkState)
 
 namespace {
 
-std::unique_ptr<WizardPage> makePage(const ContentManager& content, int id, CustomHelpWidget* help = nullptr) {
+using Page = WizardPageIdType;
+
+std::unique_ptr<WizardPage> makePage(const ContentManager& content, Page id, CustomHelpWidget* help = nullptr) {
   const WizardPageContent* record = content.page(id);
   auto page = std::make_unique<WizardPage>(nullptr, id, help, record->helpPage, record->bottomStretch);
   page->setContent(*record);
@@ -60,7 +62,8 @@ class WizardPageTest : public QObject {
 private slots:
   void everyPageShowsItsRecord() {
     ContentManager content;
-    for (int id = 0; id < content.pageCount(); ++id) {
+    for (int i = 0; i < content.pageCount(); ++i) {
+      const Page id = Page(i);
       const WizardPageContent* record = content.page(id);
       auto page = makePage(content, id);
       QCOMPARE(page->objectName(), QString("wizard_page"));
@@ -86,11 +89,11 @@ private slots:
 
   void disabledLookOfPasteAndSaveIcons() {
     ContentManager content;
-    auto load = makePage(content, 0);
+    auto load = makePage(content, Page::LoadImage);
     QVERIFY(load->buttons()[1]->iconStyle().endsWith(
         " QLabel:disabled { background-image: url(:/Resources/editpaste_disabled.png); }"));
     QVERIFY(!load->buttons()[0]->iconStyle().contains("disabled"));
-    auto save = makePage(content, 17);
+    auto save = makePage(content, Page::ExportResultBasic);
     QVERIFY(save->buttons()[0]->iconStyle().contains("filesave-2.0_disabled.png"));
     load->buttons()[2]->setIconBackgroundColor("white");
     QVERIFY(load->buttons()[2]->iconLabel()->styleSheet().endsWith(
@@ -98,7 +101,7 @@ private slots:
   }
 
   void marksFollowThePageRules_data() {
-    QTest::addColumn<int>("pageId");
+    QTest::addColumn<Page>("pageId");
     QTest::addColumn<WizardMarkState>("state");
     QTest::addColumn<int>("recommended");
     QTest::addColumn<int>("selected");
@@ -116,25 +119,25 @@ private slots:
       s.quality = 0;
       s.paletteMode = 2;
     });
-    QTest::newRow("load image clears") << 0 << all << -1 << -1;
-    QTest::newRow("wizard mode advanced") << 4 << all << -1 << 2;
-    QTest::newRow("wizard mode basic") << 4 << state([](WizardMarkState& s) { s.useAdvanced = false; }) << -1 << 1;
-    QTest::newRow("image type") << 5 << all << 1 << 2;
-    QTest::newRow("image type both on one") << 5 << state([](WizardMarkState& s) {
+    QTest::newRow("load image clears") << Page::LoadImage << all << -1 << -1;
+    QTest::newRow("wizard mode advanced") << Page::WizardMode << all << -1 << 2;
+    QTest::newRow("wizard mode basic") << Page::WizardMode << state([](WizardMarkState& s) { s.useAdvanced = false; }) << -1 << 1;
+    QTest::newRow("image type") << Page::ImageType << all << 1 << 2;
+    QTest::newRow("image type both on one") << Page::ImageType << state([](WizardMarkState& s) {
       s.recommendedCategory = 1;
       s.category = 1;
     }) << 1 << 1;
-    QTest::newRow("image type none") << 5 << WizardMarkState{} << -1 << -1;
-    QTest::newRow("transparency") << 6 << all << 2 << 0;
-    QTest::newRow("photo detail") << 7 << all << -1 << 0;
-    QTest::newRow("logo aa quality") << 8 << state([](WizardMarkState& s) { s.quality = 1; }) << -1 << 1;
-    QTest::newRow("logo quality") << 9 << state([](WizardMarkState& s) { s.quality = 2; }) << -1 << 2;
-    QTest::newRow("color mode") << 10 << all << -1 << 2;
-    QTest::newRow("auto-detect category marks nothing") << 5 << state([](WizardMarkState& s) { s.category = 3; })
+    QTest::newRow("image type none") << Page::ImageType << WizardMarkState{} << -1 << -1;
+    QTest::newRow("transparency") << Page::Transparency << all << 2 << 0;
+    QTest::newRow("photo detail") << Page::OutputDetail << all << -1 << 0;
+    QTest::newRow("logo aa quality") << Page::InputQualityBlended << state([](WizardMarkState& s) { s.quality = 1; }) << -1 << 1;
+    QTest::newRow("logo quality") << Page::InputQualityFlat << state([](WizardMarkState& s) { s.quality = 2; }) << -1 << 2;
+    QTest::newRow("color mode") << Page::ColorMode << all << -1 << 2;
+    QTest::newRow("auto-detect category marks nothing") << Page::ImageType << state([](WizardMarkState& s) { s.category = 3; })
                                                         << -1 << -1;
   }
   void marksFollowThePageRules() {
-    QFETCH(int, pageId);
+    QFETCH(Page, pageId);
     QFETCH(WizardMarkState, state);
     QFETCH(int, recommended);
     QFETCH(int, selected);
@@ -156,7 +159,8 @@ private slots:
 
   void pagesWithoutRulesKeepTheirMarks() {
     ContentManager content;
-    for (int id : {1, 3, 16, 17, 18}) {
+    for (Page id : {Page::BatchProcessing, Page::BatchSummary, Page::ExportResultAdvanced, Page::ExportResultBasic,
+                    Page::ReviewResult}) {
       auto page = makePage(content, id);
       page->setSelectedButton(0);
       page->setRecommendedButton(0);
@@ -169,7 +173,7 @@ private slots:
 
   void markedChoiceTakesTheFocus() {
     ContentManager content;
-    auto page = makePage(content, 7);
+    auto page = makePage(content, Page::OutputDetail);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     page->activateWindow();
@@ -185,7 +189,7 @@ private slots:
 
   void hoverPreviewsFireInOrder() {
     ContentManager content;
-    auto page = makePage(content, 5);
+    auto page = makePage(content, Page::ImageType);
     QSignalSpy spy(page.get(), &WizardPage::choiceHovered);
     QSignalSpy buttonSpy(page->buttons()[2], &WizardButton::hoveredWithButtonId);
     for (WizardButton* b : page->buttons()) {
@@ -204,7 +208,7 @@ private slots:
 
   void clicksCarryTheChoiceIndex() {
     ContentManager content;
-    auto page = makePage(content, 10);
+    auto page = makePage(content, Page::ColorMode);
     page->show();
     QSignalSpy spy(page.get(), &WizardPage::choiceClicked);
     QTest::mouseClick(page->buttons()[2], Qt::LeftButton);
@@ -217,9 +221,9 @@ private slots:
   void helpButtonOpensThePagesHelp() {
     ContentManager content;
     CustomHelpWidget help(nullptr);
-    const WizardPageContent* record = content.page(4);
+    const WizardPageContent* record = content.page(Page::WizardMode);
     // The page names a help file the panel holds.
-    WizardPage page(nullptr, 4, &help, "wizard_overview.html", record->bottomStretch);
+    WizardPage page(nullptr, Page::WizardMode, &help, "wizard_overview.html", record->bottomStretch);
     page.setContent(*record);
     page.show();
     QSignalSpy spy(&page, &WizardPage::helpOpenChanged);
@@ -236,13 +240,13 @@ private slots:
   }
 
   void helpButtonTextOrIconOnly() {
-    WizardPage labelled(nullptr, 4, nullptr, QString(), 0);
+    WizardPage labelled(nullptr, Page::WizardMode, nullptr, QString(), 0);
     QCOMPARE(labelled.helpButton()->text(), QString("Help "));
     QVERIFY(labelled.helpButton()->isCheckable());
 
     BlankHelpTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    WizardPage iconOnly(nullptr, 4, nullptr, QString(), 0);
+    WizardPage iconOnly(nullptr, Page::WizardMode, nullptr, QString(), 0);
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(iconOnly.helpButton()->text().isEmpty());
     QCOMPARE(iconOnly.helpButton()->size(), QSize(26, 22));
@@ -253,7 +257,7 @@ private slots:
     ContentManager content;
     CustomHelpWidget help(nullptr);
     help.showPage("wizard_overview.html");
-    auto working = makePage(content, 20, &help);
+    auto working = makePage(content, Page::Working, &help);
     working->setMarkStateSource([] {
       WizardMarkState s;
       s.helpOpen = true;
@@ -268,8 +272,8 @@ private slots:
   void keysStopAtThePage() {
     ContentManager content;
     KeyRecorder parent;
-    const WizardPageContent* record = content.page(5);
-    auto* page = new WizardPage(&parent, 5, nullptr, record->helpPage, record->bottomStretch);
+    const WizardPageContent* record = content.page(Page::ImageType);
+    auto* page = new WizardPage(&parent, Page::ImageType, nullptr, record->helpPage, record->bottomStretch);
     page->setContent(*record);
     parent.show();
     QTest::keyClick(page, Qt::Key_Escape);

@@ -1,0 +1,275 @@
+// The window's questions and dialogs: the message boxes and questions the model asks,
+// the file and folder dialogs behind the try* slots, the About box, the reset of every
+// setting and list, and the language choice.
+#include "LuQt.h"
+
+#include "AppSettings.h"
+#include "BatchModel.h"
+#include "LanguageDialog.h"
+#include "LuMainView.h"
+#include "LuQtDialogs.h"
+#include "LuStartup.h"
+#include "LinkListWidget.h"
+#include "MainModel.h"
+#include "MostRecentDirectoriesWidget.h"
+#include "MostRecentFilesWidget.h"
+#include "QuickSaveWidget.h"
+#include "ToggleGroupBox.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+
+void LuQt::showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                          const QString& detailedText, QMessageBox::StandardButtons buttons)
+{
+    messageBox_->setIcon(icon);
+    messageBox_->setWindowTitle(title);
+    messageBox_->setText(text);
+    messageBox_->setDetailedText(detailedText);
+    messageBox_->setStandardButtons(buttons);
+    dialogs_->runMessageBox(messageBox_);
+}
+
+int LuQt::askOverwrite(const QString& fileListText)
+{
+    overwriteBox_->setIcon(QMessageBox::Question);
+    overwriteBox_->setWindowTitle(tr("Overwrite Existing File(s)?"));
+    overwriteBox_->setText(tr("Some file(s) already exist. How would you like to proceed?"));
+    overwriteBox_->setDetailedText(fileListText);
+    // The box is reused: the button clicked last time would otherwise keep the focus
+    // and answer Return, so Skip is made the default again each time.
+    overwriteBox_->setDefaultButton(skipButton_);
+    skipButton_->setFocus();
+    dialogs_->runMessageBox(overwriteBox_);
+    QAbstractButton* clicked = overwriteBox_->clickedButton();
+    if (clicked == overwriteButton_)
+        return 0;
+    if (clicked == skipButton_)
+        return 1;
+    return 2;
+}
+
+void LuQt::warnOnBitmapSaveWithFlatten()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Will Flatten Image"),
+                    tr("Your result may contain transparency but your selected export format does not support "
+                       "transparency.\n\nPlease choose PNG for transparent bitmap output."),
+                    QMessageBox::Ok, this);
+    dialogs_->runMessageBox(&box);
+}
+
+QMessageBox::StandardButton LuQt::askMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, this);
+    box.setDefaultButton(defaultButton);
+    dialogs_->runMessageBox(&box);
+    if (QAbstractButton* clicked = box.clickedButton())
+        return box.standardButton(clicked);
+    return QMessageBox::NoButton;
+}
+
+QString LuQt::askText(const QString& title, const QString& label, const QString& proposal, bool* accepted)
+{
+    return dialogs_->text(this, title, label, proposal, accepted);
+}
+
+QString LuQt::askSaveFileName(const QString& title, const QString& proposedName, const QString& filter)
+{
+    return dialogs_->saveFileName(this, title, proposedName, filter);
+}
+
+void LuQt::showProcessingRefusal()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Cannot Open Image While Processing"),
+                    tr("You are current processing another image.\n\nIf you wish to load a new image, please "
+                       "cancel the current job first."),
+                    QMessageBox::Ok, this);
+    dialogs_->runMessageBox(&box);
+}
+
+void LuQt::tryBrowsingForFile()
+{
+    if (model_->isBatchMode())
+        return;
+    if (!model_->isTaskIdle()) {
+        showProcessingRefusal();
+        return;
+    }
+    QString name = dialogs_->openFileName(this, tr("Open Image"), model_->currentDirectory(), imageFileFilter());
+    loadImage(name);
+}
+
+QString LuQt::imageFilePatterns()
+{
+    return QStringLiteral("*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.gif *.psd *.jp2 *.pcx *.ppm *.pnm *.pgm *.pbm *.tga "
+                          "*.jng *.mng *.xpm");
+}
+
+QString LuQt::imageFileFilter()
+{
+    return QStringLiteral("All Image Formats (") + imageFilePatterns()
+           + QStringLiteral(");;BMP: Bitmap (*.bmp *.ppm);;GIF: Graphics Interchange Format (*.gif);;JPG: Joint "
+                            "Photography Experts Group (*.jpg *.jpeg);;PNG: Portable Network Graphics (*.png *.jng);;"
+                            "PSD: Photoshop Document (*.psd);;TIF: Tagged Image Format (*.tif *.tiff)");
+}
+
+void LuQt::tryCopyFromClipboard()
+{
+    model_->setImageFromClipboard();
+}
+
+void LuQt::tryAddBatchFiles()
+{
+    if (!model_->isTaskIdle()) {
+        showProcessingRefusal();
+        return;
+    }
+    const QStringList names = dialogs_->openFileNames(this, tr("Add Images"), model_->currentDirectory(),
+                                                      imageFileFilter());
+    if (!names.isEmpty())
+        addBatchImages(names);
+}
+
+// Images chosen or dropped for the batch: the folder of the first becomes the current
+// and the most recent image folder.
+void LuQt::addBatchImages(const QStringList& names)
+{
+    const QString folder = QFileInfo(names.first()).absolutePath();
+    model_->setCurrentDirectory(folder);
+    model_->recentImageDirectories().addMruItem(folder);
+    model_->batchModel()->addImageFilenames(names);
+}
+
+void LuQt::tryBrowseForBatchExportDirectory(const QString& startDirectory)
+{
+    const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
+    if (!folder.isEmpty())
+        model_->batchModel()->setBatchExportDirectory(folder);
+}
+
+void LuQt::tryBrowseForTargetDirectory(const QString& startDirectory)
+{
+    const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
+    if (!folder.isEmpty())
+        emit targetDirectoryChanged(folder);
+}
+
+void LuQt::tryQuickSave(const QString& base, const QStringList& extensions)
+{
+    QStringList names;
+    for (const QString& extension : extensions)
+        names << base + extension;
+    model_->saveVectorFiles(names);
+}
+
+void LuQt::tryBrowsingMruDirectory(int index)
+{
+    const QStringList& folders = model_->recentImageDirectories().items;
+    if (index < 0 || index >= folders.size())
+        return;
+    model_->setCurrentDirectory(folders.at(index));
+    tryBrowsingForFile();
+}
+
+void LuQt::tryLoadingMruFile(int index)
+{
+    QString name = model_->recentFileNames().value(index);
+    loadImage(name);
+}
+
+void LuQt::tryAddingBatchFileFromMruDirectory(int index)
+{
+    const QStringList& folders = model_->recentImageDirectories().items;
+    if (index < 0 || index >= folders.size())
+        return;
+    model_->setCurrentDirectory(folders.at(index));
+    tryAddBatchFiles();
+}
+
+void LuQt::loadImage(QString& fileName)
+{
+    if (!fileName.isEmpty())
+        model_->setImageFilename(fileName);
+}
+
+void LuQt::checkLoadFromArgs()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        QString name = arguments.at(1);
+        loadImage(name);
+    }
+}
+
+void LuQt::showAboutBox()
+{
+    QMessageBox box(this);
+    box.setWindowTitle(tr("About"));
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    box.setText(productTitle() + QStringLiteral(" v") + versionText() + QStringLiteral("\n\n")
+                + tr("Made by Lumetra (%1).").arg(makerHost()) + QStringLiteral("\n\n")
+                + tr("This program uses these libraries:") + QLatin1Char('\n')
+                + tr("ImageMagick, for reading images") + QLatin1Char('\n')
+                + tr("LAPACK with BLAS, for linear algebra") + QLatin1Char('\n')
+                + tr("ANN, for nearest-neighbour searches"));
+    box.setStandardButtons(QMessageBox::Ok);
+    dialogs_->runMessageBox(&box);
+}
+
+void LuQt::resetEverything()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Reset Everything"),
+                    tr("Are you sure that you would like to reset all settings, saved configurations and "
+                       "most-recently-used lists to their factory defaults?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    dialogs_->runMessageBox(&box);
+    if (!box.clickedButton() || box.standardButton(box.clickedButton()) != QMessageBox::Yes)
+        return;
+    // The boxes go back to the working directory first, so that the recent folders they
+    // add it to are emptied with the other lists.
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        box->resetToDefaults();
+    model_->clearAllMru();
+    model_->reset(true, true, true);
+    // The auto-update boxes checked and the skip box unchecked: each box's default, kept
+    // also for boxes whose page does not carry them, so that they are saved that way.
+    for (const CheckBoxSetting& setting : checkBoxSettings()) {
+        storedCheckBoxValues_.insert(setting.key, setting.byDefault);
+        if (setting.box)
+            setting.box->setChecked(setting.byDefault);
+    }
+    for (ToggleGroupBox* box : {static_cast<ToggleGroupBox*>(recentDirectoriesWidget_),
+                                static_cast<ToggleGroupBox*>(recentImagesWidget_),
+                                static_cast<ToggleGroupBox*>(recentBasicSettingsWidget_), savedSettingsBox_}) {
+        if (box)
+            box->resetToDefaults();
+    }
+    view_->pathsBox()->setChecked(false);
+    updateWizardView();
+}
+
+void LuQt::showLanguageDialog()
+{
+    const std::unique_ptr<QSettings> store = AppSettings::open();
+    store->beginGroup(QStringLiteral("Language"));
+    const int oldCode = store->value(QStringLiteral("code"), 0).toInt();
+    // A code this program does not know shows as English, the language it runs in then.
+    languageDialog_->setCurrentLanguageId(oldCode >= 0 && oldCode <= 4 ? oldCode : 0);
+    languageDialog_->resetFocus();
+    if (dialogs_->runDialog(languageDialog_) == QDialog::Accepted) {
+        const int newCode = languageDialog_->currentLanguageId();
+        if (newCode >= 0) {
+            store->setValue(QStringLiteral("code"), newCode);
+            store->sync();
+            if (newCode != oldCode)
+                LuStartup::requestRestart();
+        }
+    }
+    store->endGroup();
+}

@@ -1,0 +1,158 @@
+// The window's settings in group "LuQt" (geometry, maximized state, the auto-update
+// and skip-review check boxes), the model's settings, and the save boxes' and
+// collapsible boxes' own keys.
+#include "LuQt.h"
+
+#include "AppSettings.h"
+#include "ExportOptionsWidget.h"
+#include "LinkListWidget.h"
+#include "MainModel.h"
+#include "MostRecentDirectoriesWidget.h"
+#include "MostRecentFilesWidget.h"
+#include "QuickSaveWidget.h"
+#include "ToggleGroupBox.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+const QSize kDefaultWindowSize(890, 685);
+const QPoint kDefaultWindowPosition(100, 10);
+// The part of the title strip that must lie on a screen for the user to grab the window.
+constexpr int kGrabbableStrip = 40;
+
+} // namespace
+
+QRect LuQt::placeOnScreen(const QRect& wanted, const QList<QRect>& availableAreas)
+{
+    if (availableAreas.isEmpty())
+        return wanted;
+    const QRect strip(wanted.left(), wanted.top(), wanted.width(), kGrabbableStrip);
+    for (const QRect& area : availableAreas) {
+        const QRect seen = area.intersected(strip);
+        if (seen.width() >= std::min(kGrabbableStrip * 2, wanted.width()) && seen.height() > 0)
+            return wanted;
+    }
+    // Move it onto the area nearest to where it was stored, keeping its size.
+    const QRect* best = &availableAreas.first();
+    qint64 bestDistance = -1;
+    for (const QRect& area : availableAreas) {
+        const QPoint d = area.center() - wanted.center();
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (bestDistance < 0 || distance < bestDistance) {
+            bestDistance = distance;
+            best = &area;
+        }
+    }
+    QRect placed = wanted;
+    const int x = std::clamp(wanted.left(), best->left(), std::max(best->left(), best->right() + 1 - wanted.width()));
+    const int y = std::clamp(wanted.top(), best->top(), std::max(best->top(), best->bottom() + 1 - wanted.height()));
+    placed.moveTopLeft(QPoint(x, y));
+    return placed;
+}
+
+void LuQt::loadSettings()
+{
+    const std::unique_ptr<QSettings> opened = AppSettings::open();
+    QSettings& store = *opened;
+    store.beginGroup(QStringLiteral("LuQt"));
+    QSize size = store.value(QStringLiteral("size"), kDefaultWindowSize).toSize();
+    size = size.expandedTo(QSize(kMinimumWidth, kMinimumHeight));
+    QPoint position = store.value(QStringLiteral("pos"), kDefaultWindowPosition).toPoint();
+    position.setX(std::max(0, position.x()));
+    position.setY(std::max(0, position.y()));
+    const bool maximized = store.value(QStringLiteral("is_maximized"), false).toBool();
+    for (const CheckBoxSetting& setting : checkBoxSettings()) {
+        const bool checked = store.value(setting.key, setting.byDefault).toBool();
+        storedCheckBoxValues_.insert(setting.key, checked);
+        if (setting.box)
+            setting.box->setChecked(checked);
+    }
+    store.endGroup();
+    model_->loadSettings(store);
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        box->loadSettings(store, prefix);
+    loadBoxStates(store);
+
+    QList<QRect> areas;
+    for (QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    setGeometry(placeOnScreen(QRect(position, size), areas));
+    if (maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void LuQt::saveSettings() const
+{
+    const std::unique_ptr<QSettings> opened = AppSettings::open();
+    QSettings& store = *opened;
+    store.beginGroup(QStringLiteral("LuQt"));
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    store.setValue(QStringLiteral("size"), normal.size());
+    store.setValue(QStringLiteral("pos"), normal.topLeft());
+    store.setValue(QStringLiteral("is_maximized"), isMaximized());
+    for (const CheckBoxSetting& setting : checkBoxSettings()) {
+        const bool checked = setting.box ? setting.box->isChecked()
+                                         : storedCheckBoxValues_.value(setting.key, setting.byDefault);
+        store.setValue(setting.key, checked);
+    }
+    store.endGroup();
+    model_->saveSettings(store);
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        box->saveSettings(store, prefix);
+    saveBoxStates(store);
+}
+
+// The Quick Save boxes keep their state, format and folder under these prefixes.
+QList<std::pair<QuickSaveWidget*, QString>> LuQt::quickSaveBoxes() const
+{
+    QList<std::pair<QuickSaveWidget*, QString>> boxes;
+    if (basicQuickSave_)
+        boxes.append({basicQuickSave_, QStringLiteral("classic_quick_save_widget")});
+    if (advancedQuickSave_)
+        boxes.append({advancedQuickSave_, QStringLiteral("adv_quick_save_widget")});
+    return boxes;
+}
+
+QList<LuQt::CheckBoxSetting> LuQt::checkBoxSettings() const
+{
+    return {{QStringLiteral("auto_palette"), paletteAutoUpdateBox_, true},
+            {QStringLiteral("auto_segment"), segmentationAutoUpdateBox_, true},
+            {QStringLiteral("auto_contour"), contoursAutoUpdateBox_, true},
+            {QStringLiteral("skip_trouble_shooting"), skipReviewBox_, false}};
+}
+
+// Whether each collapsible box is open, under the box's own name in the window's store.
+QList<std::pair<ToggleGroupBox*, QString>> LuQt::collapsibleBoxes() const
+{
+    return {{recentDirectoriesWidget_, QStringLiteral("most_recent_dirs_widget")},
+            {recentImagesWidget_, QStringLiteral("most_recent_files_widget")},
+            {batchRecentDirectoriesWidget_, QStringLiteral("batch_most_recent_dirs_widget")},
+            {batchExportOptions_, QStringLiteral("batch_export_options_widget")},
+            {basicExportOptions_, QStringLiteral("classic_export_options_widget")},
+            {advancedExportOptions_, QStringLiteral("adv_export_options_widget")},
+            {recentBasicSettingsWidget_, QStringLiteral("mru_settings_widget")},
+            {savedSettingsBox_, QStringLiteral("adv_settings_toggle_widget")},
+            {batchSavedSettingsBox_, QStringLiteral("batch_adv_settings_toggle_widget")}};
+}
+
+void LuQt::loadBoxStates(QSettings& store)
+{
+    for (const auto& [box, name] : collapsibleBoxes()) {
+        if (box)
+            box->loadSettings(store, name);
+    }
+}
+
+void LuQt::saveBoxStates(QSettings& store) const
+{
+    for (const auto& [box, name] : collapsibleBoxes()) {
+        if (box)
+            box->saveSettings(store, name);
+    }
+}

@@ -1,0 +1,250 @@
+// The window following the model: the page shown and its choice marks, the status
+// text, the control buttons' texts and states, the Working page's progress display,
+// the title with the running task's percentage, the help panel and the side bar's
+// height, and Return in the side bar.
+#include "LuQt.h"
+
+#include "ControllerState.h"
+#include "CustomHelpWidget.h"
+#include "CustomToolButton.h"
+#include "FileNameAndFormatWidget.h"
+#include "LuMainView.h"
+#include "MainModel.h"
+#include "MostRecentDirectoriesWidget.h"
+#include "MostRecentFilesWidget.h"
+#include "QuickSaveWidget.h"
+#include "VectorizationSettings.h"
+#include "WizardButton.h"
+#include "WizardPage.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+void LuQt::buildWorkingPage()
+{
+    WizardPage* working = page(WizardPageIdType::Working);
+    QVBoxLayout* area = pageWidgetArea(WizardPageIdType::Working);
+    area->addSpacing(22);
+    auto* gears = new QLabel(working);
+    gears->setPixmap(QPixmap(QStringLiteral(":/Resources/gears.png")));
+    gears->setFixedWidth(300);
+    gears->setAlignment(Qt::AlignCenter);
+    area->addWidget(gears);
+    area->addSpacing(15);
+    batchLabel_ = new QLabel(working);
+    batchLabel_->hide();
+    area->addWidget(batchLabel_);
+    batchProgressBar_ = new QProgressBar(working);
+    batchProgressBar_->hide();
+    area->addWidget(batchProgressBar_);
+    area->addSpacing(5);
+    workingTaskLabel_ = new QLabel(working);
+    area->addWidget(workingTaskLabel_);
+    taskProgressBar_ = new QProgressBar(working);
+    taskProgressBar_->setRange(0, 100);
+    area->addWidget(taskProgressBar_);
+    area->addStretch(1);
+}
+
+void LuQt::updateWizardView()
+{
+    const WizardPageIdType p = WizardPageIdType(model_->wizardPage());
+    WizardPage* shown = page(p);
+    shown->updateButtons();
+    if (p == WizardPageIdType::LoadImage) {
+        if (recentDirectoriesWidget_)
+            recentDirectoriesWidget_->updateView();
+        if (recentImagesWidget_)
+            recentImagesWidget_->updateView();
+    }
+    if (p == WizardPageIdType::WizardMode)
+        (model_->shrinkImageAsNeeded() ? view_->smallButton() : view_->largeButton())->setChecked(true);
+    if (p == WizardPageIdType::ReviewResult && !shown->buttons().isEmpty())
+        shown->buttons().first()->setFocus();
+
+    const ControllerState& engine = model_->controllerState();
+    int width = engine.labelMapWidth();
+    int height = engine.labelMapHeight();
+    if (width == 0 || height == 0) {
+        width = engine.imageWidth();
+        height = engine.imageHeight();
+    }
+    QString text;
+    if (width >= 1 && height >= 1) {
+        text = tr("%1x%2 (%3 megapixel)  ")
+                   .arg(width)
+                   .arg(height)
+                   .arg(double(width) * double(height) * 1e-6, 0, 'f', 1);
+    }
+    if (p != WizardPageIdType::LoadImage) {
+        const VectorizationSettings* s = model_->currentSettings();
+        if (s->useAdvancedMode())
+            text += tr("Advanced  ");
+        else
+            text += tr("Basic: ") + s->summaryText(QStringLiteral("  ")) + QStringLiteral("  ");
+    }
+    statusMessageLabel_->setText(text);
+    pageStack_->setCurrentIndex(int(p));
+}
+
+void LuQt::qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next)
+{
+    switch (startOver) {
+    case StartOverButtonType::ResetDisabled:
+    case StartOverButtonType::Reset:
+        startOverButton_->setText(tr("  &Reset"));
+        startOverButton_->setIcon(undoIcon_);
+        break;
+    case StartOverButtonType::StartPageDisabled:
+    case StartOverButtonType::StartPage:
+        startOverButton_->setText(tr("Sta&rt Page"));
+        startOverButton_->setIcon(startIcon_);
+        break;
+    }
+    startOverButton_->setEnabled(startOver != StartOverButtonType::ResetDisabled
+                                 && startOver != StartOverButtonType::StartPageDisabled);
+
+    switch (back) {
+    case BackButtonType::BackDisabled:
+    case BackButtonType::Back:
+        backButton_->setText(tr("  &Back"));
+        backButton_->setIcon(backIcon_);
+        break;
+    case BackButtonType::Revert:
+        backButton_->setText(tr("  Re&vert"));
+        backButton_->setIcon(undoIcon_);
+        break;
+    case BackButtonType::Cancel:
+        backButton_->setText(tr("  &Cancel"));
+        backButton_->setIcon(cancelIcon_);
+        break;
+    case BackButtonType::CancellingDisabled:
+        backButton_->setText(tr(" Cancelling"));
+        backButton_->setIcon(cancelIcon_);
+        break;
+    }
+    backButton_->setEnabled(back != BackButtonType::BackDisabled && back != BackButtonType::CancellingDisabled);
+
+    switch (next) {
+    case NextButtonType::NextDisabled:
+    case NextButtonType::Next:
+        nextButton_->setText(tr("  &Next"));
+        nextButton_->setIcon(nextIcon_);
+        break;
+    case NextButtonType::Update:
+        nextButton_->setText(tr(" &Update"));
+        nextButton_->setIcon(redoIcon_);
+        break;
+    }
+    nextButton_->setEnabled(next != NextButtonType::NextDisabled);
+}
+
+void LuQt::qtWizardPageChanged()
+{
+    // The auto-update boxes of the advanced pages are enabled and triggered here once
+    // those pages carry their settings widgets.
+}
+
+void LuQt::updateZoomMessage(qreal scale)
+{
+    zoomLabel_->setText(QStringLiteral("%1%").arg(scale * 100, 0, 'f', 0));
+}
+
+void LuQt::updateWindowTitle(QString imageName)
+{
+    storedTitle_ = imageName.isEmpty() ? productTitle() : imageName + QStringLiteral(" - ") + productTitle();
+    setWindowTitle(storedTitle_);
+}
+
+void LuQt::updateWindowTitle(int percent)
+{
+    // A percentage queued before the task ended arrives after it; it must not stay in the title.
+    const bool running = !model_->isTaskIdle();
+    setWindowTitle(percent == 0 || !running ? storedTitle_
+                                            : QString::number(percent) + QStringLiteral("% - ") + storedTitle_);
+}
+
+void LuQt::updateBatchProgress(int current, int count)
+{
+    batchLabel_->setText(tr("Processing image %1 of %2...").arg(current + 1).arg(count));
+    // No images: an empty bar rather than a division by zero.
+    batchProgressBar_->setValue(count > 0 ? int(std::floor(current * 100.0 / count + 0.5)) : 0);
+}
+
+void LuQt::setIsBatchMode(bool on)
+{
+    batchProgressBar_->setVisible(on);
+    batchLabel_->setVisible(on);
+}
+
+void LuQt::setHelpVisible(bool visible)
+{
+    if (visible) {
+        page(WizardPageIdType(model_->wizardPage()))->seekHelp();
+    }
+    helpPanel_->setVisible(visible);
+}
+
+void LuQt::resizeSideBar()
+{
+    const int h = std::min(centralWidget_->height(), sideBarHeightLimit_);
+    helpPanel_->setFixedHeight(h);
+    sideFrame_->setFixedHeight(h);
+}
+
+void LuQt::enterPressed()
+{
+    for (CustomToolButton* button : {nextButton_, backButton_, startOverButton_}) {
+        if (button->hasFocus()) {
+            button->animateClick();
+            return;
+        }
+    }
+    // The side bar's Return shortcut reaches here before the Quick Save name field sees the key.
+    for (QuickSaveWidget* box : {advancedQuickSave_, basicQuickSave_}) {
+        if (box && box->fileNameWidget()->nameField()->hasFocus()) {
+            box->returnInNameField();
+            return;
+        }
+    }
+    for (WizardButton* button : page(WizardPageIdType(model_->wizardPage()))->buttons()) {
+        if (button->hasFocus()) {
+            button->animateClick();
+            return;
+        }
+    }
+}
+
+void LuQt::resizeEvent(QResizeEvent* event)
+{
+    resizeSideBar();
+    QMainWindow::resizeEvent(event);
+}
+
+void LuQt::showEvent(QShowEvent* event)
+{
+    resizeSideBar();
+    QMainWindow::showEvent(event);
+}
+
+bool LuQt::isNextButtonVisible() const
+{
+    return nextButton_->isVisible();
+}
+
+bool LuQt::isBackButtonVisible() const
+{
+    return backButton_->isVisible();
+}
+
+void LuQt::setTaskProgressRange(int minimum, int maximum)
+{
+    taskProgressBar_->setRange(minimum, maximum);
+}
