@@ -385,59 +385,62 @@ void MainModel::processButtonPress(int id)
     VectorizationSettings* s = currentSettings_;
     switch (WizardPageIdType(wizardPage_)) {
     case Page::LoadImage:
-        if (id == 0)
+        if (id == int(LoadImageChoice::Browse))
             window->tryBrowsingForFile();
-        else if (id == 1)
+        else if (id == int(LoadImageChoice::Paste))
             window->tryCopyFromClipboard();
-        else if (id == 2) {
+        else if (id == int(LoadImageChoice::Batch)) {
             setIsBatchMode(true);
             processNextPress();
         }
         break;
     case Page::BatchProcessing:
-        if (id == 0)
+        if (id == int(BatchProcessingChoice::AddImages))
             window->tryAddBatchFiles();
         break;
     case Page::BatchSummary:
-        if (id == 0)
+        if (id == int(BatchSummaryChoice::OpenExportFolder))
             openWithShell(batchModel_->exportDirectory());
         break;
     case Page::WizardMode:
-        if (id == 0) {
+        if (id == int(WizardModeChoice::FullyAutomatic)) {
             runFullyAutomatic();
-        } else if (id == 1 || id == 2) {
-            s->setUseAdvancedMode(id == 2);
+        } else if (id == int(WizardModeChoice::Basic) || id == int(WizardModeChoice::Advanced)) {
+            s->setUseAdvancedMode(id == int(WizardModeChoice::Advanced));
             emit wizardPageChanged();
             processNextPress();
         }
         break;
     case Page::ImageType:
-        if (id == 0) {
-            s->setImageCategory(0);
+        // The choices are the categories, in their order.
+        if (id == LuImageCategoryPhoto) {
+            s->setImageCategory(LuImageCategoryPhoto);
             s->setPaletteMode(LuPaletteModeFlexible);
-        } else if (id == 1 || id == 2) {
+        } else if (id == LuImageCategoryLogoBlended || id == LuImageCategoryLogoFlat) {
             s->setImageCategory(id);
         }
         processNextPress();
         break;
     case Page::Transparency:
-        if (id == 0)
+        if (id == int(TransparencyChoice::Preserve))
             setFlattenImage(FlattenImageCommandType::Preserve);
-        else if (id == 1)
+        else if (id == int(TransparencyChoice::FlattenToWhite))
             setFlattenImage(FlattenImageCommandType::FlattenToWhite);
-        else if (id == 2)
+        else if (id == int(TransparencyChoice::FlattenToCustom))
             setFlattenImage(FlattenImageCommandType::FlattenToCustom, customFlattenColor);
         processNextPress();
         break;
     case Page::OutputDetail:
     case Page::InputQualityBlended:
     case Page::InputQualityFlat:
-        if (id >= 0 && id <= 2)
+        // The choices are the qualities, high to low.
+        if (id >= LuQualityHigh && id <= LuQualityLow)
             s->setImageQuality(id);
         processNextPress();
         break;
     case Page::ColorMode:
-        if (id >= 0 && id <= 2)
+        // The choices are the palette modes, in their order.
+        if (id >= LuPaletteModeTwoColors && id <= LuPaletteModeFlexible)
             s->setPaletteMode(id);
         processNextPress();
         break;
@@ -445,7 +448,7 @@ void MainModel::processButtonPress(int id)
     case Page::ReviewResult: processNextPress(); break;
     case Page::ExportResultAdvanced:
     case Page::ExportResultBasic:
-        if (id == 0)
+        if (id == int(ExportResultChoice::SaveAs))
             trySaveAsSingleFile();
         break;
     default: break;

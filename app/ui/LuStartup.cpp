@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QSplashScreen>
+#include <QTimer>
 #include <QTranslator>
 
 QString LuStartup::languageSuffixForCode(int code)
@@ -97,10 +98,13 @@ int LuStartup::run(int& argc, char** argv, const PassHook& hook)
             splash.show();
             QCoreApplication::processEvents();
 
-            // Only the first pass opens the image named on the command line.
-            LuQt window(nullptr, {}, pass == 0);
+            LuQt window(nullptr, {}, false);
             window.show();
             splash.finish(&window);
+            // Only the first pass opens the image named on the command line, once the
+            // splash is gone: a failure's message box must not open beneath it.
+            if (pass == 0)
+                QTimer::singleShot(0, &window, &LuQt::checkLoadFromArgs);
             QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
             // SIGTERM and SIGINT end the pass like a closed window.
             TerminationWatcher termination;

@@ -321,6 +321,23 @@ private slots:
         QVERIFY(!w.window.view()->pathsBox()->isChecked());
     }
 
+    // Flags stored unchecked come back checked and are saved so, also while no page
+    // shows their boxes.
+    void resetChecksTheAutoUpdateFlagsAgain()
+    {
+        const QStringList keys{QStringLiteral("LuQt/auto_palette"), QStringLiteral("LuQt/auto_segment"),
+                               QStringLiteral("LuQt/auto_contour")};
+        for (const QString& key : keys)
+            AppSettings::open()->setValue(key, false);
+        {
+            Window w;
+            w.dialogs->buttonsToClick << QStringLiteral("Yes");
+            w.window.resetEverything();
+        }
+        for (const QString& key : keys)
+            QVERIFY2(AppSettings::open()->value(key).toBool(), qPrintable(key));
+    }
+
     void savedAdvancedSettingsOverwriteInPlaceAndMoveToTheFront()
     {
         Window w;

@@ -94,6 +94,28 @@ private slots:
         QCOMPARE(w.window.windowTitle(), QStringLiteral("Lumetra Ardwen"));
     }
 
+    // While a real conversion runs the title leads with its percentage; once it has
+    // ended the title names the image alone.
+    void titleShowsThePercentageWhileATaskRuns()
+    {
+        Window w;
+        MainModel* model = w.window.model();
+        model->setImageFilename(QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png"));
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("sample-logo.png - Lumetra Ardwen"));
+
+        QStringList titles;
+        connect(&w.window, &QWidget::windowTitleChanged, this, [&titles](const QString& title) { titles << title; });
+        model->processButtonPress(int(WizardModeChoice::FullyAutomatic));
+        QVERIFY(waitUntilIdle(*model));
+        QTRY_COMPARE(model->wizardPage(), int(WizardPageIdType::ReviewResult));
+
+        const QRegularExpression running(QStringLiteral("^([1-9][0-9]?|100)% - sample-logo\\.png - Lumetra Ardwen$"));
+        QVERIFY2(std::any_of(titles.begin(), titles.end(), [&](const QString& t) { return running.match(t).hasMatch(); }),
+                 qPrintable(titles.join(QLatin1Char('\n'))));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("sample-logo.png - Lumetra Ardwen"));
+    }
+
     void pageIdsAgreeWithStackIndexes()
     {
         Window w;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
+#include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -55,6 +56,10 @@ void answerBoxes()
         for (QAbstractButton* button : box->buttons())
             buttons << button->text();
         say(QStringLiteral("BOX|%1|%2|%3").arg(box->windowTitle(), QString(box->text()).replace(QLatin1Char('\n'), QStringLiteral("\\n")), buttons.join(QLatin1Char(','))));
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QSplashScreen*>(widget) && widget->isVisible())
+                say(QStringLiteral("SPLASH SHOWN WITH BOX"));
+        }
         box->buttons().first()->click();
     });
     timer->start(20);
@@ -69,14 +74,15 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
     const int code = LuStartup::run(argc, argv, [scenario](LuQt& window, int pass) {
         // The image named on the command line loads on the engine's thread; the title
         // names it once the load has finished, which a busy machine may delay.
-        if (pass == 0 && QCoreApplication::arguments().size() > 1) {
+        answerBoxes();
+        if (pass == 0 && QCoreApplication::arguments().size() > 1
+            && QFileInfo::exists(QCoreApplication::arguments().at(1))) {
             QDeadlineTimer deadline(30000);
             while (!window.windowTitle().contains(QStringLiteral(" - ")) && !deadline.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
         say(QStringLiteral("PASS %1 %2").arg(pass).arg(window.windowTitle()));
         say(QStringLiteral("IMAGE %1 %2").arg(pass).arg(QFileInfo(window.model()->imageFilename()).fileName()));
-        answerBoxes();
         if (scenario == "oom") {
             MainModel* model = window.model();
             QTimer::singleShot(50, model, [model] {
@@ -87,6 +93,13 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
         } else if (scenario == "terminate") {
             firstModel = window.model();
             QTimer::singleShot(100, [] { std::raise(SIGTERM); });
+        } else if (scenario == "close-after-box") {
+            auto* timer = new QTimer(&window);
+            QObject::connect(timer, &QTimer::timeout, &window, [&window] {
+                if (window.model()->imageFilename().isEmpty() && !QApplication::activeModalWidget())
+                    window.close();
+            });
+            QTimer::singleShot(300, timer, [timer] { timer->start(20); });
         } else if (scenario == "close") {
             firstModel = window.model();
             QTimer::singleShot(100, &window, &QWidget::close);
@@ -231,6 +244,19 @@ private slots:
         QVERIFY(!child.lines.contains(QStringLiteral("PASS 1 Lumetra Ardwen")));
         AppSettings::setStoreFolder(store.path());
         QVERIFY(AppSettings::open()->contains(QStringLiteral("LuQt/size")));
+    }
+
+    // A command-line image that cannot be opened says so after the splash has closed.
+    void aFailedCommandLineImageIsReportedAfterTheSplashHasClosed()
+    {
+        QTemporaryDir store;
+        const QString missing = store.filePath(QStringLiteral("missing.png"));
+        const ChildResult child = runChild(QStringLiteral("close-after-box"), store.path(), {missing});
+        const QString output = child.lines.join(QLatin1Char('\n'));
+        QCOMPARE(child.exitCode, 0);
+        QVERIFY2(output.contains(QStringLiteral("BOX|Failed To Open File|")), qPrintable(output));
+        QVERIFY(output.contains(missing));
+        QVERIFY(!output.contains(QStringLiteral("SPLASH SHOWN WITH BOX")));
     }
 
     void outOfMemoryShowsTheBoxOnceAndEndsWithCodeOne()
