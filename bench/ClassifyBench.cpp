@@ -61,7 +61,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "ClassifyBench: cannot read %s\n", input.c_str());
             return 1;
         }
-        controller.limitImageSize();
+        if (controller.limitImageSize() == LuController::ShrinkResult::Failed) {
+            std::fprintf(stderr, "ClassifyBench: cannot reduce %s: %s\n", input.c_str(),
+                         controller.lastErrorMessage().c_str());
+            return 1;
+        }
         LuVectorizationSettings settings;
         double best = 1e100, cpu = 0.0;
         for (int r = 0; r < repeat; ++r) {

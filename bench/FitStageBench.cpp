@@ -183,7 +183,8 @@ int save(int quality, const char* input, const char* output)
     settings.imageQuality = quality;
     if (controller.loadImageData(bytes.data(), bytes.size()) != 0)
         return 1;
-    controller.limitImageSize();
+    if (controller.limitImageSize() == LuController::ShrinkResult::Failed)
+        return 1;
     if (controller.classifyImage(settings) != LuResultOk)
         return 1;
     settings.imageCategory = controller.detectedImageCategory();

@@ -220,7 +220,8 @@ int main(int argc, char** argv)
     if (timed("load", recorder, [&] { return controller.loadImageData(bytes.data(), bytes.size()); }) != 0)
         return fail("cannot read " + input + ": " + controller.loadFailureMessage());
     bytes = std::vector<uint8_t>();
-    controller.limitImageSize();
+    if (controller.limitImageSize() == LuController::ShrinkResult::Failed)
+        return fail("cannot reduce " + input + ": " + controller.lastErrorMessage());
     std::printf("image %d %d\n", controller.imageWidth(), controller.imageHeight());
 
     // A stage that fails or is interrupted ends the conversion with one line.

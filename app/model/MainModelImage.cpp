@@ -214,18 +214,32 @@ void MainModel::checkImageSize()
 {
     if (sizeLimitsApplied || !haveImage() || !threadManager_->isIdle())
         return;
-    if (shrinkAsNeeded && controller_->limitImageSize()) {
-        showLoadedImage();
-        emit imageChanged(true);
-    }
-    if (const std::optional<PhysicalMemory> memory = queryPhysicalMemory()) {
-        if (controller_->limitImageSizeToMemory(memory->totalKiB, memory->availableKiB)) {
+    using Shrink = LuController::ShrinkResult;
+    // A shrink that happened is shown at once. One the image library refuses leaves the
+    // engine's picture at its size (the bitmap shown is still its pixels), and the
+    // stages go on with it.
+    const auto applied = [this](Shrink result) {
+        if (result == Shrink::Shrunk) {
             showLoadedImage();
             emit imageChanged(true);
         }
+        return result != Shrink::Failed;
+    };
+    bool ok = !shrinkAsNeeded || applied(controller_->limitImageSize());
+    if (ok) {
+        if (const std::optional<PhysicalMemory> memory = queryPhysicalMemory())
+            ok = applied(controller_->limitImageSizeToMemory(memory->totalKiB, memory->availableKiB));
     }
     sizeLimitsApplied = true;
     refreshControllerState();
+    if (!ok) {
+        window->showMessageBox(QMessageBox::Warning, tr("Failed To Shrink Image"),
+                               tr("The image could not be shrunk; it keeps its size of %1x%2 pixels.")
+                                       .arg(controller_->imageWidth())
+                                       .arg(controller_->imageHeight()) +
+                                   QLatin1Char('\n') + QString::fromStdString(controller_->lastErrorMessage()),
+                               QString(), QMessageBox::Ok);
+    }
 }
 
 void MainModel::setShrinkImageAsNeeded(int buttonId)

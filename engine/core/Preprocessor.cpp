@@ -475,10 +475,11 @@ void Preprocessor::readBgraPixels(const Magick::Image& image, BgraImage& target,
 
 void Preprocessor::writeBgraPixels(Magick::Image& image, const BgraImage& source)
 {
-    if (source.pixelCount() == 0) {
-        image = Magick::Image();
+    // The old picture goes first: one near the library's memory bound leaves no room
+    // for a second.
+    image = Magick::Image();
+    if (source.pixelCount() == 0)
         return;
-    }
     image = imageFromBgra(source.data, source.width, source.height);
 }
 
@@ -570,9 +571,12 @@ bool Preprocessor::limitImageSize(int64_t maximumPixels)
             out[x2] = sums[x2].toPacked(255.0f, 0.5f);
     }
 
-    inputImage->swap(reduced);
-    writeBgraPixels(*image, *inputImage);
+    // The full-size pixels stay the input image until the reduced picture is built:
+    // when the library refuses it, the input image is as it was and the next stage
+    // builds its library picture again, as every stage does.
     isFiltered = 0;
+    writeBgraPixels(*image, reduced);
+    inputImage->swap(reduced);
     return true;
 }
 

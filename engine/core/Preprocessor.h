@@ -101,7 +101,8 @@ public:
     // bands of rows on the pool when one is given (on one thread when the picture is
     // in the disk cache).
     static void readBgraPixels(const Magick::Image& image, BgraImage& target, ThreadPool* pool = nullptr);
-    // Replaces the library image by one built from the source's pixels ("BGRA").
+    // Replaces the library image by one built from the source's pixels ("BGRA"); the
+    // old one is released first, so on a library failure the image is empty.
     // Does not change isFiltered.
     static void writeBgraPixels(Magick::Image& image, const BgraImage& source);
     // writeBgraPixels into the current picture (the controller's flattening uses it).
@@ -119,7 +120,9 @@ public:
     static void shrinkFactor(int32_t width, int32_t height, int64_t maximumPixels,
                              int32_t& factor, int32_t& newWidth, int32_t& newHeight);
     // Reduces the picture by block averaging when it has more than maximumPixels
-    // pixels; true when it did.
+    // pixels; true when it did. When the image library refuses the reduced picture, the
+    // exception passes on, the input image keeps the full-size pixels and the library
+    // picture is empty until a stage builds it again from them.
     bool limitImageSize(int64_t maximumPixels);
 
     void applyFilter();

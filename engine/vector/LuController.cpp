@@ -557,12 +557,9 @@ int LuController::loadImagePixels(const uint32_t* bgra, int width, int height)
     return 0;
 }
 
-bool LuController::limitImageSize()
+LuController::ShrinkResult LuController::limitImageSize()
 {
-    if (!engine_->preprocessor.limitImageSize(1600000))
-        return false;
-    clearSignatures();
-    return true;
+    return shrinkImage(1600000);
 }
 
 int LuController::memoryPixelLimit(unsigned a, unsigned b)
@@ -570,12 +567,30 @@ int LuController::memoryPixelLimit(unsigned a, unsigned b)
     return int(1000u * std::min(20000u, std::max(a / 200u, b / 100u)));
 }
 
-bool LuController::limitImageSizeToMemory(unsigned a, unsigned b)
+LuController::ShrinkResult LuController::limitImageSizeToMemory(unsigned a, unsigned b)
 {
-    if (!engine_->preprocessor.limitImageSize(memoryPixelLimit(a, b)))
-        return false;
+    return shrinkImage(memoryPixelLimit(a, b));
+}
+
+LuController::ShrinkResult LuController::shrinkImage(int64_t maximumPixels)
+{
+    setError("");
+    std::string failure;
+    try {
+        if (!engine_->preprocessor.limitImageSize(maximumPixels))
+            return ShrinkResult::Unchanged;
+        clearSignatures();
+        return ShrinkResult::Shrunk;
+    } catch (const Magick::Exception& e) {
+        failure = Preprocessor::libraryText(e.what());
+    } catch (const std::bad_alloc&) {
+        failure = "out of memory";
+    }
+    // The picture keeps its pixels, but its library copy is gone until the next stage
+    // builds it again: no stage result stays current.
     clearSignatures();
-    return true;
+    setError("The picture could not be reduced: " + failure);
+    return ShrinkResult::Failed;
 }
 
 void LuController::computeShrinkSize(int width, int height, int64_t maxPixels, int& factor, int& newWidth,

@@ -27,7 +27,8 @@
 //   runningStage_     atomic; written by the stage thread;
 //   alphaKindCache    atomic; written by whichever thread computes it first after a load;
 //   percentCallback   atomic; set between stages, read by the stage thread;
-//   lastError_        guarded by errorMutex_; written by the stage thread.
+//   lastError_        guarded by errorMutex_; written by the stage thread and by the
+//                     size limits.
 
 #include "ExporterSettings.h"
 #include "LuTypes.h"
@@ -63,6 +64,10 @@ public:
         BezierFitting = 5,
         VectorWriting = 6,
     };
+
+    // What a size limit did to the picture. Failed: the image library refused the
+    // reduced picture; the picture keeps its size and lastErrorMessage() says why.
+    enum class ShrinkResult { Unchanged, Shrunk, Failed };
 
     LuController();
     ~LuController() override;
@@ -102,9 +107,11 @@ public:
     // supported picture format", ... with the image library's words in brackets.
     std::string loadFailureMessage() const;
     int loadImagePixels(const uint32_t* bgra, int width, int height);
-    bool limitImageSize();
+    // Shrinks the picture to the recommended 1.6 million pixels, or to the memory
+    // limit of a machine with a KiB of memory of which b KiB are available.
+    ShrinkResult limitImageSize();
     static int memoryPixelLimit(unsigned a, unsigned b);
-    bool limitImageSizeToMemory(unsigned a, unsigned b);
+    ShrinkResult limitImageSizeToMemory(unsigned a, unsigned b);
     static void computeShrinkSize(int width, int height, int64_t maxPixels, int& factor, int& newWidth, int& newHeight);
 
     // Queries.
@@ -180,6 +187,7 @@ private:
     void setError(const std::string& message);
     static void markStale(std::initializer_list<std::string*> signatures);
     void flattenTransparency(int flatten, const ArgbColor& color);
+    ShrinkResult shrinkImage(int64_t maximumPixels);
     void collectFoundPalette(int k);
     void rebuildSegmentationFromLabelColors();
     CalibrationTable calibrationTable() const;

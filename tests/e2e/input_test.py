@@ -91,7 +91,8 @@ def make_fixtures(work):
     # finished picture's memory for a moment, and one just beyond the limits.
     for key, mode, side, suffix in (("grey-4000", "L", 4000, "png"), ("onebit-5000", "1", 5000, "png"),
                                     ("grey16-5000", "I;16", 5000, "png"), ("grey-jpeg-5000", "L", 5000, "jpg"),
-                                    ("grey-beyond", "L", 5793, "png")):
+                                    ("grey-largest", "L", 5792, "png"), ("grey-beyond", "L", 5793, "png"),
+                                    ("rgb-5700", "RGB", 5700, "png")):
         fx[key] = os.path.join(work, key + "." + suffix)
         im = Image.new(mode, (side, side), (200, 210, 220) if mode == "RGB" else 1 if mode == "1" else 200)
         im.paste((30, 60, 90) if mode == "RGB" else 0 if mode == "1" else 40, (side // 4, side // 4, side // 2, side // 2))
@@ -126,7 +127,9 @@ CASES = [
     ("5000 x 5000 one-bit PNG", "onebit-5000", {0}, []),
     ("5000 x 5000 16-bit grey PNG", "grey16-5000", {0}, []),
     ("5000 x 5000 grey JPEG", "grey-jpeg-5000", {0}, []),
+    ("5792 x 5792 grey PNG, the largest square", "grey-largest", {0}, []),
     ("5793 x 5793 grey PNG, beyond the size limits", "grey-beyond", {1}, ["too large for memory"]),
+    ("5700 x 5700 RGB PNG, shrunk", "rgb-5700", {0}, []),
 ]
 
 

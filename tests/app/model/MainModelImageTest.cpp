@@ -52,6 +52,19 @@ class MainModelImageTest : public QObject, private ModelUnderTest {
         return !window.calls.filter(QStringLiteral("showMessageBox")).filter("[" + title + "]").isEmpty();
     }
 
+    // The text of the last message box with this title (its detailed text is empty).
+    QString messageText(const QString& title) const
+    {
+        const QString head = "[" + title + "] [";
+        for (auto call = window.calls.crbegin(); call != window.calls.crend(); ++call) {
+            if (!call->startsWith(QStringLiteral("showMessageBox")) || !call->contains(head))
+                continue;
+            const qsizetype from = call->indexOf(head) + head.size();
+            return call->mid(from, call->lastIndexOf(QStringLiteral("] [")) - from);
+        }
+        return QString();
+    }
+
 private slots:
     void initTestCase() { prepareProcess(); }
 
@@ -227,6 +240,28 @@ private slots:
         model->setWizardPage(WizardPageIdType::ImageType);
         QCOMPARE(images.count(), shrinks ? 1 : 0);
         QCOMPARE(int64_t(model->bitmap().width()) * model->bitmap().height(), pixels);
+    }
+
+    void aShrinkTheLibraryRefusesKeepsTheImageWithAWarning()
+    {
+        model->setImageFromClipboardImage(twoColourPicture(2000, 1000));
+        model->setShrinkImageAsNeeded(0);
+        QSignalSpy images(model.get(), &MainModel::imageChanged);
+        // The image library takes no picture wider than 10 pixels for the moment.
+        const MagickCore::MagickSizeType widthLimit = Magick::ResourceLimits::width();
+        Magick::ResourceLimits::width(10);
+        model->setWizardPage(WizardPageIdType::ImageType);
+        Magick::ResourceLimits::width(widthLimit);
+
+        const QStringList lines = messageText(QStringLiteral("Failed To Shrink Image")).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("The image could not be shrunk; it keeps its size of 2000x1000 pixels."));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("The picture could not be reduced: ")), qPrintable(lines[1]));
+        QCOMPARE(images.count(), 0);
+        QCOMPARE(model->wizardPage(), int(WizardPageIdType::ImageType));
+        QCOMPARE(model->bitmap().size(), QSize(2000, 1000));
+        QCOMPARE(model->controller()->imageWidth(), 2000);
+        QCOMPARE(model->bitmap().pixel(1000, 500), model->controller()->imagePixels()[500 * 2000 + 1000]);
     }
 
     void aPastedImageIsNamedInTheCurrentFolderAndNotRemembered()

@@ -196,4 +196,20 @@ TEST_F(PreprocessorSizeLimit, OneRowBeyondTheLargestSizeIsTooLargeForMemory)
     }
 }
 
+TEST_F(PreprocessorSizeLimit, APictureAtTheBoundShrinksWithoutASecondFullCopy)
+{
+    const size_t width = 1448;
+    const size_t height = size_t(largest / width);
+    const Bytes png = makePng(kCases.back(), width, height);
+    const MemoryBound bound(kTestMemoryBytes);
+    ASSERT_EQ(pre.loadFromMemory(png.data(), png.size()), 0) << pre.lastFailureMessage();
+    // The reduced picture is built after the full-size one has gone: both together
+    // would be beyond the bound.
+    ASSERT_TRUE(pre.limitImageSize(int64_t(largest / 2)));
+    EXPECT_EQ(engine.inputImage.width, 724);
+    EXPECT_EQ(pre.pictureWidth(), 724);
+    EXPECT_EQ(pre.pictureHeight(), engine.inputImage.height);
+    EXPECT_EQ(engine.inputImage.at(0, 0), kCases.back().background);
+}
+
 } // namespace

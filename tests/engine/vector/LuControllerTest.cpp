@@ -305,6 +305,39 @@ TEST(LuControllerImages, FlattenCompositesThePremultipliedInputOverTheColour)
     }
 }
 
+// A shrink the image library refuses (here: beyond a lowered width limit) is a result,
+// never an exception: the picture keeps its size and pixels, no stage result stays
+// current, and the next stage builds its library picture from the kept pixels.
+TEST(LuControllerImages, SizeLimitsShrinkOrSayWhyNot)
+{
+    using Shrink = LuController::ShrinkResult;
+    LuController c;
+    const std::vector<uint8_t> png = threeBandPng(60, 40);
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    // memoryPixelLimit(0, 100) is 1000 pixels; 2400 is the whole picture.
+    EXPECT_EQ(c.limitImageSize(), Shrink::Unchanged);
+    ASSERT_EQ(c.segmentImage(logoSettings()), 0);
+    const uint32_t corner = c.imagePixels()[59];
+
+    const MagickCore::MagickSizeType widthLimit = Magick::ResourceLimits::width();
+    Magick::ResourceLimits::width(10);
+    const Shrink refused = c.limitImageSizeToMemory(0, 100);
+    Magick::ResourceLimits::width(widthLimit);
+    EXPECT_EQ(refused, Shrink::Failed);
+    EXPECT_NE(c.lastErrorMessage().find("could not be reduced"), std::string::npos) << c.lastErrorMessage();
+    EXPECT_EQ(c.imageWidth(), 60);
+    EXPECT_EQ(c.imagePixels()[59], corner);
+    EXPECT_TRUE(c.needsSegmentation(logoSettings(), nullptr));
+    ASSERT_EQ(c.segmentImage(logoSettings()), 0);
+    EXPECT_EQ(c.labelMapWidth(), 60);
+
+    EXPECT_EQ(c.limitImageSizeToMemory(0, 100), Shrink::Shrunk);
+    EXPECT_EQ(c.lastErrorMessage(), "");
+    EXPECT_EQ(c.imageWidth(), 30);
+    EXPECT_EQ(c.imageHeight(), 20);
+    EXPECT_TRUE(c.needsSegmentation(logoSettings(), nullptr));
+}
+
 TEST(LuControllerImages, PalettePreviewShowsTheSettingsColourOfEveryPixel)
 {
     LuController c;
