@@ -1,9 +1,14 @@
 #include "LoadImageThread.h"
 
 #include "LuController.h"
+#include "PictureFile.h"
 
-#include <QByteArray>
 #include <QFile>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 LoadImageThread::LoadImageThread(QObject* parent, LuController* controller, const QString& fileName)
     : LuBaseThread(parent, controller, nullptr)
@@ -14,13 +19,15 @@ LoadImageThread::LoadImageThread(QObject* parent, LuController* controller, cons
 
 LuResultCode LoadImageThread::runTask()
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!PictureFile::read(std::filesystem::path(QFile::encodeName(fileName).toStdString()), bytes, reason)) {
+        setFailureReason(QString::fromStdString(reason));
         return LuResultFailure;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    }
+    if (controller->loadImageData(bytes.data(), bytes.size()) != 0) {
+        setFailureReason(QString::fromStdString(controller->loadFailureMessage()));
         return LuResultFailure;
-    file.close();
-    return LuResultCode(
-        controller->loadImageData(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+    }
+    return LuResultOk;
 }

@@ -2,12 +2,13 @@
 // Base of the threads that run one engine call: the task workers of ThreadManager
 // and the preview renderer. run() calls runTask() and keeps its result; nothing
 // thrown inside escapes the thread (an allocation failure becomes result 3, any
-// other exception result 1). The result is written by the worker before finished()
-// and read on the GUI thread after it.
+// other exception result 1). The result, and the reason a failed task may give, are
+// written by the worker before finished() and read on the GUI thread after it.
 
 #include "LuTypes.h"
 #include "LuVectorizationSettings.h"
 
+#include <QString>
 #include <QThread>
 
 #include <atomic>
@@ -22,14 +23,21 @@ public:
     LuBaseThread(QObject* parent, LuController* controller, const LuVectorizationSettings* settings);
 
     LuResultCode result() const { return result_.load(); }
+    // Why the task failed, in the words of the engine or the file reader ("is a folder",
+    // "truncated (...)"); empty when the task gave no reason.
+    QString failureReason() const { return failureReason_; }
 
 protected:
     void run() final;
     virtual LuResultCode runTask() = 0;
+    // Called by runTask() on the worker before it returns a failure.
+    void setFailureReason(const QString& reason) { failureReason_ = reason; }
 
     LuController* const controller;
     const LuVectorizationSettings settings;
 
 private:
+    // Written before result_ is stored, so a reader that has seen the result sees it too.
+    QString failureReason_;
     std::atomic<LuResultCode> result_{LuResultOk};
 };

@@ -420,6 +420,7 @@ private:
     // Image loading.
     bool isOpenableImageFile(const QString& name) const;
     void reportOpenFailure(const QString& name);
+    void reportOpenFailure(const QString& name, const QString& reason);
     void askAboutImageSize();
 
     // Members in construction order.

@@ -35,6 +35,53 @@ constexpr int64_t kRecommendedPixels = 1600000;
 // takes (its own pixel limit comes first), well below what a byte array can hold.
 constexpr int64_t kMaxImageFileBytes = int64_t(1) << 30;
 
+// The reasons the file reader (PictureFile) and the engine (loadFailureText) give for
+// a failed load, in their words. Each is shown translated; the image library's own
+// words that may follow in brackets are shown as they are.
+const char* const kLoadFailureReasons[] = {
+    QT_TRANSLATE_NOOP("MainModel", "no such file"),
+    QT_TRANSLATE_NOOP("MainModel", "no such folder"),
+    QT_TRANSLATE_NOOP("MainModel", "permission denied"),
+    QT_TRANSLATE_NOOP("MainModel", "is a folder"),
+    QT_TRANSLATE_NOOP("MainModel", "not a regular file"),
+    QT_TRANSLATE_NOOP("MainModel", "name too long"),
+    QT_TRANSLATE_NOOP("MainModel", "too many symbolic links"),
+    QT_TRANSLATE_NOOP("MainModel", "empty file"),
+    QT_TRANSLATE_NOOP("MainModel", "too large"),
+    QT_TRANSLATE_NOOP("MainModel", "too large for memory"),
+    QT_TRANSLATE_NOOP("MainModel", "not a supported picture format"),
+    QT_TRANSLATE_NOOP("MainModel", "truncated"),
+    QT_TRANSLATE_NOOP("MainModel", "damaged"),
+    QT_TRANSLATE_NOOP("MainModel", "no pixels"),
+};
+
+// A load failure's reason for the message: a known reason translated, with the
+// library's bracketed words after it; anything else (an operating-system text) as it is.
+QString translatedLoadFailure(const QString& reason)
+{
+    for (const char* known : kLoadFailureReasons) {
+        const QString text = QString::fromLatin1(known);
+        if (reason == text)
+            return MainModel::tr(known);
+        if (reason.startsWith(text + QStringLiteral(" (")))
+            return MainModel::tr(known) + reason.mid(text.size());
+    }
+    return reason;
+}
+
+// Why a file is not opened at all (isOpenableImageFile), in the file reader's words.
+QString unopenableReason(const QString& name)
+{
+    const QFileInfo info(name);
+    if (name.isEmpty() || !info.exists())
+        return QStringLiteral("no such file");
+    if (info.isDir())
+        return QStringLiteral("is a folder");
+    if (!info.isFile())
+        return QStringLiteral("not a regular file");
+    return QStringLiteral("too large");
+}
+
 // The engine's byte of a 0..1 value: rounded and clamped.
 int toByte(float v)
 {
@@ -55,11 +102,19 @@ bool MainModel::isOpenableImageFile(const QString& name) const
     return !name.isEmpty() && info.exists() && info.isFile() && info.size() <= kMaxImageFileBytes;
 }
 
+// A failed load task: the reason is the one its worker gave.
 void MainModel::reportOpenFailure(const QString& name)
 {
+    reportOpenFailure(name, threadManager_->failureReason());
+}
+
+void MainModel::reportOpenFailure(const QString& name, const QString& reason)
+{
     removeMruFile(name);
-    window->showMessageBox(QMessageBox::Information, tr("Failed To Open File"),
-                           tr("Failed to open the file:") + QLatin1Char('\n') + name, QString(), QMessageBox::Ok);
+    QString text = tr("Failed to open the file:") + QLatin1Char('\n') + name;
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + translatedLoadFailure(reason);
+    window->showMessageBox(QMessageBox::Information, tr("Failed To Open File"), text, QString(), QMessageBox::Ok);
     reset(false, true, false);
     setWizardPage(WizardPageIdType::LoadImage);
 }
@@ -70,7 +125,7 @@ void MainModel::setImageFilename(QString name)
         if (batchMode)
             failedTask(ThreadTaskType::LoadImage, LuResultFailure);
         else
-            reportOpenFailure(name);
+            reportOpenFailure(name, unopenableReason(name));
         return;
     }
 

@@ -204,6 +204,8 @@ bool ThreadManager::taskFinished()
 bool ThreadManager::taskFinished(bool nothing_done)
 {
     const LuResultCode result = (nothing_done || !worker) ? LuResultOk : worker->result();
+    // The worker has finished: what it wrote is read here, on the GUI thread.
+    failureReason_ = result != LuResultOk && worker ? worker->failureReason() : QString();
     bool startNext = true;
     finishing = true;
     if (cancellingFlag) {

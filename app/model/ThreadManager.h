@@ -22,6 +22,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <atomic>
 #include <cstdint>
@@ -68,6 +69,10 @@ public:
     // with, so the model may update them from a completion handler.
     TaskRecord& runningTask() { return running; }
     const TaskRecord& pendingTask() const { return pending; }
+    // Why the last failed task failed, as its worker said (the engine's or the file
+    // reader's words); set before failedTask is emitted, empty when the worker gave no
+    // reason.
+    const QString& failureReason() const { return failureReason_; }
 
 signals:
     void progressNotification(int percent_complete);
@@ -107,6 +112,7 @@ private:
     // waits in the pending record and starts when the handlers are done.
     bool finishing = false;
     LuBaseThread* worker = nullptr;
+    QString failureReason_;
 
     // Read by reportPercent on the worker; written on the GUI thread.
     std::atomic<ThreadTaskType> runningType{ThreadTaskType::None};

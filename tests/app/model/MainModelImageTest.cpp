@@ -23,7 +23,19 @@
 
 namespace {
 
-const QString kLogo = QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png");
+const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
+
+// CRC of a PNG chunk (its type and data).
+quint32 pngCrc(const QByteArray& bytes)
+{
+    quint32 c = 0xffffffffu;
+    for (const char byte : bytes) {
+        c ^= quint8(byte);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xffffffffu;
+}
 
 struct ResizeFrame {
     bool shown = false;
@@ -121,7 +133,7 @@ private slots:
         QVERIFY(waitUntilIdle(*model));
         QVERIFY(!model->recentFileNames().contains(path));
         QVERIFY(model->recentFileDetails().isEmpty());
-        QVERIFY(window.calls.contains(QStringLiteral("showMessageBox %1 [Failed To Open File] [Failed to open the file:\n%2] [] %3")
+        QVERIFY(window.calls.contains(QStringLiteral("showMessageBox %1 [Failed To Open File] [Failed to open the file:\n%2\nno such file] [] %3")
                                           .arg(int(QMessageBox::Information))
                                           .arg(path)
                                           .arg(int(QMessageBox::Ok))));
@@ -155,6 +167,67 @@ private slots:
         // Refused at once: no task was started that could block on the file.
         QVERIFY(model->isTaskIdle());
         QVERIFY(messageShown("Failed To Open File"));
+        QCOMPARE(model->wizardPage(), 0);
+        QVERIFY(!model->haveImage());
+    }
+
+    void aFailedLoadSaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty file") << "empty" << "empty file";
+        QTest::newRow("text file") << "text" << "not a supported picture format";
+        QTest::newRow("truncated PNG") << "truncated" << "truncated (";
+        QTest::newRow("folder") << "folder" << "is a folder";
+        QTest::newRow("missing file") << "missing" << "no such file";
+        QTest::newRow("unreadable file") << "unreadable" << "permission denied";
+        QTest::newRow("too large for memory") << "huge" << "too large for memory (";
+    }
+
+    void aFailedLoadSaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = dir->filePath(kind + QStringLiteral(".png"));
+        const auto write = [&path](const QByteArray& bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QFile logo(kLogo);
+        QVERIFY(logo.open(QIODevice::ReadOnly));
+        QByteArray png = logo.readAll();
+        if (kind == "empty") {
+            QVERIFY(write(QByteArray()));
+        } else if (kind == "text") {
+            QVERIFY(write("This is a text file, not a picture.\n"));
+        } else if (kind == "truncated") {
+            QVERIFY(write(png.left(png.size() / 2)));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == "unreadable") {
+            QVERIFY(write(png));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            QFile probe(path);
+            if (probe.open(QIODevice::ReadOnly))
+                QSKIP("this user reads files without read permission");
+        } else if (kind == "huge") {
+            // The header claims 12000 x 12000 pixels, beyond the decoding bound.
+            const QByteArray side("\x00\x00\x2e\xe0", 4);
+            png.replace(16, 4, side);
+            png.replace(20, 4, side);
+            const quint32 crc = pngCrc(png.mid(12, 17));
+            for (int i = 0; i < 4; ++i)
+                png[29 + i] = char(crc >> (24 - 8 * i));
+            QVERIFY(write(png));
+        }
+
+        model->setImageFilename(path);
+        QVERIFY(waitUntilIdle(*model));
+        const QStringList lines = messageText(QStringLiteral("Failed To Open File")).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("Failed to open the file:"));
+        QCOMPARE(lines[1], path);
+        QVERIFY2(lines[2].startsWith(reason), qPrintable(lines[2]));
         QCOMPARE(model->wizardPage(), 0);
         QVERIFY(!model->haveImage());
     }
