@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or the folder given as the first argument).
 # Extra arguments go to cmake's configure step.
+#
+# With ccache installed, compilations go through it, set so that a fresh clone in
+# another folder hits what earlier builds of any checkout put in the cache: paths
+# under the checkout are rewritten relative (base folder at the checkout) and the
+# working folder is not hashed. The same sources and flags give the same objects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
 shift || true
-cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="$PWD"
+  export CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)"

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  # build
-  build-essential cmake ninja-build pkg-config
+  # build (ccache makes a rebuild of unchanged sources cheap, in any clone)
+  build-essential cmake ninja-build pkg-config ccache
   # engine
   libmagick++-6.q16-dev liblapack-dev libgsl-dev libann-dev libdxflib-dev
   # application

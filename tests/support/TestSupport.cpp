@@ -11,6 +11,11 @@
 
 namespace testsupport {
 
+std::filesystem::path testDataDirectory()
+{
+    return std::filesystem::path(LUAR_TEST_DATA_DIR);
+}
+
 std::filesystem::path makeTempDir(const std::string& prefix)
 {
     static std::atomic<int> counter{0};

@@ -10,6 +10,9 @@
 
 namespace testsupport {
 
+// The folder of the tests' data files (golden files of the writers).
+std::filesystem::path testDataDirectory();
+
 // A fresh empty folder under the system temporary folder, removed by the caller.
 std::filesystem::path makeTempDir(const std::string& prefix);
 

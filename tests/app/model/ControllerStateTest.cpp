@@ -5,6 +5,7 @@
 #include "ControllerState.h"
 #include "ImageLibrary.h"
 #include "LuController.h"
+#include "ModelTestSupport.h"
 
 #include <QFile>
 
@@ -32,7 +33,7 @@ private slots:
     void initTestCase()
     {
         ImageLibrary::initialise();
-        QFile file(QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png"));
+        QFile file(samplePicture(QStringLiteral("sample-logo.png")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QCOMPARE(controller.loadImageData(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())), 0);

@@ -10,6 +10,7 @@
 #include "ImageLibrary.h"
 #include "LuController.h"
 #include "MainModel.h"
+#include "ModelTestSupport.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
 #include "VectorResultFixture.h"
@@ -29,7 +30,7 @@ using namespace VectorResultFixture;
 
 namespace {
 
-const QString kLogo = QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png");
+const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 
 // A premultiplied pixel composited over white, as three channels.
 std::array<int, 3> overWhite(QRgb p)

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kLogo = QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png");
+const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 
 QPixmap filledPixmap(int w, int h, QColor color)
 {

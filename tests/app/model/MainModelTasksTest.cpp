@@ -48,7 +48,7 @@ private slots:
     void aBasicRunEndsWithFittedCurves()
     {
         QFETCH(QString, picture);
-        model->setImageFilename(QStringLiteral(LUAR_SAMPLES_DIR "/") + picture);
+        model->setImageFilename(samplePicture(picture));
         QVERIFY(waitUntilIdle(*model));
         QCOMPARE(model->wizardPage(), 4);
 

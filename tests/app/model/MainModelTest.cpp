@@ -12,6 +12,7 @@
 #include "LuBaseThread.h"
 #include "LuController.h"
 #include "MainModel.h"
+#include "ModelTestSupport.h"
 #include "ThreadManager.h"
 #include "ThumbsThread.h"
 #include "VectorRenderThread.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-const QString kLogo = QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png");
+const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 
 // The model's signals as lines, in the order they came.
 class ModelLog : public QObject {

@@ -6,6 +6,7 @@
 #include "ImageLibrary.h"
 #include "LuBaseThread.h"
 #include "LuController.h"
+#include "ModelTestSupport.h"
 #include "TaskContext.h"
 #include "ThreadManager.h"
 
@@ -24,7 +25,7 @@ public:
     LuBaseThread* createExportWorker(QObject*, LuController*, const QString&) override { return nullptr; }
 };
 
-const QString kLogo = QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png");
+const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 
 // One controller and scheduler, with the parts of the model's reactions that the chain
 // needs: the classified category and the found palette go into the running record.

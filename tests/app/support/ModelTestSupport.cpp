@@ -26,6 +26,11 @@ bool ScriptedPlatformServices::openWithShell(const QString& target)
     return true;
 }
 
+QString samplePicture(const QString& name)
+{
+    return QStringLiteral(LUAR_SAMPLES_DIR "/") + name;
+}
+
 bool waitUntilIdle(MainModel& model, int ms)
 {
     return QTest::qWaitFor([&] { return model.isTaskIdle() && !model.threadManager()->isCancelling(); }, ms);

@@ -31,6 +31,9 @@ private:
     PlatformServices* previous = nullptr;
 };
 
+// The path of one of the bundled sample pictures ("sample-logo.png").
+QString samplePicture(const QString& name);
+
 // Waits until no task runs or is being cancelled.
 bool waitUntilIdle(MainModel& model, int ms = 120000);
 

@@ -17,6 +17,7 @@
 #include "LuController.h"
 #include "LuMainView.h"
 #include "MainModel.h"
+#include "ModelTestSupport.h"
 #include "SliderWithKeyCapture.h"
 #include "TemporarySettingsStore.h"
 #include "VectorRenderThread.h"
@@ -205,7 +206,7 @@ private slots:
     {
         Fixture f(400, 300);
         QSignalSpy loaded(&f.model, &MainModel::imageChanged);
-        f.model.setImageFilename(QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png"));
+        f.model.setImageFilename(samplePicture(QStringLiteral("sample-logo.png")));
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 20000);
         QCOMPARE(f.view.inputMode(), InputModeType::Pan);
         QVERIFY(f.view.bitmapButton()->isEnabled());

@@ -20,6 +20,7 @@
 #include "LuQt.h"
 #include "LuQtDialogs.h"
 #include "MainModel.h"
+#include "ModelTestSupport.h"
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFileLineItem.h"
 #include "MostRecentFilesWidget.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-const QString kLogo = QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png");
+const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 
 // Answers the open dialogs from a script and records each question as
 // "title|folder"; message boxes are recorded by title and answered with nothing.

@@ -17,6 +17,7 @@
 #include "LuQt.h"
 #include "LuQtDialogs.h"
 #include "MainModel.h"
+#include "ModelTestSupport.h"
 #include "MostRecentItemList.h"
 #include "SettingsLineItemListWidget.h"
 #include "SettingsLineItemWidget.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-const QString kLogo = QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png");
+const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 
 // Message boxes are answered with nothing.
 class SilentDialogs : public LuQtDialogs {

@@ -100,7 +100,7 @@ private slots:
     {
         Window w;
         MainModel* model = w.window.model();
-        model->setImageFilename(QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png"));
+        model->setImageFilename(samplePicture(QStringLiteral("sample-logo.png")));
         QVERIFY(waitUntilIdle(*model));
         QCOMPARE(w.window.windowTitle(), QStringLiteral("sample-logo.png - Lumetra Ardwen"));
 
@@ -364,7 +364,7 @@ private slots:
         QVERIFY(w.dialogs->asked.first().startsWith(QStringLiteral("box:Failed To Open File|File extension not")));
         // A capitalised suffix is recognised.
         const QString image = dir.filePath(QStringLiteral("logo.PNG"));
-        QVERIFY(QFile::copy(QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png"), image));
+        QVERIFY(QFile::copy(samplePicture(QStringLiteral("sample-logo.png")), image));
         QSignalSpy loaded(w.window.model(), &MainModel::imageChanged);
         drop(image);
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 20000);
@@ -376,7 +376,7 @@ private slots:
         Window w;
         QTemporaryDir dir;
         const QString image = dir.filePath(QStringLiteral("logo.png"));
-        QVERIFY(QFile::copy(QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png"), image));
+        QVERIFY(QFile::copy(samplePicture(QStringLiteral("sample-logo.png")), image));
         MainModel* model = w.window.model();
         // Batch mode puts the view in the list's editing mode: a drop joins the list at once.
         model->setIsBatchMode(true);

@@ -26,6 +26,7 @@
 #include "LuQt.h"
 #include "LuStartup.h"
 #include "MainModel.h"
+#include "ModelTestSupport.h"
 #include "ThumbsThread.h"
 #include "VectorRenderThread.h"
 
@@ -197,7 +198,7 @@ private slots:
     void languageChangeRestartsWithGeometryKeptAndTheOldModelGoneAndTheImageNotReopened()
     {
         QTemporaryDir store;
-        const QString image = QStringLiteral(LUAR_SAMPLES_DIR "/sample-logo.png");
+        const QString image = samplePicture(QStringLiteral("sample-logo.png"));
         const ChildResult child = runChild(QStringLiteral("restart"), store.path(), {image});
         QCOMPARE(child.exitCode, 0);
         QVERIFY2(child.lines.contains(QStringLiteral("PASS 0 sample-logo.png - Lumetra Ardwen")),

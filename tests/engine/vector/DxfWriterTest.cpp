@@ -46,7 +46,7 @@ std::string maskLibraryVersion(std::string text)
 
 void expectGolden(const std::string& actual, const std::string& name)
 {
-    const fs::path golden = fs::path(LUAR_TEST_DATA_DIR) / "dxf" / name;
+    const fs::path golden = testsupport::testDataDirectory() / "dxf" / name;
     if (std::getenv("LUAR_UPDATE_GOLDEN")) {
         fs::create_directories(golden.parent_path());
         std::ofstream(golden, std::ios::binary) << actual;

@@ -112,7 +112,7 @@ struct EmfDump {
 
 void expectGolden(const std::string& actual, const std::string& name)
 {
-    const fs::path golden = fs::path(LUAR_TEST_DATA_DIR) / "emf" / name;
+    const fs::path golden = testsupport::testDataDirectory() / "emf" / name;
     if (std::getenv("LUAR_UPDATE_GOLDEN")) {
         fs::create_directories(golden.parent_path());
         std::ofstream(golden, std::ios::binary) << actual;

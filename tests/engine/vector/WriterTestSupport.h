@@ -21,7 +21,7 @@ inline std::string readFile(const std::filesystem::path& path)
 
 inline std::filesystem::path dataPath(const std::string& name)
 {
-    return std::filesystem::path(LUAR_TEST_DATA_DIR) / name;
+    return testsupport::testDataDirectory() / name;
 }
 
 // Compares bytes with the golden file; LUAR_UPDATE_GOLDEN=1 rewrites the golden file
