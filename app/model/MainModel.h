@@ -84,22 +84,22 @@ public:
     QColor flattenImageColor() const;
     double bitmapExportScale() const { return bitmapExportScale_; }
     bool isHelpOpen() const { return helpOpen; }
-    int wizardPage() const { return wizardPage_; }
+    WizardPageIdType wizardPage() const { return wizardPage_; }
     QString currentDirectory() const { return currentDirectory_; }
     const ControllerState& controllerState() const { return engineState; }
 
     // Wizard navigation.
-    int previousResultPage() const;
+    WizardPageIdType previousResultPage() const;
     bool settingsChangedSinceRun(bool paletteStage, bool withEdits) const;
     bool segEditsUpToDate() const;
     void revertAdvancedSettings();
-    int returnWizardPage() const { return returnPage; }
-    int targetWizardPage() const { return targetPage; }
+    WizardPageIdType returnWizardPage() const { return returnPage; }
+    WizardPageIdType targetWizardPage() const { return targetPage; }
 
     // Task launching. Each answers whether a worker runs (or waits for the running one).
-    bool runPaletteTask(bool showProgress, int firstCount, int lastCount, bool chaining, int target);
+    bool runPaletteTask(bool showProgress, int firstCount, int lastCount, bool chaining, WizardPageIdType target);
     bool runSegmentationTask();
-    void showWorkingPageOr(bool working, int target);
+    void showWorkingPageOr(bool working, WizardPageIdType target);
     bool runClassifyTask(bool chaining);
 
     // Image loading and transparency.
@@ -395,7 +395,7 @@ private:
     RenderJob captureRenderJob(const QRectF& rect, double scale) const;
 
     // Wizard navigation.
-    void enterPage(int page, int pageBefore);
+    void enterPage(WizardPageIdType page, WizardPageIdType pageBefore);
     void setButtonStatusForStage(bool ready, bool paletteStage, bool withEdits);
     bool hasTransparency() const;
     void nextByCategory();
@@ -464,7 +464,7 @@ private:
     MostRecentItemList mruAdvSettingsNames;
     std::vector<std::unique_ptr<VectorizationSettings>> mruAdvSettings;
     std::unique_ptr<ThreadManager> threadManager_;
-    int wizardPage_ = int(WizardPageIdType::LoadImage);
+    WizardPageIdType wizardPage_ = WizardPageIdType::LoadImage;
     bool batchMode = false;
     QString batchLog;
     QTime batchStartTime;
@@ -503,8 +503,8 @@ private:
     double queuedScale = 1.0;
     QRectF queuedRect;
     bool showProgressOnStart = false;
-    int returnPage = 0;
-    int targetPage = 0;
+    WizardPageIdType returnPage = WizardPageIdType::LoadImage;
+    WizardPageIdType targetPage = WizardPageIdType::LoadImage;
     bool settingsLoaded = false;
 
     // The controller's answers as of the last time no worker ran.

@@ -196,8 +196,8 @@ void MainModel::startBatchProcessing()
 
     batchRunActive = true;
     batchCancelRequested = false;
-    returnPage = int(Page::BatchSettings);
-    targetPage = int(Page::BatchSummary);
+    returnPage = Page::BatchSettings;
+    targetPage = Page::BatchSummary;
     emit taskProgressNotification(0);
     setWizardPage(Page::Working);
     emit batchProgressNotification(0, count);
@@ -283,6 +283,6 @@ void MainModel::abandonBatchRun()
     batchCancelRequested = false;
     emit taskShowProgressNotification(0);
     emit taskProgressNotification(0);
-    if (wizardPage_ == int(Page::Working))
-        setWizardPage(WizardPageIdType(returnPage));
+    if (wizardPage_ == Page::Working)
+        setWizardPage(returnPage);
 }

@@ -139,7 +139,7 @@ void MainModel::setImageFilename(QString name)
         return;
     if (started) {
         returnPage = wizardPage_;
-        targetPage = int(WizardPageIdType::WizardMode);
+        targetPage = WizardPageIdType::WizardMode;
         emit taskProgressNotification(0);
         setWizardPage(WizardPageIdType::Working);
     } else {

@@ -221,11 +221,11 @@ void MainModel::vectorizeImageWithMruSettings(int index)
     emit wizardPageChanged();
     switch (currentSettings_->paletteMode()) {
     case LuPaletteModeTwoColors:
-        runPaletteTask(false, 2, 2, true, int(WizardPageIdType::ShowResult));
+        runPaletteTask(false, 2, 2, true, WizardPageIdType::ShowResult);
         break;
     case LuPaletteModeFixed: {
         const int count = currentSettings_->numPaletteColors();
-        runPaletteTask(false, count, count, true, int(WizardPageIdType::ShowResult));
+        runPaletteTask(false, count, count, true, WizardPageIdType::ShowResult);
         break;
     }
     case LuPaletteModeFlexible: runSegmentationTask(); break;
@@ -288,7 +288,7 @@ void MainModel::fastForwardMruAdvSettings(QString name)
         startBatchProcessing();
         return;
     }
-    const int target = int(WizardPageIdType::ExportResultAdvanced);
+    const WizardPageIdType target = WizardPageIdType::ExportResultAdvanced;
     switch (currentSettings_->paletteMode()) {
     case LuPaletteModeTwoColors: runPaletteTask(false, 2, 2, true, target); break;
     case LuPaletteModeFixed: {

@@ -231,6 +231,6 @@ void MainModel::reportFailedSave(ThreadTaskType task, LuResultCode result)
         for (qsizetype i = 0; i < std::max<qsizetype>(unwritten.size(), 1); ++i)
             emit saveCompleted(false);
     // Nothing runs any more: the wizard leaves the Working page.
-    if (wizardPage_ == int(WizardPageIdType::Working))
-        setWizardPage(WizardPageIdType(returnPage));
+    if (wizardPage_ == WizardPageIdType::Working)
+        setWizardPage(returnPage);
 }

@@ -28,7 +28,8 @@ using Page = WizardPageIdType;
 // ---------------------------------------------------------------------------------
 // Launchers
 
-bool MainModel::runPaletteTask(bool showProgress, int firstCount, int lastCount, bool chaining, int target)
+bool MainModel::runPaletteTask(bool showProgress, int firstCount, int lastCount, bool chaining,
+                               WizardPageIdType target)
 {
     lastCount = std::max(firstCount, lastCount);
     showProgressOnStart = showProgress;
@@ -41,7 +42,7 @@ bool MainModel::runPaletteTask(bool showProgress, int firstCount, int lastCount,
 
 // A started task shows the Working page and remembers where to go back to and where
 // its completion leads; otherwise the wizard goes to the target page at once.
-void MainModel::showWorkingPageOr(bool working, int target)
+void MainModel::showWorkingPageOr(bool working, WizardPageIdType target)
 {
     if (working) {
         returnPage = wizardPage_;
@@ -49,18 +50,18 @@ void MainModel::showWorkingPageOr(bool working, int target)
         emit taskProgressNotification(0);
         setWizardPage(Page::Working);
     } else {
-        setWizardPage(WizardPageIdType(target));
+        setWizardPage(target);
     }
 }
 
 bool MainModel::runSegmentationTask()
 {
     showProgressOnStart = false;
-    int target = int(Page::ShowResult);
+    Page target = Page::ShowResult;
     if (currentSettings_->useAdvancedMode())
-        target = int(Page::ExportResultAdvanced);
-    else if (wizardPage_ == int(Page::ReviewResult))
-        target = int(Page::ReviewResult);
+        target = Page::ExportResultAdvanced;
+    else if (wizardPage_ == Page::ReviewResult)
+        target = Page::ReviewResult;
     const bool started =
         threadManager_->startTask(ThreadTaskType::Segmentation, currentSettings_->engineSettings(), true, -1, -1);
     showWorkingPageOr(started, target);
@@ -70,7 +71,7 @@ bool MainModel::runSegmentationTask()
 bool MainModel::runClassifyTask(bool chaining)
 {
     showProgressOnStart = false;
-    const int target = chaining ? int(Page::ShowResult) : int(Page::ImageType);
+    const Page target = chaining ? Page::ShowResult : Page::ImageType;
     const bool started =
         threadManager_->startTask(ThreadTaskType::Classify, currentSettings_->engineSettings(), chaining, -1, -1);
     showWorkingPageOr(started, target);
@@ -303,8 +304,8 @@ void MainModel::completedTask(ThreadTaskType task, LuResultCode result, bool not
         runNextBatchImage();
     }
 
-    if (!is_chaining && result == LuResultOk && wizardPage_ == int(Page::Working) && !batchMode)
-        setWizardPage(WizardPageIdType(targetPage));
+    if (!is_chaining && result == LuResultOk && wizardPage_ == Page::Working && !batchMode)
+        setWizardPage(targetPage);
 
     updateButtonStatus();
     emit taskShowProgressNotification(0);
@@ -323,8 +324,8 @@ void MainModel::cancelledTask(ThreadTaskType task)
     // A cancel ends a batch run; its log is not shown.
     batchRunActive = false;
     batchCancelRequested = false;
-    if (wizardPage_ == int(Page::Working))
-        setWizardPage(WizardPageIdType(returnPage));
+    if (wizardPage_ == Page::Working)
+        setWizardPage(returnPage);
 }
 
 QString MainModel::failureText(ThreadTaskType task, LuResultCode result) const
@@ -382,8 +383,8 @@ void MainModel::failedTask(ThreadTaskType task, LuResultCode result)
 
     // Any other stage: back to where the task was asked for, with the buttons of
     // that page, and say what failed.
-    if (wizardPage_ == int(Page::Working))
-        setWizardPage(WizardPageIdType(returnPage));
+    if (wizardPage_ == Page::Working)
+        setWizardPage(returnPage);
     else
         updateButtonStatus();
     window->showMessageBox(QMessageBox::Warning, tr("Task Failed"), failureText(task, result), QString(),

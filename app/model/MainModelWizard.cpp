@@ -32,19 +32,19 @@ bool sameEdits(const std::vector<ToolActionRecord>& a, const std::vector<ToolAct
 // ---------------------------------------------------------------------------------
 // Queries
 
-int MainModel::previousResultPage() const
+WizardPageIdType MainModel::previousResultPage() const
 {
     const int category = currentSettings_->imageCategory();
     const int paletteMode = currentSettings_->paletteMode();
     if (category == LuImageCategoryPhoto)
-        return int(Page::OutputDetail);
+        return Page::OutputDetail;
     if (category == LuImageCategoryLogoBlended || category == LuImageCategoryLogoFlat) {
         if (paletteMode == LuPaletteModeTwoColors || paletteMode == LuPaletteModeFlexible)
-            return int(Page::ColorMode);
+            return Page::ColorMode;
         if (paletteMode == LuPaletteModeFixed)
-            return int(Page::PaletteSelection);
+            return Page::PaletteSelection;
     }
-    return int(Page::LoadImage);
+    return Page::LoadImage;
 }
 
 bool MainModel::settingsChangedSinceRun(bool paletteStage, bool withEdits) const
@@ -87,11 +87,11 @@ void MainModel::revertAdvancedSettings()
 
 void MainModel::setWizardPage(WizardPageIdType page)
 {
-    const int shownBefore = wizardPage_;
-    const int next = int(page);
+    const Page shownBefore = wizardPage_;
+    const Page next = page;
 
     if (next != shownBefore) {
-        switch (WizardPageIdType(shownBefore)) {
+        switch (shownBefore) {
         case Page::WizardMode:
             // Fixed placeholders of a hidden frame, not shown to the user.
             emit showResizeFrame(false, QStringLiteral("Resize frame not shown"), QStringLiteral("Small"),
@@ -117,16 +117,16 @@ void MainModel::setWizardPage(WizardPageIdType page)
     enterPage(next, shownBefore);
 
     // A pseudo-page has moved on to a real page itself, which announced it.
-    if (next >= int(Page::StartClassification))
+    if (next >= Page::StartClassification)
         return;
     updateButtonStatus();
     if (wizardPage_ != shownBefore)
         emit wizardPageChanged();
 }
 
-void MainModel::enterPage(int page, int pageBefore)
+void MainModel::enterPage(Page page, Page pageBefore)
 {
-    switch (WizardPageIdType(page)) {
+    switch (page) {
     case Page::LoadImage:
         setIsBatchMode(false);
         setPrimaryLayer(LayerType::Bitmap);
@@ -173,7 +173,7 @@ void MainModel::enterPage(int page, int pageBefore)
         break;
     case Page::StartPaletteSearch:
         wizardPage_ = pageBefore;
-        runPaletteTask(false, 2, 12, false, int(Page::PaletteSelection));
+        runPaletteTask(false, 2, 12, false, Page::PaletteSelection);
         break;
     case Page::StartSegmentationChain:
         wizardPage_ = pageBefore;
@@ -195,7 +195,7 @@ void MainModel::setWizardMode(MmWizardModeType mode)
 
 void MainModel::startOver()
 {
-    if (wizardPage_ == int(Page::LoadImage) || wizardPage_ == int(Page::BatchProcessing))
+    if (wizardPage_ == Page::LoadImage || wizardPage_ == Page::BatchProcessing)
         reset(false, true, true);
     else
         setWizardPage(batchMode ? Page::BatchProcessing : Page::LoadImage);
@@ -225,7 +225,7 @@ void MainModel::processNextPress()
         return;
     VectorizationSettings* s = currentSettings_;
     const bool advanced = s->useAdvancedMode();
-    switch (WizardPageIdType(wizardPage_)) {
+    switch (wizardPage_) {
     case Page::LoadImage: setWizardPage(batchMode ? Page::BatchProcessing : Page::WizardMode); break;
     case Page::BatchProcessing: setWizardPage(Page::BatchSettings); break;
     case Page::BatchSettings:
@@ -263,7 +263,7 @@ void MainModel::processNextPress()
         break;
     case Page::ColorMode:
         switch (s->paletteMode()) {
-        case LuPaletteModeTwoColors: runPaletteTask(false, 2, 2, true, int(Page::ShowResult)); break;
+        case LuPaletteModeTwoColors: runPaletteTask(false, 2, 2, true, Page::ShowResult); break;
         case LuPaletteModeFixed: setWizardPage(Page::StartPaletteSearch); break;
         case LuPaletteModeFlexible: runSegmentationTask(); break;
         default: break;
@@ -309,7 +309,7 @@ void MainModel::processBackPress()
         return;
     const bool advanced = currentSettings_->useAdvancedMode();
     const bool skipReview = window->isSkipReviewChecked();
-    switch (WizardPageIdType(wizardPage_)) {
+    switch (wizardPage_) {
     case Page::BatchProcessing:
         setIsBatchMode(false);
         setWizardPage(Page::LoadImage);
@@ -362,10 +362,10 @@ void MainModel::processBackPress()
         break;
     case Page::ExportResultAdvanced: setWizardPage(Page::PathSmoothing); break;
     case Page::ExportResultBasic:
-        setWizardPage(skipReview ? WizardPageIdType(previousResultPage()) : Page::ReviewResult);
+        setWizardPage(skipReview ? previousResultPage() : Page::ReviewResult);
         break;
     case Page::ReviewResult:
-        setWizardPage(skipReview ? Page::ExportResultBasic : WizardPageIdType(previousResultPage()));
+        setWizardPage(skipReview ? Page::ExportResultBasic : previousResultPage());
         break;
     case Page::Working:
         cancelTask();
@@ -383,7 +383,7 @@ void MainModel::processButtonPress()
 void MainModel::processButtonPress(int id)
 {
     VectorizationSettings* s = currentSettings_;
-    switch (WizardPageIdType(wizardPage_)) {
+    switch (wizardPage_) {
     case Page::LoadImage:
         if (id == int(LoadImageChoice::Browse))
             window->tryBrowsingForFile();
@@ -505,7 +505,7 @@ void MainModel::runFullyAutomatic()
     showProgressOnStart = false;
     if (threadManager_->startTask(ThreadTaskType::Classify, currentSettings_->engineSettings(), true, -1, -1)) {
         returnPage = wizardPage_;
-        targetPage = int(Page::ShowResult);
+        targetPage = Page::ShowResult;
         emit taskProgressNotification(0);
         setWizardPage(Page::Working);
     } else {
@@ -536,7 +536,7 @@ void MainModel::updateButtonStatus()
     const auto page = [this](S startOver, B back, N next) { emit buttonStatusChanged(startOver, back, next); };
     const bool haveBatchImages = batchModel_->recordCount() > 0;
 
-    switch (WizardPageIdType(wizardPage_)) {
+    switch (wizardPage_) {
     case Page::LoadImage: page(haveImage() ? S::Reset : S::ResetDisabled, B::BackDisabled, nextIf(haveImage())); break;
     case Page::BatchProcessing:
         page(haveBatchImages ? S::Reset : S::ResetDisabled, B::Back, nextIf(haveBatchImages));

@@ -135,7 +135,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
 
     loadSettings();
     model_->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
-    model_->setWizardPage(WizardPageIdType(model_->wizardPage()));
+    model_->setWizardPage(model_->wizardPage());
     updateWizardView();
     updateBatchSettingsPage();
     view_->setHaveImage(false);

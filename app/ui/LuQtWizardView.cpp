@@ -55,7 +55,7 @@ void LuQt::buildWorkingPage()
 
 void LuQt::updateWizardView()
 {
-    const WizardPageIdType p = WizardPageIdType(model_->wizardPage());
+    const WizardPageIdType p = model_->wizardPage();
     WizardPage* shown = page(p);
     shown->updateButtons();
     if (p == WizardPageIdType::LoadImage) {
@@ -187,7 +187,7 @@ void LuQt::setIsBatchMode(bool on)
 void LuQt::setHelpVisible(bool visible)
 {
     if (visible) {
-        page(WizardPageIdType(model_->wizardPage()))->seekHelp();
+        page(model_->wizardPage())->seekHelp();
     }
     helpPanel_->setVisible(visible);
 }
@@ -214,7 +214,7 @@ void LuQt::enterPressed()
             return;
         }
     }
-    for (WizardButton* button : page(WizardPageIdType(model_->wizardPage()))->buttons()) {
+    for (WizardButton* button : page(model_->wizardPage())->buttons()) {
         if (button->hasFocus()) {
             button->animateClick();
             return;

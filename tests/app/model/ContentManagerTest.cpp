@@ -111,7 +111,8 @@ private slots:
                             "to transparent.  It is then necessary to flatten the image to get good results.<br> "
                             "<b>If a white outline shows up when hovering over 'Flatten to Custom Color', then the "
                             "image should be flattened to white</b>.  "));
-    QCOMPARE(content.page(Page::PaletteSelection)->description, QStringLiteral("Palette to use for vectorizing your image:"));
+    QCOMPARE(content.page(Page::PaletteSelection)->description,
+             QStringLiteral("Palette to use for vectorizing your image:"));
     QCOMPARE(content.page(Page::ImageSegmentation)->description,
              QStringLiteral("The segmentation is the crude partitioning of the image into pieces that are then "
                             "smoothed to produce the final vector art."));

@@ -97,7 +97,7 @@ class MainModelBatchTest : public QObject, private ModelUnderTest {
         b->setBatchNumColors(0);
         b->setFlattenImageMode(FlattenImageModeWhite);
         model->setWizardPage(Page::BatchSettings);
-        QCOMPARE(model->wizardPage(), int(Page::BatchSettings));
+        QCOMPARE(model->wizardPage(), Page::BatchSettings);
     }
 
     QList<bool> marks() const
@@ -146,8 +146,8 @@ private slots:
                     buttons = QStringLiteral("%1 %2 %3").arg(int(s)).arg(int(b)).arg(int(n));
                 });
         QVERIFY(!model->thumbsThread()->batchMode());
-        model->processButtonPress(2); // the batch choice on the start page
-        QCOMPARE(model->wizardPage(), int(Page::BatchProcessing));
+        model->processButtonPress(int(LoadImageChoice::Batch));
+        QCOMPARE(model->wizardPage(), Page::BatchProcessing);
         QVERIFY(model->isBatchMode());
         QVERIFY(model->thumbsThread()->batchMode());
         QCOMPARE(buttons, QStringLiteral("0 1 0"));
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(buttons, QStringLiteral("0 1 0"));
 
         model->processBackPress();
-        QCOMPARE(model->wizardPage(), int(Page::LoadImage));
+        QCOMPARE(model->wizardPage(), Page::LoadImage);
         QVERIFY(!model->isBatchMode());
         QVERIFY(!model->thumbsThread()->batchMode());
     }
@@ -196,7 +196,7 @@ private slots:
             expected << exports->path() + QLatin1Char('/') + name;
         QCOMPARE(outputNames(), expected);
         // No source exists: every image fails to open and the run still ends on the summary.
-        QCOMPARE(model->wizardPage(), int(Page::BatchSummary));
+        QCOMPARE(model->wizardPage(), Page::BatchSummary);
         QCOMPARE(model->batchLogText().count(QStringLiteral("Failed To Open File.")), names.size());
     }
 
@@ -212,7 +212,7 @@ private slots:
 
         model->processNextPress();
 
-        QCOMPARE(model->wizardPage(), int(Page::BatchSummary));
+        QCOMPARE(model->wizardPage(), Page::BatchSummary);
         QCOMPARE(shown.count(), 1);
         QCOMPARE(shown.first().first().toString(), model->batchLogText());
         const QString sourceDir = QDir::toNativeSeparators(sources->path());
@@ -315,20 +315,20 @@ private slots:
     void theOverwriteAnswerDecidesWhatRuns_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("page");
+        QTest::addColumn<Page>("page");
         QTest::addColumn<QList<bool>>("marked");
         QTest::addColumn<QString>("decision");
-        QTest::newRow("overwrite") << 0 << int(Page::BatchSummary) << QList<bool>{true, true}
+        QTest::newRow("overwrite") << 0 << Page::BatchSummary << QList<bool>{true, true}
                                    << "The user has decided to overwrite any existing files.";
-        QTest::newRow("skip") << 1 << int(Page::BatchSummary) << QList<bool>{true, false}
+        QTest::newRow("skip") << 1 << Page::BatchSummary << QList<bool>{true, false}
                               << "The user has decided to skip any files that would overwrite exising files.";
-        QTest::newRow("cancel") << 2 << int(Page::BatchSettings) << QList<bool>{true, false} << QString();
+        QTest::newRow("cancel") << 2 << Page::BatchSettings << QList<bool>{true, false} << QString();
     }
 
     void theOverwriteAnswerDecidesWhatRuns()
     {
         QFETCH(int, answer);
-        QFETCH(int, page);
+        QFETCH(Page, page);
         QFETCH(QList<bool>, marked);
         QFETCH(QString, decision);
         prepareBatch({"a.png", "b.png"});
@@ -369,7 +369,7 @@ private slots:
                                             "of files to process.  Please add files and try again.] [] %2")
                                  .arg(int(QMessageBox::Information))
                                  .arg(int(QMessageBox::Ok))});
-        QCOMPARE(model->wizardPage(), int(Page::BatchProcessing));
+        QCOMPARE(model->wizardPage(), Page::BatchProcessing);
         QCOMPARE(shown.count(), 0);
     }
 
@@ -389,7 +389,7 @@ private slots:
                                             "or add additional files.] [] %2")
                                  .arg(int(QMessageBox::Warning))
                                  .arg(int(QMessageBox::Close))});
-        QCOMPARE(model->wizardPage(), int(Page::BatchSettings));
+        QCOMPARE(model->wizardPage(), Page::BatchSettings);
         QCOMPARE(shown.count(), 0);
         QVERIFY(!model->isBatchRunning());
     }
@@ -409,8 +409,8 @@ private slots:
         QSignalSpy shown(model.get(), &MainModel::batchLogChanged);
 
         model->processNextPress();
-        QCOMPARE(model->wizardPage(), int(Page::Working));
-        QTRY_COMPARE_WITH_TIMEOUT(model->wizardPage(), int(Page::BatchSummary), kRunTimeoutMs);
+        QCOMPARE(model->wizardPage(), Page::Working);
+        QTRY_COMPARE_WITH_TIMEOUT(model->wizardPage(), Page::BatchSummary, kRunTimeoutMs);
         QVERIFY(waitUntilIdle(*model));
 
         QCOMPARE(xmlRootName(exported("red.svg")), QStringLiteral("svg"));
@@ -444,7 +444,7 @@ private slots:
         model->batchModel()->setBatchExportDirectory(exported("missing"));
 
         model->processNextPress();
-        QTRY_COMPARE_WITH_TIMEOUT(model->wizardPage(), int(Page::BatchSummary), kRunTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(model->wizardPage(), Page::BatchSummary, kRunTimeoutMs);
         QVERIFY(waitUntilIdle(*model));
 
         const QString log = model->batchLogText();
@@ -462,11 +462,11 @@ private slots:
         QSignalSpy shown(model.get(), &MainModel::batchLogChanged);
 
         model->processNextPress();
-        QCOMPARE(model->wizardPage(), int(Page::Working));
+        QCOMPARE(model->wizardPage(), Page::Working);
         // Back on the Working page is the cancel button.
         model->processBackPress();
         QVERIFY(waitUntilIdle(*model));
-        QTRY_COMPARE(model->wizardPage(), int(Page::BatchSettings));
+        QTRY_COMPARE(model->wizardPage(), Page::BatchSettings);
 
         QVERIFY(!model->isBatchRunning());
         QCOMPARE(shown.count(), 0);
@@ -493,7 +493,7 @@ private slots:
         QSignalSpy shown(model.get(), &MainModel::batchLogChanged);
 
         model->processNextPress();
-        QCOMPARE(model->wizardPage(), int(Page::Working));
+        QCOMPARE(model->wizardPage(), Page::Working);
         // The chain runs unheard by the model; it then hears the cancel and a completion.
         tm->blockSignals(true);
         QVERIFY(waitUntilIdle(*model));
@@ -501,7 +501,7 @@ private slots:
         model->cancelTask();
         emit tm->completedTask(ThreadTaskType(task), LuResultOk, false, false);
 
-        QCOMPARE(model->wizardPage(), int(Page::BatchSettings));
+        QCOMPARE(model->wizardPage(), Page::BatchSettings);
         QVERIFY(!model->isBatchRunning());
         QCOMPARE(shown.count(), 0);
         QVERIFY(!model->batchLogText().contains("Converting 'two.png'"));

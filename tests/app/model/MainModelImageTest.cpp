@@ -49,7 +49,7 @@ class MainModelImageTest : public QObject, private ModelUnderTest {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    QList<int> pages;
+    QList<WizardPageIdType> pages;
     ResizeFrame frame;
 
     QString copyOfLogo(const QString& name = QStringLiteral("logo.png"))
@@ -100,12 +100,12 @@ private slots:
         QSignalSpy images(model.get(), &MainModel::imageChanged);
         QSignalSpy titles(model.get(), &MainModel::updateWindowTitle);
         model->setImageFilename(path);
-        QCOMPARE(model->wizardPage(), 20);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
         QCOMPARE(window.progressMaximum, 0); // a busy display while loading
         QVERIFY(waitUntilIdle(*model));
 
         pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
-        QCOMPARE(pages, (QList<int>{20, 4}));
+        QCOMPARE(pages, (QList<WizardPageIdType>{WizardPageIdType::Working, WizardPageIdType::WizardMode}));
         QCOMPARE(images.last().at(0).toBool(), true);
         QCOMPARE(titles.last().at(0).toString(), QString("logo.png"));
         QCOMPARE(model->bitmap().size(), QSize(480, model->controller()->imageHeight()));
@@ -137,7 +137,7 @@ private slots:
                                           .arg(int(QMessageBox::Information))
                                           .arg(path)
                                           .arg(int(QMessageBox::Ok))));
-        QCOMPARE(model->wizardPage(), 0);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
         QVERIFY(!model->haveImage());
         QCOMPARE(images.last().at(0).toBool(), false);
     }
@@ -167,7 +167,7 @@ private slots:
         // Refused at once: no task was started that could block on the file.
         QVERIFY(model->isTaskIdle());
         QVERIFY(messageShown("Failed To Open File"));
-        QCOMPARE(model->wizardPage(), 0);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
         QVERIFY(!model->haveImage());
     }
 
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("Failed to open the file:"));
         QCOMPARE(lines[1], path);
         QVERIFY2(lines[2].startsWith(reason), qPrintable(lines[2]));
-        QCOMPARE(model->wizardPage(), 0);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
         QVERIFY(!model->haveImage());
     }
 
@@ -265,7 +265,7 @@ private slots:
         services->memory = memoryKnown ? std::optional<PhysicalMemory>(PhysicalMemory{totalKiB, availableKiB})
                                        : std::nullopt;
         model->setImageFromClipboardImage(twoColourPicture(w, h));
-        QCOMPARE(model->wizardPage(), 4);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::WizardMode);
         QCOMPARE(frame.shown, shown);
         if (!shown)
             return;
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("The image could not be shrunk; it keeps its size of 2000x1000 pixels."));
         QVERIFY2(lines[1].startsWith(QStringLiteral("The picture could not be reduced: ")), qPrintable(lines[1]));
         QCOMPARE(images.count(), 0);
-        QCOMPARE(model->wizardPage(), int(WizardPageIdType::ImageType));
+        QCOMPARE(model->wizardPage(), WizardPageIdType::ImageType);
         QCOMPARE(model->bitmap().size(), QSize(2000, 1000));
         QCOMPARE(model->controller()->imageWidth(), 2000);
         QCOMPARE(model->bitmap().pixel(1000, 500), model->controller()->imagePixels()[500 * 2000 + 1000]);
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(titles.last().at(0).toString(), QString("[From clipboard]"));
         QCOMPARE(images.last().at(0).toBool(), true);
         QCOMPARE(model->bitmap().size(), QSize(40, 30));
-        QCOMPARE(model->wizardPage(), 4);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::WizardMode);
     }
 
     void aRefusedPasteKeepsTheImageShown()

@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(firstCount, first);
         QCOMPARE(lastCount, last);
         if (task != int(ThreadTaskType::None))
-            QCOMPARE(model->targetWizardPage(), int(WizardPageIdType::ShowResult));
+            QCOMPARE(model->targetWizardPage(), WizardPageIdType::ShowResult);
         model->cancelTask();
         QVERIFY(waitUntilIdle(*model));
     }
@@ -596,7 +596,7 @@ private slots:
         model->setImageFilename(path);
         QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty() && changed.last().at(0).toBool(); }, 30000));
         QVERIFY(waitUntilIdle(*model));
-        QCOMPARE(model->wizardPage(), int(WizardPageIdType::WizardMode));
+        QCOMPARE(model->wizardPage(), WizardPageIdType::WizardMode);
 
         VectorizationSettings entry;
         entry.setPaletteMode(LuPaletteModeFlexible);
@@ -604,7 +604,7 @@ private slots:
         model->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"), &entry);
         model->playMruAdvSettings(QStringLiteral("Mine"));
 
-        QCOMPARE(model->wizardPage(), int(WizardPageIdType::Transparency));
+        QCOMPARE(model->wizardPage(), WizardPageIdType::Transparency);
         QVERIFY(model->currentSettings()->useAdvancedMode());
         // Entering the advanced pages does not detect the transparency anew.
         QCOMPARE(model->currentSettings()->flattenImageMode(), int(FlattenImageModeWhite));
@@ -633,7 +633,7 @@ private slots:
         disconnect(watch);
         QCOMPARE(firstCount, 2);
         QCOMPARE(lastCount, 12);
-        QCOMPARE(model->targetWizardPage(), int(WizardPageIdType::ExportResultAdvanced));
+        QCOMPARE(model->targetWizardPage(), WizardPageIdType::ExportResultAdvanced);
         model->cancelTask();
         QVERIFY(waitUntilIdle(*model));
     }

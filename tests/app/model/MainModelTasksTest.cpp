@@ -14,6 +14,12 @@
 
 #include <memory>
 
+namespace {
+
+using Page = WizardPageIdType;
+
+} // namespace
+
 class MainModelTasksTest : public QObject, private ModelUnderTest {
     Q_OBJECT
 
@@ -50,30 +56,33 @@ private slots:
         QFETCH(QString, picture);
         model->setImageFilename(samplePicture(picture));
         QVERIFY(waitUntilIdle(*model));
-        QCOMPARE(model->wizardPage(), 4);
+        QCOMPARE(model->wizardPage(), Page::WizardMode);
 
         // The user answers each page as the wizard proposes; only the model's slots are used.
-        QList<int> visited;
-        for (int step = 0; step < 20 && model->wizardPage() != 17; ++step) {
-            const int page = model->wizardPage();
+        QList<Page> visited;
+        for (int step = 0; step < 20 && model->wizardPage() != Page::ExportResultBasic; ++step) {
+            const Page page = model->wizardPage();
             visited << page;
             switch (page) {
-            case 4: model->processButtonPress(1); break; // basic mode
-            case 5: model->processButtonPress(model->currentSettings()->recommendedImageCategory()); break;
-            case 6: model->processButtonPress(); break; // the recommended transparency
-            case 7:
-            case 8:
-            case 9: model->processButtonPress(1); break; // medium quality
-            case 10: model->processButtonPress(1); break; // a fixed palette, as proposed by the search
-            case 11: model->processButtonPress(); break; // accept the proposed palette
-            case 18: model->processNextPress(); break;  // on to the export page
-            case 20: QVERIFY(waitUntilIdle(*model)); break;
-            default: QFAIL(qPrintable(QStringLiteral("unexpected page %1").arg(page)));
+            case Page::WizardMode: model->processButtonPress(int(WizardModeChoice::Basic)); break;
+            case Page::ImageType:
+                model->processButtonPress(model->currentSettings()->recommendedImageCategory());
+                break;
+            case Page::Transparency: model->processButtonPress(); break; // the recommended transparency
+            case Page::OutputDetail:
+            case Page::InputQualityBlended:
+            case Page::InputQualityFlat: model->processButtonPress(LuQualityMedium); break;
+            // A fixed palette, as proposed by the search.
+            case Page::ColorMode: model->processButtonPress(LuPaletteModeFixed); break;
+            case Page::PaletteSelection: model->processButtonPress(); break; // accept the proposed palette
+            case Page::ReviewResult: model->processNextPress(); break;       // on to the export page
+            case Page::Working: QVERIFY(waitUntilIdle(*model)); break;
+            default: QFAIL(qPrintable(QStringLiteral("unexpected page %1").arg(int(page))));
             }
         }
-        QCOMPARE(model->wizardPage(), 17);
-        QVERIFY(visited.contains(5));
-        QVERIFY(visited.contains(18));
+        QCOMPARE(model->wizardPage(), Page::ExportResultBasic);
+        QVERIFY(visited.contains(Page::ImageType));
+        QVERIFY(visited.contains(Page::ReviewResult));
         QCOMPARE(model->currentSettings()->imageCategory(), model->controllerState().detectedCategory());
         QVERIFY(model->controllerState().curveCount() > 0);
         QVERIFY(model->controller()->curveCount() > 0);
@@ -82,7 +91,7 @@ private slots:
         QCOMPARE(lastButtons, QString("2 1 0"));
         QCOMPARE(model->recentSettingsTexts().items.size(), 1);
         if (model->currentSettings()->imageCategory() != LuImageCategoryPhoto) {
-            QVERIFY(visited.contains(11));
+            QVERIFY(visited.contains(Page::PaletteSelection));
             QVERIFY(model->currentSettings()->paletteSize() >= 2);
         }
     }
@@ -99,15 +108,15 @@ private slots:
 
         // The chain runs unseen by the model; it then hears that segmentation failed.
         model->processNextPress();
-        QCOMPARE(model->wizardPage(), 20);
+        QCOMPARE(model->wizardPage(), Page::Working);
         tm->blockSignals(true);
         QVERIFY(waitUntilIdle(*model));
         tm->blockSignals(false);
-        QCOMPARE(model->wizardPage(), 20);
+        QCOMPARE(model->wizardPage(), Page::Working);
         window.calls.clear();
         emit tm->failedTask(ThreadTaskType::Segmentation, LuResultFailure);
 
-        QCOMPARE(model->wizardPage(), 7);
+        QCOMPARE(model->wizardPage(), Page::OutputDetail);
         QCOMPARE(lastButtons, QString("2 1 1"));
         QCOMPARE(lastShowProgress, 0);
         QCOMPARE(window.calls.size(), 1);
@@ -123,7 +132,7 @@ private slots:
         model->currentSettings()->setUseAdvancedMode(true);
         model->setWizardPage(WizardPageIdType::ImageSegmentation);
         emit model->threadManager()->failedTask(ThreadTaskType::BezierFitting, LuResultFailure);
-        QCOMPARE(model->wizardPage(), 13);
+        QCOMPARE(model->wizardPage(), Page::ImageSegmentation);
         QCOMPARE(window.calls.filter("[Task Failed] [The curves could not be fitted.").size(), 1);
     }
 
@@ -145,7 +154,7 @@ private slots:
         model->advUpdatePalette();
         QVERIFY(waitUntilIdle(*model));
         QCOMPARE(started.count(), 1);
-        QCOMPARE(model->wizardPage(), 12);
+        QCOMPARE(model->wizardPage(), Page::PaletteSelectionAdvanced);
     }
 
     void aCurrentChainGoesStraightToItsPage()
@@ -158,15 +167,15 @@ private slots:
         model->setWizardPage(WizardPageIdType::ColorMode);
         model->processNextPress();
         QVERIFY(waitUntilIdle(*model));
-        QCOMPARE(model->wizardPage(), 18);
+        QCOMPARE(model->wizardPage(), Page::ReviewResult);
 
         // Everything is current: the same request never shows the Working page.
         model->setWizardPage(WizardPageIdType::ColorMode);
-        QList<int> pages;
+        QList<Page> pages;
         connect(model.get(), &MainModel::wizardPageChanged, this, [&] { pages << model->wizardPage(); });
         model->processNextPress();
-        QCOMPARE(model->wizardPage(), 18);
-        QVERIFY(!pages.contains(20));
+        QCOMPARE(model->wizardPage(), Page::ReviewResult);
+        QVERIFY(!pages.contains(Page::Working));
         QVERIFY(model->isTaskIdle());
     }
 };

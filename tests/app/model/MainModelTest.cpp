@@ -117,7 +117,7 @@ private slots:
     void aFreshModelOwnsItsPartsAndShowsTheFirstPage()
     {
         QCOMPARE(model->objectName(), QString("MainModel"));
-        QCOMPARE(model->wizardPage(), 0);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
         QVERIFY(!model->isHelpOpen());
         QCOMPARE(model->bitmapExportScale(), 1.0);
         QVERIFY(model->isTaskIdle());

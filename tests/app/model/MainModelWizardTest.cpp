@@ -17,9 +17,11 @@
 
 namespace {
 
+using Page = WizardPageIdType;
+
 // One row's starting state.
 struct State {
-    int page = 0;
+    Page page = Page::LoadImage;
     bool advanced = false;
     bool alpha = false;
     int category = -1;
@@ -28,6 +30,18 @@ struct State {
     bool recommended = false;
     bool skipReview = false;
 };
+
+// The expected end of a row that lands on a page, and the action of pressing a choice.
+QString lands(Page page)
+{
+    return QStringLiteral("page %1").arg(int(page));
+}
+
+template <typename Choice>
+QString choice(Choice id)
+{
+    return QStringLiteral("choice %1").arg(int(id));
+}
 
 } // namespace
 
@@ -54,20 +68,20 @@ class MainModelWizardTest : public QObject, private ModelUnderTest {
         if (st.recommended)
             s->setRecommendedImageCategory(LuImageCategoryType(st.category));
         window.skipReviewChecked = st.skipReview;
-        if (st.page < 22)
-            model->setWizardPage(WizardPageIdType(st.page));
+        if (st.page < Page::StartClassification)
+            model->setWizardPage(st.page);
         firstTask.clear();
         window.calls.clear();
     }
 
-    void act(const QString& action, int page)
+    void act(const QString& action, Page page)
     {
         if (action == "next")
             model->processNextPress();
         else if (action == "back")
             model->processBackPress();
         else if (action == "enter")
-            model->setWizardPage(WizardPageIdType(page));
+            model->setWizardPage(page);
         else if (action.startsWith("choice"))
             model->processButtonPress(action.section(' ', 1).toInt());
     }
@@ -100,7 +114,7 @@ private slots:
 
     void aFreshModelShowsTheFirstPageWithNothingToPress()
     {
-        QCOMPARE(model->wizardPage(), 0);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
         model->updateButtonStatus();
         QCOMPARE(lastButtons, QString("0 0 0"));
         model->setImageFromClipboardImage(twoColourPicture(24, 24));
@@ -113,76 +127,179 @@ private slots:
         QTest::addColumn<State>("state");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("expected");
-        const auto row = [](const char* name, State st, const char* action, const char* expected) {
-            QTest::newRow(name) << st << QString(action) << QString(expected);
+        const auto row = [](const char* name, State st, const QString& action, const QString& expected) {
+            QTest::newRow(name) << st << action << expected;
         };
         // Next.
-        row("0 next", {0}, "next", "page 4");
-        row("4 basic, no category yet", {4}, "next", "task 1 -1 -1 single");
-        row("4 basic, category known", {4, false, false, 1, -1, -1, true}, "next", "page 5");
-        row("4 advanced, transparent", {4, true, true}, "next", "page 6");
-        row("4 advanced, opaque", {4, true}, "next", "page 12");
-        row("5 transparent", {5, false, true, 1}, "next", "page 6");
-        row("5 photo", {5, false, false, 0}, "next", "page 7");
-        row("5 blended logo", {5, false, false, 1}, "next", "page 8");
-        row("5 flat logo", {5, false, false, 2}, "next", "page 9");
-        row("5 no category", {5}, "next", "page 5");
-        row("6 advanced", {6, true, true}, "next", "page 12");
-        row("6 basic flat logo", {6, false, true, 2}, "next", "page 9");
-        row("7 with quality", {7, false, false, 0, 1}, "next", "task 3 -1 -1 chain");
-        row("7 without quality", {7, false, false, 0}, "next", "page 7");
-        row("8 with quality", {8, false, false, 1, 1}, "next", "page 10");
-        row("9 with quality", {9, false, false, 2, 2}, "next", "page 10");
-        row("10 two colours", {10, false, false, 1, 1, 0}, "next", "task 2 2 2 chain");
-        row("10 fixed palette", {10, false, false, 1, 1, 1}, "next", "task 2 2 12 single");
-        row("10 flexible palette", {10, false, false, 1, 1, 2}, "next", "task 3 -1 -1 chain");
-        row("11 no palette yet", {11, false, false, 1, 1, 1}, "next", "page 11");
-        row("12 unchanged", {12, true}, "next", "page 13");
-        row("12 fixed palette without colours", {12, true, false, -1, -1, 1}, "next", "stay task 2");
-        row("13 not run yet", {13, true}, "next", "stay task 3 -1 -1 single");
-        row("15 before any segmentation", {15, true}, "next", "stay task 4 -1 -1 chain");
-        row("16 nothing", {16, true}, "next", "page 16");
-        row("18 review", {18, false, false, 1, 1, 2}, "next", "page 17");
+        row("0 next", {.page = Page::LoadImage}, "next", lands(Page::WizardMode));
+        row("4 basic, no category yet", {.page = Page::WizardMode}, "next", "task 1 -1 -1 single");
+        row("4 basic, category known",
+            {.page = Page::WizardMode, .category = LuImageCategoryLogoBlended, .recommended = true},
+            "next", lands(Page::ImageType));
+        row("4 advanced, transparent",
+            {.page = Page::WizardMode, .advanced = true, .alpha = true},
+            "next", lands(Page::Transparency));
+        row("4 advanced, opaque",
+            {.page = Page::WizardMode, .advanced = true},
+            "next", lands(Page::PaletteSelectionAdvanced));
+        row("5 transparent",
+            {.page = Page::ImageType, .alpha = true, .category = LuImageCategoryLogoBlended},
+            "next", lands(Page::Transparency));
+        row("5 photo", {.page = Page::ImageType, .category = LuImageCategoryPhoto}, "next", lands(Page::OutputDetail));
+        row("5 blended logo",
+            {.page = Page::ImageType, .category = LuImageCategoryLogoBlended},
+            "next", lands(Page::InputQualityBlended));
+        row("5 flat logo",
+            {.page = Page::ImageType, .category = LuImageCategoryLogoFlat},
+            "next", lands(Page::InputQualityFlat));
+        row("5 no category", {.page = Page::ImageType}, "next", lands(Page::ImageType));
+        row("6 advanced",
+            {.page = Page::Transparency, .advanced = true, .alpha = true},
+            "next", lands(Page::PaletteSelectionAdvanced));
+        row("6 basic flat logo",
+            {.page = Page::Transparency, .alpha = true, .category = LuImageCategoryLogoFlat},
+            "next", lands(Page::InputQualityFlat));
+        row("7 with quality",
+            {.page = Page::OutputDetail, .category = LuImageCategoryPhoto, .quality = LuQualityMedium},
+            "next", "task 3 -1 -1 chain");
+        row("7 without quality",
+            {.page = Page::OutputDetail, .category = LuImageCategoryPhoto},
+            "next", lands(Page::OutputDetail));
+        row("8 with quality",
+            {.page = Page::InputQualityBlended, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium},
+            "next", lands(Page::ColorMode));
+        row("9 with quality",
+            {.page = Page::InputQualityFlat, .category = LuImageCategoryLogoFlat, .quality = LuQualityLow},
+            "next", lands(Page::ColorMode));
+        row("10 two colours",
+            {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeTwoColors},
+            "next", "task 2 2 2 chain");
+        row("10 fixed palette",
+            {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFixed},
+            "next", "task 2 2 12 single");
+        row("10 flexible palette",
+            {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFlexible},
+            "next", "task 3 -1 -1 chain");
+        row("11 no palette yet",
+            {.page = Page::PaletteSelection, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFixed},
+            "next", lands(Page::PaletteSelection));
+        row("12 unchanged",
+            {.page = Page::PaletteSelectionAdvanced, .advanced = true},
+            "next", lands(Page::ImageSegmentation));
+        row("12 fixed palette without colours",
+            {.page = Page::PaletteSelectionAdvanced, .advanced = true, .paletteMode = LuPaletteModeFixed},
+            "next", "stay task 2");
+        row("13 not run yet", {.page = Page::ImageSegmentation, .advanced = true}, "next", "stay task 3 -1 -1 single");
+        row("15 before any segmentation",
+            {.page = Page::PathSmoothing, .advanced = true},
+            "next", "stay task 4 -1 -1 chain");
+        row("16 nothing",
+            {.page = Page::ExportResultAdvanced, .advanced = true},
+            "next", lands(Page::ExportResultAdvanced));
+        row("18 review",
+            {.page = Page::ReviewResult, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFlexible},
+            "next", lands(Page::ExportResultBasic));
         // Pseudo-pages.
-        row("22 no category yet", {22}, "enter", "task 1 -1 -1 single");
-        row("22 category known", {22, false, false, 2, -1, -1, true}, "enter", "page 5");
-        row("23 palette search", {23, false, false, 1, 1, 1}, "enter", "task 2 2 12 single");
-        row("24 segmentation", {24, false, false, 0, 1, 2}, "enter", "task 3 -1 -1 chain");
-        row("25 review", {25}, "enter", "page 18");
-        row("25 skip review", {25, false, false, -1, -1, -1, false, true}, "enter", "page 17");
+        row("22 no category yet", {.page = Page::StartClassification}, "enter", "task 1 -1 -1 single");
+        row("22 category known",
+            {.page = Page::StartClassification, .category = LuImageCategoryLogoFlat, .recommended = true},
+            "enter", lands(Page::ImageType));
+        row("23 palette search",
+            {.page = Page::StartPaletteSearch, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFixed},
+            "enter", "task 2 2 12 single");
+        row("24 segmentation",
+            {.page = Page::StartSegmentationChain, .category = LuImageCategoryPhoto, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFlexible},
+            "enter", "task 3 -1 -1 chain");
+        row("25 review", {.page = Page::ShowResult}, "enter", lands(Page::ReviewResult));
+        row("25 skip review", {.page = Page::ShowResult, .skipReview = true}, "enter", lands(Page::ExportResultBasic));
         // Back.
-        row("1 back", {1}, "back", "page 0");
-        row("4 back", {4}, "back", "page 0");
-        row("5 back", {5}, "back", "page 4");
-        row("6 basic back", {6, false, true}, "back", "page 5");
-        row("6 advanced back", {6, true, true}, "back", "page 4");
-        row("7 transparent back", {7, false, true, 0}, "back", "page 6");
-        row("8 opaque back", {8, false, false, 1}, "back", "page 5");
-        row("10 blended back", {10, false, false, 1}, "back", "page 8");
-        row("10 flat back", {10, false, false, 2}, "back", "page 9");
-        row("11 back", {11, false, false, 1, 1, 1}, "back", "page 10");
-        row("12 back, opaque", {12, true}, "back", "page 4");
-        row("16 back", {16, true}, "back", "page 15");
-        row("17 back, review shown", {17, false, false, 0, 1, 2}, "back", "page 18");
-        row("17 back, review skipped", {17, false, false, 0, 1, 2, false, true}, "back", "page 7");
-        row("18 back, fixed palette", {18, false, false, 1, 1, 1}, "back", "page 11");
-        row("18 back, two colours", {18, false, false, 2, 1, 0}, "back", "page 10");
-        row("18 back, no category", {18}, "back", "page 0");
-        row("18 back, review skipped", {18, false, false, 1, 1, 1, false, true}, "back", "page 17");
+        row("1 back", {.page = Page::BatchProcessing}, "back", lands(Page::LoadImage));
+        row("4 back", {.page = Page::WizardMode}, "back", lands(Page::LoadImage));
+        row("5 back", {.page = Page::ImageType}, "back", lands(Page::WizardMode));
+        row("6 basic back", {.page = Page::Transparency, .alpha = true}, "back", lands(Page::ImageType));
+        row("6 advanced back",
+            {.page = Page::Transparency, .advanced = true, .alpha = true},
+            "back", lands(Page::WizardMode));
+        row("7 transparent back",
+            {.page = Page::OutputDetail, .alpha = true, .category = LuImageCategoryPhoto},
+            "back", lands(Page::Transparency));
+        row("8 opaque back",
+            {.page = Page::InputQualityBlended, .category = LuImageCategoryLogoBlended},
+            "back", lands(Page::ImageType));
+        row("10 blended back",
+            {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended},
+            "back", lands(Page::InputQualityBlended));
+        row("10 flat back",
+            {.page = Page::ColorMode, .category = LuImageCategoryLogoFlat},
+            "back", lands(Page::InputQualityFlat));
+        row("11 back",
+            {.page = Page::PaletteSelection, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFixed},
+            "back", lands(Page::ColorMode));
+        row("12 back, opaque",
+            {.page = Page::PaletteSelectionAdvanced, .advanced = true},
+            "back", lands(Page::WizardMode));
+        row("16 back", {.page = Page::ExportResultAdvanced, .advanced = true}, "back", lands(Page::PathSmoothing));
+        row("17 back, review shown",
+            {.page = Page::ExportResultBasic, .category = LuImageCategoryPhoto, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFlexible},
+            "back", lands(Page::ReviewResult));
+        row("17 back, review skipped",
+            {.page = Page::ExportResultBasic, .category = LuImageCategoryPhoto, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFlexible, .skipReview = true},
+            "back", lands(Page::OutputDetail));
+        row("18 back, fixed palette",
+            {.page = Page::ReviewResult, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFixed},
+            "back", lands(Page::PaletteSelection));
+        row("18 back, two colours",
+            {.page = Page::ReviewResult, .category = LuImageCategoryLogoFlat, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeTwoColors},
+            "back", lands(Page::ColorMode));
+        row("18 back, no category", {.page = Page::ReviewResult}, "back", lands(Page::LoadImage));
+        row("18 back, review skipped",
+            {.page = Page::ReviewResult, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFixed, .skipReview = true},
+            "back", lands(Page::ExportResultBasic));
         // Choice buttons.
-        row("0 open", {0}, "choice 0", "call tryBrowsingForFile");
-        row("0 paste", {0}, "choice 1", "call tryCopyFromClipboard");
-        row("0 batch", {0}, "choice 2", "page 1");
-        row("4 basic", {4, true}, "choice 1", "task 1 -1 -1 single");
-        row("4 advanced", {4}, "choice 2", "page 12");
-        row("4 automatic", {4}, "choice 0", "task 1 -1 -1 chain");
-        row("5 photo", {5}, "choice 0", "page 7");
-        row("5 blended logo", {5}, "choice 1", "page 8");
-        row("6 flatten to white", {6, false, true, 2}, "choice 1", "page 9");
-        row("7 low quality", {7, false, false, 0}, "choice 2", "task 3 -1 -1 chain");
-        row("10 two colours", {10, false, false, 1, 1}, "choice 0", "task 2 2 2 chain");
-        row("10 fixed palette", {10, false, false, 1, 1}, "choice 1", "task 2 2 12 single");
-        row("18 any", {18, false, false, 1, 1, 2}, "choice 3", "page 17");
+        row("0 open", {.page = Page::LoadImage}, choice(LoadImageChoice::Browse), "call tryBrowsingForFile");
+        row("0 paste", {.page = Page::LoadImage}, choice(LoadImageChoice::Paste), "call tryCopyFromClipboard");
+        row("0 batch", {.page = Page::LoadImage}, choice(LoadImageChoice::Batch), lands(Page::BatchProcessing));
+        row("4 basic",
+            {.page = Page::WizardMode, .advanced = true},
+            choice(WizardModeChoice::Basic), "task 1 -1 -1 single");
+        row("4 advanced",
+            {.page = Page::WizardMode},
+            choice(WizardModeChoice::Advanced), lands(Page::PaletteSelectionAdvanced));
+        row("4 automatic", {.page = Page::WizardMode}, choice(WizardModeChoice::FullyAutomatic), "task 1 -1 -1 chain");
+        row("5 photo", {.page = Page::ImageType}, choice(LuImageCategoryPhoto), lands(Page::OutputDetail));
+        row("5 blended logo",
+            {.page = Page::ImageType},
+            choice(LuImageCategoryLogoBlended), lands(Page::InputQualityBlended));
+        row("6 flatten to white",
+            {.page = Page::Transparency, .alpha = true, .category = LuImageCategoryLogoFlat},
+            choice(TransparencyChoice::FlattenToWhite), lands(Page::InputQualityFlat));
+        row("7 low quality",
+            {.page = Page::OutputDetail, .category = LuImageCategoryPhoto},
+            choice(LuQualityLow), "task 3 -1 -1 chain");
+        row("10 two colours",
+            {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium},
+            choice(LuPaletteModeTwoColors), "task 2 2 2 chain");
+        row("10 fixed palette",
+            {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium},
+            choice(LuPaletteModeFixed), "task 2 2 12 single");
+        // The review page moves on whichever of its choices is pressed.
+        row("18 any",
+            {.page = Page::ReviewResult, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFlexible},
+            "choice 3", lands(Page::ExportResultBasic));
     }
 
     void eachPageLeadsOn()
@@ -199,13 +316,13 @@ private slots:
             QCOMPARE(model->wizardPage(), state.page);
         } else if (expected.startsWith("task")) {
             QVERIFY2(firstTask.startsWith(expected), qPrintable(firstTask));
-            QCOMPARE(model->wizardPage(), 20);
+            QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
             QCOMPARE(lastButtons, QString("1 3 0"));
         } else if (expected.startsWith("call")) {
             QCOMPARE(window.calls, QStringList{expected.mid(5)});
         } else {
             QCOMPARE(firstTask, QString());
-            QCOMPARE(model->wizardPage(), expected.mid(5).toInt());
+            QCOMPARE(model->wizardPage(), Page(expected.mid(5).toInt()));
         }
     }
 
@@ -213,17 +330,27 @@ private slots:
     {
         QTest::addColumn<State>("state");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("1, empty batch list") << State{1} << "0 1 0";
-        QTest::newRow("4") << State{4} << "2 1 1";
-        QTest::newRow("5 without category") << State{5} << "2 1 0";
-        QTest::newRow("5 with category") << State{5, false, false, 1} << "2 1 1";
-        QTest::newRow("7 without quality") << State{7, false, false, 0} << "2 1 0";
-        QTest::newRow("10 with palette mode") << State{10, false, false, 1, 1, 2} << "2 1 1";
-        QTest::newRow("11 without palette") << State{11, false, false, 1, 1, 1} << "2 1 0";
-        QTest::newRow("12 unchanged, flexible") << State{12, true, false, -1, -1, 2} << "2 1 1";
-        QTest::newRow("13 not run yet") << State{13, true} << "2 1 2";
-        QTest::newRow("16") << State{16, true} << "2 1 0";
-        QTest::newRow("18") << State{18} << "2 1 1";
+        QTest::newRow("1, empty batch list") << State{.page = Page::BatchProcessing} << "0 1 0";
+        QTest::newRow("4") << State{.page = Page::WizardMode} << "2 1 1";
+        QTest::newRow("5 without category") << State{.page = Page::ImageType} << "2 1 0";
+        QTest::newRow("5 with category")
+            << State{.page = Page::ImageType, .category = LuImageCategoryLogoBlended}
+            << "2 1 1";
+        QTest::newRow("7 without quality")
+            << State{.page = Page::OutputDetail, .category = LuImageCategoryPhoto}
+            << "2 1 0";
+        QTest::newRow("10 with palette mode")
+            << State{.page = Page::ColorMode, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium, .paletteMode = LuPaletteModeFlexible}
+            << "2 1 1";
+        QTest::newRow("11 without palette")
+            << State{.page = Page::PaletteSelection, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium, .paletteMode = LuPaletteModeFixed}
+            << "2 1 0";
+        QTest::newRow("12 unchanged, flexible")
+            << State{.page = Page::PaletteSelectionAdvanced, .advanced = true, .paletteMode = LuPaletteModeFlexible}
+            << "2 1 1";
+        QTest::newRow("13 not run yet") << State{.page = Page::ImageSegmentation, .advanced = true} << "2 1 2";
+        QTest::newRow("16") << State{.page = Page::ExportResultAdvanced, .advanced = true} << "2 1 0";
+        QTest::newRow("18") << State{.page = Page::ReviewResult} << "2 1 1";
     }
 
     void theControlButtonsFollowThePage()
@@ -231,20 +358,20 @@ private slots:
         QFETCH(State, state);
         QFETCH(QString, expected);
         prepare(state);
-        model->setWizardPage(WizardPageIdType(state.page));
+        model->setWizardPage(state.page);
         QCOMPARE(lastButtons, expected);
     }
 
     void changedAdvancedValuesTurnBackIntoRevert()
     {
-        prepare(State{12, true, false, -1, -1, 1});
+        prepare(State{.page = Page::PaletteSelectionAdvanced, .advanced = true, .paletteMode = LuPaletteModeFixed});
         model->currentSettings()->setAdvNumColors(model->currentSettings()->advNumColors() + 3);
         model->updateButtonStatus();
         QCOMPARE(lastButtons, QString("1 2 2"));
         QSignalSpy reverted(model.get(), &MainModel::advancedSettingsReverted);
         model->processBackPress();
         QCOMPARE(reverted.count(), 1);
-        QCOMPARE(model->wizardPage(), 12);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::PaletteSelectionAdvanced);
         // Back again, and Update while the fixed palette has no colours yet.
         QCOMPARE(lastButtons, QString("2 1 2"));
         QCOMPARE(model->currentSettings()->advancedModeSettings(), model->controller()->lastSettings().advancedSettings);
@@ -252,22 +379,23 @@ private slots:
 
     void hiddenButtonsDoNothing()
     {
-        prepare(State{5, false, false, 1});
+        prepare(State{.page = Page::ImageType, .category = LuImageCategoryLogoBlended});
         window.nextVisible = false;
         window.backVisible = false;
         model->processNextPress();
         model->processBackPress();
-        QCOMPARE(model->wizardPage(), 5);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::ImageType);
     }
 
     void twoColoursEndOnTheReviewPage()
     {
-        prepare(State{10, false, false, 1, 1, 0});
+        prepare(State{.page = Page::ColorMode, .category = LuImageCategoryLogoBlended,
+                      .quality = LuQualityMedium, .paletteMode = LuPaletteModeTwoColors});
         QSignalSpy pages(model.get(), &MainModel::wizardPageChanged);
         model->processNextPress();
-        QCOMPARE(model->wizardPage(), 20);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
         QVERIFY(waitUntilIdle(*model));
-        QCOMPARE(model->wizardPage(), 18);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::ReviewResult);
         QCOMPARE(model->currentSettings()->paletteSize(), 2);
         QVERIFY(model->controllerState().curveCount() > 0);
         QCOMPARE(lastButtons, QString("2 1 1"));
@@ -275,20 +403,21 @@ private slots:
 
     void backOnTheWorkingPageCancels()
     {
-        prepare(State{7, false, false, 0, 1});
+        prepare(State{.page = Page::OutputDetail, .category = LuImageCategoryPhoto, .quality = LuQualityMedium});
         model->processNextPress();
-        QCOMPARE(model->wizardPage(), 20);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
         model->processBackPress();
         QVERIFY(waitUntilIdle(*model));
         // Either cancelled back to the page before, or finished before the cancel arrived.
-        QVERIFY(model->wizardPage() == 7 || model->wizardPage() == 18);
+        QVERIFY(model->wizardPage() == WizardPageIdType::OutputDetail
+                || model->wizardPage() == WizardPageIdType::ReviewResult);
     }
 
     void startOverLeavesForTheFirstPage()
     {
-        prepare(State{5, false, false, 1});
+        prepare(State{.page = Page::ImageType, .category = LuImageCategoryLogoBlended});
         model->startOver();
-        QCOMPARE(model->wizardPage(), 0);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
         QVERIFY(model->haveImage());
         QSignalSpy images(model.get(), &MainModel::imageChanged);
         model->startOver();

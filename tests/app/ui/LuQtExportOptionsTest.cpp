@@ -107,7 +107,7 @@ private slots:
 
         w.model()->setWizardPage(WizardPageIdType::ExportResultBasic);
         button->click();
-        QCOMPARE(w.model()->wizardPage(), int(WizardPageIdType::ReviewResult));
+        QCOMPARE(w.model()->wizardPage(), WizardPageIdType::ReviewResult);
     }
 
     void aChoiceInAnyBoxReachesTheModelAndEveryBox_data()

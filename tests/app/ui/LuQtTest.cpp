@@ -108,7 +108,7 @@ private slots:
         connect(&w.window, &QWidget::windowTitleChanged, this, [&titles](const QString& title) { titles << title; });
         model->processButtonPress(int(WizardModeChoice::FullyAutomatic));
         QVERIFY(waitUntilIdle(*model));
-        QTRY_COMPARE(model->wizardPage(), int(WizardPageIdType::ReviewResult));
+        QTRY_COMPARE(model->wizardPage(), WizardPageIdType::ReviewResult);
 
         const QRegularExpression running(QStringLiteral("^([1-9][0-9]?|100)% - sample-logo\\.png - Lumetra Ardwen$"));
         QVERIFY2(std::any_of(titles.begin(), titles.end(), [&](const QString& t) { return running.match(t).hasMatch(); }),
