@@ -244,6 +244,8 @@ private:
     void buildStartPage();
     void buildClipboardPixmaps();
     WizardButton* pasteChoice() const;
+    MostRecentDirectoriesWidget* addRecentDirectoriesWidget(WizardPageIdType pageId, void (LuQt::*browse)(int));
+    std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> addSavedSettingsBox(WizardPageIdType pageId, int rowKind);
     void buildBatchPages();
     void buildBatchProcessingPage();
     void buildBatchSettingsPage();
@@ -261,6 +263,8 @@ private:
     void loadBoxStates(QSettings& store);
     void saveBoxStates(QSettings& store) const;
     void showProcessingRefusal();
+    // A warning box with an OK button, parented on the window.
+    void showWarningBox(const QString& title, const QString& text);
     QString buildStyleSheet() const;
     // A check box kept in group "LuQt" under key; box is null until its page has it.
     struct CheckBoxSetting {

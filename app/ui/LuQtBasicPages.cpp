@@ -21,12 +21,7 @@ void LuQt::buildWizardModePage()
     recentBasicSettingsWidget_ =
         new LinkListWidget(tr("Recent B&asic Settings"), modePage, &model_->recentSettingsTexts(), -1);
     area->addWidget(recentBasicSettingsWidget_);
-    area->addSpacing(6);
-    savedSettingsBox_ = new ToggleGroupBox(tr("&Saved Advanced Settings"), modePage);
-    savedSettingsList_ =
-        new SettingsLineItemListWidget(modePage, &model_->savedAdvancedSettingsNames(), 1, model_, -1);
-    savedSettingsBox_->contentLayout()->addWidget(savedSettingsList_);
-    area->addWidget(savedSettingsBox_);
+    std::tie(savedSettingsBox_, savedSettingsList_) = addSavedSettingsBox(WizardPageIdType::WizardMode, 1);
 
     connect(recentBasicSettingsWidget_, qOverload<int>(&LinkListWidget::quickLinkClicked), model_,
             &MainModel::vectorizeImageWithMruSettings);
@@ -35,6 +30,21 @@ void LuQt::buildWizardModePage()
     // page change.
     connect(model_, &MainModel::wizardPageChanged, recentBasicSettingsWidget_, &LinkListWidget::updateView);
     recentBasicSettingsWidget_->updateView();
+}
+
+// A collapsible "Saved Advanced Settings" box over the saved-settings list, after a
+// gap; rowKind chooses the rows' buttons (1 play and fast-forward, 2 fast-forward into
+// the batch).
+std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> LuQt::addSavedSettingsBox(WizardPageIdType pageId, int rowKind)
+{
+    QVBoxLayout* area = pageWidgetArea(pageId);
+    area->addSpacing(6);
+    auto* box = new ToggleGroupBox(tr("&Saved Advanced Settings"), page(pageId));
+    auto* list =
+        new SettingsLineItemListWidget(page(pageId), &model_->savedAdvancedSettingsNames(), rowKind, model_, -1);
+    box->contentLayout()->addWidget(list);
+    area->addWidget(box);
+    return {box, list};
 }
 
 void LuQt::setPreviewFlattenImageColorFromButton(int choice, bool entered)

@@ -53,15 +53,9 @@ void LuQt::buildBatchPages()
 // The recent folders at the top of the page's own area, then the file list.
 void LuQt::buildBatchProcessingPage()
 {
-    WizardPage* batchPage = page(WizardPageIdType::BatchProcessing);
-    QVBoxLayout* area = pageWidgetArea(WizardPageIdType::BatchProcessing);
-    area->addSpacing(6);
     batchRecentDirectoriesWidget_ =
-        new MostRecentDirectoriesWidget(tr("Recent &Directories"), batchPage, &model_->recentImageDirectories());
-    area->addWidget(batchRecentDirectoriesWidget_);
-    connect(batchRecentDirectoriesWidget_, &MostRecentDirectoriesWidget::browseButtonClicked, this,
-            &LuQt::tryAddingBatchFileFromMruDirectory);
-    batchRecentDirectoriesWidget_->updateView();
+        addRecentDirectoriesWidget(WizardPageIdType::BatchProcessing, &LuQt::tryAddingBatchFileFromMruDirectory);
+    QVBoxLayout* area = pageWidgetArea(WizardPageIdType::BatchProcessing);
 
     BatchModel* batch = model_->batchModel();
     area->addSpacing(6);
@@ -185,12 +179,7 @@ void LuQt::buildBatchSettingsPage()
 
     // The saved advanced settings, each with a fast-forward button that applies it to the
     // batch and starts the batch.
-    area->addSpacing(6);
-    batchSavedSettingsBox_ = new ToggleGroupBox(tr("&Saved Advanced Settings"), settingsPage);
-    batchSavedSettingsList_ =
-        new SettingsLineItemListWidget(settingsPage, &model_->savedAdvancedSettingsNames(), 2, model_, -1);
-    batchSavedSettingsBox_->contentLayout()->addWidget(batchSavedSettingsList_);
-    area->addWidget(batchSavedSettingsBox_);
+    std::tie(batchSavedSettingsBox_, batchSavedSettingsList_) = addSavedSettingsBox(WizardPageIdType::BatchSettings, 2);
 }
 
 // The batch log of the last run, filled when the run ends.

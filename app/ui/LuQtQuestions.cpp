@@ -54,11 +54,9 @@ int LuQt::askOverwrite(const QString& fileListText)
 
 void LuQt::warnOnBitmapSaveWithFlatten()
 {
-    QMessageBox box(QMessageBox::Warning, tr("Will Flatten Image"),
-                    tr("Your result may contain transparency but your selected export format does not support "
-                       "transparency.\n\nPlease choose PNG for transparent bitmap output."),
-                    QMessageBox::Ok, this);
-    dialogs_->runMessageBox(&box);
+    showWarningBox(tr("Will Flatten Image"),
+                   tr("Your result may contain transparency but your selected export format does not support "
+                      "transparency.\n\nPlease choose PNG for transparent bitmap output."));
 }
 
 QMessageBox::StandardButton LuQt::askMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -85,10 +83,14 @@ QString LuQt::askSaveFileName(const QString& title, const QString& proposedName,
 
 void LuQt::showProcessingRefusal()
 {
-    QMessageBox box(QMessageBox::Warning, tr("Cannot Open Image While Processing"),
-                    tr("You are current processing another image.\n\nIf you wish to load a new image, please "
-                       "cancel the current job first."),
-                    QMessageBox::Ok, this);
+    showWarningBox(tr("Cannot Open Image While Processing"),
+                   tr("You are current processing another image.\n\nIf you wish to load a new image, please "
+                      "cancel the current job first."));
+}
+
+void LuQt::showWarningBox(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
     dialogs_->runMessageBox(&box);
 }
 

@@ -44,19 +44,13 @@ void LuQt::buildStartPage()
 
     WizardPage* start = page(WizardPageIdType::LoadImage);
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::LoadImage);
-    area->addSpacing(6);
-    recentDirectoriesWidget_ =
-        new MostRecentDirectoriesWidget(tr("Recent &Directories"), start, &model_->recentImageDirectories());
-    area->addWidget(recentDirectoriesWidget_);
+    recentDirectoriesWidget_ = addRecentDirectoriesWidget(WizardPageIdType::LoadImage, &LuQt::tryBrowsingMruDirectory);
     area->addSpacing(6);
     recentImagesWidget_ = new MostRecentFilesWidget(tr("Recent &Images"), start, model_);
     area->addWidget(recentImagesWidget_);
     area->addSpacing(6);
-    connect(recentDirectoriesWidget_, &MostRecentDirectoriesWidget::browseButtonClicked, this,
-            &LuQt::tryBrowsingMruDirectory);
     connect(recentImagesWidget_, &MostRecentFilesWidget::browseButtonClicked, this, &LuQt::tryLoadingMruFile);
     connect(recentImagesWidget_, &MostRecentFilesWidget::clearAllClicked, model_, &MainModel::clearMruFiles);
-    recentDirectoriesWidget_->updateView();
     recentImagesWidget_->updateView();
 
     // The recent folders and images stay above this stretch; the row stays at the bottom.
@@ -94,6 +88,20 @@ void LuQt::buildStartPage()
 
     connect(updateButton_, &QPushButton::clicked, this, &LuQt::checkForUpdate);
     languageDialog_ = new LanguageDialog(this);
+}
+
+// The recent image folders, after a gap at the top of the page's own area; a folder's
+// Browse button goes to browse.
+MostRecentDirectoriesWidget* LuQt::addRecentDirectoriesWidget(WizardPageIdType pageId, void (LuQt::*browse)(int))
+{
+    QVBoxLayout* area = pageWidgetArea(pageId);
+    area->addSpacing(6);
+    auto* recent =
+        new MostRecentDirectoriesWidget(tr("Recent &Directories"), page(pageId), &model_->recentImageDirectories());
+    area->addWidget(recent);
+    connect(recent, &MostRecentDirectoriesWidget::browseButtonClicked, this, browse);
+    recent->updateView();
+    return recent;
 }
 
 QString LuQt::updatePageAddress()

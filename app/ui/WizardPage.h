@@ -29,7 +29,8 @@ public:
   using MarkStateSource = std::function<WizardMarkState()>;
 
   // A negative bottom stretch adds none.
-  WizardPage(QWidget* parent, WizardPageIdType pageId, CustomHelpWidget* helpPanel, const QString& helpFile, int bottomStretch);
+  WizardPage(QWidget* parent, WizardPageIdType pageId, CustomHelpWidget* helpPanel, const QString& helpFile,
+             int bottomStretch);
 
   // Title, description (hidden when empty) and one choice button per choice.
   void setContent(const WizardPageContent& content);
