@@ -319,6 +319,33 @@ private slots:
         QVERIFY2(changed >= 5, qPrintable(QString::number(changed)));
     }
 
+    // In the advanced mode: an edit carried on through smoothing stays when the user comes
+    // back; an edit made since is taken back by Revert, and the earlier one replayed.
+    void editsSurviveBackAndRevert()
+    {
+        segment();
+        model->currentSettings()->setUseAdvancedMode(true);
+        model->setWizardPage(WizardPageIdType::EditSegmentation);
+        model->takeAction(region(InputModeType::Fill, 20, 20, kRed), true);
+        model->processNextPress();
+        QCOMPARE(model->wizardPage(), WizardPageIdType::PathSmoothing);
+        // The smoothing runs on its own page.
+        model->processNextPress();
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(model->wizardPage(), WizardPageIdType::PathSmoothing);
+        model->processBackPress();
+        QCOMPARE(model->wizardPage(), WizardPageIdType::EditSegmentation);
+        QCOMPARE(model->segmentationLayerImage().pixel(20, 20), opaque(kRed));
+
+        model->takeAction(region(InputModeType::Fill, 1, 1, kGreen), true);
+        QCOMPARE(model->segmentationLayerImage().pixel(1, 1), opaque(kGreen));
+        model->processBackPress();
+        QCOMPARE(model->wizardPage(), WizardPageIdType::EditSegmentation);
+        QCOMPARE(model->segmentationLayerImage().pixel(1, 1), opaque(Qt::white));
+        QCOMPARE(model->segmentationLayerImage().pixel(20, 20), opaque(kRed));
+        QCOMPARE(edits().size(), size_t(1));
+    }
+
     // While a task runs the layer belongs to it: an edit is refused and not recorded.
     void editsWaitForNoTask()
     {

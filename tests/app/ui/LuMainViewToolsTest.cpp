@@ -258,6 +258,24 @@ private slots:
         QVERIFY(f.view.viewport()->rect().contains(navigation));
     }
 
+    // Leaving the wizard-mode page shrinks a large image (the offer's default): the view
+    // fits the new size at once.
+    void aShrunkImageRefitsTheView()
+    {
+        Fixture f;
+        f.model.setImageFromClipboardImage(twoColourPicture(2400, 1000));
+        QCOMPARE(f.view.contentSize(), QSizeF(2400, 1000));
+        f.model.setWizardPage(WizardPageIdType::ImageType);
+        const QSizeF shrunk = f.view.contentSize();
+        QCOMPARE(shrunk, QSizeF(1200, 500));
+        const QSizeF viewport = f.view.viewportSize();
+        const double fit = std::min(viewport.width() / shrunk.width(), viewport.height() / shrunk.height());
+        QCOMPARE(f.view.currentScale(), LuMainView::scaleForSliderPosition(LuMainView::sliderPositionForScale(fit)));
+        // Centred, up to the scroll bars' whole steps.
+        QVERIFY(std::abs(f.view.rememberedCenter().x() - 600) <= 2);
+        QVERIFY(std::abs(f.view.rememberedCenter().y() - 250) <= 2);
+    }
+
     // A larger view shows more of the vector result: the preview is rendered anew.
     void aLargerViewGetsANewPreview()
     {
