@@ -57,6 +57,8 @@ void LuMainView::buildEditToolbar()
         button->setShortcut(tool.key);
         button->setObjectName(QString::fromLatin1(tool.name));
         button->setCursor(Qt::ArrowCursor);
+        // As wide as the widest button needs, so that the bar covers little of the picture.
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         *tool.button = button;
         return button;
     };

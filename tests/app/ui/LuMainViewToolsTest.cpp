@@ -92,6 +92,11 @@ private slots:
         QVERIFY(f.view.editToolbar()->isVisible());
         QTest::mouseClick(f.button("pencil_button"), Qt::LeftButton);
         QCOMPARE(f.view.inputMode(), InputModeType::Pencil);
+        // The pencil cursor draws with its tip.
+        const QCursor cursor = f.view.viewport()->cursor();
+        QVERIFY(!cursor.pixmap().isNull());
+        QCOMPARE(cursor.hotSpot(), QPoint(2, 20));
+        QVERIFY(f.view.editToolbar()->width() < 150);
         QTest::mouseClick(f.button("pencil_button"), Qt::LeftButton);
         QCOMPARE(f.view.inputMode(), InputModeType::Pan);
         QVERIFY(f.button("pan_button")->isChecked());
