@@ -153,6 +153,9 @@ private:
     };
     Sample sampleColorAt(const QPointF& viewportPosition, bool wantPosition, bool fromSegmentation,
                          bool forceOpaque);
+    // The two eye-droppers report the colour under the mouse through their signal.
+    using EyeDropperSignal = void (LuMainView::*)(QColor, bool);
+    void reportEyeDropper(const QPointF& at, bool ctrl, EyeDropperSignal palette, EyeDropperSignal flatten);
     // The edit the tool makes at the cursor position, in the picker's reference colour.
     ToolActionRecord editRecord(InputModeType tool) const;
     void buildFloatingWidgets();

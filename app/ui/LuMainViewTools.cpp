@@ -271,6 +271,18 @@ LuMainView::Sample LuMainView::sampleColorAt(const QPointF& viewportPosition, bo
 
 // ---- Mouse ----
 
+void LuMainView::reportEyeDropper(const QPointF& at, bool ctrl, EyeDropperSignal palette, EyeDropperSignal flatten)
+{
+    // The palette takes the pixel with its own alpha; a flatten colour is always opaque.
+    const bool forPalette = mode_ == InputModeType::PaletteEyeDropper;
+    if (const Sample s = sampleColorAt(at, false, false, !forPalette); s.inside) {
+        emit(this->*(forPalette ? palette : flatten))(s.color, ctrl);
+        // A flatten pick ends the eye-dropper by itself.
+        if (!forPalette && flatten == &LuMainView::flattenEyeDropperRelease)
+            setInputMode(InputModeType::Pan);
+    }
+}
+
 ToolActionRecord LuMainView::editRecord(InputModeType tool) const
 {
     const ArgbColor color = VectorizationSettings::colorToArgbF(colorPicker_->referenceColor());
@@ -289,12 +301,8 @@ void LuMainView::mousePressEvent(QMouseEvent* event)
     const bool left = event->button() == Qt::LeftButton;
     switch (mode_) {
     case InputModeType::PaletteEyeDropper:
-        if (const Sample s = sampleColorAt(at, false, false, false); s.inside)
-            emit palEyeDropperPress(s.color, ctrl);
-        return;
     case InputModeType::FlattenEyeDropper:
-        if (const Sample s = sampleColorAt(at, false, false, true); s.inside)
-            emit flattenEyeDropperPress(s.color, ctrl);
+        reportEyeDropper(at, ctrl, &LuMainView::palEyeDropperPress, &LuMainView::flattenEyeDropperPress);
         return;
     case InputModeType::Pencil:
         if (left) {
@@ -325,12 +333,8 @@ void LuMainView::mouseMoveEvent(QMouseEvent* event)
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (mode_) {
     case InputModeType::PaletteEyeDropper:
-        if (const Sample s = sampleColorAt(at, false, false, false); s.inside)
-            emit palEyeDropperHover(s.color, ctrl);
-        return;
     case InputModeType::FlattenEyeDropper:
-        if (const Sample s = sampleColorAt(at, false, false, true); s.inside)
-            emit flattenEyeDropperHover(s.color, ctrl);
+        reportEyeDropper(at, ctrl, &LuMainView::palEyeDropperHover, &LuMainView::flattenEyeDropperHover);
         return;
     case InputModeType::Pencil:
         if (event->buttons() & Qt::LeftButton) {
@@ -356,14 +360,8 @@ void LuMainView::mouseReleaseEvent(QMouseEvent* event)
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (mode_) {
     case InputModeType::PaletteEyeDropper:
-        if (const Sample s = sampleColorAt(at, false, false, false); s.inside)
-            emit palEyeDropperRelease(s.color, ctrl);
-        return;
     case InputModeType::FlattenEyeDropper:
-        if (const Sample s = sampleColorAt(at, false, false, true); s.inside) {
-            emit flattenEyeDropperRelease(s.color, ctrl);
-            setInputMode(InputModeType::Pan);
-        }
+        reportEyeDropper(at, ctrl, &LuMainView::palEyeDropperRelease, &LuMainView::flattenEyeDropperRelease);
         return;
     case InputModeType::Pencil: previousPencil_ = QPointF(-1.0, -1.0); return;
     case InputModeType::SegmentColorEyeDropper:
