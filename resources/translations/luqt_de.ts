@@ -459,6 +459,17 @@
     </message>
 </context>
 <context>
+    <name>CustomFlattenColorWidget</name>
+    <message>
+        <source>Eye Dropper</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
     <name>CustomHelpWidget</name>
     <message>
         <source>Back</source>
@@ -483,6 +494,26 @@
     <message>
         <source>table_of_contents.html</source>
         <translation>table_of_contents_de.html</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteListWidget</name>
+    <message>
+        <source>Add Additional Palette</source>
+        <translation>Weitere Palette hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quick Palettes:</source>
+        <translation>Schnellpaletten:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteWidget</name>
+    <message>
+        <source>Select a color above to change it.
+Click in image to set the color (ctrl-click to blend).</source>
+        <translation>Wählen Sie oben eine Farbe, um sie zu ändern.
+Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1107,30 @@ zur Anzeige</translation>
     <message>
         <source>Processing image %1 of %2...</source>
         <translation>Bild %1 von %2 wird verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Eigene Farbe ändern</translation>
+    </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Palettenauswahl</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Die gewählte Palette mit dem Bild vergleichen</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Alle Änderungen von Hand an der Palette verwerfen</translation>
     </message>
 </context>
 <context>
