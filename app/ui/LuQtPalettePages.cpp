@@ -5,12 +5,12 @@
 // through the image view's eye-droppers, wired here: the widgets know the model only.
 #include "LuQt.h"
 
+#include "ColorPickerView.h"
 #include "CustomFlattenColorWidget.h"
 #include "CustomGroupBox.h"
 #include "CustomPaletteListWidget.h"
 #include "CustomPaletteWidget.h"
 #include "CustomToolButton.h"
-#include "ColorPickerView.h"
 #include "LuMainView.h"
 #include "MainModel.h"
 #include "VectorizationSettings.h"

@@ -14,6 +14,7 @@
 #include "ControllerState.h"
 #include "CustomFlattenColorWidget.h"
 #include "CustomGroupBox.h"
+#include "CustomPaletteListView.h"
 #include "CustomPaletteListWidget.h"
 #include "CustomPaletteWidget.h"
 #include "CustomToolButton.h"
@@ -263,6 +264,28 @@ private slots:
 
         editor->setSelectedColor(1);
         QCOMPARE(w.view->inputMode(), InputModeType::Pan);
+    }
+
+    // A double click on a row takes its palette and moves on, as Next does.
+    void aDoubleClickedRowIsTakenAndTheWizardMovesOn()
+    {
+        Window w;
+        QVERIFY(w.showPicture(picture()));
+        for (int n = 2; n <= 5; ++n)
+            for (int j = 0; j < n; ++j)
+                w.settings()->setPaletteListColor(n, j, QColor::fromHsv(60 * j, 200, 200), float(n));
+        w.model->setWizardPage(WizardPageIdType::PaletteSelection);
+        auto* list = w.find<CustomPaletteListWidget>("palette_list_widget");
+        list->addedEntryToPaletteList();
+        QWidget* rows = list->view()->viewport();
+        // As the window system sends it: a click, then the double click.
+        const QPoint row = list->view()->mapFromScene(QPointF(100, 3 * 28 + 10));
+        QTest::mouseClick(rows, Qt::LeftButton, {}, row);
+        QTest::mouseDClick(rows, Qt::LeftButton, {}, row);
+        QCOMPARE(w.settings()->paletteSize(), 4);
+        QVERIFY(waitUntilIdle(*w.model));
+        QTRY_VERIFY(w.model->haveSegmentation());
+        QVERIFY(w.model->wizardPage() != WizardPageIdType::PaletteSelection);
     }
 
     // The palette search works on a reduced copy of a large image; the status bar still
