@@ -129,6 +129,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildStartPage();
     buildBatchPages();
     buildWizardModePage();
+    buildEditSegmentationPage();
     buildResultPages();
     buildReviewPage();
     buildControlButtons();
