@@ -39,6 +39,7 @@ DragResultWidget::DragResultWidget(QWidget* parent, MainModel* model)
                               tr("double click to open in default viewer."),
                           this);
   hintLabel_->setWordWrap(true);
+  hintLabel_->installEventFilter(this);
   formatButton_ = new FormatButton(this, vectorExportFormats());
   minimizeBox_ = new QCheckBox(tr("Minimize on drag"), this);
 
@@ -58,6 +59,14 @@ DragResultWidget::DragResultWidget(QWidget* parent, MainModel* model)
 
   dragRunner_ = [](QDrag* drag) { return drag->exec(Qt::CopyAction); };
   leftButtonHeld_ = [] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); };
+}
+
+bool DragResultWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == hintLabel_ && event->type() == QEvent::Resize) {
+    const int height = hintLabel_->heightForWidth(hintLabel_->width());
+    if (height > 0 && height != hintLabel_->minimumHeight()) hintLabel_->setMinimumHeight(height);
+  }
+  return CustomGroupBox::eventFilter(watched, event);
 }
 
 DragResultWidget::~DragResultWidget() {

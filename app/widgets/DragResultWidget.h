@@ -93,6 +93,11 @@ private slots:
   // Runs the drag of the written file while the left button is still held.
   void startDrag();
 
+protected:
+  // Keeps the wrapped hint whole: the box has a fixed height, taken from the hint's
+  // height at its real width.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   // What the box wrote, to tell at exit whether someone changed it since.
   struct WrittenFile {
