@@ -101,6 +101,17 @@ private slots:
     pictures.reset();
   }
 
+  void aNarrowBoxStillShowsTheWholeWrappedHint() {
+    // The box's height is fixed: it must come from the hint's wrapped height at the
+    // width the hint really gets, not from a guess.
+    box->resize(280, box->sizeHint().height());
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QLabel* hint = box->hintLabel();
+    QTRY_VERIFY(hint->height() >= hint->heightForWidth(hint->width()));
+    QVERIFY(hint->heightForWidth(hint->width()) > 2 * hint->fontMetrics().lineSpacing());
+  }
+
   void namesFollowTheImageAndNeverReuseAFile() {
     loadImageNamed("logo.png");
     box->formatButton()->trySetExtension("svg");
