@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QTemporaryDir>
 
 #include <atomic>
 
@@ -22,7 +24,41 @@ QUrl localFileUrl(const QString& path)
     return QUrl::fromLocalFile(QFileInfo(QDir::cleanPath(path)).absoluteFilePath());
 }
 
+// The run's own temporary folder: made by mkdtemp (mode 0700, a name nobody else
+// holds), kept for the whole run and removed at exit only when it is empty, so that a
+// file someone changed or still uses there is never lost with it.
+class RunFolder {
+public:
+    ~RunFolder()
+    {
+        if (!path_.isEmpty())
+            QDir().rmdir(path_);
+    }
+    QString path()
+    {
+        const QMutexLocker lock(&mutex_);
+        if (path_.isEmpty() || !QFileInfo(path_).isDir()) {
+            QTemporaryDir made(QDir::tempPath() + QStringLiteral("/lumetra-ardwen-XXXXXX"));
+            if (made.isValid()) {
+                made.setAutoRemove(false);
+                path_ = made.path();
+            }
+        }
+        return path_;
+    }
+
+private:
+    QMutex mutex_;
+    QString path_;
+};
+
 } // namespace
+
+QString PlatformServices::privateTemporaryFolder()
+{
+    static RunFolder folder;
+    return folder.path();
+}
 
 PlatformServices& PlatformServices::instance()
 {
@@ -76,4 +112,9 @@ std::optional<PhysicalMemory> queryPhysicalMemory()
 QString samplesDirectory()
 {
     return PlatformServices::instance().samplesDirectory();
+}
+
+QString privateTemporaryFolder()
+{
+    return PlatformServices::instance().privateTemporaryFolder();
 }

@@ -8,6 +8,9 @@
 //  - queryPhysicalMemory: total and available physical memory in KiB, or no
 //    value when the machine cannot be asked (callers then skip memory limits).
 //  - samplesDirectory: the folder of the sample images.
+//  - privateTemporaryFolder: a folder of this run's own under the system temporary
+//    folder, readable by the user alone (mode 0700), made on first use and removed at
+//    exit when it is empty; the drag-out files live there.
 // The free functions of the same names call the installed services; without an
 // installed replacement they use LinuxPlatformServices.
 
@@ -31,6 +34,8 @@ public:
     virtual bool openWithShell(const QString& target) = 0;
     virtual std::optional<PhysicalMemory> queryPhysicalMemory() = 0;
     virtual QString samplesDirectory() = 0;
+    // Empty when no such folder can be made.
+    virtual QString privateTemporaryFolder();
 
     // The services in use (a LinuxPlatformServices unless a replacement is installed).
     static PlatformServices& instance();
@@ -45,3 +50,4 @@ public:
 bool openWithShell(const QString& target);
 std::optional<PhysicalMemory> queryPhysicalMemory();
 QString samplesDirectory();
+QString privateTemporaryFolder();

@@ -61,6 +61,7 @@ MainModel::MainModel(QObject* parent, MainWindowInterface* window)
     connect(tm, &ThreadManager::cancelledTask, this, &MainModel::cancelledTask);
     connect(tm, &ThreadManager::failedTask, this, &MainModel::failedTask);
     connect(tm, &ThreadManager::completedTask, this, &MainModel::completedTask);
+    connect(tm, &ThreadManager::requestDropped, this, &MainModel::reportDroppedFiles);
 
     scene_ = new QGraphicsScene(this);
     flattenPreviewRect.setZValue(-1);

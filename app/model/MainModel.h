@@ -205,10 +205,10 @@ public:
     // Paints the vector result into target (any thread; takes the render mutex). View
     // mode: the job's rectangle with margins at the job's scale, out scale and corner
     // set; export mode: the whole image at the job's scale, written to the job's file
-    // (true when it was written). strokes: the opaque outlines under the fills;
-    // overlay: the paths and nodes instead of the fills.
+    // (true when it was written; else failure, when given, says why). strokes: the
+    // opaque outlines under the fills; overlay: the paths and nodes instead of the fills.
     bool renderVectorImage(QImage& target, double& outScale, double& outX, double& outY, bool exportMode,
-                           const RenderJob& job, bool strokes, bool overlay);
+                           const RenderJob& job, bool strokes, bool overlay, QString* failure = nullptr);
 
     // Saving and bitmap export.
     void saveVectorFiles(const QStringList& names);
@@ -223,6 +223,12 @@ public:
     // written (the failed one and those still waiting in the chain) and leaves the
     // Working page.
     void reportFailedSave(ThreadTaskType task, LuResultCode result);
+    // Files of a save or export request that the scheduler will not write.
+    void reportDroppedFiles(ThreadTaskType task, const QStringList& names);
+    // The size in pixels of a bitmap exported at the scale from the loaded image, and
+    // whether the memory the model lets images take allows it.
+    QSize bitmapExportSize(double scale) const;
+    bool bitmapExportFitsMemory(const QSize& size) const;
 
     // Batch run.
     const QString& batchLogText() const { return batchLog; }
@@ -234,6 +240,10 @@ public:
                                             const QString& format);
     // ": minutes:seconds.milliseconds", seconds with two digits and milliseconds with three.
     static QString batchElapsedText(qint64 ms);
+    // A load failure's reason as the user reads it (the file reader's known reasons translated).
+    static QString loadFailureReasonText(const QString& reason);
+    // The same for the reason a file was not written ("disk full").
+    static QString saveFailureReasonText(const QString& reason);
 
 signals:
     void layerStateChanged();
@@ -258,6 +268,9 @@ signals:
     void taskShowProgressNotification(int progress_stack_id);
     void updateWindowTitle(QString image_name);
     void saveCompleted(bool success);
+    // One file of a save or bitmap export request: written (true), or failed, cancelled,
+    // refused or dropped unwritten (false). Every requested name gets exactly one.
+    void fileSaveCompleted(QString file_name, bool success);
     void isBatchModeChanged(bool batch_mode);
     void batchProgressNotification(int current_image, int image_count);
     void acceptingBatchFileListEdits(bool accepting);
@@ -432,6 +445,7 @@ private:
     // Batch run.
     void startNextBatchImage();
     void abandonBatchRun();
+    void logBatchFailure(ThreadTaskType task, const QString& reason);
 
     // Recent lists: the current settings take a stored entry but keep the loaded
     // image's own segmentation edits (an entry may come from another image).
@@ -501,6 +515,9 @@ private:
     QTime batchEndTime;
     QElapsedTimer batchClock;
     bool batchRunActive = false;
+    // Images of the run written, and images that failed, for the summary.
+    int batchConvertedCount = 0;
+    int batchFailedCount = 0;
     // The user cancelled while the run was active; the run ends at the next step.
     bool batchCancelRequested = false;
     // runNextBatchImage is on the stack; a nested call asks it for one more step.

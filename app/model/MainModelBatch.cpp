@@ -196,6 +196,8 @@ void MainModel::startBatchProcessing()
 
     batchRunActive = true;
     batchCancelRequested = false;
+    batchConvertedCount = 0;
+    batchFailedCount = 0;
     returnPage = Page::BatchSettings;
     targetPage = Page::BatchSummary;
     emit taskProgressNotification(0);
@@ -272,8 +274,43 @@ void MainModel::finishBatchProcessing()
     appendBatchLog(QLatin1Char('\n') + tr("End time") + QStringLiteral(": ") + batchEndTime.toString(kTimeFormat));
     appendBatchLog(tr("Elapsed time") + batchElapsedText(batchClock.elapsed()));
     appendBatchLog(QLatin1Char('\n') + tr("Done processing images."));
+    // The outcome first, so that a run where every image failed never reads like one
+    // where all went well.
+    const int skipped = batchModel_->recordCount() - batchConvertedCount - batchFailedCount;
+    QString outcome = tr("%1 converted, %2 failed").arg(batchConvertedCount).arg(batchFailedCount);
+    if (skipped > 0)
+        outcome += QStringLiteral(", ") + tr("%1 skipped").arg(skipped);
+    setBatchLog(outcome + QLatin1Char('.') + QLatin1Char('\n') + batchLog);
+    // The run may end on a failure, which reports no end of progress of its own.
+    emit taskShowProgressNotification(0);
+    emit taskProgressNotification(0);
     emit batchLogChanged(batchLog);
     setWizardPage(Page::BatchSummary);
+}
+
+// A failed task of the batch run: logged with the worker's reason, counted, and the
+// run goes on with the next image.
+void MainModel::logBatchFailure(ThreadTaskType task, const QString& reason)
+{
+    if (task == ThreadTaskType::SaveVectorFile) {
+        emit saveCompleted(false);
+        emit fileSaveCompleted(threadManager_->runningTask().fileName, false);
+    }
+    QString line;
+    if (task == ThreadTaskType::SaveVectorFile)
+        line = tr("Failed To Save File") + QLatin1Char('.');
+    else if (task == ThreadTaskType::LoadImage)
+        line = tr("Failed To Open File") + QLatin1Char('.');
+    else
+        line = tr("Unspecified error.");
+    if (!reason.isEmpty() && task == ThreadTaskType::LoadImage)
+        line += QLatin1Char(' ') + tr("Reason: %1").arg(loadFailureReasonText(reason));
+    else if (!reason.isEmpty() && task == ThreadTaskType::SaveVectorFile)
+        line += QLatin1Char(' ') + tr("Reason: %1").arg(saveFailureReasonText(reason));
+    appendBatchLog(line);
+    if (batchRunActive)
+        ++batchFailedCount;
+    runNextBatchImage();
 }
 
 // The user cancelled: the run ends where it started, and the log is not shown.

@@ -102,6 +102,11 @@ bool MainModel::isOpenableImageFile(const QString& name) const
     return !name.isEmpty() && info.exists() && info.isFile() && info.size() <= kMaxImageFileBytes;
 }
 
+QString MainModel::loadFailureReasonText(const QString& reason)
+{
+    return translatedLoadFailure(reason);
+}
+
 // A failed load task: the reason is the one its worker gave.
 void MainModel::reportOpenFailure(const QString& name)
 {
@@ -123,7 +128,7 @@ void MainModel::setImageFilename(QString name)
 {
     if (!isOpenableImageFile(name)) {
         if (batchMode)
-            failedTask(ThreadTaskType::LoadImage, LuResultFailure);
+            logBatchFailure(ThreadTaskType::LoadImage, unopenableReason(name));
         else
             reportOpenFailure(name, unopenableReason(name));
         return;

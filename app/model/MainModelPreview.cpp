@@ -8,20 +8,24 @@
 
 #include "FatalErrorHandler.h"
 #include "LuController.h"
+#include "SafeFileTarget.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImageWriter>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 VectorRenderThread* MainModel::renderThread() const
 {
@@ -311,13 +315,14 @@ void MainModel::transcribeVectorImage(ImageTriple& triple)
 }
 
 bool MainModel::renderVectorImage(QImage& target, double& outScale, double& outX, double& outY, bool exportMode,
-                                  const RenderJob& job, bool strokes, bool overlay)
+                                  const RenderJob& job, bool strokes, bool overlay, QString* failure)
 {
     QMutexLocker lock(&renderState_.mutex);
     const double scale = job.scale;
     double x0 = 0.0;
     double y0 = 0.0;
     QString format;
+    bool noPixels = false;
     if (!exportMode) {
         // From 200 screen pixels left of and above the visible rectangle (never before
         // -1) to 400 screen pixels beyond its right and bottom edges (never more than
@@ -342,6 +347,7 @@ bool MainModel::renderVectorImage(QImage& target, double& outScale, double& outX
             opaque = job.flattenMode == 1 || job.flattenMode == 2 || format != QLatin1String("png");
         const int pw = int(std::trunc(scale * job.imageWidth + 0.5));
         const int ph = int(std::trunc(scale * job.imageHeight + 0.5));
+        noPixels = pw < 1 || ph < 1;
         target = QImage(pw, ph, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         target.fill(opaque ? QColor(255, 255, 255, 255) : QColor(0, 0, 0, 0));
         emit taskProgressNotification(10);
@@ -375,14 +381,36 @@ bool MainModel::renderVectorImage(QImage& target, double& outScale, double& outX
     }
 
     // A picture that could not be made or written is a failure, never a silent success.
+    // The file is encoded in memory, then written through the same safe target as the
+    // vector files: complete under its name or not there at all, with the reason.
     bool written = false;
-    if (!target.isNull()) {
-        QSaveFile file(job.fileName);
-        if (file.open(QIODevice::WriteOnly)) {
-            QImageWriter writer(&file, format.toLatin1());
-            written = writer.write(target) && file.commit();
+    QString reason;
+    if (target.isNull()) {
+        reason = noPixels ? QStringLiteral("no pixels") : QStringLiteral("out of memory");
+    } else {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format.toLatin1());
+        // JPEG's default quality smears the result's clean edges visibly; a high quality
+        // keeps the bitmap what the vector result looks like.
+        if (format == QLatin1String("jpg") || format == QLatin1String("jpeg"))
+            writer.setQuality(95);
+        if (!writer.write(target)) {
+            reason = writer.errorString();
+        } else {
+            SafeFileTarget file(std::filesystem::path(QFile::encodeName(job.fileName).toStdString()));
+            std::ofstream out;
+            if (file.open(out)) {
+                out.write(bytes.constData(), std::streamsize(bytes.size()));
+                written = file.finish(out) == 0;
+            }
+            if (!written)
+                reason = QString::fromStdString(file.reason());
         }
     }
+    if (failure)
+        *failure = reason;
     emit taskProgressNotification(100);
     outScale = scale;
     outX = 0.0;

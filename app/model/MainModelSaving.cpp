@@ -9,6 +9,7 @@
 #include "ExportFormats.h"
 #include "LuController.h"
 #include "MainWindowInterface.h"
+#include "PlatformServices.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
@@ -17,12 +18,64 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
 QString absoluteFolder(const QString& name)
 {
     return QFileInfo(name).absolutePath();
+}
+
+// The temporary files for dragging a result out live in the system's temporary
+// folder or in the run's own folder below it; saving them is not a user's choice of
+// folder.
+bool isTemporaryFolder(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (clean == QDir::cleanPath(QDir::temp().absolutePath()))
+        return true;
+    const QString own = privateTemporaryFolder();
+    return !own.isEmpty() && clean == QDir::cleanPath(QFileInfo(own).absoluteFilePath());
+}
+
+// Why a file was not written, in the engine's or the image writer's words; the
+// engine's known reasons are shown translated.
+const char* const kSaveFailureReasons[] = {
+    QT_TRANSLATE_NOOP("MainModel", "permission denied"),
+    QT_TRANSLATE_NOOP("MainModel", "read-only file system"),
+    QT_TRANSLATE_NOOP("MainModel", "no such folder"),
+    QT_TRANSLATE_NOOP("MainModel", "is a folder"),
+    QT_TRANSLATE_NOOP("MainModel", "disk full"),
+    QT_TRANSLATE_NOOP("MainModel", "name too long"),
+    QT_TRANSLATE_NOOP("MainModel", "not a regular file"),
+    QT_TRANSLATE_NOOP("MainModel", "too many symbolic links"),
+    QT_TRANSLATE_NOOP("MainModel", "no file extension"),
+    QT_TRANSLATE_NOOP("MainModel", "write failed"),
+};
+
+// The reasons that mean the file could not be opened at all.
+bool isOpenFailure(const QString& reason)
+{
+    static const QStringList open{
+        QStringLiteral("permission denied"), QStringLiteral("read-only file system"),
+        QStringLiteral("no such folder"),    QStringLiteral("is a folder"),
+        QStringLiteral("name too long"),     QStringLiteral("not a regular file"),
+        QStringLiteral("too many symbolic links")};
+    return open.contains(reason);
+}
+
+QString translatedSaveFailure(const QString& reason)
+{
+    for (const char* known : kSaveFailureReasons) {
+        if (reason == QLatin1String(known))
+            return MainModel::tr(known);
+    }
+    static const QString unknownExtension = QStringLiteral("unknown extension '");
+    if (reason.startsWith(unknownExtension) && reason.endsWith(QLatin1Char('\'')))
+        return MainModel::tr("unknown extension '%1'").arg(reason.mid(unknownExtension.size()).chopped(1));
+    return reason;
 }
 
 } // namespace
@@ -121,8 +174,10 @@ void MainModel::saveVectorFiles(const QStringList& names)
                                tr("The result was not saved, because the file is the loaded image itself:")
                                    + QLatin1Char('\n') + refused.join(QLatin1Char('\n')),
                                QString(), QMessageBox::Ok);
-        for (qsizetype i = 0; i < refused.size(); ++i)
+        for (const QString& name : refused) {
             emit saveCompleted(false);
+            emit fileSaveCompleted(name, false);
+        }
     }
     if (kept.isEmpty())
         return;
@@ -132,19 +187,33 @@ void MainModel::saveVectorFiles(const QStringList& names)
 
     // A temporary file for dragging leaves the recent save folders alone.
     const QString folder = absoluteFolder(kept.first());
-    if (QDir::cleanPath(folder) != QDir::cleanPath(QDir::temp().absolutePath()))
+    if (!isTemporaryFolder(folder))
         mrsDirectories.addMruItem(QDir::toNativeSeparators(folder));
 }
 
 void MainModel::exportBitmapFiles(const QStringList& names)
 {
     QStringList refused;
-    const QStringList kept = dropLoadedImage(*this, names, refused);
+    QStringList kept = dropLoadedImage(*this, names, refused);
     if (!refused.isEmpty())
         window->showMessageBox(QMessageBox::Warning, tr("Failed To Save File"),
                                tr("The image was not exported, because the file is the loaded image itself:")
                                    + QLatin1Char('\n') + refused.join(QLatin1Char('\n')),
                                QString(), QMessageBox::Ok);
+    // A bitmap larger than the memory the model lets an image take is not attempted.
+    const QSize size = bitmapExportSize(bitmapExportScale_);
+    if (!kept.isEmpty() && !bitmapExportFitsMemory(size)) {
+        window->showMessageBox(QMessageBox::Warning, tr("Bitmap Too Large"),
+                               tr("The bitmap would be %1x%2 pixels, more than the available memory allows.\n\n"
+                                  "Please choose a smaller export size.")
+                                   .arg(size.width())
+                                   .arg(size.height()),
+                               QString(), QMessageBox::Ok);
+        refused << kept;
+        kept.clear();
+    }
+    for (const QString& name : refused)
+        emit fileSaveCompleted(name, false);
     if (kept.isEmpty())
         return;
 
@@ -195,6 +264,32 @@ void MainModel::trySaveAsSingleFile()
         saveFile(answer);
 }
 
+QSize MainModel::bitmapExportSize(double scale) const
+{
+    // As the export renders it: each side the image's side times the scale, rounded.
+    const auto side = [scale](int pixels) {
+        const double x = std::trunc(scale * pixels + 0.5);
+        return x >= 1.0 && x <= double(std::numeric_limits<int>::max()) ? int(x) : 0;
+    };
+    if (!std::isfinite(scale) || scale <= 0.0)
+        return QSize();
+    return QSize(side(engineState.imageWidth()), side(engineState.imageHeight()));
+}
+
+bool MainModel::bitmapExportFitsMemory(const QSize& size) const
+{
+    // A bitmap without pixels takes no memory; its export fails on its own, saying so.
+    if (size.width() < 1 || size.height() < 1)
+        return true;
+    const int64_t pixels = int64_t(size.width()) * int64_t(size.height());
+    // The limit the model applies to the images the engine works on; without a memory
+    // figure, what a picture in memory can address.
+    int64_t limit = std::numeric_limits<int32_t>::max() / 4;
+    if (const std::optional<PhysicalMemory> memory = queryPhysicalMemory())
+        limit = LuController::memoryPixelLimit(memory->totalKiB, memory->availableKiB);
+    return pixels <= limit;
+}
+
 LuBaseThread* MainModel::createExportWorker(QObject* parent, LuController* controller, const QString& fileName)
 {
     auto* worker = new VectorRenderThread(parent, controller, this, fileName, bitmapExportScale_);
@@ -214,14 +309,19 @@ void MainModel::reportFailedSave(ThreadTaskType task, LuResultCode result)
     unwritten << running.fileNames;
     running.fileNames.clear();
 
+    // The worker's reason: a full disk is said as such, never as a file not opened.
+    const QString reason = threadManager_->failureReason();
     QString text;
-    if (task == ThreadTaskType::SaveVectorFile && result == LuResultFileNotOpened)
+    if (task == ThreadTaskType::SaveVectorFile && result == LuResultFileNotOpened
+        && (reason.isEmpty() || isOpenFailure(reason)))
         text = tr("Could not open file for writing:");
     else if (task == ThreadTaskType::SaveVectorFile)
         text = tr("Could not save the file:");
     else
         text = tr("Could not write the image file:");
     text += QLatin1Char('\n') + unwritten.value(0);
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + tr("Reason: %1").arg(translatedSaveFailure(reason));
     if (unwritten.size() > 1)
         text += QStringLiteral("\n\n") + tr("These files were not saved either:") + QLatin1Char('\n')
                 + unwritten.mid(1).join(QLatin1Char('\n'));
@@ -230,7 +330,23 @@ void MainModel::reportFailedSave(ThreadTaskType task, LuResultCode result)
     if (task == ThreadTaskType::SaveVectorFile)
         for (qsizetype i = 0; i < std::max<qsizetype>(unwritten.size(), 1); ++i)
             emit saveCompleted(false);
+    for (const QString& name : unwritten)
+        emit fileSaveCompleted(name, false);
     // Nothing runs any more: the wizard leaves the Working page.
     if (wizardPage_ == WizardPageIdType::Working)
         setWizardPage(returnPage);
+}
+
+QString MainModel::saveFailureReasonText(const QString& reason)
+{
+    return translatedSaveFailure(reason);
+}
+
+void MainModel::reportDroppedFiles(ThreadTaskType task, const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (task == ThreadTaskType::SaveVectorFile)
+            emit saveCompleted(false);
+        emit fileSaveCompleted(name, false);
+    }
 }

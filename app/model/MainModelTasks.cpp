@@ -252,8 +252,14 @@ void MainModel::completedTask(ThreadTaskType task, LuResultCode result, bool not
     refreshControllerState();
     VectorizationSettings* s = currentSettings_;
 
+    if (task == ThreadTaskType::SaveVectorFile || task == ThreadTaskType::ExportBitmap) {
+        // A target that was the loaded image itself completes without a file.
+        emit fileSaveCompleted(threadManager_->runningTask().fileName, !nothing_done);
+    }
     if (task == ThreadTaskType::SaveVectorFile) {
         emit saveCompleted(true);
+        if (batchRunActive)
+            ++batchConvertedCount;
         if (batchMode)
             runNextBatchImage();
     }
@@ -299,8 +305,10 @@ void MainModel::completedTask(ThreadTaskType task, LuResultCode result, bool not
     // In a batch run every stage up to the save is chained; a chain that ends before
     // its save was stopped by a cancel the stage finished before seeing.
     if (batchRunActive && !is_chaining && task != ThreadTaskType::SaveVectorFile) {
-        if (!batchCancelRequested)
+        if (!batchCancelRequested) {
             appendBatchLog(tr("Unspecified error."));
+            ++batchFailedCount;
+        }
         runNextBatchImage();
     }
 
@@ -319,6 +327,8 @@ void MainModel::cancelledTask(ThreadTaskType task)
     emit taskProgressNotification(0);
     if (task == ThreadTaskType::SaveVectorFile)
         emit saveCompleted(false);
+    if (task == ThreadTaskType::SaveVectorFile || task == ThreadTaskType::ExportBitmap)
+        emit fileSaveCompleted(threadManager_->runningTask().fileName, false);
     if (task == ThreadTaskType::LoadImage)
         reset(false, true, false);
     // A cancel ends a batch run; its log is not shown.
@@ -357,15 +367,7 @@ void MainModel::failedTask(ThreadTaskType task, LuResultCode result)
     const QString fileName = threadManager_->runningTask().fileName;
 
     if (batchMode) {
-        if (task == ThreadTaskType::SaveVectorFile) {
-            emit saveCompleted(false);
-            appendBatchLog(tr("Failed To Save File") + QLatin1Char('.'));
-        } else if (task == ThreadTaskType::LoadImage) {
-            appendBatchLog(tr("Failed To Open File") + QLatin1Char('.'));
-        } else {
-            appendBatchLog(tr("Unspecified error."));
-        }
-        runNextBatchImage();
+        logBatchFailure(task, threadManager_->failureReason());
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "LuController.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 
@@ -17,5 +18,12 @@ LuResultCode SaveFileThread::runTask()
 {
     // The path in the file system's own encoding, as Qt would open it.
     const std::filesystem::path path(QFile::encodeName(fileName).toStdString());
-    return LuResultCode(controller->writeVectorFileW(path, exporterSettings));
+    // The format is the name's extension in any letter case ("Logo.SVG" is an SVG); the
+    // name itself is written as the user gave it.
+    const QString suffix = QFileInfo(fileName).suffix();
+    const std::string format = suffix.isEmpty() ? std::string() : "." + suffix.toLower().toStdString();
+    const auto result = LuResultCode(controller->writeVectorFileW(path, exporterSettings, format));
+    if (result != LuResultOk)
+        setFailureReason(QString::fromStdString(controller->writeFailureMessage()));
+    return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Task worker: writes the vector result to one file, in the format its extension
-// names, with the export modes given before the start.
+// names in any letter case, with the export modes given before the start. A failed
+// write gives the engine's reason ("disk full", "unknown extension '.png'").
 
 #include "ExporterSettings.h"
 #include "LuBaseThread.h"

@@ -81,6 +81,7 @@ void ThreadManager::setPendingFileName(const QString& name)
 bool ThreadManager::startTask(ThreadTaskType type, const LuVectorizationSettings& settings, bool chain, int first,
                               int last)
 {
+    dropPendingRequest();
     pending.type = type;
     pending.settings = settings;
     pending.firstColorCount = first;
@@ -91,6 +92,7 @@ bool ThreadManager::startTask(ThreadTaskType type, const LuVectorizationSettings
 
 bool ThreadManager::startSaveTask(const QStringList& fileNames)
 {
+    dropPendingRequest();
     pending.clearRequest();
     pending.fileNames = fileNames;
     pending.type = ThreadTaskType::SaveVectorFile;
@@ -100,6 +102,7 @@ bool ThreadManager::startSaveTask(const QStringList& fileNames)
 
 bool ThreadManager::startExportTask(const QStringList& fileNames)
 {
+    dropPendingRequest();
     pending.clearRequest();
     pending.fileNames = fileNames;
     pending.type = ThreadTaskType::ExportBitmap;
@@ -109,11 +112,26 @@ bool ThreadManager::startExportTask(const QStringList& fileNames)
 
 bool ThreadManager::startLoadTask(const QString& fileName, bool chain)
 {
+    dropPendingRequest();
     pending.clearRequest();
     pending.fileName = fileName;
     pending.chain = chain;
     pending.type = ThreadTaskType::LoadImage;
     return startPendingTask();
+}
+
+void ThreadManager::dropRemainingFiles(const TaskRecord& task)
+{
+    if ((task.type == ThreadTaskType::SaveVectorFile || task.type == ThreadTaskType::ExportBitmap)
+        && !task.fileNames.isEmpty())
+        emit requestDropped(task.type, task.fileNames);
+}
+
+void ThreadManager::dropPendingRequest()
+{
+    const TaskRecord dropped = pending;
+    pending.type = ThreadTaskType::None;
+    dropRemainingFiles(dropped);
 }
 
 bool ThreadManager::startPendingTask()
@@ -220,13 +238,17 @@ bool ThreadManager::taskFinished(bool nothing_done)
         } else {
             emit cancelledTask(cancelledType);
         }
+        // The cancel ends the chain: the files it had still to write are not written.
+        TaskRecord rest = running;
+        rest.type = cancelledType;
+        dropRemainingFiles(rest);
     } else {
         const ThreadTaskType type = running.type;
         const ThreadTaskType next = nextChainedTask();
         if (result != LuResultOk) {
             finishing = false;
             setRunningType(ThreadTaskType::None);
-            pending.type = ThreadTaskType::None;
+            dropPendingRequest();
             emit failedTask(type, result);
             return false;
         }
@@ -240,7 +262,7 @@ bool ThreadManager::taskFinished(bool nothing_done)
     finishing = false;
     setRunningType(ThreadTaskType::None);
     if (!startNext) {
-        pending.type = ThreadTaskType::None;
+        dropPendingRequest();
         return false;
     }
     return startPendingTask();

@@ -6,7 +6,10 @@
 // at once, inside the request, with the nothing-done flag and without a start
 // signal; a chained task is followed by the next stage of the conversion. Start,
 // progress, cancellation, failure and completion reach the model as signals on the
-// GUI thread. It is also the controller's percent callback.
+// GUI thread. It is also the controller's percent callback. A save or export request
+// that will never run (replaced while it waited, left behind by a failed or cancelled
+// task, or the rest of a chain that a cancel ended) is announced with requestDropped,
+// so that whoever asked for a file learns that it was not written.
 //
 // Threads: everything but reportPercent runs on the GUI thread. While a worker runs
 // the GUI thread calls the controller only to cancel (an atomic flag). The cancel
@@ -82,6 +85,8 @@ signals:
     void cancelledTask(ThreadTaskType task);
     void failedTask(ThreadTaskType task, LuResultCode result);
     void completedTask(ThreadTaskType task, LuResultCode result, bool nothing_done, bool is_chaining);
+    // The file names of a save (6) or export (7) request that will not be written.
+    void requestDropped(ThreadTaskType task, QStringList file_names);
 
 public slots:
     bool taskFinished(bool nothing_done);
@@ -98,6 +103,10 @@ protected:
 
 private:
     bool startPendingTask();
+    // Announces the waiting request's files (when it saves or exports) before the
+    // request is replaced or given up.
+    void dropPendingRequest();
+    void dropRemainingFiles(const TaskRecord& task);
     ThreadTaskType nextChainedTask() const;
     bool writesLoadedImage(const TaskRecord& task) const;
     void setRunningType(ThreadTaskType type);

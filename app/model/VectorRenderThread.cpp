@@ -43,7 +43,10 @@ LuResultCode VectorRenderThread::runTask()
     if (exportFlag) {
         // An allocation failure leaves through the base class as result 3.
         QImage target;
-        const bool written = model->renderVectorImage(target, outScale, outX, outY, true, job, true, false);
+        QString failure;
+        const bool written = model->renderVectorImage(target, outScale, outX, outY, true, job, true, false, &failure);
+        if (!written)
+            setFailureReason(failure);
         return written ? LuResultOk : LuResultFailure;
     }
 

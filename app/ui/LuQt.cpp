@@ -14,6 +14,7 @@
 #include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "PlatformServices.h"
+#include "SaveSettingsGroupBoxWidget.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
@@ -137,6 +138,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
 
     loadSettings();
     model_->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
+    saveSettingsWidget_->initializeName();
     model_->setWizardPage(model_->wizardPage());
     updateWizardView();
     updateBatchSettingsPage();

@@ -28,6 +28,7 @@
 #include <memory>
 #include <utility>
 
+class CustomBitmapExportWidget;
 class CustomFileList;
 class CustomFlattenColorWidget;
 class CustomGroupBox;
@@ -36,6 +37,7 @@ class CustomPaletteWidget;
 class CustomHelpWidget;
 class CustomMenuButton;
 class DirBrowseAndOpenWidget;
+class DragResultWidget;
 class ExportOptionsWidget;
 class FormatButton;
 class CustomProgressWidget;
@@ -48,6 +50,7 @@ class MostRecentFilesWidget;
 class LuQtDialogs;
 class ToggleGroupBox;
 class QuickSaveWidget;
+class SaveSettingsGroupBoxWidget;
 class SettingsLineItemListWidget;
 class MainModel;
 class QCheckBox;
@@ -94,6 +97,9 @@ public:
     // The stored window rectangle moved onto the nearest available screen area when no
     // part of its title strip would be visible on any of them.
     static QRect placeOnScreen(const QRect& wanted, const QList<QRect>& availableAreas);
+    // The save dialog's answer with the extension of the chosen file type added when the
+    // name carries none of the filters' extensions (in any letter case).
+    static QString withChosenExtension(const QString& name, const QString& filters, const QString& chosenFilter);
 
     MainModel* model() const { return model_; }
     LuMainView* view() const { return view_; }
@@ -145,6 +151,16 @@ public:
     // The Quick Save boxes of the two result pages (advanced and basic).
     QuickSaveWidget* advancedQuickSave() const { return advancedQuickSave_; }
     QuickSaveWidget* basicQuickSave() const { return basicQuickSave_; }
+    // The result pages' Drag and Drop and Bitmap Export boxes (advanced and basic), and
+    // the advanced page's box that saves the advanced settings under a name, with its
+    // list of saved names.
+    DragResultWidget* advancedDragResult() const { return advancedDragResult_; }
+    DragResultWidget* basicDragResult() const { return basicDragResult_; }
+    CustomBitmapExportWidget* advancedBitmapExport() const { return advancedBitmapExport_; }
+    CustomBitmapExportWidget* basicBitmapExport() const { return basicBitmapExport_; }
+    ToggleGroupBox* saveSettingsBox() const { return saveSettingsBox_; }
+    SaveSettingsGroupBoxWidget* saveSettingsWidget() const { return saveSettingsWidget_; }
+    SettingsLineItemListWidget* advancedSavedSettingsList() const { return advancedSavedSettingsList_; }
     LuQtDialogs& dialogs() const { return *dialogs_; }
     CustomToolButton* updateButton() const { return updateButton_; }
     CustomToolButton* improveResultButton() const { return improveResultButton_; }
@@ -223,6 +239,13 @@ public slots:
     // targetDirectoryChanged) and the save of base + each extension.
     void tryBrowseForTargetDirectory(const QString& startDirectory);
     void tryQuickSave(const QString& base, const QStringList& extensions);
+    // The Bitmap Export boxes: the folder dialog (its answer goes to both boxes through
+    // exportDirectoryChanged) and the export of base + each extension.
+    void tryBrowseForExportDirectory(const QString& startDirectory);
+    void tryBitmapSave(const QString& base, const QStringList& extensions);
+    // While a result is dragged out: true shrinks the window to its title (remembering
+    // its height), false brings it back.
+    void hideApp(bool hide);
     // The boxes propose the loaded image's name and folder.
     void updateQuickSave();
     // The recent-items boxes: open the file dialog in recent folder i, load recent
@@ -234,6 +257,7 @@ public slots:
 
 signals:
     void targetDirectoryChanged(const QString& directory);
+    void exportDirectoryChanged(const QString& directory);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -265,6 +289,10 @@ private:
     void buildEditSegmentationPage();
     void buildResultPages();
     QuickSaveWidget* addQuickSaveWidget(WizardPageIdType pageId);
+    // The Drag and Drop box, then the Quick Save box; the drag box goes to dragResult.
+    QuickSaveWidget* addVectorSaveWidgets(WizardPageIdType pageId, DragResultWidget*& dragResult);
+    CustomBitmapExportWidget* addBitmapExportWidgets(WizardPageIdType pageId);
+    void buildSaveSettingsBox();
     ExportOptionsWidget* addExportOptionsWidget(WizardPageIdType pageId);
     void buildReviewPage();
     // The Transparency page's colour chooser and the fixed Palette Selection page
@@ -274,6 +302,9 @@ private:
     CustomPaletteWidget* addPaletteWidget(WizardPageIdType pageId, const QString& name);
     // The Quick Save boxes with the prefixes of their keys.
     QList<std::pair<QuickSaveWidget*, QString>> quickSaveBoxes() const;
+    // The Bitmap Export and Drag and Drop boxes with the prefixes of their keys.
+    QList<std::pair<CustomBitmapExportWidget*, QString>> bitmapExportBoxes() const;
+    QList<std::pair<DragResultWidget*, QString>> dragResultBoxes() const;
     // The collapsible boxes whose open state the window keeps, with their names.
     QList<std::pair<ToggleGroupBox*, QString>> collapsibleBoxes() const;
     void loadBoxStates(QSettings& store);
@@ -376,6 +407,15 @@ private:
     CustomPaletteWidget* advancedPaletteWidget_ = nullptr;
     CustomToolButton* comparePaletteButton_ = nullptr;
     CustomToolButton* revertPaletteButton_ = nullptr;
+    DragResultWidget* advancedDragResult_ = nullptr;
+    DragResultWidget* basicDragResult_ = nullptr;
+    CustomBitmapExportWidget* advancedBitmapExport_ = nullptr;
+    CustomBitmapExportWidget* basicBitmapExport_ = nullptr;
+    ToggleGroupBox* saveSettingsBox_ = nullptr;
+    SaveSettingsGroupBoxWidget* saveSettingsWidget_ = nullptr;
+    SettingsLineItemListWidget* advancedSavedSettingsList_ = nullptr;
+    // The window's height before hideApp(true) shrank it; 0 while it is not hidden.
+    int heightBeforeHiding_ = 0;
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;
     QVBoxLayout* sideLayout_ = nullptr;

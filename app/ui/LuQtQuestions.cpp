@@ -5,6 +5,8 @@
 
 #include "AppSettings.h"
 #include "BatchModel.h"
+#include "CustomBitmapExportWidget.h"
+#include "DragResultWidget.h"
 #include "LanguageDialog.h"
 #include "LuMainView.h"
 #include "LuQtDialogs.h"
@@ -20,7 +22,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
 
 void LuQt::showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                           const QString& detailedText, QMessageBox::StandardButtons buttons)
@@ -78,7 +82,28 @@ QString LuQt::askText(const QString& title, const QString& label, const QString&
 
 QString LuQt::askSaveFileName(const QString& title, const QString& proposedName, const QString& filter)
 {
-    return dialogs_->saveFileName(this, title, proposedName, filter);
+    QString chosenFilter;
+    const QString answer = dialogs_->saveFileName(this, title, proposedName, filter, &chosenFilter);
+    return withChosenExtension(answer, filter, chosenFilter);
+}
+
+QString LuQt::withChosenExtension(const QString& name, const QString& filters, const QString& chosenFilter)
+{
+    if (name.isEmpty())
+        return name;
+    // "Scalable Vector Graphics (*.svg)": the extensions between "*." and a blank or ")".
+    static const QRegularExpression pattern(QStringLiteral(R"(\*\.([A-Za-z0-9]+))"));
+    QStringList known;
+    for (const QRegularExpressionMatch& m : pattern.globalMatch(filters))
+        known << m.captured(1).toLower();
+    // A known extension in any letter case is the user's choice of format.
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (!suffix.isEmpty() && known.contains(suffix))
+        return name;
+    const QRegularExpressionMatch chosen = pattern.match(chosenFilter);
+    if (!chosen.hasMatch())
+        return name;
+    return name + QLatin1Char('.') + chosen.captured(1).toLower();
 }
 
 void LuQt::showProcessingRefusal()
@@ -122,6 +147,11 @@ QString LuQt::imageFileFilter()
 
 void LuQt::tryCopyFromClipboard()
 {
+    // Pasting replaces the image just as opening a file does, so it is refused alike.
+    if (!model_->isTaskIdle()) {
+        showProcessingRefusal();
+        return;
+    }
     model_->setImageFromClipboard();
 }
 
@@ -167,6 +197,42 @@ void LuQt::tryQuickSave(const QString& base, const QStringList& extensions)
     for (const QString& extension : extensions)
         names << base + extension;
     model_->saveVectorFiles(names);
+}
+
+void LuQt::tryBrowseForExportDirectory(const QString& startDirectory)
+{
+    const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
+    if (!folder.isEmpty())
+        emit exportDirectoryChanged(folder);
+}
+
+void LuQt::tryBitmapSave(const QString& base, const QStringList& extensions)
+{
+    QStringList names;
+    for (const QString& extension : extensions)
+        names << base + extension;
+    model_->exportBitmapFiles(names);
+}
+
+void LuQt::hideApp(bool hide)
+{
+    if (hide) {
+        // A second request while hidden must not take the shrunken height for the real one.
+        if (heightBeforeHiding_ > 0)
+            return;
+        centralWidget_->hide();
+        statusBar_->hide();
+        heightBeforeHiding_ = height();
+        resize(width(), 1);
+        resize(width(), 1);
+        return;
+    }
+    if (heightBeforeHiding_ <= 0)
+        return;
+    resize(width(), heightBeforeHiding_);
+    heightBeforeHiding_ = 0;
+    centralWidget_->show();
+    statusBar_->show();
 }
 
 void LuQt::tryBrowsingMruDirectory(int index)
@@ -237,6 +303,8 @@ void LuQt::resetEverything()
     // add it to are emptied with the other lists.
     for (const auto& [box, prefix] : quickSaveBoxes())
         box->resetToDefaults();
+    for (const auto& [box, prefix] : bitmapExportBoxes())
+        box->resetToDefaults();
     model_->clearAllMru();
     model_->reset(true, true, true);
     // The auto-update boxes checked and the skip box unchecked: each box's default, kept
@@ -248,10 +316,13 @@ void LuQt::resetEverything()
     }
     for (ToggleGroupBox* box : {static_cast<ToggleGroupBox*>(recentDirectoriesWidget_),
                                 static_cast<ToggleGroupBox*>(recentImagesWidget_),
-                                static_cast<ToggleGroupBox*>(recentBasicSettingsWidget_), savedSettingsBox_}) {
+                                static_cast<ToggleGroupBox*>(recentBasicSettingsWidget_), savedSettingsBox_,
+                                saveSettingsBox_}) {
         if (box)
             box->resetToDefaults();
     }
+    for (const auto& [box, prefix] : dragResultBoxes())
+        box->resetToDefaults();
     view_->pathsBox()->setChecked(false);
     updateWizardView();
 }

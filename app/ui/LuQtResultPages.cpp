@@ -1,15 +1,22 @@
-// The result pages ("Export Result", advanced and basic): the Quick Save box and the
-// Export Options box at the top; the basic page ends with the way to the review page's
-// remedies, the advanced one with the stretch that keeps its controls at the top.
+// The result pages ("Export Result", advanced and basic): the Drag and Drop box, the
+// Quick Save box, the Bitmap Export box and the Export Options box; the basic page ends
+// with the way to the review page's remedies, the advanced one with the box that saves
+// the advanced settings under a name and the stretch that keeps its controls at the top.
 #include "LuQt.h"
 
+#include "CustomBitmapExportWidget.h"
 #include "CustomToolButton.h"
+#include "DragResultWidget.h"
 #include "ExportFormats.h"
 #include "ExportOptionsWidget.h"
 #include "FileNameAndFormatWidget.h"
+#include "LuMainView.h"
 #include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "QuickSaveWidget.h"
+#include "SaveSettingsGroupBoxWidget.h"
+#include "SettingsLineItemListWidget.h"
+#include "ToggleGroupBox.h"
 #include "WizardPage.h"
 
 #include <QFileInfo>
@@ -17,11 +24,15 @@
 
 void LuQt::buildResultPages()
 {
-    advancedQuickSave_ = addQuickSaveWidget(WizardPageIdType::ExportResultAdvanced);
+    advancedQuickSave_ = addVectorSaveWidgets(WizardPageIdType::ExportResultAdvanced, advancedDragResult_);
+    pageWidgetArea(WizardPageIdType::ExportResultAdvanced)->addSpacing(6);
+    advancedBitmapExport_ = addBitmapExportWidgets(WizardPageIdType::ExportResultAdvanced);
     advancedExportOptions_ = addExportOptionsWidget(WizardPageIdType::ExportResultAdvanced);
-    pageWidgetArea(WizardPageIdType::ExportResultAdvanced)->addStretch(10);
+    buildSaveSettingsBox();
 
-    basicQuickSave_ = addQuickSaveWidget(WizardPageIdType::ExportResultBasic);
+    basicQuickSave_ = addVectorSaveWidgets(WizardPageIdType::ExportResultBasic, basicDragResult_);
+    pageWidgetArea(WizardPageIdType::ExportResultBasic)->addSpacing(6);
+    basicBitmapExport_ = addBitmapExportWidgets(WizardPageIdType::ExportResultBasic);
     basicExportOptions_ = addExportOptionsWidget(WizardPageIdType::ExportResultBasic);
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::ExportResultBasic);
     area->addSpacing(6);
@@ -32,6 +43,56 @@ void LuQt::buildResultPages()
     connect(improveResultButton_, &QPushButton::clicked, model_, &MainModel::goToTroubleShootingPage);
 
     connect(model_, &MainModel::imageChanged, this, &LuQt::updateQuickSave);
+}
+
+QuickSaveWidget* LuQt::addVectorSaveWidgets(WizardPageIdType pageId, DragResultWidget*& dragResult)
+{
+    QVBoxLayout* area = pageWidgetArea(pageId);
+    area->addSpacing(6);
+    dragResult = new DragResultWidget(this, model_);
+    area->addWidget(dragResult);
+    connect(dragResult, &DragResultWidget::saveTemporaryFile, model_, &MainModel::saveFile);
+    connect(dragResult, &DragResultWidget::dragEvent, this, &LuQt::blockDrops);
+    connect(dragResult, &DragResultWidget::hideApp, this, &LuQt::hideApp);
+    // The box waits for the report on its own file, not for any save's.
+    connect(model_, &MainModel::fileSaveCompleted, dragResult, &DragResultWidget::saveCompleted);
+    return addQuickSaveWidget(pageId);
+}
+
+CustomBitmapExportWidget* LuQt::addBitmapExportWidgets(WizardPageIdType pageId)
+{
+    auto* box = new CustomBitmapExportWidget(
+        page(pageId), model_, [view = view_] { return view->currentScale(); }, &model_->recentSaveDirectories(),
+        bitmapExportFormats());
+    box->setMessageBoxRunner([this](QMessageBox* message) { dialogs_->runMessageBox(message); });
+    pageWidgetArea(pageId)->addWidget(box);
+
+    connect(box, &QuickSaveWidget::browseForTargetDirectory, this, &LuQt::tryBrowseForExportDirectory);
+    connect(this, &LuQt::exportDirectoryChanged, box, &QuickSaveWidget::setDirectory);
+    connect(box, &QuickSaveWidget::saveAsFile, this, &LuQt::tryBitmapSave);
+    connect(box, &CustomBitmapExportWidget::scaleChanged, model_, &MainModel::setBitmapExportScale);
+    connect(model_, &MainModel::bitmapExportScaleChanged, box, &CustomBitmapExportWidget::setScale);
+    return box;
+}
+
+// The advanced page's "Save Settings" box: the name field with its Save button, then
+// the saved names with their rename and delete buttons.
+void LuQt::buildSaveSettingsBox()
+{
+    const WizardPageIdType pageId = WizardPageIdType::ExportResultAdvanced;
+    MostRecentItemList* names = &model_->savedAdvancedSettingsNames();
+    saveSettingsBox_ = new ToggleGroupBox(tr("Save Se&ttings"), page(pageId));
+    saveSettingsWidget_ = new SaveSettingsGroupBoxWidget(page(pageId), names, model_);
+    saveSettingsWidget_->setMessageBoxRunner([this](QMessageBox* message) { dialogs_->runMessageBox(message); });
+    saveSettingsBox_->contentLayout()->addWidget(saveSettingsWidget_);
+    saveSettingsBox_->contentLayout()->addSpacing(6);
+    advancedSavedSettingsList_ = new SettingsLineItemListWidget(page(pageId), names, 0, model_, -1);
+    saveSettingsBox_->contentLayout()->addWidget(advancedSavedSettingsList_);
+
+    QVBoxLayout* area = pageWidgetArea(pageId);
+    area->addSpacing(6);
+    area->addWidget(saveSettingsBox_);
+    area->addStretch(10);
 }
 
 QuickSaveWidget* LuQt::addQuickSaveWidget(WizardPageIdType pageId)
@@ -70,6 +131,11 @@ void LuQt::updateQuickSave()
         // The box takes a known extension off the end of a name; given with the box's own
         // format, a base name with dots of its own ("scan.2024") keeps them.
         box->setFilename(base + QLatin1Char('.') + box->fileNameWidget()->extension());
+        box->setDirectory(folder.isEmpty() ? image.absolutePath() : folder);
+    }
+    // A bitmap of the result is proposed beside the image under a name of its own.
+    for (CustomBitmapExportWidget* box : {advancedBitmapExport_, basicBitmapExport_}) {
+        box->setFilename(base + QStringLiteral("_vectorized.") + box->fileNameWidget()->extension());
         box->setDirectory(folder.isEmpty() ? image.absolutePath() : folder);
     }
 }

@@ -4,6 +4,8 @@
 #include "LuQt.h"
 
 #include "AppSettings.h"
+#include "CustomBitmapExportWidget.h"
+#include "DragResultWidget.h"
 #include "ExportOptionsWidget.h"
 #include "LinkListWidget.h"
 #include "MainModel.h"
@@ -77,7 +79,11 @@ void LuQt::loadSettings()
     model_->loadSettings(store);
     for (const auto& [box, prefix] : quickSaveBoxes())
         box->loadSettings(store, prefix);
+    for (const auto& [box, prefix] : bitmapExportBoxes())
+        box->loadSettings(store, prefix);
     loadBoxStates(store);
+    for (const auto& [box, prefix] : dragResultBoxes())
+        box->loadSettings(store, prefix);
 
     QList<QRect> areas;
     for (QScreen* screen : QGuiApplication::screens())
@@ -105,7 +111,11 @@ void LuQt::saveSettings() const
     model_->saveSettings(store);
     for (const auto& [box, prefix] : quickSaveBoxes())
         box->saveSettings(store, prefix);
+    for (const auto& [box, prefix] : bitmapExportBoxes())
+        box->saveSettings(store, prefix);
     saveBoxStates(store);
+    for (const auto& [box, prefix] : dragResultBoxes())
+        box->saveSettings(store, prefix);
 }
 
 // The Quick Save boxes keep their state, format and folder under these prefixes.
@@ -116,6 +126,28 @@ QList<std::pair<QuickSaveWidget*, QString>> LuQt::quickSaveBoxes() const
         boxes.append({basicQuickSave_, QStringLiteral("classic_quick_save_widget")});
     if (advancedQuickSave_)
         boxes.append({advancedQuickSave_, QStringLiteral("adv_quick_save_widget")});
+    return boxes;
+}
+
+// The Bitmap Export boxes keep their state, format, folder and scale under these prefixes.
+QList<std::pair<CustomBitmapExportWidget*, QString>> LuQt::bitmapExportBoxes() const
+{
+    QList<std::pair<CustomBitmapExportWidget*, QString>> boxes;
+    if (basicBitmapExport_)
+        boxes.append({basicBitmapExport_, QStringLiteral("bitmap_size_widget")});
+    if (advancedBitmapExport_)
+        boxes.append({advancedBitmapExport_, QStringLiteral("adv_bitmap_size_widget")});
+    return boxes;
+}
+
+// The Drag and Drop boxes keep their format and "Minimize on drag" under these prefixes.
+QList<std::pair<DragResultWidget*, QString>> LuQt::dragResultBoxes() const
+{
+    QList<std::pair<DragResultWidget*, QString>> boxes;
+    if (basicDragResult_)
+        boxes.append({basicDragResult_, QStringLiteral("classic_drag_result")});
+    if (advancedDragResult_)
+        boxes.append({advancedDragResult_, QStringLiteral("adv_drag_result")});
     return boxes;
 }
 
@@ -138,7 +170,8 @@ QList<std::pair<ToggleGroupBox*, QString>> LuQt::collapsibleBoxes() const
             {advancedExportOptions_, QStringLiteral("adv_export_options_widget")},
             {recentBasicSettingsWidget_, QStringLiteral("mru_settings_widget")},
             {savedSettingsBox_, QStringLiteral("adv_settings_toggle_widget")},
-            {batchSavedSettingsBox_, QStringLiteral("batch_adv_settings_toggle_widget")}};
+            {batchSavedSettingsBox_, QStringLiteral("batch_adv_settings_toggle_widget")},
+            {saveSettingsBox_, QStringLiteral("adv_save_settings_container")}};
 }
 
 void LuQt::loadBoxStates(QSettings& store)

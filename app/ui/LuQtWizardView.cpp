@@ -14,6 +14,7 @@
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
+#include "SaveSettingsGroupBoxWidget.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
@@ -224,6 +225,11 @@ void LuQt::enterPressed()
             box->returnInNameField();
             return;
         }
+    }
+    // The same for the name under which the advanced settings are saved.
+    if (saveSettingsWidget_ && saveSettingsWidget_->nameField()->hasFocus()) {
+        saveSettingsWidget_->onSaveButtonClicked();
+        return;
     }
     for (WizardButton* button : page(model_->wizardPage())->buttons()) {
         if (button->hasFocus()) {

@@ -2,6 +2,7 @@
 
 #include "AcceptOnlyKeyHandler.h"
 #include "FormatButton.h"
+#include "NameOnlyFileIconProvider.h"
 
 #include <QCompleter>
 #include <QDir>
@@ -29,6 +30,8 @@ FileNameAndFormatWidget::FileNameAndFormatWidget(QWidget* parent, const QList<QP
 
   completer_ = new QCompleter(this);
   directoryModel_ = new QFileSystemModel(completer_);
+  // Completing in /proc or beside a FIFO must never read a file to find its icon.
+  directoryModel_->setIconProvider(NameOnlyFileIconProvider::instance());
   // The model reads folders in the background; it needs a root to watch before it lists anything.
   directoryModel_->setRootPath(QString());
   completer_->setModel(directoryModel_);

@@ -58,7 +58,7 @@ QuickSaveWidget::QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDire
   connect(folderWidget_, &DirBrowseAndOpenWidget::browseClicked, this,
           &QuickSaveWidget::browseForTargetDirectoryRepeater);
   connect(saveButton_, &QAbstractButton::clicked, this, &QuickSaveWidget::savePressed);
-  if (model_) connect(model_, &MainModel::saveCompleted, this, &QuickSaveWidget::saveCompleted);
+  if (model_) connect(model_, &MainModel::fileSaveCompleted, this, &QuickSaveWidget::saveCompleted);
 }
 
 QMessageBox::StandardButton QuickSaveWidget::ask(const QString& title, const QString& text,
@@ -76,12 +76,21 @@ QMessageBox::StandardButton QuickSaveWidget::ask(const QString& title, const QSt
 
 void QuickSaveWidget::savePressed() {
   const QString name = fileNameWidget_->fileName();
-  const QFileInfo resolved(QDir(folderWidget_->directory()), name);
   if (name.isEmpty()) {
     ask(tr("Invalid filename."), tr("Filename is empty.  Please enter a valid filename."), QMessageBox::Ok,
         QMessageBox::NoButton);
     return;
   }
+  // The field holds a name, never a path: what is written is the folder shown, the
+  // name shown and the format shown, and nothing outside that folder.
+  if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".") ||
+      name == QLatin1String("..")) {
+    ask(tr("Invalid filename."),
+        tr("A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone."),
+        QMessageBox::Ok, QMessageBox::NoButton);
+    return;
+  }
+  const QFileInfo resolved(QDir(folderWidget_->directory()), name);
 
   const QString folder = resolved.absolutePath();
   if (!QFileInfo(folder).isDir()) {
@@ -121,15 +130,15 @@ void QuickSaveWidget::savePressed() {
       return;
   }
 
-  awaitingSave_ = true;
+  for (const QString& extension : extensions) awaitedFiles_ << base + extension;
   emit saveAsFile(base, extensions);
   // Without a model nothing reports back; the request itself is all there is to show.
   if (!model_) showSavedNotification();
 }
 
-void QuickSaveWidget::saveCompleted(bool succeeded) {
-  if (!awaitingSave_) return;
-  awaitingSave_ = false;
+void QuickSaveWidget::saveCompleted(const QString& fileName, bool succeeded) {
+  // Only the files this box asked for: a drag-out file or the other box's save says nothing here.
+  if (!awaitedFiles_.removeOne(fileName)) return;
   if (succeeded) showSavedNotification();
 }
 

@@ -338,6 +338,12 @@ int LuController::fitBeziers(const LuVectorizationSettings& settings)
 
 int LuController::writeVectorFileW(const std::filesystem::path& path, const ExporterSettings& settings)
 {
+    return writeVectorFileW(path, settings, splitWidePath(path).extension);
+}
+
+int LuController::writeVectorFileW(const std::filesystem::path& path, const ExporterSettings& settings,
+                                   const std::string& formatExtension)
+{
     beginStage(Stage::VectorWriting, "writeVectorFileW");
     // Only a completed fit is written: after a cancelled or failed stage the shape table
     // may hold contours without curves, which would make an empty or partial picture.
@@ -348,10 +354,9 @@ int LuController::writeVectorFileW(const std::filesystem::path& path, const Expo
         setError(message);
         return LuResultFailure;
     }
-    const SplitPath parts = splitWidePath(path);
     engine_->vectorExporter.setExporterSettings(&settings);
     const int result = runStage(nullptr, nullptr, std::string(),
-                                [&]() { return engine_->vectorExporter.writeByExtension(path, parts.extension); });
+                                [&]() { return engine_->vectorExporter.writeByExtension(path, formatExtension); });
     return result;
 }
 

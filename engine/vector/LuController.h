@@ -97,6 +97,11 @@ public:
     int smoothContours(const LuVectorizationSettings& settings);
     int fitBeziers(const LuVectorizationSettings& settings);
     int writeVectorFileW(const std::filesystem::path& path, const ExporterSettings& settings);
+    // The same, in the format that formatExtension names (".svg"), whatever extension the
+    // file name itself carries: a caller that has recognised the format in another letter
+    // case ("Logo.SVG") keeps the user's name.
+    int writeVectorFileW(const std::filesystem::path& path, const ExporterSettings& settings,
+                         const std::string& formatExtension);
     // Why the last writeVectorFileW failed, one line ("permission denied", "disk full",
     // "unknown extension '.png'", ...); nothing is printed by the engine.
     std::string writeFailureMessage() const;

@@ -21,6 +21,7 @@ private slots:
     void failedMemoryQueryIsUnknown();
     void samplesFolderBesideProgramElseInstalled();
     void installedReplacementReceivesCalls();
+    void privateTemporaryFolderIsTheRunsOwn();
 };
 
 namespace {
@@ -204,6 +205,28 @@ void PlatformServicesTest::installedReplacementReceivesCalls()
     QVERIFY(dynamic_cast<LinuxPlatformServices*>(&PlatformServices::instance()) != nullptr);
     // The default refuses what it must not hand to the shell, without asking it.
     QVERIFY(!openWithShell(QStringLiteral("javascript:alert(1)")));
+}
+
+void PlatformServicesTest::privateTemporaryFolderIsTheRunsOwn()
+{
+    QTemporaryDir systemTemp;
+    qputenv("TMPDIR", QFile::encodeName(systemTemp.path()));
+    const QString folder = privateTemporaryFolder();
+    QVERIFY(!folder.isEmpty());
+    QCOMPARE(QFileInfo(folder).absolutePath(), QFileInfo(systemTemp.path()).absoluteFilePath());
+    QVERIFY(QFileInfo(folder).isDir());
+    // Nobody but the user may list, read or add files there.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(folder).permissions() & others, QFile::Permissions());
+    QVERIFY(QFileInfo(folder).permissions().testFlag(QFile::WriteOwner));
+    // One folder for the run; made again when someone removed it meanwhile.
+    QCOMPARE(privateTemporaryFolder(), folder);
+    QVERIFY(QDir().rmdir(folder));
+    const QString again = privateTemporaryFolder();
+    QVERIFY(QFileInfo(again).isDir());
+    QVERIFY(QDir().rmdir(again));
+    qunsetenv("TMPDIR");
 }
 
 QTEST_MAIN(PlatformServicesTest)

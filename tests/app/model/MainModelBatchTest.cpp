@@ -217,6 +217,8 @@ private slots:
         QCOMPARE(shown.first().first().toString(), model->batchLogText());
         const QString sourceDir = QDir::toNativeSeparators(sources->path());
         const QStringList expected{
+            // The outcome comes first.
+            "0 converted, 1 failed, 1 skipped.",
             "Starting batch processing of 2 images...",
             "",
             "Start time: <clock>",
@@ -248,7 +250,7 @@ private slots:
             "Starting to process images...",
             "",
             "Converting 'one.png' to 'one.ai'...",
-            "Failed To Open File.",
+            "Failed To Open File. Reason: no such file",
             "",
             "End time: <clock>",
             "Elapsed time: <elapsed>",
@@ -422,7 +424,10 @@ private slots:
 
         QCOMPARE(shown.count(), 1);
         const QString log = shown.first().first().toString();
-        QVERIFY2(log.contains("\n\nConverting 'broken.png' to 'broken.svg'...\nFailed To Open File.\n"), qPrintable(log));
+        QVERIFY2(log.contains("\n\nConverting 'broken.png' to 'broken.svg'...\nFailed To Open File. Reason: "),
+                 qPrintable(log));
+        // The first line tells a run with failures from one where all went well.
+        QCOMPARE(log.section(QLatin1Char('\n'), 0, 0), QStringLiteral("2 converted, 1 failed, 1 skipped."));
         QVERIFY2(log.contains("\n\nConverting 'red.png' to 'red.svg'...\n"), qPrintable(log));
         QVERIFY2(log.contains("\n\nConverting 'blue.jpg' to 'blue.svg'...\n"), qPrintable(log));
         QVERIFY(!log.contains("Converting 'kept.png'"));

@@ -10,15 +10,22 @@
 #include "ImageLibrary.h"
 #include "LuController.h"
 #include "MainModel.h"
+#include "ModelTestSupport.h"
+#include "PlatformServices.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
 #include "VectorResultFixture.h"
 #include "VectorizationSettings.h"
 
+#include <QPainter>
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 #include <memory>
 
@@ -45,6 +52,38 @@ public:
     QList<bool> saved;
     QList<int> progress;
 };
+
+// Every per-file report, as "name|true" or "name|false".
+class FileLog : public QObject {
+public:
+    explicit FileLog(MainModel& m)
+    {
+        connect(&m, &MainModel::fileSaveCompleted, this,
+                [this](const QString& name, bool ok) { reports << name + (ok ? "|true" : "|false"); });
+    }
+    QStringList reports;
+};
+
+// The mean difference per channel between two pictures of one size, the second laid
+// on white first (a renderer that leaves the page transparent).
+double meanDifference(const QImage& a, const QImage& onWhite)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    QImage y(onWhite.size(), QImage::Format_ARGB32);
+    y.fill(Qt::white);
+    {
+        QPainter painter(&y);
+        painter.drawImage(0, 0, onWhite);
+    }
+    double sum = 0;
+    for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width(); ++i) {
+            const QRgb p = x.pixel(i, j);
+            const QRgb q = y.pixel(i, j);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
 
 QByteArray readAll(const QString& path)
 {
@@ -381,15 +420,144 @@ private slots:
         QVERIFY(window.calls.filter("askSaveFileName").isEmpty());
     }
 
+    void aTemporaryFileForDraggingLeavesTheRecentFoldersAlone_data()
+    {
+        QTest::addColumn<bool>("runFolder");
+        QTest::newRow("the system's temporary folder") << false;
+        QTest::newRow("the run's own folder below it") << true;
+    }
     void aTemporaryFileForDraggingLeavesTheRecentFoldersAlone()
     {
+        QFETCH(bool, runFolder);
         QVERIFY(loadTransparentResult());
-        const QString temporary = QDir::temp().filePath("luar-drag-test.svg");
+        const QDir folder(runFolder ? privateTemporaryFolder() : QDir::tempPath());
+        const QString temporary = folder.filePath("luar-drag-test.svg");
         model->saveFile(temporary);
         QVERIFY(waitIdle(*model));
         QVERIFY(QFileInfo::exists(temporary));
         QFile::remove(temporary);
         QVERIFY(model->recentSaveDirectories().items.isEmpty());
+    }
+
+    void everyRequestedFileGetsExactlyOneReport()
+    {
+        QVERIFY(loadTransparentResult());
+        model->image = transparentPicture;
+        FileLog log(*model);
+        // Written; the loaded image itself refused; a failure and the chain after it.
+        model->saveVectorFiles({path("one.svg"), transparentPicture});
+        QVERIFY(waitIdle(*model));
+        model->saveVectorFiles({path("two.svg"), path("no-folder/three.pdf"), path("four.eps")});
+        QVERIFY(waitIdle(*model));
+        // A request replaced while it waits behind a running one is never written.
+        model->saveVectorFiles({path("five.svg")});
+        model->saveVectorFiles({path("six.svg")});
+        model->saveVectorFiles({path("seven.svg")});
+        QVERIFY(waitIdle(*model));
+        QCOMPARE(log.reports.filter(QRegularExpression("/six\\.svg\\|")), QStringList{path("six.svg") + "|false"});
+        QVERIFY(!QFileInfo::exists(path("six.svg")));
+        QVERIFY(log.reports.contains(path("seven.svg") + "|true"));
+        // Five was cancelled by six's request, or finished first: reported once either way.
+        QCOMPARE(log.reports.filter(QRegularExpression("/five\\.svg\\|")).size(), 1);
+        log.reports.removeAll(path("five.svg") + "|true");
+        log.reports.removeAll(path("five.svg") + "|false");
+        QCOMPARE(log.reports, (QStringList{transparentPicture + "|false", path("one.svg") + "|true",
+                                           path("two.svg") + "|true", path("no-folder/three.pdf") + "|false",
+                                           path("four.eps") + "|false", path("six.svg") + "|false",
+                                           path("seven.svg") + "|true"}));
+    }
+
+    void aFailedSaveSaysWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a folder in the way") << "a-folder.svg"
+                                            << "Could not open file for writing:\n@/a-folder.svg\nReason: is a folder";
+        QTest::newRow("no such folder") << "none/x.svg" << "Could not open file for writing:\n@/none/x.svg\nReason: no such folder";
+        QTest::newRow("a format that is not written") << "picture.xyz"
+                                                      << "Could not save the file:\n@/picture.xyz\nReason: unknown "
+                                                         "extension '.xyz'";
+    }
+    void aFailedSaveSaysWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QVERIFY(loadTransparentResult());
+        QVERIFY(QDir(dir.path()).mkpath("a-folder.svg"));
+        model->saveFile(path(name));
+        QVERIFY(waitIdle(*model));
+        const QStringList boxes = window.calls.filter("showMessageBox");
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains(text.replace("@", dir.path())), qPrintable(boxes[0]));
+    }
+
+    void anExtensionInCapitalsStillChoosesTheFormat()
+    {
+        QVERIFY(loadTransparentResult());
+        model->saveFile(path("Logo.SVG"));
+        QVERIFY(waitIdle(*model));
+        model->saveVectorFiles({path("Logo.Pdf")});
+        QVERIFY(waitIdle(*model));
+        QVERIFY(window.calls.filter("showMessageBox").isEmpty());
+        QVERIFY(readAll(path("Logo.SVG")).contains("<svg"));
+        QVERIFY(readAll(path("Logo.Pdf")).startsWith("%PDF"));
+    }
+
+    void anExportLargerThanTheMemoryAllowsIsRefused()
+    {
+        // 100 KiB available of 200 MB: the model lets images take one million pixels.
+        ScriptedPlatformServices services(PhysicalMemory{200000, 100});
+        QVERIFY(loadTransparentResult());
+        FileLog log(*model);
+        QSignalSpy started(model.get(), &MainModel::taskStartedNotification);
+        model->setBitmapExportScale(20.0); // 1800 x 1200
+        model->exportBitmapFiles({path("huge.png")});
+        QVERIFY(waitIdle(*model));
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!QFileInfo::exists(path("huge.png")));
+        QCOMPARE(log.reports, QStringList{path("huge.png") + "|false"});
+        const QStringList boxes = window.calls.filter("showMessageBox");
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains("[Bitmap Too Large]") && boxes[0].contains("1800x1200"), qPrintable(boxes[0]));
+
+        model->setBitmapExportScale(10.0); // 900 x 600
+        model->exportBitmapFiles({path("large.png")});
+        QVERIFY(waitIdle(*model));
+        QCOMPARE(QImage(path("large.png")).size(), QSize(900, 600));
+    }
+
+    void aBitmapAtTwiceTheSizeIsTheResultRenderedTwiceAsLarge()
+    {
+        // An opaque picture, so that every format shows the same pixels.
+        const QString picture = path("pics/opaque.png");
+        QVERIFY(discPicture(90, 60, QColor(240, 240, 240), QColor(200, 30, 30)).save(picture));
+        QVERIFY(runToVectorResult(*model, picture, logoSettings()));
+        model->saveFile(path("same.svg"));
+        QVERIFY(waitIdle(*model));
+        model->setBitmapExportScale(2.0);
+        const QStringList formats{"png", "jpg", "bmp", "tif"};
+        for (const QString& format : formats) {
+            model->exportBitmapFiles({path("twice." + format)});
+            QVERIFY(waitIdle(*model));
+        }
+
+        // The SVG of the same result through an independent renderer, one point a pixel.
+        QProcess render;
+        render.start("rsvg-convert", {"-z", "2", "-d", "72", "-p", "72", "-o", path("reference.png"), path("same.svg")});
+        QVERIFY(render.waitForFinished(30000) && render.exitCode() == 0);
+        const QImage reference(path("reference.png"));
+        QCOMPARE(reference.size(), QSize(180, 120));
+        for (const QString& format : formats) {
+            const QImage exported(path("twice." + format));
+            QCOMPARE(exported.size(), QSize(180, 120));
+            const double difference = meanDifference(exported, reference);
+            QVERIFY2(difference < 1.0, qPrintable(format + ": " + QString::number(difference)));
+            // An independent reader sees the same picture.
+            QProcess identify;
+            identify.start("identify", {"-format", "%w %h", path("twice." + format)});
+            QVERIFY(identify.waitForFinished(30000) && identify.exitCode() == 0);
+            QCOMPARE(identify.readAllStandardOutput().trimmed(), QByteArray("180 120"));
+        }
     }
 };
 

@@ -22,10 +22,16 @@ public:
 
     std::optional<PhysicalMemory> memory;
     QStringList opened;
+    // The run's private temporary folder; the real one while empty.
+    QString temporaryFolder;
 
     bool openWithShell(const QString& target) override;
     std::optional<PhysicalMemory> queryPhysicalMemory() override { return memory; }
     QString samplesDirectory() override { return QString(); }
+    QString privateTemporaryFolder() override
+    {
+        return temporaryFolder.isEmpty() ? PlatformServices::privateTemporaryFolder() : temporaryFolder;
+    }
 
 private:
     PlatformServices* previous = nullptr;

@@ -118,10 +118,10 @@ private slots:
         for (const auto& [id, box] : pages) {
             QVERIFY(box);
             QVBoxLayout* area = w.window.pageWidgetArea(id);
-            // A gap of 6, then the box, before anything later helpers add.
-            QVERIFY(area->itemAt(0)->spacerItem());
-            QCOMPARE(area->itemAt(0)->sizeHint().height(), 6);
-            QCOMPARE(area->itemAt(1)->widget(), box);
+            // After the Drag and Drop box: a gap of 6, then the box.
+            QVERIFY(area->itemAt(2)->spacerItem());
+            QCOMPARE(area->itemAt(2)->sizeHint().height(), 6);
+            QCOMPARE(area->itemAt(3)->widget(), box);
             QCOMPARE(box->parentWidget(), w.window.page(id));
             QCOMPARE(box->fileNameWidget()->formatButton()->extensions(),
                      QStringList({"ai", "dxf", "emf", "eps", "pdf", "svg"}));

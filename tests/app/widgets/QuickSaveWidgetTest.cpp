@@ -167,17 +167,22 @@ private slots:
   }
 
   void theNoticeFollowsTheModelsReportOfThisBoxsSave() {
-    // A save the box did not ask for (a drag-out file) shows nothing here.
-    emit model->saveCompleted(true);
+    // A file the box did not ask for (a drag-out file, the other box's save) shows nothing here.
+    emit model->fileSaveCompleted(root + "/out/logo.ai", true);
     QVERIFY(box->savedNotice()->isHidden());
 
     typeName("logo");
     box->saveButton()->click();
-    emit model->saveCompleted(false);
+    emit model->fileSaveCompleted(QDir::tempPath() + "/logo.ai", true);
+    QVERIFY(box->savedNotice()->isHidden());
+    emit model->fileSaveCompleted(root + "/out/logo.ai", false);
+    QVERIFY(box->savedNotice()->isHidden());
+    // One report per request: a second one for the same file is not this box's any more.
+    emit model->fileSaveCompleted(root + "/out/logo.ai", true);
     QVERIFY(box->savedNotice()->isHidden());
 
     box->saveButton()->click();
-    emit model->saveCompleted(true);
+    emit model->fileSaveCompleted(root + "/out/logo.ai", true);
     QVERIFY(!box->savedNotice()->isHidden());
     QVERIFY(box->noticeTimer()->isActive());
     QCOMPARE(box->noticeTimer()->interval(), 5000);
@@ -212,8 +217,8 @@ private slots:
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write("kept");
     }
-    // The folder field is left where the name took it; the name field is what was typed.
-    box->fileNameWidget()->nameField()->setText(typed.replace("@", root));
+    // The folder field is where the typed name took it.
+    typeName(typed.replace("@", root));
     box->saveButton()->click();
     QCOMPARE(saves->size(), 0);
     QCOMPARE(boxes.titles, QStringList{title});
@@ -227,8 +232,29 @@ private slots:
     }
   }
 
+  void aNameThatHoldsAFolderIsRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("up and out") << "../escaped";
+    QTest::newRow("absolute") << "/escaped";
+    QTest::newRow("sub folder") << "inner/logo";
+    QTest::newRow("backslash") << "..\\escaped";
+    QTest::newRow("parent") << "..";
+    QTest::newRow("current") << ".";
+  }
+  void aNameThatHoldsAFolderIsRefused() {
+    // Save pressed while the name is still in the field as typed (the button takes no
+    // focus, so the field was never left): nothing but the folder shown may be written.
+    QFETCH(QString, name);
+    box->fileNameWidget()->nameField()->setText(name);
+    box->saveButton()->click();
+    QCOMPARE(saves->size(), 0);
+    QCOMPARE(boxes.titles, QStringList{"Invalid filename."});
+    QVERIFY(boxes.texts.first().startsWith("A filename cannot contain a folder."));
+    QCOMPARE(box->folderWidget()->directory(), native(root + "/out"));
+  }
+
   void agreeingMakesTheFolderOrReplacesTheFile() {
-    box->fileNameWidget()->nameField()->setText(root + "/made/here/logo");
+    typeName(root + "/made/here/logo");
     boxes.answers = {QMessageBox::Yes};
     box->saveButton()->click();
     QVERIFY(QFileInfo(root + "/made/here").isDir());
@@ -238,6 +264,7 @@ private slots:
     QFile file(root + "/out/again.ai");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
+    box->setDirectory(root + "/out");
     box->fileNameWidget()->nameField()->setText("again");
     boxes.answers = {QMessageBox::Yes};
     box->saveButton()->click();
@@ -251,7 +278,7 @@ private slots:
     QFile blocker(root + "/blocker");
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    box->fileNameWidget()->nameField()->setText(root + "/blocker/sub/logo");
+    typeName(root + "/blocker/sub/logo");
     boxes.answers = {QMessageBox::Yes};
     box->saveButton()->click();
     QCOMPARE(saves->size(), 0);

@@ -465,6 +465,29 @@ TEST(LuControllerWrite, UnknownExtensionAndUnwritableTarget)
     std::filesystem::remove_all(dir);
 }
 
+TEST(LuControllerWrite, NamedFormatKeepsTheUsersName)
+{
+    LuController c;
+    std::vector<uint8_t> png = threeBandPng();
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.segmentImage(s), 0);
+    ASSERT_EQ(c.smoothContours(s), 0);
+    ASSERT_EQ(c.fitBeziers(s), 0);
+    const auto dir = testsupport::makeTempDir("controller-write-format");
+    // The name keeps its capital extension; the file is an SVG all the same.
+    EXPECT_EQ(c.writeVectorFileW(dir / "Logo.SVG", ExporterSettings(), ".svg"), 0);
+    std::ifstream in(dir / "Logo.SVG");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_NE(first.find("<?xml"), std::string::npos) << first;
+    // A format the engine does not write is refused with its reason, and no file appears.
+    EXPECT_EQ(c.writeVectorFileW(dir / "Logo.png", ExporterSettings(), ".png"), 1);
+    EXPECT_EQ(c.writeFailureMessage(), "unknown extension '.png'");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Logo.png"));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(LuControllerProgress, CalibrationExamplesAndCancelAnswer)
 {
     LuController c;

@@ -1,0 +1,109 @@
+// The collapsible "Bitmap Export" box: a Quick Save box over the bitmap formats with
+// an export-size panel in which the user sets the size of the bitmap rendered from
+// the vector result, as a width, a height or a scale of the loaded image (quick scale
+// buttons x1, x2, x4, the More menu up to x24, and a button that takes the image
+// view's zoom). Width, height and scale keep the image's aspect ratio: a pixel size is
+// trunc(side x scale + 0.5), and a side the spinner clamps to 1 .. 10000 sets the
+// scale from the clamped side instead.
+//
+// The scale is the model's: a change the user makes goes out through scaleChanged();
+// the model's own announcement comes back through setScale(), which refreshes the
+// size fields silently, so that every box over one model shows what will be written.
+// A typed scale is clamped to 0 .. kMaximumScale before any integer arithmetic; text
+// that is no number (or NaN) counts as 0.
+//
+// Until the model announces an image the panel works on a placeholder of 150 x 250
+// pixels. The model is not owned and must outlive the box; the view's zoom is read
+// through a function the owner gives (the image view lives above the widgets). Keys
+// that reach the box stop here. GUI thread only.
+#pragma once
+
+#include "QuickSaveWidget.h"
+
+#include <functional>
+
+class CustomSpinner;
+class QAction;
+class QBoxLayout;
+class QButtonGroup;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+
+class CustomBitmapExportWidget : public QuickSaveWidget {
+  Q_OBJECT
+public:
+  using ZoomSource = std::function<double()>;
+  // No side is larger than 10000 pixels, so no useful scale is larger than this.
+  static constexpr double kMaximumScale = 10000.0;
+  static constexpr int kMaximumSide = 10000;
+
+  CustomBitmapExportWidget(QWidget* parent, MainModel* model, ZoomSource viewZoom, MostRecentItemList* recentDirectories,
+                           const QList<QPair<QString, QString>>& formats);
+
+  void addScaleButton(const QString& text, double scale, QBoxLayout* layout);
+
+  // QuickSaveWidget's keys, then prefix + "scale".
+  void saveSettings(QSettings& store, const QString& prefix) const;
+  void loadSettings(QSettings& store, const QString& prefix);
+  // Collapsed, the working directory, scale 1.0 and png.
+  void resetToDefaults();
+
+  double scale() const { return scale_; }
+  int imageWidth() const { return imageWidth_; }
+  int imageHeight() const { return imageHeight_; }
+  CustomSpinner* widthSpinner() const { return widthSpinner_; }
+  CustomSpinner* heightSpinner() const { return heightSpinner_; }
+  QLineEdit* scaleField() const { return scaleField_; }
+  QLabel* imageWidthLabel() const { return imageWidthLabel_; }
+  QLabel* imageHeightLabel() const { return imageHeightLabel_; }
+  CustomToolButton* fitToViewButton() const { return fitToViewButton_; }
+  QToolButton* moreButton() const { return moreButton_; }
+  QMenu* moreMenu() const { return moreMenu_; }
+  const QList<CustomToolButton*>& scaleButtons() const { return scaleButtons_; }
+  QButtonGroup* scaleButtonGroup() const { return scaleButtonGroup_; }
+
+signals:
+  void scaleChanged(double scale);
+
+public slots:
+  // The model's scale, shown without a signal.
+  void setScale(double new_scale);
+  void updateFromViewScale();
+  void updateFromScaleMenu(QAction* action);
+  void updateFromScaleButton(int id);
+  void updateFromScaleEdit();
+  void updateFromScale(double new_scale);
+  void updateFromWidth(int width);
+  void updateFromHeight(int height);
+  void setHaveImage(bool have_image);
+  void updateScaleView();
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+  // Takes the scale; true when it changed.
+  bool takeScale(double scale);
+  // The spinners from the scale, without signals; a side the spinner clamps sets the
+  // scale from the clamped side (with scaleChanged).
+  void showSizesForScale();
+
+  CustomSpinner* widthSpinner_;
+  CustomSpinner* heightSpinner_;
+  QLineEdit* scaleField_;
+  QLabel* imageWidthLabel_;
+  QLabel* imageHeightLabel_;
+  CustomToolButton* fitToViewButton_;
+  QToolButton* moreButton_;
+  QMenu* moreMenu_;
+  QList<CustomToolButton*> scaleButtons_;
+  QList<double> scaleValues_;
+  QButtonGroup* scaleButtonGroup_;
+  MainModel* model_;
+  ZoomSource viewZoom_;
+  int imageWidth_ = 150;
+  int imageHeight_ = 250;
+  double scale_ = 1.0;
+};

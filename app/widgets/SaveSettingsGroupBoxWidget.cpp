@@ -1,0 +1,64 @@
+#include "SaveSettingsGroupBoxWidget.h"
+
+#include "CustomToolButton.h"
+#include "MainModel.h"
+#include "MostRecentItemList.h"
+#include "VectorRenderThread.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+SaveSettingsGroupBoxWidget::SaveSettingsGroupBoxWidget(QWidget* parent, MostRecentItemList* names, MainModel* model)
+    : QFrame(parent), names_(names), model_(model) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(1);
+  layout->addWidget(new QLabel(tr("Name: "), this), 0, Qt::AlignLeft);
+  nameField_ = new QLineEdit(this);
+  layout->addWidget(nameField_, 1);
+  setFocusProxy(nameField_);
+  saveButton_ = new CustomToolButton(tr("Save"), this);
+  saveButton_->setMinimumWidth(60);
+  saveButton_->setFixedHeight(20);
+  layout->addWidget(saveButton_, 0, Qt::AlignHCenter);
+
+  connect(this, &SaveSettingsGroupBoxWidget::addOrOverwriteMruAdvSettings, model_,
+          qOverload<QString>(&MainModel::addOrOverwriteMruAdvSettings));
+  connect(saveButton_, &QPushButton::clicked, this, &SaveSettingsGroupBoxWidget::onSaveButtonClicked);
+  connect(nameField_, &QLineEdit::returnPressed, this, &SaveSettingsGroupBoxWidget::onSaveButtonClicked);
+  connect(nameField_, &QLineEdit::textChanged, this, &SaveSettingsGroupBoxWidget::checkNewName);
+  connect(model_, &MainModel::mainModelReset, this, &SaveSettingsGroupBoxWidget::initializeName);
+  checkNewName();
+}
+
+void SaveSettingsGroupBoxWidget::checkNewName() { saveButton_->setEnabled(!nameField_->text().isEmpty()); }
+
+void SaveSettingsGroupBoxWidget::initializeName() {
+  // "Settings" is a name of the user's list, not a text of the program: not translated.
+  int i = 1;
+  while (names_->items.contains(QStringLiteral("Settings %1").arg(i))) ++i;
+  nameField_->setText(QStringLiteral("Settings %1").arg(i));
+}
+
+void SaveSettingsGroupBoxWidget::onSaveButtonClicked() {
+  const QString name = nameField_->text();
+  if (name.isEmpty()) return;
+  if (names_->items.contains(name)) {
+    QMessageBox box(QMessageBox::Question, tr("Overwrite Settings"),
+                    tr("Do you want to overwrite the previous '%1' settings?").arg(name),
+                    QMessageBox::Yes | QMessageBox::No);
+    if (runner_)
+      runner_(&box);
+    else
+      box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (!clicked || box.standardButton(clicked) != QMessageBox::Yes) {
+      checkNewName();
+      return;
+    }
+  }
+  emit addOrOverwriteMruAdvSettings(name);
+  nameField_->clear();
+  checkNewName();
+}
