@@ -128,6 +128,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildStartPage();
     buildBatchPages();
     buildWizardModePage();
+    buildAdvancedPages();
     buildResultPages();
     buildReviewPage();
     buildControlButtons();

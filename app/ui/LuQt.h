@@ -63,6 +63,9 @@ class QTextEdit;
 class QVBoxLayout;
 class WizardButton;
 class WizardPage;
+class AdvancedPalettePanel;
+class PathSmoothingPanel;
+class SegmentationSettingsPanel;
 
 class LuQt : public QMainWindow, public MainWindowInterface {
     Q_OBJECT
@@ -158,6 +161,10 @@ public:
     // on the maker's host (or below it), nothing else.
     static bool isMakerWebAddress(const QString& address);
     int sideBarHeightLimit() const { return sideBarHeightLimit_; }
+    // The advanced pages' settings: palette (page 12), segmentation (13), path smoothing (15).
+    AdvancedPalettePanel* palettePanel() const { return palettePanel_; }
+    SegmentationSettingsPanel* segmentationPanel() const { return segmentationPanel_; }
+    PathSmoothingPanel* pathSmoothingPanel() const { return pathSmoothingPanel_; }
 
     // MainWindowInterface.
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -256,6 +263,9 @@ private:
     QuickSaveWidget* addQuickSaveWidget(WizardPageIdType pageId);
     ExportOptionsWidget* addExportOptionsWidget(WizardPageIdType pageId);
     void buildReviewPage();
+    void buildAdvancedPages();
+    void updateAdvancedPage(WizardPageIdType p);
+    void updateAutoUpdateBoxes(WizardPageIdType p);
     // The Quick Save boxes with the prefixes of their keys.
     QList<std::pair<QuickSaveWidget*, QString>> quickSaveBoxes() const;
     // The collapsible boxes whose open state the window keeps, with their names.
@@ -358,4 +368,7 @@ private:
     MainModel* model_ = nullptr;
     bool dropsBlocked_ = false;
     int sideBarHeightLimit_ = 2000;
+    AdvancedPalettePanel* palettePanel_ = nullptr;
+    SegmentationSettingsPanel* segmentationPanel_ = nullptr;
+    PathSmoothingPanel* pathSmoothingPanel_ = nullptr;
 };
