@@ -1,7 +1,8 @@
 # The resource collection under ":/Resources/", built from committed sources:
 # every resources/icons/NAME.svg is rendered at build time with rsvg-convert into
 # NAME.png at the size the SVG declares; every file in resources/files (help pages,
-# style sheet) goes in as it is. The collection is linked into the library given
+# style sheet) goes in as it is; every resources/translations/luqt_LANG.ts is compiled
+# with lrelease into luqt_LANG.qm. The collection is linked into the library given
 # as the first argument, so every program that links it finds the files.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -21,6 +22,17 @@ function(luar_add_resources target)
       COMMENT "Rendering ${name}.png"
       VERBATIM)
     list(APPEND outputs ${png})
+  endforeach()
+  file(GLOB catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/translations/*.ts)
+  foreach(ts ${catalogues})
+    get_filename_component(name ${ts} NAME_WE)
+    set(qm ${gen_dir}/${name}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND Qt6::lrelease -silent ${ts} -qm ${qm}
+      DEPENDS ${ts}
+      COMMENT "Compiling ${name}.qm"
+      VERBATIM)
+    list(APPEND outputs ${qm})
   endforeach()
   foreach(file ${plain})
     get_filename_component(name ${file} NAME)

@@ -10,7 +10,10 @@ The pictures share a few motifs so that related choices read as variations of
 one thing: a small landscape (the photograph and its three levels of detail),
 a round emblem (the logos, their input qualities, the transparency and colour
 choices) and a magnifying lens that shows the emblem's edge pixel by pixel.
-The "_disabled" pictures are the same drawings in pale greys.
+The "_disabled" pictures are the same drawings in pale greys. The "..._icon"
+pictures are second looks of the choices (the same subject in another
+arrangement: the emblem pixel by pixel, a fan of colour cards, a camera), and a
+few more pictures of the colour and transparency questions share the frame.
 
 Usage: scripts/draw-choice-pictures.py [OUTPUT_DIR]   (default resources/icons)
 The output is deterministic: running it again gives the same files.
@@ -725,6 +728,528 @@ def checkmark():
 
 
 # ---------------------------------------------------------------------------
+# Second looks of the choices ("..._icon") and the pictures of the colour and
+# transparency questions. They reuse the motifs above in other arrangements, so
+# that no two names draw the same picture.
+
+
+def level_bars(x, y, level):
+    """Three bars of rising height, `level` of them filled: the quality or detail
+    a choice stands for (3 high, 2 medium, 1 low)."""
+    out = [f'<rect x="{x - 3}" y="{y - 21}" width="27" height="24" rx="4" fill="{WHITE}" stroke="{LINE}" '
+           f'stroke-width="1"/>']
+    for k in range(3):
+        h = 6 + k * 5
+        fill = BLUE if k < level else "#dde3ea"
+        out.append(f'<rect x="{x + 1 + k * 7}" y="{y - h}" width="5" height="{h}" rx="1" fill="{fill}" '
+                   f'stroke="{INK if k < level else LINE}" stroke-width="0.8"/>')
+    return "".join(out) + "\n"
+
+
+def bezier_points(p0, p1, p2, p3, steps=40):
+    out = []
+    for k in range(steps + 1):
+        t = k / steps
+        u = 1 - t
+        out.append(tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d
+                         for a, b, c, d in zip(p0, p1, p2, p3)))
+    return out
+
+
+# The emblem's wave line (the same two curves as in emblem()), as points.
+WAVE = (bezier_points((-1.1, 0.28), (-0.6, -0.05), (-0.25, 0.55), (0.2, 0.25)) +
+        bezier_points((0.2, 0.25), (0.55, 0.02), (0.8, 0.1), (1.1, 0.22)))
+
+
+def wave_at(x):
+    for (xa, ya), (xb, yb) in zip(WAVE, WAVE[1:]):
+        if xa <= x <= xb:
+            return ya + (yb - ya) * (x - xa) / (xb - xa) if xb > xa else ya
+    return WAVE[-1][1]
+
+
+def emblem_colour(x, y):
+    """The emblem's colour at (x, y) of its unit disc, or None outside it."""
+    if x * x + y * y > 1:
+        return None
+    if (x - 0.34) ** 2 + (y + 0.36) ** 2 <= 0.27 ** 2:
+        return YELLOW
+    wave = wave_at(x)
+    if abs(y - wave) < 0.085:
+        return WHITE
+    return TEAL if y > wave else BLUE
+
+
+def pixel_emblem(x0, y0, cell, n, smooth, noise=0, blur=False, seed=3, background=WHITE):
+    """The emblem as an n x n grid of big pixels: every pixel one of its colours
+    (hard edges), or the average of what it covers (blended edges); noise: how far
+    pixel colours stray; blur: colours spread over the neighbouring pixels."""
+    rng = random.Random(seed)
+    samples = 4
+    grid = []
+    for j in range(n):
+        row = []
+        for i in range(n):
+            acc = {}
+            for si in range(samples):
+                for sj in range(samples):
+                    x = ((i + (si + 0.5) / samples) / n) * 2.1 - 1.05
+                    y = ((j + (sj + 0.5) / samples) / n) * 2.1 - 1.05
+                    c = emblem_colour(x, y) or background
+                    acc[c] = acc.get(c, 0) + 1
+            if smooth:
+                rgb = [0.0, 0.0, 0.0]
+                for c, k in acc.items():
+                    for m, v in enumerate(hex_to_rgb(c)):
+                        rgb[m] += v * k / samples ** 2
+                row.append(rgb)
+            else:
+                row.append(list(hex_to_rgb(max(acc, key=acc.get))))
+        grid.append(row)
+    if blur:
+        blurred = []
+        for j in range(n):
+            row = []
+            for i in range(n):
+                acc, w = [0.0, 0.0, 0.0], 0.0
+                for dj in (-1, 0, 1):
+                    for di in (-1, 0, 1):
+                        if 0 <= i + di < n and 0 <= j + dj < n:
+                            k = 1.0 if di == dj == 0 else 0.6
+                            for m in range(3):
+                                acc[m] += grid[j + dj][i + di][m] * k
+                            w += k
+                row.append([v / w for v in acc])
+            blurred.append(row)
+        grid = blurred
+    cells = []
+    for j in range(n):
+        for i in range(n):
+            rgb = grid[j][i]
+            if noise:
+                edge = any(0 <= i + di < n and 0 <= j + dj < n and grid[j + dj][i + di] != rgb
+                           for di, dj in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+                if edge or rng.random() < 0.05:
+                    if smooth:
+                        rgb = [v + rng.uniform(-noise, noise) * 0.6 for v in rgb]
+                    elif rng.random() < noise / 120:
+                        rgb = list(hex_to_rgb(rng.choice([BLUE, WHITE, TEAL, "#20242b"])))
+            cells.append(f'<rect x="{fmt(x0 + i * cell)}" y="{fmt(y0 + j * cell)}" width="{fmt(cell + 0.02)}" '
+                         f'height="{fmt(cell + 0.02)}" fill="{rgb_to_hex(rgb)}"/>')
+    lines = [f"M{fmt(x0 + k * cell)} {fmt(y0)} V{fmt(y0 + n * cell)} M{fmt(x0)} {fmt(y0 + k * cell)} "
+             f"H{fmt(x0 + n * cell)}" for k in range(1, n)]
+    return ('<g shape-rendering="crispEdges">' + "".join(cells) + "</g>\n"
+            f'<path d="{" ".join(lines)}" stroke="#ffffff" stroke-width="0.4" opacity="0.35"/>\n'
+            f'<rect x="{fmt(x0)}" y="{fmt(y0)}" width="{fmt(n * cell)}" height="{fmt(n * cell)}" fill="none" '
+            f'stroke="{SLATE}" stroke-width="1.4"/>\n')
+
+
+def logo_icon(smooth, quality=None):
+    noise = {None: 0, "high": 0, "medium": 26, "low": 55}[quality]
+    blur = smooth and quality == "low"
+    body = shadow(46, 84, 36, 3) + pixel_emblem(10, 6, 4.75, 16, smooth, noise, blur, seed=5)
+    kind = "blended" if smooth else "hard"
+    what = f"Logo with {kind} edges, seen pixel by pixel"
+    if quality:
+        body += level_bars(76, 83, {"high": 3, "medium": 2, "low": 1}[quality])
+        what += {"high": ", sharp and clean", "medium": ", with some noise",
+                 "low": ", blurred and noisy" if smooth else ", with heavy noise"}[quality]
+        what += f"; the bars show input quality {quality}"
+    return svg(body, what + ".")
+
+
+def photo_icon(level):
+    d, b = landscape(f"pi-{level}", 12, 11, 70, 53, level)
+    body = (shadow(47, 78, 38, 4) +
+            f'<g transform="rotate(3 47 40)"><rect x="8" y="7" width="78" height="61" rx="2" fill="{WHITE}" '
+            f'stroke="{LINE}" stroke-width="1.2"/>\n' + b + "</g>\n" +
+            level_bars(74, 84, {"high": 3, "medium": 2, "low": 1}[level]))
+    return svg(body, f"Output detail {level} of a photograph: a print of the landscape at that detail, "
+                     "and bars showing the level.", d)
+
+
+def photograph_icon():
+    d, b = landscape("cam", -20, -15, 40, 30, "photo")
+    lens_clip = '<clipPath id="lens-view"><circle cx="0" cy="0" r="15"/></clipPath>\n'
+    body = (shadow(51, 82, 40, 4) +
+            f'<rect x="8" y="20" width="86" height="58" rx="9" fill="{INK}" stroke="#2c323b" stroke-width="2"/>\n'
+            f'<path d="M33 20 L38 10 H64 L69 20 Z" fill="{INK}" stroke="#2c323b" stroke-width="2" '
+            f'stroke-linejoin="round"/>\n'
+            f'<rect x="14" y="14" width="12" height="6" rx="2" fill="{SLATE}"/>\n'
+            f'<rect x="76" y="26" width="12" height="7" rx="2" fill="{YELLOW}"/>\n'
+            f'<path d="M8 36 H94" stroke="#2c323b" stroke-width="1.2" opacity="0.6"/>\n'
+            f'<circle cx="51" cy="49" r="22" fill="#c7cdd6" stroke="#2c323b" stroke-width="2"/>\n'
+            f'<circle cx="51" cy="49" r="17" fill="#20242b"/>\n'
+            f'<g transform="translate(51 49)" clip-path="url(#lens-view)">' + b + "</g>\n"
+            f'<path d="M40 40 A14 14 0 0 1 50 35" fill="none" stroke="{WHITE}" stroke-width="2.4" '
+            f'stroke-linecap="round" opacity="0.8"/>\n')
+    return svg(body, "Photograph: a camera whose lens shows the landscape it takes.", d + lens_clip)
+
+
+def fan(colours, cx, cy, spread, lock=False):
+    """A fan of colour cards pinned at (cx, cy)."""
+    out = [shadow(cx, cy + 6, 34, 4)]
+    n = len(colours)
+    for k, c in enumerate(colours):
+        a = -spread / 2 + (spread * k / (n - 1) if n > 1 else 0)
+        out.append(f'<g transform="rotate({fmt(a)} {cx} {cy})">'
+                   f'<rect x="{cx - 9}" y="{cy - 70}" width="18" height="74" rx="4" fill="{WHITE}" stroke="{INK}" '
+                   f'stroke-width="1.4"/>'
+                   f'<rect x="{cx - 6}" y="{cy - 67}" width="12" height="38" rx="2" fill="{c}" stroke="{INK}" '
+                   f'stroke-width="1"/></g>')
+    out.append(f'<circle cx="{cx}" cy="{cy}" r="3.6" fill="{SLATE}" stroke="{INK}" stroke-width="1.2"/>')
+    if lock:
+        out.append(f'<path d="M76 70 v-4.5 a6 6 0 0 1 12 0 v4.5" fill="none" stroke="{INK}" stroke-width="2.4"/>'
+                   f'<rect x="73" y="69" width="18" height="14" rx="2.5" fill="{YELLOW}" stroke="{YELLOW_DARK}" '
+                   f'stroke-width="1.6"/><circle cx="82" cy="75" r="1.8" fill="{INK}"/>'
+                   f'<rect x="81.2" y="75" width="1.6" height="4" fill="{INK}"/>')
+    return "".join(out) + "\n"
+
+
+def two_color_icon():
+    return svg(fan(["#20242b", WHITE], 51, 80, 40), "Two Colors: a fan of two colour cards, black and white.")
+
+
+def fixed_palette_icon():
+    return svg(fan([BLUE, TEAL, YELLOW, WHITE], 46, 80, 70, lock=True),
+               "Fixed Colors: a fan of four colour cards, locked.")
+
+
+def flexible_palette_icon():
+    colours = ["#28489a", BLUE, "#8fb6f5", TEAL, "#62d0c9", GREEN, "#fff1a8", YELLOW, ORANGE, RED, "#f7a6c4",
+               "#9b6fd6"]
+    return svg(fan(colours, 51, 80, 120), "Flexible Colors: a wide fan of many colour cards.")
+
+
+def basic_interface_icon():
+    body = (shadow(44, 62, 34, 4) +
+            f'<path d="M16 8 H70 a8 8 0 0 1 8 8 V46 a8 8 0 0 1 -8 8 H36 L24 66 V54 H16 a8 8 0 0 1 -8 -8 V16 '
+            f'a8 8 0 0 1 8 -8 Z" fill="{BLUE}" stroke="#28489a" stroke-width="2" stroke-linejoin="round"/>\n'
+            f'<path d="M34 24 C34 13 52 13 52 23 C52 30 43 30 43 37" fill="none" stroke="{WHITE}" stroke-width="5.5" '
+            f'stroke-linecap="round"/>\n<circle cx="43" cy="45" r="3.4" fill="{WHITE}"/>\n' +
+            shadow(74, 80, 20, 3) +
+            f'<rect x="54" y="48" width="40" height="32" rx="4" fill="{WHITE}" stroke="{SLATE}" stroke-width="1.6"/>\n'
+            f'<circle cx="62" cy="58" r="3.6" fill="{WHITE}" stroke="{BLUE}" stroke-width="1.6"/>'
+            f'<circle cx="62" cy="58" r="1.8" fill="{BLUE}"/>'
+            f'<rect x="69" y="56.5" width="19" height="3" rx="1.5" fill="{INK}"/>'
+            f'<circle cx="62" cy="71" r="3.6" fill="{WHITE}" stroke="{SLATE}" stroke-width="1.6"/>'
+            f'<rect x="69" y="69.5" width="15" height="3" rx="1.5" fill="{LINE}"/>\n')
+    return svg(body, "Basic: a question, and a short list of answers with one picked.")
+
+
+def control_panel_icon():
+    ticks = []
+    for k in range(11):
+        a = math.radians(-135 + k * 27)
+        ticks.append(f"M{fmt(51 + 27 * math.sin(a))} {fmt(40 - 27 * math.cos(a))} "
+                     f"L{fmt(51 + 31 * math.sin(a))} {fmt(40 - 31 * math.cos(a))}")
+    a = math.radians(40)
+    defs = (f'<radialGradient id="knob" cx="0.4" cy="0.35" r="0.75"><stop offset="0" stop-color="#f4f6f8"/>'
+            f'<stop offset="1" stop-color="#aab3c0"/></radialGradient>\n')
+    body = (shadow(52, 46, 25, 25, 0.25) +
+            f'<path d="{" ".join(ticks)}" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>\n'
+            f'<circle cx="51" cy="40" r="22" fill="url(#knob)" stroke="{INK}" stroke-width="2"/>\n'
+            f'<circle cx="51" cy="40" r="15" fill="none" stroke="{WHITE}" stroke-width="1.5" opacity="0.7"/>\n'
+            f'<path d="M51 40 L{fmt(51 + 17 * math.sin(a))} {fmt(40 - 17 * math.cos(a))}" stroke="{RED}" '
+            f'stroke-width="4" stroke-linecap="round"/>\n'
+            f'<path d="M14 79 H88" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+            f'<path d="M14 79 H62" stroke="{BLUE_MID}" stroke-width="3" stroke-linecap="round"/>'
+            f'<rect x="56" y="72" width="12" height="14" rx="3" fill="{WHITE}" stroke="{INK}" stroke-width="1.8"/>\n')
+    return svg(body, "Advanced: a large dial and a slider, for fine-tuning.", defs)
+
+
+def go_button_icon():
+    defs = (f'<radialGradient id="go" cx="0.4" cy="0.35" r="0.75"><stop offset="0" stop-color="#7ad98d"/>'
+            f'<stop offset="1" stop-color="{GREEN}"/></radialGradient>\n')
+    body = (shadow(58, 48, 34, 34, 0.25) +
+            f'<path d="M8 30 H22 M4 44 H20 M8 58 H22" stroke="{GREEN}" stroke-width="4" stroke-linecap="round" '
+            f'opacity="0.6"/>\n'
+            f'<circle cx="57" cy="44" r="34" fill="url(#go)" stroke="{GREEN_DARK}" stroke-width="2.4"/>\n'
+            f'<path d="M46 25 L75 44 L46 63 Z" fill="{WHITE}" stroke="{WHITE}" stroke-width="3" '
+            f'stroke-linejoin="round"/>\n')
+    return svg(body, "Fully Automatic: a start button under way.", defs)
+
+
+def folder_open_icon():
+    d, b = picture_sheet("peek", 24, 8, 52, 42, -4)
+    body = (shadow(51, 83, 42, 4) +
+            f'<path d="M9 18 H36 L41 24 H91 V80 H9 Z" fill="{FOLDER}" stroke="{FOLDER_DARK}" stroke-width="1.8" '
+            f'stroke-linejoin="round"/>\n' + b +
+            f'<path d="M9 36 H91 V80 H9 Z" fill="{FOLDER_LIGHT}" stroke="{FOLDER_DARK}" stroke-width="1.8" '
+            f'stroke-linejoin="round"/>\n'
+            f'<path d="M40 60 H62" stroke="{FOLDER_DARK}" stroke-width="2.4" stroke-linecap="round" opacity="0.5"/>\n')
+    return svg(body, "Browse for Image: a folder with a picture sticking out of it.", d)
+
+
+def board(x=5, y=8, w=92, h=79):
+    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="7" fill="{BOARD}" stroke="{BOARD_DARK}" '
+            f'stroke-width="1.8"/>\n'
+            f'<rect x="{x + 5}" y="{y + 10}" width="{w - 10}" height="{h - 15}" rx="1.5" fill="{WHITE}" '
+            f'stroke="{LINE}" stroke-width="1"/>\n')
+
+
+def clip_top(cx=51):
+    return (f'<path d="M{cx - 15} 5 H{cx + 15} L{cx + 18} 17 H{cx - 18} Z" fill="#9aa3b0" stroke="{INK}" '
+            f'stroke-width="1.6" stroke-linejoin="round"/>\n'
+            f'<circle cx="{cx}" cy="6" r="4.2" fill="none" stroke="{INK}" stroke-width="2"/>\n'
+            f'<rect x="{cx - 12}" y="10" width="24" height="3" rx="1.5" fill="#c7cdd6"/>\n')
+
+
+def editpaste_icon():
+    body = (shadow(40, 86, 34, 3.5) + board(5, 8, 66, 79) + clip_top(38) +
+            f'<path d="M18 32 H58 M18 42 H58 M18 52 H48" stroke="{LINE}" stroke-width="3" stroke-linecap="round"/>\n' +
+            shadow(80, 84, 16, 3) +
+            f'<path d="M66 40 H88 L96 48 V84 H66 Z" fill="{WHITE}" stroke="{SLATE}" stroke-width="1.6" '
+            f'stroke-linejoin="round"/>\n'
+            f'<path d="M88 40 V48 H96" fill="{PAPER}" stroke="{SLATE}" stroke-width="1.6" stroke-linejoin="round"/>\n'
+            f'<path d="M52 62 H72" stroke="{GREEN_DARK}" stroke-width="6" stroke-linecap="round"/>'
+            f'<path d="M52 62 H72" stroke="{GREEN}" stroke-width="3" stroke-linecap="round"/>'
+            f'<path d="M70 54 L80 62 L70 70 Z" fill="{GREEN}" stroke="{GREEN_DARK}" stroke-width="1.6" '
+            f'stroke-linejoin="round"/>\n')
+    return svg(body, "Paste: a clipboard handing its contents over to a new sheet.")
+
+
+def editpaste_with(large):
+    if large:
+        d, b = landscape("big", 2, 14, 98, 66, "medium")
+        inner = (b + f'<g stroke="{RED}" stroke-width="2.2" stroke-linecap="round" fill="{RED}">'
+                 f'<path d="M18 74 H84"/><path d="M14 74 l6 -4 v8 Z M88 74 l-6 -4 v8 Z"/></g>\n')
+        what = "Paste from Clipboard: the clipboard holds a picture larger than its sheet."
+    else:
+        d, b = landscape("small", 16, 26, 70, 52, "medium")
+        inner = b
+        what = "Paste from Clipboard: the clipboard holds a picture."
+    body = shadow(51, 86, 44, 3.5) + board() + inner + clip_top()
+    return svg(body, what, d)
+
+
+def wpi_single_image():
+    d, b = picture_sheet("single", 14, 10, 72, 60, -5)
+    return svg(shadow(51, 80, 38, 4) + b, "One Image: a single picture.", d)
+
+
+def rim_lens(prefix, cx, cy, r, background):
+    """A lens on the emblem's rim: each pixel covers part of the blue disc and
+    blends into the background by that share, the background being white, a
+    custom colour or nothing (the checker of a transparent image)."""
+    cell = 7.0
+    n = int(math.ceil(2 * r / cell)) + 1
+    x0, y0 = cx - n * cell / 2, cy - n * cell / 2
+    clip = f"{prefix}-lens"
+    defs = f'<clipPath id="{clip}"><circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"/></clipPath>\n'
+    nx, ny = math.cos(math.radians(52)), math.sin(math.radians(52))
+    cells = []
+    if background == "transparent":
+        cells.append(f'<rect x="{fmt(x0)}" y="{fmt(y0)}" width="{fmt(n * cell)}" height="{fmt(n * cell)}" '
+                     f'fill="{WHITE}"/>')
+        for i in range(n * 2):
+            for j in range(n * 2):
+                if (i + j) % 2 == 0:
+                    cells.append(f'<rect x="{fmt(x0 + i * cell / 2)}" y="{fmt(y0 + j * cell / 2)}" '
+                                 f'width="{fmt(cell / 2)}" height="{fmt(cell / 2)}" fill="#c5ccd6"/>')
+    for i in range(n):
+        for j in range(n):
+            inside = 0
+            for si in range(6):
+                for sj in range(6):
+                    u = x0 + (i + (si + 0.5) / 6) * cell - cx
+                    v = y0 + (j + (sj + 0.5) / 6) * cell - cy
+                    along = -u * ny + v * nx
+                    inside += 1 if u * nx + v * ny + 0.012 * along * along - 2.0 < 0 else 0
+            cover = inside / 36
+            x, y = fmt(x0 + i * cell), fmt(y0 + j * cell)
+            if background == "transparent":
+                if cover > 0:
+                    cells.append(f'<rect x="{x}" y="{y}" width="{fmt(cell)}" height="{fmt(cell)}" fill="{BLUE}" '
+                                 f'fill-opacity="{fmt(cover)}"/>')
+            else:
+                cells.append(f'<rect x="{x}" y="{y}" width="{fmt(cell)}" height="{fmt(cell)}" '
+                             f'fill="{mix(background, BLUE, cover)}"/>')
+    grid = []
+    for k in range(n + 1):
+        grid.append(f"M{fmt(x0 + k * cell)} {fmt(y0)} V{fmt(y0 + n * cell)}")
+        grid.append(f"M{fmt(x0)} {fmt(y0 + k * cell)} H{fmt(x0 + n * cell)}")
+    a = math.radians(45)
+    hx, hy = cx + r * math.cos(a), cy + r * math.sin(a)
+    body = (shadow(cx + 2, cy + 3, r + 1, r + 1, 0.18) +
+            f'<path d="M{fmt(hx)} {fmt(hy)} L{fmt(hx + 8)} {fmt(hy + 8)}" stroke="{INK}" stroke-width="6" '
+            f'stroke-linecap="round"/>\n'
+            f'<g clip-path="url(#{clip})">' + "".join(cells) +
+            f'<path d="{" ".join(grid)}" stroke="{INK}" stroke-width="0.4" opacity="0.25"/></g>\n'
+            f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="none" stroke="{INK}" stroke-width="2.6"/>\n')
+    return defs, body
+
+
+def flatten_icon(background):
+    """The emblem's edge blending into its background, seen through the lens."""
+    x, y, w, h = 6, 6, 62, 62
+    defs = [f'<clipPath id="bg"><rect x="{x}" y="{y}" width="{w}" height="{h}" rx="4"/></clipPath>\n']
+    body = [shadow(38, 74, 30, 3)]
+    if background == "transparent":
+        cells = "".join(f'<rect x="{fmt(x + i * 7.75)}" y="{fmt(y + j * 7.75)}" width="7.75" height="7.75"/>'
+                        for i in range(8) for j in range(8) if (i + j) % 2 == 0)
+        body.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="4" fill="{WHITE}"/>'
+                    f'<g clip-path="url(#bg)" fill="#c5ccd6">{cells}</g>\n')
+    else:
+        body.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="4" fill="{background}"/>\n')
+    d, b = emblem(f"fl-{background}", 35, 35, 22)
+    defs.append(d)
+    body.append(b)
+    body.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="4" fill="none" stroke="{SLATE}" '
+                f'stroke-width="1.6"/>\n')
+    d, b = rim_lens(f"rl-{background}", 70, 58, 19, background)
+    defs.append(d)
+    body.append(b)
+    return "".join(defs), "".join(body)
+
+
+def leave_transparent_icon():
+    d, b = flatten_icon("transparent")
+    return svg(b, "Leave Transparent: the emblem on a transparent background; its edge pixels fade out "
+                  "into the checkerboard.", d)
+
+
+def flatten_to_white_icon():
+    d, b = flatten_icon(WHITE)
+    return svg(b, "Flatten to White: the emblem on white; its edge pixels blend into white.", d)
+
+
+def flatten_to_custom_icon():
+    d, b = flatten_icon(ORANGE)
+    return svg(b, "Flatten to Custom Color: the emblem on a colour of its own; its edge pixels blend into "
+                  "that colour.", d)
+
+
+def transparency_anti_aliasing():
+    x0, y0, cell, n = 12, 5, 7, 11
+    out = [f'<rect x="{x0}" y="{y0}" width="{n * cell}" height="{n * cell}" fill="{WHITE}"/>']
+    for i in range(n * 2):
+        for j in range(n * 2):
+            if (i + j) % 2 == 0:
+                out.append(f'<rect x="{x0 + i * cell / 2}" y="{y0 + j * cell / 2}" width="{cell / 2}" '
+                           f'height="{cell / 2}" fill="#c5ccd6"/>')
+    for i in range(n):
+        for j in range(n):
+            inside = 0
+            for si in range(5):
+                for sj in range(5):
+                    px, py = i + (si + 0.5) / 5, j + (sj + 0.5) / 5
+                    inside += 1 if (px - 13.5) ** 2 + (py - 13.5) ** 2 < 12.5 ** 2 else 0
+            if inside:
+                out.append(f'<rect x="{x0 + i * cell}" y="{y0 + j * cell}" width="{cell}" height="{cell}" '
+                           f'fill="{BLUE}" fill-opacity="{fmt(inside / 25)}"/>')
+    lines = [f"M{x0 + k * cell} {y0} V{y0 + n * cell} M{x0} {y0 + k * cell} H{x0 + n * cell}" for k in range(1, n)]
+    out.append(f'<path d="{" ".join(lines)}" stroke="{INK}" stroke-width="0.4" opacity="0.25"/>')
+    out.append(f'<rect x="{x0}" y="{y0}" width="{n * cell}" height="{n * cell}" fill="none" stroke="{SLATE}" '
+               f'stroke-width="1.6"/>')
+    return svg('<g shape-rendering="crispEdges">' + "".join(out[:-2]) + "</g>\n" + "".join(out[-2:]) + "\n",
+               "Anti-aliased to transparent: the edge pixels of a blue disc are partly see-through over the "
+               "checkerboard.")
+
+
+def review_icon():
+    d, b = emblem("rev", 40, 40, 30)
+    nodes = [(10, 40), (40, 10), (70, 40), (40, 70), (20, 30), (61, 56)]
+    marks = "".join(f'<rect x="{x - 2.5}" y="{y - 2.5}" width="5" height="5" fill="{WHITE}" stroke="{INK}" '
+                    f'stroke-width="1.2"/>' for x, y in nodes)
+    body = (shadow(42, 78, 30, 4) + b +
+            f'<circle cx="40" cy="40" r="30" fill="none" stroke="{ORANGE}" stroke-width="1.4"/>' + marks + "\n" +
+            shadow(74, 60, 18, 18, 0.2) +
+            f'<path d="M84 70 L96 82" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>\n'
+            f'<circle cx="72" cy="58" r="16" fill="#dcebfb" fill-opacity="0.7" stroke="{INK}" stroke-width="3"/>\n'
+            f'<path d="M63 51 A10 10 0 0 1 73 47" fill="none" stroke="{WHITE}" stroke-width="2.4" '
+            f'stroke-linecap="round"/>\n')
+    return svg(body, "Review: a magnifying glass over the traced emblem with its outline and nodes.", d)
+
+
+def save_as_icon():
+    body = (shadow(46, 84, 34, 3.5) +
+            f'<path d="M13 8 H71 L81 18 V80 H13 Z" fill="{BLUE}" stroke="#28489a" stroke-width="2" '
+            f'stroke-linejoin="round"/>\n'
+            f'<rect x="27" y="8" width="38" height="24" rx="1" fill="#c7cdd6" stroke="#28489a" stroke-width="1.6"/>\n'
+            f'<rect x="51" y="12" width="8" height="16" rx="1" fill="#28489a"/>\n'
+            f'<rect x="21" y="44" width="52" height="36" rx="2" fill="{WHITE}" stroke="#28489a" stroke-width="1.6"/>\n'
+            f'<path d="M27 56 C33 50 37 62 44 55" fill="none" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>\n'
+            f'<g transform="translate(60 66) rotate(-40)">'
+            f'<path d="M0 0 L9 -4 H40 V4 H9 Z" fill="{WHITE}" stroke="{INK}" stroke-width="1.6" '
+            f'stroke-linejoin="round"/>'
+            f'<path d="M0 0 L9 -4 V4 Z" fill="#f3d9a4"/><path d="M0 0 L3 -1.3 V1.3 Z" fill="{INK}"/>'
+            f'<rect x="9" y="-4" width="26" height="8" fill="{YELLOW}"/><rect x="35" y="-4" width="5" height="8" '
+            f'fill="#e88b8b"/>'
+            f'<path d="M0 0 L9 -4 H40 V4 H9 Z" fill="none" stroke="{INK}" stroke-width="1.6" '
+            f'stroke-linejoin="round"/></g>\n')
+    return svg(body, "Save As: a disk whose label is being written with a pencil.")
+
+
+def drag_and_drop_icon():
+    d, b = picture_sheet("dragged", 8, 6, 44, 36, -10)
+    body = (f'<rect x="36" y="38" width="58" height="44" rx="8" fill="{PAPER}" stroke="{SLATE}" stroke-width="2.4" '
+            f'stroke-dasharray="7 4"/>\n' + shadow(31, 30, 20, 14, 0.2) + b +
+            f'<path d="M40 36 C50 40 56 48 58 56" fill="none" stroke="{GREEN_DARK}" stroke-width="6" '
+            f'stroke-linecap="round"/>'
+            f'<path d="M40 36 C50 40 56 48 58 56" fill="none" stroke="{GREEN}" stroke-width="3" '
+            f'stroke-linecap="round"/>'
+            f'<path d="M51 55 L59 66 L66 53 Z" fill="{GREEN}" stroke="{GREEN_DARK}" stroke-width="1.6" '
+            f'stroke-linejoin="round"/>\n')
+    return svg(body, "Drag and Drop: a picture dragged into the dashed drop area.", d)
+
+
+def custom_palette():
+    colours = [BLUE, TEAL, ORANGE, YELLOW, WHITE]
+    out = [shadow(51, 86, 40, 3)]
+    for k, c in enumerate(colours):
+        x = 8 + k * 18
+        y = 36 if k != 2 else 28
+        out.append(f'<rect x="{x}" y="{y}" width="14" height="40" rx="3" fill="{c}" stroke="{INK}" '
+                   f'stroke-width="1.6"/>')
+    out.append(f'<rect x="40" y="24" width="22" height="56" rx="5" fill="none" stroke="{BLUE}" stroke-width="2" '
+               f'stroke-dasharray="4 3"/>')
+    out.append(f'<g transform="translate(51 22) rotate(-55)">'
+               f'<path d="M0 0 L5 -2 H22 V-4 H26 V-5 H38 A5 5 0 0 1 38 5 H26 V4 H22 V2 H5 Z" fill="{INK}" '
+               f'stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+               f'<path d="M0 0 L5 -2 H22 V2 H5 Z" fill="#dcebfb"/><path d="M0 0 L5 -2 H13 V2 H5 Z" fill="{ORANGE}"/>'
+               f'</g>')
+    return svg("".join(out) + "\n", "Custom palette: colour chips, one of them being changed with an eye-dropper.")
+
+
+def palette_selection_mode():
+    rows = [["#20242b", WHITE], [BLUE, TEAL, YELLOW, WHITE],
+            ["#28489a", BLUE, "#8fb6f5", TEAL, "#62d0c9", YELLOW, ORANGE, RED]]
+    out = [shadow(51, 86, 42, 3)]
+    for k, colours in enumerate(rows):
+        y = 9 + k * 26
+        chosen = k == 1
+        if chosen:
+            out.append(f'<rect x="6" y="{y - 4}" width="90" height="26" rx="5" fill="#e3edfc" stroke="{BLUE}" '
+                       f'stroke-width="1.4"/>')
+        out.append(f'<circle cx="16" cy="{y + 9}" r="5" fill="{WHITE}" stroke="{BLUE if chosen else SLATE}" '
+                   f'stroke-width="1.8"/>')
+        if chosen:
+            out.append(f'<circle cx="16" cy="{y + 9}" r="2.5" fill="{BLUE}"/>')
+        w = 64 / len(colours)
+        for m, c in enumerate(colours):
+            out.append(f'<rect x="{fmt(27 + m * w)}" y="{y + 1}" width="{fmt(w)}" height="16" fill="{c}"/>')
+        out.append(f'<rect x="27" y="{y + 1}" width="64" height="16" rx="1" fill="none" stroke="{INK}" '
+                   f'stroke-width="1.3"/>')
+    return svg("".join(out) + "\n", "Colour mode: two colours, a fixed palette or a flexible one; the fixed "
+                                    "palette picked.")
+
+
+def palette_generation():
+    d, b = emblem("gen", 26, 42, 21, shaded=True)
+    gear = []
+    for k in range(8):
+        gear.append(f'<rect x="-1.8" y="-10" width="3.6" height="4.5" rx="0.8" transform="rotate({k * 45})"/>')
+    body = (shadow(27, 70, 20, 3) + b +
+            f'<path d="M50 42 H66" stroke="{SLATE}" stroke-width="3" stroke-linecap="round"/>'
+            f'<path d="M64 35 L73 42 L64 49 Z" fill="{SLATE}"/>\n'
+            f'<g transform="translate(58 28)"><circle r="9" fill="{WHITE}" stroke="{SLATE}" stroke-width="1"/>'
+            f'<g fill="{SLATE}">' + "".join(gear) + '<circle r="6.6"/></g><circle r="2.6" fill="#ffffff"/></g>\n' +
+            chips([BLUE, "#8fb6f5", TEAL, YELLOW, ORANGE], 78, 10, 16, 68, 3))
+    return svg(body, "Palette search: the colours of a picture gathered into a short palette.", d)
+
+
+# ---------------------------------------------------------------------------
 
 
 PICTURES = {
@@ -755,6 +1280,40 @@ PICTURES = {
     "filesave-2.0": lambda: floppy(False),
     "filesave-2.0_disabled": lambda: floppy(True),
     "checkmark": checkmark,
+    # Second looks of the choices, and the colour and transparency pictures.
+    "photograph_icon": photograph_icon,
+    "photo_high_icon": lambda: photo_icon("high"),
+    "photo_medium_icon": lambda: photo_icon("medium"),
+    "photo_low_icon": lambda: photo_icon("low"),
+    "logo_icon": lambda: logo_icon(False),
+    "logo_aa_icon": lambda: logo_icon(True),
+    "logo_high_icon": lambda: logo_icon(False, "high"),
+    "logo_medium_icon": lambda: logo_icon(False, "medium"),
+    "logo_low_icon": lambda: logo_icon(False, "low"),
+    "logo_aa_high_icon": lambda: logo_icon(True, "high"),
+    "logo_aa_medium_icon": lambda: logo_icon(True, "medium"),
+    "logo_aa_low_icon": lambda: logo_icon(True, "low"),
+    "two_color_icon": two_color_icon,
+    "fixed_palette_icon": fixed_palette_icon,
+    "flexible_palette_icon": flexible_palette_icon,
+    "basic_interface_icon": basic_interface_icon,
+    "control_panel_icon": control_panel_icon,
+    "go_button_icon": go_button_icon,
+    "folder_open_icon": folder_open_icon,
+    "editpaste_icon": editpaste_icon,
+    "editpaste_with_image": lambda: editpaste_with(False),
+    "editpaste_with_large_image": lambda: editpaste_with(True),
+    "wpi_single_image": wpi_single_image,
+    "leave_transparent_icon": leave_transparent_icon,
+    "flatten_to_white_icon": flatten_to_white_icon,
+    "flatten_to_custom_icon": flatten_to_custom_icon,
+    "transparency_anti_aliasing": transparency_anti_aliasing,
+    "review_icon": review_icon,
+    "save_as_icon": save_as_icon,
+    "drag_and_drop_icon": drag_and_drop_icon,
+    "custom_palette": custom_palette,
+    "palette_selection_mode": palette_selection_mode,
+    "palette_generation": palette_generation,
 }
 
 

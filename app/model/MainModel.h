@@ -20,6 +20,7 @@
 
 #include "ControllerState.h"
 #include "ExporterSettings.h"
+#include "InputModeType.h"
 #include "LuTypes.h"
 #include "MostRecentItemList.h"
 #include "RenderJob.h"
@@ -347,13 +348,36 @@ public slots:
     void setBatchLog(const QString& text);
     void appendBatchLog(const QString& line);
 
-    // Recent lists and segmentation editing: what the wizard calls of them
-    // (MainModelPending.cpp until those subjects are built).
+    // Recent files and basic settings.
     void addMruFile(QString name, QPixmap& pixmap);
     void removeMruFile(QString name);
     void addMruSettings(VectorizationSettings* settings);
     void addMruSettings();
+
+    // Segmentation editing (MainModelSegmentation.cpp). An edit applies at once to the
+    // segmentation layer; with add it joins the edit list (and empties the redo list).
+    // Undo, redo and revert keep both lists; revertSegmentationShallow only restores
+    // the pixels the engine delivered. While a task runs, edits are refused.
+    void takeAction(ToolActionRecord record, bool add);
+    void takeAction(ToolActionRecord record);
+    void undoSegEdit();
+    void redoSegEdit();
+    void revertSegmentation();
     void revertSegmentationShallow();
+    // The pixels of the segmentation layer, in image coordinates. setSegPixel needs a
+    // pixel inside the layer; paintSegPixel answers whether the pixel changed.
+    void setSegPixel(int x, int y, const QColor& color);
+    bool paintSegPixel(int x, int y, const QColor& color, bool refresh);
+    // The pencil from (startX, startY) to (endX, endY), four samples per pixel of length;
+    // nothing when an end lies outside the layer.
+    bool drawSegLine(double startX, double startY, double endX, double endY, const QColor& color);
+    // The region of (x, y)'s colour, four-connected, in the colour; with collect the
+    // region's pixels stay in the flood queue and its bordering colours are gathered.
+    bool fillSegRegion(int x, int y, const QColor& color, bool collect);
+    // Each pixel of the region takes the bordering colour nearest to the image's pixel.
+    bool zapSegRegion(int x, int y);
+    // Sum over the four channels of the squared difference in units of 255 (0 .. 4).
+    static double colorDistance(QRgb a, QRgb b);
 
     // Saved advanced settings: store a copy under a name (the current settings when
     // none are given; the advanced copy for "Default Advanced Settings"). A saved name
@@ -413,9 +437,15 @@ private:
     // image's own segmentation edits (an entry may come from another image).
     void takeStoredSettings(const VectorizationSettings& entry);
 
-    // Segmentation edits (MainModelPending.cpp).
+    // Segmentation edits: carry the edited layer into the engine, replay the edit list.
     void applySegEdits();
     void replaySegEdits();
+    void pushSegEdit(const ToolActionRecord& record);
+    void refreshSegmentationPixmap();
+    bool insideSegmentation(int x, int y) const;
+    QRgb segPixel(int x, int y) const;
+    void writeSegPixel(int x, int y, QRgb value);
+    bool fillSegRegionWith(int x, int y, QRgb value, bool collect);
 
     // Image loading.
     bool isOpenableImageFile(const QString& name) const;
@@ -493,8 +523,9 @@ private:
     uint8_t* segmentationPixels = nullptr;
     int segmentationWidth = 0;
     int segmentationHeight = 0;
+    // Pixel indices (x + y x width) of a flood fill, and the colours bordering it.
     QList<int> floodQueue;
-    std::set<uint32_t> neighbourColors;
+    std::set<QRgb> neighbourColors;
     LayerType primaryLayer = LayerType::Bitmap;
     LayerType baseLayer = LayerType::Bitmap;
     LayerType currentLayer = LayerType::Bitmap;

@@ -276,6 +276,8 @@ void MainModel::checkImageSize()
     const auto applied = [this](Shrink result) {
         if (result == Shrink::Shrunk) {
             showLoadedImage();
+            // The view refits to the new size, which it reads from the controller state.
+            refreshControllerState();
             emit imageChanged(true);
         }
         return result != Shrink::Failed;

@@ -348,8 +348,7 @@ void MainModel::processBackPress()
             revertAdvancedSettings();
             revertSegmentationShallow();
             replaySegEdits();
-            segmentationPixmap = QPixmap::fromImage(segmentationImage, Qt::ColorOnly | Qt::ThresholdDither);
-            segmentationItem.setPixmap(segmentationPixmap);
+            refreshSegmentationPixmap();
             emit undoStackChanged();
             updateButtonStatus();
         }

@@ -57,6 +57,9 @@ LuMainView::LuMainView(QWidget* parent, MainModel* model)
 {
     setRenderHint(QPainter::Antialiasing);
     setDragMode(QGraphicsView::ScrollHandDrag);
+    // Scrolling redraws the whole viewport instead of moving its pixels: moved pixels
+    // would carry the floating panels along and leave seams in the checker pattern.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     horizontalScrollBar()->setCursor(Qt::ArrowCursor);
@@ -188,10 +191,7 @@ void LuMainView::buildFloatingWidgets()
     pathsBox_->setFocusPolicy(Qt::NoFocus);
     layers->addWidget(pathsBox_);
 
-    // The editing tool bar of the segmentation editor goes here (right edge).
-    editToolbarPlace_ = new QFrame(viewport());
-    editToolbarPlace_->setObjectName(QStringLiteral("edit_toolbar_place"));
-    editToolbarPlace_->hide();
+    buildEditToolbar();
 
     resizeFrame_ = floatingFrame(viewport(), QStringLiteral("floating_toolbar"));
     auto* resize = new QVBoxLayout(resizeFrame_);
@@ -222,7 +222,7 @@ void LuMainView::buildFloatingWidgets()
     leftColumn->addWidget(layerToolbar_, 0, Qt::AlignLeft);
     auto* rightColumn = new QVBoxLayout;
     rightColumn->setSpacing(15);
-    rightColumn->addWidget(editToolbarPlace_);
+    rightColumn->addWidget(editToolbar_);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 0);
     grid->addLayout(leftColumn, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
@@ -439,32 +439,6 @@ void LuMainView::setDragAndDropText(QString text)
                        + text + QStringLiteral("</center></div>"));
 }
 
-void LuMainView::setInputMode(InputModeType mode)
-{
-    if (mode == InputModeType::BatchEditable && mode_ == InputModeType::BatchEditable)
-        mode = InputModeType::Pan;
-    previousMode_ = mode_;
-    mode_ = mode;
-    const bool noImage = mode == InputModeType::NoImage;
-    navigationPanel_->setVisible(!noImage && !batchMode_);
-    zoomPanel_->setVisible(!noImage && !batchMode_);
-    layerToolbar_->setVisible(!noImage && !batchMode_);
-    switch (mode) {
-    case InputModeType::Pan:
-        setDragMode(QGraphicsView::ScrollHandDrag);
-        break;
-    case InputModeType::BatchEditable:
-        setDragMode(QGraphicsView::RubberBandDrag);
-        viewport()->setCursor(Qt::ArrowCursor);
-        break;
-    default:
-        setDragMode(QGraphicsView::NoDrag);
-        viewport()->setCursor(Qt::ArrowCursor);
-        break;
-    }
-    dropTarget_->setVisible(noImage || (batchMode_ && model_->batchModel()->recordCount() == 0));
-}
-
 void LuMainView::setHaveImage(bool have)
 {
     if (batchMode_)
@@ -516,13 +490,13 @@ void LuMainView::setAcceptingBatchFileListEdits(bool accepting)
 {
     if (!batchMode_)
         return;
-    setInputMode(accepting ? InputModeType::BatchEditable : InputModeType::BatchReadOnly);
+    setInputMode(accepting ? InputModeType::BatchEditable : InputModeType::BatchReadOnly, true);
 }
 
 void LuMainView::setIsAcceptingBatchFileListEdits()
 {
-    if (batchMode_ && mode_ != InputModeType::BatchEditable)
-        setInputMode(InputModeType::BatchEditable);
+    if (batchMode_)
+        setInputMode(InputModeType::BatchEditable, true);
 }
 
 void LuMainView::reLayoutBatchImages()
@@ -588,6 +562,9 @@ void LuMainView::resizeEvent(QResizeEvent* event)
         recenter();
     } else if (!batchMode_) {
         setCenter(center_);
+        // A larger view shows more of the image: the new area needs its preview.
+        if (showsVectorPreview())
+            issueRenderJob();
     }
 }
 

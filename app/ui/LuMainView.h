@@ -7,15 +7,26 @@
 // very large image. Zooming with the wheel keeps the scene point under the cursor in
 // place; touchpad wheel deltas smaller than one slider step are carried over.
 //
+// What the mouse and keys do depends on the input mode (LuMainViewTools.cpp): pan, the
+// palette and flatten-colour eye-droppers, the segmentation editor's pencil, fill, zap
+// and colour pick (with their tool bar on the right edge), the batch thumbnails, or
+// nothing while no image is loaded. The floating panels keep to the view's edges: the
+// viewport is redrawn whole on scrolling rather than moved.
+//
 // The view only shows and forwards: it reads the model and the batch list, never
 // decides the wizard's course. GUI thread only; it lives as long as the main window.
 
 #include "InputModeType.h"
+#include "ToolActionRecord.h"
 
 #include <QBrush>
+#include <QColor>
+#include <QCursor>
 #include <QGraphicsView>
 #include <QPointF>
 
+class ColorPickerView;
+class CustomToolButton;
 class MainModel;
 class QButtonGroup;
 class QCheckBox;
@@ -63,11 +74,23 @@ public:
     QCheckBox* pathsBox() const { return pathsBox_; }
     QGraphicsItemGroup* dropTarget() const { return dropTarget_; }
     QGraphicsTextItem* dropTargetText() const { return dropText_; }
+    QFrame* editToolbar() const { return editToolbar_; }
+    ColorPickerView* colorPicker() const { return colorPicker_; }
+    // The cursor position of the last sample that asked for it, in image coordinates.
+    QPointF cursorPosition() const { return cursorPosition_; }
 
     virtual void setCenter(const QPointF& point);
 
 signals:
     void zoomChanged(qreal scale);
+    // The eye-droppers: the colour under the mouse (with the pixel's alpha for the
+    // palette, opaque for the flatten colour), and whether Ctrl was held.
+    void palEyeDropperHover(QColor color, bool ctrlPressed);
+    void palEyeDropperPress(QColor color, bool ctrlPressed);
+    void palEyeDropperRelease(QColor color, bool ctrlPressed);
+    void flattenEyeDropperHover(QColor color, bool ctrlPressed);
+    void flattenEyeDropperPress(QColor color, bool ctrlPressed);
+    void flattenEyeDropperRelease(QColor color, bool ctrlPressed);
 
 public slots:
     void recenter();
@@ -93,15 +116,51 @@ public slots:
     void issueRenderJob();
     void updateLayerView();
 
+    // Input modes. Choosing the active tool again (unless forced) returns to panning.
+    void setInputMode(InputModeType mode, bool force);
+    void setInputMode(InputModeType mode);
+    void setInputMode(int mode, bool force);
+    void setInputMode(int mode);
+    void setPanMode(bool checked);
+    void setPencilMode(bool checked);
+    void setFillMode(bool checked);
+    void setZapMode(bool checked);
+    void setSegEyeDropperMode(bool checked);
+    void setFlattenEyeDropperMode(bool checked);
+    void enterPalEyeDropperMode();
+    void leavePalEyeDropperMode();
+    // The editing tool bar shows on the editing page; leaving it returns to panning.
+    void setSegEditMode(bool inSegmentationMode);
+    void updateUndoButtons();
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // The colour under a viewport position, from the segmentation layer or from the
+    // bitmap (as the engine sees it, flattened); inside is false outside the image.
+    struct Sample {
+        QColor color;
+        bool inside = false;
+    };
+    Sample sampleColorAt(const QPointF& viewportPosition, bool wantPosition, bool fromSegmentation,
+                         bool forceOpaque);
+    // The two eye-droppers report the colour under the mouse through their signal.
+    using EyeDropperSignal = void (LuMainView::*)(QColor, bool);
+    void reportEyeDropper(const QPointF& at, bool ctrl, EyeDropperSignal palette, EyeDropperSignal flatten);
+    // The edit the tool makes at the cursor position, in the picker's reference colour.
+    ToolActionRecord editRecord(InputModeType tool) const;
     void buildFloatingWidgets();
-    void setInputMode(InputModeType mode);
+    void buildEditToolbar();
+    void showFloatingPanels(bool show);
     // The vector preview is on screen: the fills layer or the paths overlay.
     bool showsVectorPreview() const;
     // The loaded image's size, whatever the mode.
@@ -111,6 +170,17 @@ private:
     QBrush checkerBrush_;
     InputModeType mode_ = InputModeType::NoImage;
     InputModeType previousMode_ = InputModeType::Pan;
+    InputModeType shiftSavedMode_ = InputModeType::Pan;
+    bool shiftHeld_ = false;
+    bool bHeld_ = false;
+    bool vHeld_ = false;
+    QPointF cursorPosition_{-1.0, -1.0};
+    // The pencil stroke's previous point; (-1, -1) while no stroke is under way.
+    QPointF previousPencil_{-1.0, -1.0};
+    QCursor colorPickerCursor_;
+    QCursor fillCursor_;
+    QCursor pencilCursor_;
+    QCursor zapCursor_;
     QPointF center_;
     // Scale and centre of the last render request.
     double renderedScale_ = 0;
@@ -135,7 +205,17 @@ private:
     QPushButton* segmentsButton_ = nullptr;
     QPushButton* vectorButton_ = nullptr;
     QCheckBox* pathsBox_ = nullptr;
-    QFrame* editToolbarPlace_ = nullptr;
+    QFrame* editToolbar_ = nullptr;
+    QButtonGroup* toolGroup_ = nullptr;
+    CustomToolButton* undoButton_ = nullptr;
+    CustomToolButton* redoButton_ = nullptr;
+    CustomToolButton* revertButton_ = nullptr;
+    CustomToolButton* panButton_ = nullptr;
+    CustomToolButton* zapButton_ = nullptr;
+    CustomToolButton* fillButton_ = nullptr;
+    CustomToolButton* pencilButton_ = nullptr;
+    CustomToolButton* colorButton_ = nullptr;
+    ColorPickerView* colorPicker_ = nullptr;
     QFrame* resizeFrame_ = nullptr;
     QLabel* resizeLabel_ = nullptr;
     QButtonGroup* resizeGroup_ = nullptr;

@@ -129,6 +129,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildBatchPages();
     buildWizardModePage();
     buildAdvancedPages();
+    buildEditSegmentationPage();
     buildResultPages();
     buildReviewPage();
     buildControlButtons();

@@ -117,6 +117,7 @@ public:
     QProgressBar* batchProgressBar() const { return batchProgressBar_; }
     QLabel* batchLabel() const { return batchLabel_; }
     QCheckBox* skipReviewBox() const { return skipReviewBox_; }
+    QTextEdit* segEditInstructions() const { return segEditInstructions_; }
     ToggleGroupBox* batchLogBox() const { return batchLogBox_; }
     QTextEdit* batchLogView() const { return batchLog_; }
     // The Batch Settings page: the five settings menus, the export folder and the format.
@@ -259,6 +260,7 @@ private:
     void buildBatchSummaryPage();
     void keepBatchExportFormatKnown(const QString& format);
     void buildWizardModePage();
+    void buildEditSegmentationPage();
     void buildResultPages();
     QuickSaveWidget* addQuickSaveWidget(WizardPageIdType pageId);
     ExportOptionsWidget* addExportOptionsWidget(WizardPageIdType pageId);
@@ -327,6 +329,7 @@ private:
     QLabel* batchLabel_ = nullptr;
     QProgressBar* batchProgressBar_ = nullptr;
     QCheckBox* skipReviewBox_ = nullptr;
+    QTextEdit* segEditInstructions_ = nullptr;
     // The auto-update boxes of the palette, segmentation and contours pages.
     QCheckBox* paletteAutoUpdateBox_ = nullptr;
     QCheckBox* segmentationAutoUpdateBox_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
@@ -75,8 +76,14 @@ int LuStartup::run(int& argc, char** argv, const PassHook& hook)
         QCoreApplication::setApplicationName(QStringLiteral("Lumetra Ardwen"));
 
         const int code = readLanguageCode(*AppSettings::open(), QLocale::system());
+        // Qt's own texts (the standard buttons of message boxes and dialogs) from the
+        // system's catalogues, then ours, which are searched first. English has no
+        // catalogue; a failed load leaves the texts as written.
+        QTranslator qtTranslator;
+        (void)qtTranslator.load(QStringLiteral("qtbase_") + languageSuffixForCode(code),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QCoreApplication::installTranslator(&qtTranslator);
         QTranslator translator;
-        // English has no catalogue; a failed load leaves the texts as written.
         (void)translator.load(QStringLiteral("luqt_") + languageSuffixForCode(code), QStringLiteral(":/Resources/"));
         QCoreApplication::installTranslator(&translator);
 
@@ -117,6 +124,7 @@ int LuStartup::run(int& argc, char** argv, const PassHook& hook)
         }
         FatalErrorHandler::setOutOfMemoryHandler(std::move(previous));
         QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&qtTranslator);
         ++pass;
     } while (exitCode == kRestartExitCode);
     return exitCode;

@@ -1,10 +1,11 @@
 # Pictures and help pages of the side-bar widgets, compiled into luar_widgets
 # under ":/Resources/". The icons are drawn as SVG here and rendered to PNG at
-# build time; the help pages are copied as they are.
+# build time; the help pages and their style sheet are copied as they are.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 file(GLOB widget_icon_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/icons/*.svg)
-file(GLOB widget_help_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/help/*.html)
+file(GLOB widget_help_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/help/*.html
+     ${CMAKE_CURRENT_LIST_DIR}/help/*.css)
 
 set(widget_resource_dir ${CMAKE_CURRENT_BINARY_DIR}/widget_resources)
 set(widget_resource_files)

@@ -4,6 +4,7 @@
 #include "MainModel.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
 
 #include <QPainter>
 #include <QStandardPaths>
@@ -43,6 +44,17 @@ QImage twoColourPicture(int w, int h, QColor background, QColor square)
     QPainter painter(&image);
     painter.fillRect(QRect(w / 4, h / 4, w / 2, h / 2), square);
     return image;
+}
+
+bool segmentPicture(MainModel& model, const QImage& picture)
+{
+    model.setImageFromClipboardImage(picture);
+    VectorizationSettings* s = model.currentSettings();
+    s->setImageCategory(LuImageCategoryLogoFlat);
+    s->setImageQuality(LuQualityMedium);
+    s->setPaletteMode(LuPaletteModeFlexible);
+    model.setWizardPage(WizardPageIdType::StartSegmentationChain);
+    return waitUntilIdle(model) && model.haveSegmentation();
 }
 
 void ModelUnderTest::prepareProcess()

@@ -40,6 +40,11 @@ bool waitUntilIdle(MainModel& model, int ms = 120000);
 // A w x h picture: a filled colour with a square of a second colour in the middle.
 QImage twoColourPicture(int w, int h, QColor background = QColor(250, 250, 250), QColor square = QColor(20, 40, 200));
 
+// Loads the picture as if pasted and runs the segmentation chain on it as a flat logo
+// of medium quality with a flexible palette; answers whether the model then shows a
+// segmentation layer.
+bool segmentPicture(MainModel& model, const QImage& picture);
+
 // A model on a scripted window and scripted platform services, made afresh for each
 // test; test classes derive from it (after QObject) and use its three members.
 struct ModelUnderTest {

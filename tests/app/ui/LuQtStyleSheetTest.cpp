@@ -354,10 +354,16 @@ QList<QWidget*> standIns(QWidget* parent)
     toolbar->setObjectName(QStringLiteral("floating_toolbar"));
     toolbar->resize(60, 40);
     auto* spinner = new CustomSpinner(parent, QStringLiteral("Scale:"), 1, 1000, 100, 10, QStringLiteral("%"));
+    // The flatten colour widget's wide buttons.
     auto* eyeDropper = new CustomToolButton(QStringLiteral(":/Resources/colorpicker.png"), QStringLiteral("Eye Dropper"),
                                             nullptr, true, parent);
-    eyeDropper->setObjectName(QStringLiteral("wide_button_99"));
-    const QList<QWidget*> made{alert, plain, instructions, toolbar, spinner, eyeDropper};
+    auto* selectColor = new CustomToolButton(QStringLiteral(":/Resources/palette_picker.png"),
+                                             QStringLiteral("Select Color"), nullptr, false, parent);
+    for (CustomToolButton* wide : {eyeDropper, selectColor}) {
+        wide->setObjectName(QStringLiteral("wide_button_99"));
+        wide->setFixedWidth(99);
+    }
+    const QList<QWidget*> made{alert, plain, instructions, toolbar, spinner, eyeDropper, selectColor};
     for (QWidget* widget : made) {
         widget->show();
         widget->raise();

@@ -117,6 +117,22 @@ private slots:
         QCOMPARE(w.window.windowTitle(), QStringLiteral("sample-logo.png - Lumetra Ardwen"));
     }
 
+    // The editing page explains the tools, with pictures that all load.
+    void editPageExplainsTheTools()
+    {
+        Window w;
+        QTextEdit* text = w.window.segEditInstructions();
+        QCOMPARE(text->objectName(), QStringLiteral("segedit_instructions"));
+        QVERIFY(w.window.page(WizardPageIdType::EditSegmentation)->isAncestorOf(text));
+        QCOMPARE(text->maximumHeight(), 550);
+        QVERIFY(text->toPlainText().contains(QStringLiteral("Zap")));
+        for (const char* name : {"pinched", "divide_and_conquer", "zap_demo", "undo_dark"}) {
+            const QUrl picture(QStringLiteral(":/Resources/%1.png").arg(QLatin1String(name)));
+            QVERIFY2(text->toHtml().contains(picture.toString()), name);
+            QVERIFY2(!text->document()->resource(QTextDocument::ImageResource, picture).isNull(), name);
+        }
+    }
+
     void pageIdsAgreeWithStackIndexes()
     {
         Window w;
