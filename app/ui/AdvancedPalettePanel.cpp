@@ -32,25 +32,19 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-AdvancedPalettePanel::AdvancedPalettePanel(QWidget* parent, MainModel* model) : QWidget(parent)
+AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, MainModel* model) : QObject(page)
 {
     VectorizationSettings* settings = model->currentSettings();
-    // As tall as its boxes and gaps: the page's spare height goes below, not between them.
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
 
-    colorModeBox_ = new CustomGroupBox(tr("Color Mode"), this);
+    colorModeBox_ = new CustomGroupBox(tr("Color Mode"), page);
+    colorModeBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     colorModeRadio_ = new CustomRadioGroup(colorModeBox_, QString(), tr("Pick the Colors,Flexible Colors").split(','),
                                            CustomRadioGroup::TitleInRow, {QStringLiteral("1"), QStringLiteral("2")});
     colorModeRadio_->setObjectName(QStringLiteral("color_mode_radio"));
     colorModeBox_->contentLayout()->addWidget(colorModeRadio_);
-    column->addWidget(colorModeBox_);
-    // The palette list's box, with a gap of its own, goes between these two boxes.
-    column->addSpacing(6);
 
-    paletteGenerationBox_ = new CustomGroupBox(tr("Palette Generation"), this);
+    paletteGenerationBox_ = new CustomGroupBox(tr("Palette Generation"), page);
+    paletteGenerationBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QVBoxLayout* box = paletteGenerationBox_->contentLayout();
     colorCountSpinner_ = new CustomSpinner(paletteGenerationBox_, tr("Number of Colors:"), 2, 24, 4, 4, QString());
     colorCountSpinner_->setObjectName(QStringLiteral("color_count_spinner"));
@@ -80,7 +74,6 @@ AdvancedPalettePanel::AdvancedPalettePanel(QWidget* parent, MainModel* model) : 
     autoUpdateBox_->setObjectName(QStringLiteral("palette_auto_update_box"));
     row->addWidget(autoUpdateBox_);
     box->addLayout(row);
-    column->addWidget(paletteGenerationBox_);
 
     connect(colorModeRadio_, &CustomRadioGroup::buttonChanged, settings,
             qOverload<int>(&VectorizationSettings::setPaletteMode));

@@ -66,6 +66,7 @@ class WizardPage;
 class AdvancedPalettePanel;
 class PathSmoothingPanel;
 class SegmentationSettingsPanel;
+class TroubleShootingItem;
 
 class LuQt : public QMainWindow, public MainWindowInterface {
     Q_OBJECT
@@ -166,6 +167,8 @@ public:
     AdvancedPalettePanel* palettePanel() const { return palettePanel_; }
     SegmentationSettingsPanel* segmentationPanel() const { return segmentationPanel_; }
     PathSmoothingPanel* pathSmoothingPanel() const { return pathSmoothingPanel_; }
+    // The review page's remedies; an item's place in the list is its id.
+    const QList<TroubleShootingItem*>& troubleShootingItems() const { return troubleShootingItems_; }
 
     // MainWindowInterface.
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -265,6 +268,9 @@ private:
     QuickSaveWidget* addQuickSaveWidget(WizardPageIdType pageId);
     ExportOptionsWidget* addExportOptionsWidget(WizardPageIdType pageId);
     void buildReviewPage();
+    void buildTroubleShootingItems(QVBoxLayout* layout);
+    void addTroubleShootingItem(QVBoxLayout* layout, TroubleShootingItem* item);
+    void updateTroubleShootingHints();
     void buildAdvancedPages();
     void updateAdvancedPage(WizardPageIdType p);
     void updateAutoUpdateBoxes(WizardPageIdType p);
@@ -374,4 +380,5 @@ private:
     AdvancedPalettePanel* palettePanel_ = nullptr;
     SegmentationSettingsPanel* segmentationPanel_ = nullptr;
     PathSmoothingPanel* pathSmoothingPanel_ = nullptr;
+    QList<TroubleShootingItem*> troubleShootingItems_;
 };

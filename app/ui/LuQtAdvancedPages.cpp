@@ -5,6 +5,7 @@
 #include "LuQt.h"
 
 #include "AdvancedPalettePanel.h"
+#include "CustomGroupBox.h"
 #include "CustomTimerCheckBox.h"
 #include "MainModel.h"
 #include "PathSmoothingPanel.h"
@@ -17,7 +18,11 @@
 void LuQt::buildAdvancedPages()
 {
     palettePanel_ = new AdvancedPalettePanel(page(WizardPageIdType::PaletteSelectionAdvanced), model_);
-    pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced)->addWidget(palettePanel_);
+    QVBoxLayout* palette = pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced);
+    palette->addWidget(palettePanel_->colorModeBox());
+    palette->addSpacing(6);
+
+    palette->addWidget(palettePanel_->paletteGenerationBox());
     segmentationPanel_ = new SegmentationSettingsPanel(page(WizardPageIdType::ImageSegmentation), model_);
     pageWidgetArea(WizardPageIdType::ImageSegmentation)->addWidget(segmentationPanel_);
     pathSmoothingPanel_ = new PathSmoothingPanel(page(WizardPageIdType::PathSmoothing), model_);

@@ -69,8 +69,11 @@ void LuQt::updateWizardView()
     updateAdvancedPage(p);
     if (p == WizardPageIdType::EditSegmentation)
         model_->updateButtonStatus();
-    if (p == WizardPageIdType::ReviewResult && !shown->buttons().isEmpty())
-        shown->buttons().first()->setFocus();
+    if (p == WizardPageIdType::ReviewResult) {
+        updateTroubleShootingHints();
+        if (!shown->buttons().isEmpty())
+            shown->buttons().first()->setFocus();
+    }
 
     const ControllerState& engine = model_->controllerState();
     int width = engine.labelMapWidth();

@@ -365,12 +365,12 @@ private slots:
             if (page->helpFile().isEmpty())
                 continue;
             w.window.helpPanel()->goHome();
-            page->toggleHelp(true);
+            // The open panel follows the model's page, so the page seeks its help itself.
+            page->seekHelp();
             const QString text = w.window.helpPanel()->browser()->toPlainText().trimmed();
             const bool ownPage = w.window.helpPanel()->browser()->source().fileName() == page->helpFile();
             QVERIFY2(!text.isEmpty() && (ownPage || text == QLatin1String("No help for this page yet")),
                      qPrintable(page->helpFile()));
-            page->toggleHelp(false);
         }
     }
 
