@@ -5,1663 +5,1679 @@
     <name>BatchModel</name>
     <message>
         <source>Failed To Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien nicht hinzugefügt</translation>
     </message>
     <message>
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige oder alle der ausgewählten Dateien wurden bereits hinzugefügt und werden ignoriert.</translation>
     </message>
 </context>
 <context>
     <name>ContentManager</name>
     <message>
         <source>Shortcut: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel: </translation>
     </message>
     <message>
         <source>Load Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild laden</translation>
     </message>
     <message>
         <source>wp_load_image.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_load_image_de.html</translation>
     </message>
     <message>
         <source>Browse for Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild suchen</translation>
     </message>
     <message>
         <source>Tip: try the recently used files and directories listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Nutzen Sie die unten aufgeführten zuletzt benutzten Bilder und Ordner.</translation>
     </message>
     <message>
         <source>Ctrl-O</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg-O</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>Image currently on clipboard shown to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Links sehen Sie das aktuelle Bild aus der Zwischenablage.</translation>
     </message>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Process images in batch with the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Bilder mit denselben Einstellungen umwandeln.</translation>
     </message>
     <message>
         <source>wp_load_batch.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_load_batch_de.html</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder hinzufügen</translation>
     </message>
     <message>
         <source>Tip: select more than one file at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Wählen Sie mehrere Dateien auf einmal aus.</translation>
     </message>
     <message>
         <source>Batch Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapeleinstellungen</translation>
     </message>
     <message>
         <source>wp_batch_settings.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_batch_settings_de.html</translation>
     </message>
     <message>
         <source>Batch Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelbericht</translation>
     </message>
     <message>
         <source>wp_batch_summary.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_batch_summary_de.html</translation>
     </message>
     <message>
         <source>Show Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportordner anzeigen</translation>
     </message>
     <message>
         <source>View export folder in the Windows Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Exportordner im Dateimanager öffnen.</translation>
     </message>
     <message>
         <source>Wizard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistentenmodus</translation>
     </message>
     <message>
         <source>wp_wizard_mode.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_wizard_mode_de.html</translation>
     </message>
     <message>
         <source>Fully Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollautomatisch</translation>
     </message>
     <message>
         <source>Single-click vectorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektorisierung mit einem Klick.</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Simple multiple choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Multiple-Choice-Fragen.</translation>
     </message>
     <message>
         <source>Very similar to the web tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast wie das Online-Werkzeug.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Fine-tuned control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genaue Steuerung.</translation>
     </message>
     <message>
         <source>More complicated choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anspruchsvollere Entscheidungen.</translation>
     </message>
     <message>
         <source>Image Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildtyp</translation>
     </message>
     <message>
         <source>wp_image_type.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_image_type_de.html</translation>
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Was captured using a &lt;b&gt;camera&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurde mit einer &lt;b&gt;Kamera&lt;/b&gt; aufgenommen.</translation>
     </message>
     <message>
         <source>Logo &lt;u&gt;with&lt;/u&gt; Blended Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo &lt;u&gt;mit&lt;/u&gt; weichen Kanten</translation>
     </message>
     <message>
         <source>&lt;b&gt;Anti-aliased&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mit Kantenglättung&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Most common category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die häufigste Kategorie.</translation>
     </message>
     <message>
         <source>Logo &lt;u&gt;without&lt;/u&gt; Blended Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo &lt;u&gt;ohne&lt;/u&gt; weiche Kanten</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not&lt;/b&gt; anti-aliased.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ohne&lt;/b&gt; Kantenglättung.</translation>
     </message>
     <message>
         <source>Zoom in on edge to inspect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen Sie zum Prüfen auf eine Kante.</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
     <message>
         <source>wp_transparency.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_transparency_de.html</translation>
     </message>
     <message>
         <source>Sometimes the borders of transparent regions are anti-aliased to a color, instead of to transparent.  It is then necessary to flatten the image to get good results.&lt;br&gt; &lt;b&gt;If a white outline shows up when hovering over &apos;Flatten to Custom Color&apos;, then the image should be flattened to white&lt;/b&gt;.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Manchmal sind die Ränder transparenter Bereiche nicht zur Transparenz hin geglättet, sondern zu einer Farbe. Für ein gutes Ergebnis muss das Bild dann hinterlegt werden.&lt;br&gt; &lt;b&gt;Erscheint ein weißer Umriss, wenn Sie mit der Maus über „Mit eigener Farbe hinterlegen“ fahren, sollte das Bild mit Weiß hinterlegt werden&lt;/b&gt;.  </translation>
     </message>
     <message>
         <source>Leave Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent lassen</translation>
     </message>
     <message>
         <source>Suitable if image is anti-aliased to transparent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geeignet, wenn die Kanten zur Transparenz hin geglättet sind.</translation>
     </message>
     <message>
         <source>Typical of PNG images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typisch für PNG-Bilder.</translation>
     </message>
     <message>
         <source>Flatten to White</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Weiß hinterlegen</translation>
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to &lt;b&gt;white&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geeignet, wenn die Kanten zu &lt;b&gt;Weiß&lt;/b&gt; hin geglättet sind.</translation>
     </message>
     <message>
         <source>Typical of GIF images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typisch für GIF-Bilder.</translation>
     </message>
     <message>
         <source>Flatten to Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit eigener Farbe hinterlegen</translation>
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to some other color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geeignet, wenn die Kanten zu einer anderen Farbe hin geglättet sind.</translation>
     </message>
     <message>
         <source>Output Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailgrad</translation>
     </message>
     <message>
         <source>wp_photo_detail.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_photo_detail_de.html</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>High fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Genauigkeit.</translation>
     </message>
     <message>
         <source>High complexity (larger file size, harder to edit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Komplexität (größere Datei, schwerer zu bearbeiten).</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Medium fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Genauigkeit.</translation>
     </message>
     <message>
         <source>Medium complexity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Komplexität.</translation>
     </message>
     <message>
         <source>This is usually &lt;b&gt;the best option&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meist &lt;b&gt;die beste Wahl&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Low fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Genauigkeit.</translation>
     </message>
     <message>
         <source>Low complexity (small file size, easier to edit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe Komplexität (kleine Datei, leichter zu bearbeiten).</translation>
     </message>
     <message>
         <source>Input Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildqualität</translation>
     </message>
     <message>
         <source>wp_logo_aa_quality.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_logo_aa_quality_de.html</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;sharp&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist &lt;b&gt;scharf&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;not&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist &lt;b&gt;nicht&lt;/b&gt; beeinträchtigt.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;no/few&lt;/b&gt; compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat &lt;b&gt;keine/wenige&lt;/b&gt; Kompressionsartefakte oder anderes Rauschen.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;somewhat&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist &lt;b&gt;etwas&lt;/b&gt; beeinträchtigt.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;some&lt;/b&gt; compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat &lt;b&gt;einige&lt;/b&gt; Kompressionsartefakte oder anderes Rauschen.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;blurry&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist &lt;b&gt;unscharf&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;significantly&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist &lt;b&gt;stark&lt;/b&gt; beeinträchtigt.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;a lot&lt;/b&gt; of compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat &lt;b&gt;viele&lt;/b&gt; Kompressionsartefakte oder anderes Rauschen.</translation>
     </message>
     <message>
         <source>wp_logo_quality.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_logo_quality_de.html</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus</translation>
     </message>
     <message>
         <source>wp_palette_mode.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_palette_mode_de.html</translation>
     </message>
     <message>
         <source>Two Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Farben</translation>
     </message>
     <message>
         <source>Use only two colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zwei Farben verwenden.</translation>
     </message>
     <message>
         <source>Fixed Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Farben</translation>
     </message>
     <message>
         <source>Use only colors you specify.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die von Ihnen festgelegten Farben verwenden.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Can reduce errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kann Fehler verringern&lt;/b&gt;, die durch Rauschen oder Unschärfe entstehen.</translation>
     </message>
     <message>
         <source>Flexible Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexible Farben</translation>
     </message>
     <message>
         <source>Use all colors necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle nötigen Farben verwenden.</translation>
     </message>
     <message>
         <source>&lt;b&gt;May leave errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kann Fehler übrig lassen&lt;/b&gt;, die durch Rauschen oder Unschärfe entstehen.</translation>
     </message>
     <message>
         <source>Palette Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Palettenauswahl</translation>
     </message>
     <message>
         <source>wp_fixed_palette.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_fixed_palette_de.html</translation>
     </message>
     <message>
         <source>Palette to use for vectorizing your image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette für die Vektorisierung Ihres Bildes:</translation>
     </message>
     <message>
         <source>wp_adv_palette.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_palette_de.html</translation>
     </message>
     <message>
         <source>Image Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsegmentierung</translation>
     </message>
     <message>
         <source>wp_adv_segment.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_segment_de.html</translation>
     </message>
     <message>
         <source>The segmentation is the crude partitioning of the image into pieces that are then smoothed to produce the final vector art.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Segmentierung ist die grobe Aufteilung des Bildes in Bereiche. Diese werden anschließend zur fertigen Vektorgrafik geglättet.</translation>
     </message>
     <message>
         <source>Edit Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentierung bearbeiten</translation>
     </message>
     <message>
         <source>wp_segedit.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_segedit_de.html</translation>
     </message>
     <message>
         <source>Path Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfadglättung</translation>
     </message>
     <message>
         <source>wp_contour_smoothing.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_contour_smoothing_de.html</translation>
     </message>
     <message>
         <source>wp_single_save.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_single_save_de.html</translation>
     </message>
     <message>
         <source>wp_adv_save.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_save_de.html</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis exportieren</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Tip: try Drag and Drop below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Probieren Sie unten Ziehen und Ablegen aus.</translation>
     </message>
     <message>
         <source>Ctrl-S</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg-S</translation>
     </message>
     <message>
         <source>Review Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis prüfen</translation>
     </message>
     <message>
         <source>wp_review.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_review_de.html</translation>
     </message>
     <message>
         <source>Done Reviewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung beendet</translation>
     </message>
     <message>
         <source>Click here to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um fortzufahren.</translation>
     </message>
     <message>
         <source>Skip this page next time by checking the box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Kästchen unten überspringen Sie diese Seite beim nächsten Mal.</translation>
     </message>
     <message>
         <source>Export Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap exportieren</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit</translation>
     </message>
 </context>
 <context>
     <name>CustomFileList</name>
     <message>
         <source>Files to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu verarbeitende Dateien</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl entfernen</translation>
     </message>
 </context>
 <context>
     <name>CustomHelpWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>qrc:/Resources/table_of_contents.html</source>
-        <translation type="unfinished"></translation>
+        <translation>qrc:/Resources/table_of_contents_de.html</translation>
     </message>
     <message>
         <source>table_of_contents.html</source>
-        <translation type="unfinished"></translation>
+        <translation>table_of_contents_de.html</translation>
     </message>
 </context>
 <context>
     <name>CustomProgressWidget</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>DirBrowseAndOpenWidget</name>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Browse folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner durchsuchen...</translation>
     </message>
 </context>
 <context>
     <name>ExportFormats</name>
     <message>
         <source>Adobe Illustrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Illustrator</translation>
     </message>
     <message>
         <source>Drawing Exchange Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing Exchange Format</translation>
     </message>
     <message>
         <source>Enhanced Meta Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhanced Meta Format</translation>
     </message>
     <message>
         <source>Encapsulated PostScript</source>
-        <translation type="unfinished"></translation>
+        <translation>Encapsulated PostScript</translation>
     </message>
     <message>
         <source>Portable Document Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Document Format</translation>
     </message>
     <message>
         <source>Scalable Vector Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalable Vector Graphics</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Joint Photography Experts Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Joint Photography Experts Group</translation>
     </message>
     <message>
         <source>Portable Network Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics</translation>
     </message>
     <message>
         <source>Tagged Image Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagged Image Format</translation>
     </message>
 </context>
 <context>
     <name>ExportOptionsWidget</name>
     <message>
         <source>Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportoptionen</translation>
     </message>
     <message>
         <source>Shape mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formenmodus:</translation>
     </message>
     <message>
         <source>Stack shapes on top of each other</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen übereinander stapeln</translation>
     </message>
     <message>
         <source>Place shapes in cut-outs in shapes below</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen in Aussparungen der Formen darunter setzen</translation>
     </message>
     <message>
         <source>Place shapes in cut-outs and group by color</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen in Aussparungen setzen und nach Farbe gruppieren</translation>
     </message>
     <message>
         <source>Stroking mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturmodus:</translation>
     </message>
     <message>
         <source>Stroke shape boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Formgrenzen nachziehen</translation>
     </message>
     <message>
         <source>Do not stroke shape boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Formgrenzen nicht nachziehen</translation>
     </message>
     <message>
         <source>DXF mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Modus:</translation>
     </message>
     <message>
         <source>Lines and spline curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien und Splinekurven</translation>
     </message>
     <message>
         <source>Lines only, convert splines to fewer lines (smaller file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Linien, Splines in weniger Linien umwandeln (kleinere Datei)</translation>
     </message>
     <message>
         <source>Lines only, convert splines to more lines (larger file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Linien, Splines in mehr Linien umwandeln (größere Datei)</translation>
     </message>
 </context>
 <context>
     <name>FatalErrorHandler</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
 </context>
 <context>
     <name>FileNameAndFormatWidget</name>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
 </context>
 <context>
     <name>FormatButton</name>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formate</translation>
     </message>
 </context>
 <context>
     <name>LanguageDialog</name>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache des Programms</translation>
     </message>
 </context>
 <context>
     <name>LinkListWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Keine Einträge in der Liste&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Forget the entries of this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge dieser Liste vergessen</translation>
     </message>
 </context>
 <context>
     <name>LuMainView</name>
     <message>
         <source>Drag and drop&lt;br&gt;your image here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie Ihr Bild&lt;br&gt;hierher</translation>
     </message>
     <message>
         <source>Bitmap (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (B)</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmente</translation>
     </message>
     <message>
         <source>Vector (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektor (V)</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfade</translation>
     </message>
     <message>
         <source>Very large images result in long processing times.  To avoid this, we highly recommend that large images be shrunk to a reasonable size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr große Bilder brauchen lange zur Verarbeitung. Wir empfehlen daher dringend, große Bilder auf eine vernünftige Größe zu verkleinern.</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Drag and drop&lt;br&gt;your images here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie Ihre Bilder&lt;br&gt;hierher</translation>
     </message>
     <message>
         <source>Undo (Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig (Z)</translation>
     </message>
     <message>
         <source>Redo (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen (Y)</translation>
     </message>
     <message>
         <source>Revert (T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen (T)</translation>
     </message>
     <message>
         <source>Pan (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben (A)</translation>
     </message>
     <message>
         <source>Zap (D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösen (D)</translation>
     </message>
     <message>
         <source>Fill (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen (F)</translation>
     </message>
     <message>
         <source>Pencil (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stift (X)</translation>
     </message>
     <message>
         <source>Color (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe (C)</translation>
     </message>
 </context>
 <context>
     <name>LuQt</name>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Recent B&amp;asic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt benutzte &amp;einfache Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Saved Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gespeicherte erweiterte Einstellungen</translation>
     </message>
     <message>
         <source>Vectorization Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektorisierungseinstellungen</translation>
     </message>
     <message>
         <source>%1 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Farben</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erkennen</translation>
     </message>
     <message>
         <source>Image Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildtyp</translation>
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Logo with blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo mit weichen Kanten</translation>
     </message>
     <message>
         <source>Logo without blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo ohne weiche Kanten</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildqualität</translation>
     </message>
     <message>
         <source>Low quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Qualität</translation>
     </message>
     <message>
         <source>Medium quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Qualität</translation>
     </message>
     <message>
         <source>High quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Qualität</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus</translation>
     </message>
     <message>
         <source>Fixed palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Palette</translation>
     </message>
     <message>
         <source>Flexible palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexible Palette</translation>
     </message>
     <message>
         <source>Number of Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Farben</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
     <message>
         <source>Preserve transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz erhalten</translation>
     </message>
     <message>
         <source>Flatten to white</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Weiß hinterlegen</translation>
     </message>
     <message>
         <source>Export Folder and File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportordner und Dateiformat</translation>
     </message>
     <message>
         <source>Export Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportordner:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Export Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportformat:</translation>
     </message>
     <message>
         <source>Batch Processing Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll der Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiendung nicht erkannt. Die Datei konnte nicht geöffnet werden:</translation>
     </message>
     <message>
         <source>Return to Start of Wizard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anfang des Assistenten zurückkehren?</translation>
     </message>
     <message>
         <source>Images may only be added on the start page.
 
 Would you like to return to the start page and add these images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder können nur auf der Startseite hinzugefügt werden.
+
+Möchten Sie zur Startseite zurückkehren und diese Bilder hinzufügen?</translation>
     </message>
     <message>
         <source>Failed To Open File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien konnten nicht geöffnet werden</translation>
     </message>
     <message>
         <source>File extension(s) not recognized.  Failed to open (some) file(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiendung(en) nicht erkannt. (Einige) Dateien konnten nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>&lt;p&gt;The purpose of this page is to let you manually correct segmentation mistakes made by Lumetra. </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Auf dieser Seite können Sie Segmentierungsfehler von Lumetra von Hand korrigieren. </translation>
     </message>
     <message>
         <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;,the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Wechseln Sie zwischen der ursprünglichen &lt;i&gt;Bitmap&lt;/i&gt;, den &lt;i&gt;Segmenten&lt;/i&gt; und dem &lt;i&gt;Vektor&lt;/i&gt;-Ergebnis hin und her. So finden Sie die Fehler.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sometimes the finer details are not recovered automatically and you get a &lt;b&gt;pinching&lt;/b&gt; effect in the result. You need to edit the pixels so that the region you are interested in has a clear path.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Manchmal werden feine Details nicht automatisch erkannt und im Ergebnis entsteht eine &lt;b&gt;Einschnürung&lt;/b&gt;. Bearbeiten Sie dann die Pixel so, dass der betreffende Bereich eine durchgehende Verbindung hat.</translation>
     </message>
     <message>
         <source>Sometimes there are remnants of anti-aliasing left in the segmentation. </source>
-        <translation type="unfinished"></translation>
+        <translation>Manchmal bleiben Reste weicher Kanten in der Segmentierung zurück. </translation>
     </message>
     <message>
         <source>The &lt;i&gt;Zap&lt;/i&gt; tool helps you here by &lt;b&gt;splitting a segment&lt;/b&gt; into pieces and merging these with the neighboring segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier hilft das Werkzeug &lt;i&gt;Auflösen&lt;/i&gt;: Es &lt;b&gt;zerlegt ein Segment&lt;/b&gt; in Stücke und verschmilzt diese mit den benachbarten Segmenten.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Try it out!&lt;/b&gt; You can always &lt;i&gt;undo/reset&lt;/i&gt; your edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Probieren Sie es aus!&lt;/b&gt; Sie können Ihre Änderungen jederzeit &lt;i&gt;rückgängig machen/verwerfen&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>Overwrite Existing File(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Dateien überschreiben?</translation>
     </message>
     <message>
         <source>Some file(s) already exist. How would you like to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Dateien sind bereits vorhanden. Wie möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Will Flatten Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird mit Weiß hinterlegt</translation>
     </message>
     <message>
         <source>Your result may contain transparency but your selected export format does not support transparency.
 
 Please choose PNG for transparent bitmap output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis kann Transparenz enthalten. Das gewählte Exportformat unterstützt jedoch keine Transparenz.
+
+Wählen Sie für eine transparente Bitmap bitte PNG.</translation>
     </message>
     <message>
         <source>Cannot Open Image While Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Während der Verarbeitung kann kein Bild geöffnet werden</translation>
     </message>
     <message>
         <source>You are current processing another image.
 
 If you wish to load a new image, please cancel the current job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade wird ein anderes Bild verarbeitet.
+
+Wenn Sie ein neues Bild laden möchten, brechen Sie bitte zuerst die laufende Verarbeitung ab.</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder hinzufügen</translation>
     </message>
     <message>
         <source>Find Target Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner wählen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Made by Lumetra (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickelt von Lumetra (%1).</translation>
     </message>
     <message>
         <source>This program uses these libraries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm verwendet folgende Bibliotheken:</translation>
     </message>
     <message>
         <source>ImageMagick, for reading images</source>
-        <translation type="unfinished"></translation>
+        <translation>ImageMagick, zum Lesen von Bildern</translation>
     </message>
     <message>
         <source>LAPACK with BLAS, for linear algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>LAPACK mit BLAS, für lineare Algebra</translation>
     </message>
     <message>
         <source>ANN, for nearest-neighbour searches</source>
-        <translation type="unfinished"></translation>
+        <translation>ANN, für die Suche nach nächsten Nachbarn</translation>
     </message>
     <message>
         <source>Reset Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles zurücksetzen</translation>
     </message>
     <message>
         <source>Are you sure that you would like to reset all settings, saved configurations and most-recently-used lists to their factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Einstellungen, gespeicherten Konfigurationen und Listen zuletzt benutzter Elemente auf den Auslieferungszustand zurücksetzen?</translation>
     </message>
     <message>
         <source>&amp;Improve Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis &amp;verbessern</translation>
     </message>
     <message>
         <source>Skip this page next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite nächstes Mal überspringen</translation>
     </message>
     <message>
         <source>You can always get back to it from the Export Result page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können jederzeit von der Seite „Ergebnis exportieren“ hierher zurückkehren</translation>
     </message>
     <message>
         <source>Recent &amp;Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt benutzte &amp;Bilder</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Check for updates to the software</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates für das Programm suchen</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>About Lumetra Ardwen</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Lumetra Ardwen</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen wiederherstellen</translation>
     </message>
     <message>
         <source>Recent &amp;Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt benutzte &amp;Ordner</translation>
     </message>
     <message>
         <source>No image on
 clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild in der
+Zwischenablage</translation>
     </message>
     <message>
         <source>Image too large
 to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild zu groß
+zur Anzeige</translation>
     </message>
     <message>
         <source>%1x%2 (%3 megapixel)  </source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 (%3 Megapixel)  </translation>
     </message>
     <message>
         <source>Advanced  </source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert  </translation>
     </message>
     <message>
         <source>Basic: </source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach: </translation>
     </message>
     <message>
         <source>  &amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>  Zurück&amp;setzen</translation>
     </message>
     <message>
         <source>Sta&amp;rt Page</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tartseite</translation>
     </message>
     <message>
         <source>  &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Zurück</translation>
     </message>
     <message>
         <source>  Re&amp;vert</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Verwerfen</translation>
     </message>
     <message>
         <source>  &amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Abbrechen</translation>
     </message>
     <message>
         <source> Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation> Wird abgebrochen</translation>
     </message>
     <message>
         <source>  &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Weiter</translation>
     </message>
     <message>
         <source> &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Aktualisieren</translation>
     </message>
     <message>
         <source>Processing image %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild %1 von %2 wird verarbeitet...</translation>
     </message>
 </context>
 <context>
     <name>MainModel</name>
     <message>
         <source>No Files To Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien zu verarbeiten</translation>
     </message>
     <message>
         <source>There are no items in the list of files to process.  Please add files and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der zu verarbeitenden Dateien ist leer. Bitte fügen Sie Dateien hinzu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Starting batch processing of %1 images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung von %1 Bildern wird gestartet...</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>Export directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportordner:</translation>
     </message>
     <message>
         <source>Bitmap Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap-Dateiname:</translation>
     </message>
     <message>
         <source>Bitmap Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap-Ordner:</translation>
     </message>
     <message>
         <source>Vector Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektor-Dateiname:</translation>
     </message>
     <message>
         <source>Would Overwrite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Würde überschreiben:</translation>
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>Some files would be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Dateien würden überschrieben.</translation>
     </message>
     <message>
         <source>Asking the user what to do...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückfrage beim Benutzer...</translation>
     </message>
     <message>
         <source>The user has decided to overwrite any existing files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer hat sich für das Überschreiben vorhandener Dateien entschieden.</translation>
     </message>
     <message>
         <source>The user has decided to skip any files that would overwrite exising files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer hat sich für das Überspringen der Dateien entschieden, die vorhandene Dateien überschreiben würden.</translation>
     </message>
     <message>
         <source>No Files To Process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien zu verarbeiten.</translation>
     </message>
     <message>
         <source>None of the selected files can be processed.
 
 Please allow overwriting, change the export directory, or add additional files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine der ausgewählten Dateien kann verarbeitet werden.
+
+Bitte erlauben Sie das Überschreiben, wählen Sie einen anderen Exportordner, oder fügen Sie weitere Dateien hinzu.</translation>
     </message>
     <message>
         <source>Using the following settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendete Einstellungen:</translation>
     </message>
     <message>
         <source>Saved Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte erweiterte Einstellungen</translation>
     </message>
     <message>
         <source>Image Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildtyp:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildqualität:</translation>
     </message>
     <message>
         <source>Palette Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus:</translation>
     </message>
     <message>
         <source>Number of Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Farben:</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erkennen</translation>
     </message>
     <message>
         <source>Transparency Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenzmodus:</translation>
     </message>
     <message>
         <source>Starting to process images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung der Bilder beginnt...</translation>
     </message>
     <message>
         <source>Converting &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird in „%2“ umgewandelt</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>Elapsed time</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigte Zeit</translation>
     </message>
     <message>
         <source>Done processing images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung der Bilder abgeschlossen.</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht gefunden</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ein Ordner</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine normale Datei</translation>
     </message>
     <message>
         <source>name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Name zu lang</translation>
     </message>
     <message>
         <source>too many symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele symbolische Links</translation>
     </message>
     <message>
         <source>empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>leere Datei</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß</translation>
     </message>
     <message>
         <source>too large for memory</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß für den Arbeitsspeicher</translation>
     </message>
     <message>
         <source>not a supported picture format</source>
-        <translation type="unfinished"></translation>
+        <translation>kein unterstütztes Bildformat</translation>
     </message>
     <message>
         <source>truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>unvollständig</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>beschädigt</translation>
     </message>
     <message>
         <source>no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Pixel</translation>
     </message>
     <message>
         <source>Failed to open the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>[From clipboard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aus der Zwischenablage]</translation>
     </message>
     <message>
         <source>Your image is %1x%2 pixels. This is too large to be processed (due to available memory). Shrink the image to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Bild hat %1x%2 Pixel. Das ist für die Verarbeitung zu groß (wegen des verfügbaren Arbeitsspeichers). Bild verkleinern auf:</translation>
     </message>
     <message>
         <source>Your image is %1x%2 pixels. Large images can take a long time to process. Shrink the image to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Bild hat %1x%2 Pixel. Große Bilder brauchen lange zur Verarbeitung. Bild verkleinern auf:</translation>
     </message>
     <message>
         <source>Leave unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert lassen</translation>
     </message>
     <message>
         <source>%1x%2 (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 (empfohlen)</translation>
     </message>
     <message>
         <source>Failed To Shrink Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht verkleinert werden</translation>
     </message>
     <message>
         <source>The image could not be shrunk; it keeps its size of %1x%2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht verkleinert werden; es behält seine Größe von %1x%2 Pixeln.</translation>
     </message>
     <message>
         <source>Default Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Standardeinstellungen</translation>
     </message>
     <message>
         <source>Change Settings Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der Einstellungen ändern</translation>
     </message>
     <message>
         <source>Setting name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Einstellungen:</translation>
     </message>
     <message>
         <source>Overwrite Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen überschreiben</translation>
     </message>
     <message>
         <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die bisherigen Einstellungen „%1“ überschreiben?</translation>
     </message>
     <message>
         <source>Delete Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen löschen?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>Failed To Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>The result was not saved, because the file is the loaded image itself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis wurde nicht gespeichert, weil die Datei das geladene Bild selbst ist:</translation>
     </message>
     <message>
         <source>The image was not exported, because the file is the loaded image itself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wurde nicht exportiert, weil die Datei das geladene Bild selbst ist:</translation>
     </message>
     <message>
         <source>Cannot Save Vector Image While Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Während der Verarbeitung kann keine Vektorgrafik gespeichert werden</translation>
     </message>
     <message>
         <source>There is an active processing job.
 
 If you wish to save a result, please cancel the current job first, or allow it to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade läuft eine Verarbeitung.
+
+Wenn Sie ein Ergebnis speichern möchten, brechen Sie bitte zuerst die laufende Verarbeitung ab oder warten Sie, bis sie fertig ist.</translation>
     </message>
     <message>
         <source>Cannot Save Vector Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektorgrafik kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>No Vectorized result is currently available.
 
 If you wish to save a result, please complete a vectorization by following the vectorization wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit ist kein Vektorergebnis vorhanden.
+
+Wenn Sie ein Ergebnis speichern möchten, führen Sie bitte zuerst mit dem Assistenten eine Vektorisierung durch.</translation>
     </message>
     <message>
         <source>Save Result As</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis speichern unter</translation>
     </message>
     <message>
         <source>Could not open file for writing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden:</translation>
     </message>
     <message>
         <source>Could not save the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gespeichert werden:</translation>
     </message>
     <message>
         <source>Could not write the image file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddatei konnte nicht geschrieben werden:</translation>
     </message>
     <message>
         <source>These files were not saved either:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch diese Dateien wurden nicht gespeichert:</translation>
     </message>
     <message>
         <source>Overwrite Palette Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an der Palette überschreiben?</translation>
     </message>
     <message>
         <source>You have made changes to the palette. Are you sure you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Palette geändert. Möchten Sie diese Änderungen wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Overwrite Segmentation Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an der Segmentierung überschreiben?</translation>
     </message>
     <message>
         <source>You have made changes to the segmentation. Are you sure you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Segmentierung geändert. Möchten Sie diese Änderungen wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Classifying Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird klassifiziert</translation>
     </message>
     <message>
         <source>Analyzing Image Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfarben werden analysiert</translation>
     </message>
     <message>
         <source>Segmenting Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird segmentiert</translation>
     </message>
     <message>
         <source>Smoothing Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis wird geglättet</translation>
     </message>
     <message>
         <source>Reducing Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten werden reduziert</translation>
     </message>
     <message>
         <source>Loading Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird geladen</translation>
     </message>
     <message>
         <source>Saving </source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern als </translation>
     </message>
     <message>
         <source>Exporting </source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren als </translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>UNBEKANNT</translation>
     </message>
     <message>
         <source>Unspecified error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht näher bestimmter Fehler.</translation>
     </message>
     <message>
         <source>The image could not be classified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht klassifiziert werden.</translation>
     </message>
     <message>
         <source>The image colors could not be analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildfarben konnten nicht analysiert werden.</translation>
     </message>
     <message>
         <source>The image could not be segmented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht segmentiert werden.</translation>
     </message>
     <message>
         <source>The result could not be smoothed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis konnte nicht geglättet werden.</translation>
     </message>
     <message>
         <source>The curves could not be fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurven konnten nicht angepasst werden.</translation>
     </message>
     <message>
         <source>The task could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>The output file could not be opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden.</translation>
     </message>
     <message>
         <source>The engine stopped with an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verarbeitung wurde mit einem Fehler beendet.</translation>
     </message>
     <message>
         <source>Task Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Keine Einträge in der Liste&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
 </context>
 <context>
     <name>MostRecentFilesWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Keine Einträge in der Liste&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Forget the recently used images</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt benutzten Bilder vergessen</translation>
     </message>
 </context>
 <context>
     <name>NoMemory</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <source>Lumetra Ardwen has run out of memory and will now close.
 
 You can either close other programs to try to free up more memory, or shrink your image before processing it to require less memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra Ardwen hat nicht mehr genügend Arbeitsspeicher und wird jetzt beendet.
+
+Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ihr Bild vor der Verarbeitung verkleinern, damit es weniger Speicher braucht.</translation>
     </message>
 </context>
 <context>
     <name>QuickSaveWidget</name>
     <message>
         <source>&amp;Quick Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;hnellspeichern</translation>
     </message>
     <message>
         <source>Bro&amp;wse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen</translation>
     </message>
     <message>
         <source>(Result saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ergebnis gespeichert)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname.</translation>
     </message>
     <message>
         <source>Filename is empty.  Please enter a valid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname ist leer. Bitte geben Sie einen gültigen Dateinamen ein.</translation>
     </message>
     <message>
         <source>Directory Does Not Exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner existiert nicht.</translation>
     </message>
     <message>
         <source>Directory does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner existiert nicht.</translation>
     </message>
     <message>
         <source>Create directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner anlegen?</translation>
     </message>
     <message>
         <source>Directory Not Created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht angelegt.</translation>
     </message>
     <message>
         <source>Could not create the directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht angelegt werden:</translation>
     </message>
     <message>
         <source>Cannot Overwrite Source File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelldatei kann nicht überschrieben werden.</translation>
     </message>
     <message>
         <source>Export filename is the same as the source filename.  Please enter a different filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportdateiname ist derselbe wie der Name der Quelldatei. Bitte geben Sie einen anderen Dateinamen ein.</translation>
     </message>
     <message>
         <source>This file already exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist bereits vorhanden:</translation>
     </message>
     <message>
         <source>These files already exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien sind bereits vorhanden:</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben?</translation>
     </message>
     <message>
         <source>Overwrite Existing Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Dateien überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>SettingsLineItemListWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Keine Einträge in der Liste&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
     <name>SettingsLineItemWidget</name>
     <message>
         <source>Apply these settings and run all steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen übernehmen und alle Schritte ausführen</translation>
     </message>
     <message>
         <source>Apply these settings and continue step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen übernehmen und Schritt für Schritt fortfahren</translation>
     </message>
     <message>
         <source>Rename these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen umbenennen</translation>
     </message>
     <message>
         <source>Delete these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen löschen</translation>
     </message>
 </context>
 <context>
     <name>VectorizationSettings</name>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Anti-aliased logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo mit weichen Kanten</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo ohne weiche Kanten</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Two colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Farben</translation>
     </message>
     <message>
         <source>Fixed colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Farben</translation>
     </message>
     <message>
         <source>%1 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Farben</translation>
     </message>
     <message>
         <source>Flexible colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexible Farben</translation>
     </message>
 </context>
 <context>
     <name>WizardButton</name>
     <message>
         <source>&lt;b&gt;Recommended&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Empfohlen&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Selected&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ausgewählt&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>WizardPage</name>
     <message>
         <source>Page Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitentitel</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Please select the best option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die passende Option:</translation>
     </message>
 </context>
 </TS>

@@ -5,1663 +5,1679 @@
     <name>BatchModel</name>
     <message>
         <source>Failed To Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron añadir los archivos</translation>
     </message>
     <message>
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos o todos los archivos seleccionados ya estaban añadidos y se han omitido.</translation>
     </message>
 </context>
 <context>
     <name>ContentManager</name>
     <message>
         <source>Shortcut: </source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo: </translation>
     </message>
     <message>
         <source>Load Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen</translation>
     </message>
     <message>
         <source>wp_load_image.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_load_image_es.html</translation>
     </message>
     <message>
         <source>Browse for Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar imagen</translation>
     </message>
     <message>
         <source>Tip: try the recently used files and directories listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: pruebe con los archivos y directorios recientes de abajo.</translation>
     </message>
     <message>
         <source>Ctrl-O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-O</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar desde el portapapeles</translation>
     </message>
     <message>
         <source>Image currently on clipboard shown to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>A la izquierda se muestra la imagen que hay ahora en el portapapeles.</translation>
     </message>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento por lotes</translation>
     </message>
     <message>
         <source>Process images in batch with the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesa imágenes por lotes con los mismos ajustes.</translation>
     </message>
     <message>
         <source>wp_load_batch.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_load_batch_es.html</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imágenes</translation>
     </message>
     <message>
         <source>Tip: select more than one file at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: seleccione varios archivos a la vez.</translation>
     </message>
     <message>
         <source>Batch Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del lote</translation>
     </message>
     <message>
         <source>wp_batch_settings.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_batch_settings_es.html</translation>
     </message>
     <message>
         <source>Batch Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen del lote</translation>
     </message>
     <message>
         <source>wp_batch_summary.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_batch_summary_es.html</translation>
     </message>
     <message>
         <source>Show Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar carpeta de exportación</translation>
     </message>
     <message>
         <source>View export folder in the Windows Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la carpeta de exportación en el gestor de archivos.</translation>
     </message>
     <message>
         <source>Wizard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo del asistente</translation>
     </message>
     <message>
         <source>wp_wizard_mode.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_wizard_mode_es.html</translation>
     </message>
     <message>
         <source>Fully Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalmente automático</translation>
     </message>
     <message>
         <source>Single-click vectorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vectorización con un solo clic.</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Simple multiple choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas sencillas de opción múltiple.</translation>
     </message>
     <message>
         <source>Very similar to the web tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy parecido a la herramienta web.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Fine-tuned control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Control preciso.</translation>
     </message>
     <message>
         <source>More complicated choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones más complejas.</translation>
     </message>
     <message>
         <source>Image Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de imagen</translation>
     </message>
     <message>
         <source>wp_image_type.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_image_type_es.html</translation>
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografía</translation>
     </message>
     <message>
         <source>Was captured using a &lt;b&gt;camera&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se tomó con una &lt;b&gt;cámara&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Logo &lt;u&gt;with&lt;/u&gt; Blended Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo &lt;u&gt;con&lt;/u&gt; bordes suavizados</translation>
     </message>
     <message>
         <source>&lt;b&gt;Anti-aliased&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Con suavizado&lt;/b&gt; de bordes.</translation>
     </message>
     <message>
         <source>Most common category.</source>
-        <translation type="unfinished"></translation>
+        <translation>La categoría más común.</translation>
     </message>
     <message>
         <source>Logo &lt;u&gt;without&lt;/u&gt; Blended Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo &lt;u&gt;sin&lt;/u&gt; bordes suavizados</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not&lt;/b&gt; anti-aliased.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sin&lt;/b&gt; suavizado de bordes.</translation>
     </message>
     <message>
         <source>Zoom in on edge to inspect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplíe un borde para comprobarlo.</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia</translation>
     </message>
     <message>
         <source>wp_transparency.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_transparency_es.html</translation>
     </message>
     <message>
         <source>Sometimes the borders of transparent regions are anti-aliased to a color, instead of to transparent.  It is then necessary to flatten the image to get good results.&lt;br&gt; &lt;b&gt;If a white outline shows up when hovering over &apos;Flatten to Custom Color&apos;, then the image should be flattened to white&lt;/b&gt;.  </source>
-        <translation type="unfinished"></translation>
+        <translation>A veces los bordes de las zonas transparentes se suavizan hacia un color, en lugar de hacia la transparencia.  Entonces hay que aplanar la imagen para obtener buenos resultados.&lt;br&gt; &lt;b&gt;Si aparece un contorno blanco al pasar el puntero sobre «Aplanar sobre un color personalizado», la imagen debe aplanarse sobre blanco&lt;/b&gt;.  </translation>
     </message>
     <message>
         <source>Leave Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar transparente</translation>
     </message>
     <message>
         <source>Suitable if image is anti-aliased to transparent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adecuado si los bordes se funden con la transparencia.</translation>
     </message>
     <message>
         <source>Typical of PNG images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Habitual en las imágenes PNG.</translation>
     </message>
     <message>
         <source>Flatten to White</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplanar sobre blanco</translation>
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to &lt;b&gt;white&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adecuado si los bordes se fundieron con el &lt;b&gt;blanco&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Typical of GIF images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Habitual en las imágenes GIF.</translation>
     </message>
     <message>
         <source>Flatten to Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplanar sobre un color personalizado</translation>
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to some other color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adecuado si los bordes se fundieron con otro color.</translation>
     </message>
     <message>
         <source>Output Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de detalle</translation>
     </message>
     <message>
         <source>wp_photo_detail.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_photo_detail_es.html</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>High fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta fidelidad.</translation>
     </message>
     <message>
         <source>High complexity (larger file size, harder to edit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta complejidad (archivo más grande, más difícil de editar).</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Medium fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidelidad media.</translation>
     </message>
     <message>
         <source>Medium complexity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complejidad media.</translation>
     </message>
     <message>
         <source>This is usually &lt;b&gt;the best option&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suele ser &lt;b&gt;la mejor opción&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Low fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja fidelidad.</translation>
     </message>
     <message>
         <source>Low complexity (small file size, easier to edit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja complejidad (archivo pequeño, más fácil de editar).</translation>
     </message>
     <message>
         <source>Input Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la imagen</translation>
     </message>
     <message>
         <source>wp_logo_aa_quality.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_logo_aa_quality_es.html</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;sharp&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es &lt;b&gt;nítida&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;not&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;No&lt;/b&gt; está degradada.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;no/few&lt;/b&gt; compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Apenas&lt;/b&gt; tiene artefactos de compresión u otro ruido.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;somewhat&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está &lt;b&gt;algo&lt;/b&gt; degradada.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;some&lt;/b&gt; compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene &lt;b&gt;algunos&lt;/b&gt; artefactos de compresión u otro ruido.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;blurry&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está &lt;b&gt;borrosa&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;significantly&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está &lt;b&gt;muy&lt;/b&gt; degradada.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;a lot&lt;/b&gt; of compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene &lt;b&gt;muchos&lt;/b&gt; artefactos de compresión u otro ruido.</translation>
     </message>
     <message>
         <source>wp_logo_quality.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_logo_quality_es.html</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de color</translation>
     </message>
     <message>
         <source>wp_palette_mode.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_palette_mode_es.html</translation>
     </message>
     <message>
         <source>Two Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos colores</translation>
     </message>
     <message>
         <source>Use only two colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa solo dos colores.</translation>
     </message>
     <message>
         <source>Fixed Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores fijos</translation>
     </message>
     <message>
         <source>Use only colors you specify.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa solo los colores que usted indique.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Can reduce errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Puede reducir los errores&lt;/b&gt; por ruido o desenfoque.</translation>
     </message>
     <message>
         <source>Flexible Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores flexibles</translation>
     </message>
     <message>
         <source>Use all colors necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa todos los colores necesarios.</translation>
     </message>
     <message>
         <source>&lt;b&gt;May leave errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Puede dejar errores&lt;/b&gt; por ruido o desenfoque.</translation>
     </message>
     <message>
         <source>Palette Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de paleta</translation>
     </message>
     <message>
         <source>wp_fixed_palette.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_fixed_palette_es.html</translation>
     </message>
     <message>
         <source>Palette to use for vectorizing your image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta con la que vectorizar su imagen:</translation>
     </message>
     <message>
         <source>wp_adv_palette.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_palette_es.html</translation>
     </message>
     <message>
         <source>Image Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentación de la imagen</translation>
     </message>
     <message>
         <source>wp_adv_segment.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_segment_es.html</translation>
     </message>
     <message>
         <source>The segmentation is the crude partitioning of the image into pieces that are then smoothed to produce the final vector art.</source>
-        <translation type="unfinished"></translation>
+        <translation>La segmentación es la división aproximada de la imagen en zonas que después se suavizan para producir el gráfico vectorial final.</translation>
     </message>
     <message>
         <source>Edit Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar segmentación</translation>
     </message>
     <message>
         <source>wp_segedit.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_segedit_es.html</translation>
     </message>
     <message>
         <source>Path Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de trazados</translation>
     </message>
     <message>
         <source>wp_contour_smoothing.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_contour_smoothing_es.html</translation>
     </message>
     <message>
         <source>wp_single_save.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_single_save_es.html</translation>
     </message>
     <message>
         <source>wp_adv_save.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_save_es.html</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resultado</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Tip: try Drag and Drop below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: pruebe a arrastrar y soltar más abajo.</translation>
     </message>
     <message>
         <source>Ctrl-S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-S</translation>
     </message>
     <message>
         <source>Review Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar resultado</translation>
     </message>
     <message>
         <source>wp_review.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_review_es.html</translation>
     </message>
     <message>
         <source>Done Reviewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión terminada</translation>
     </message>
     <message>
         <source>Click here to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para continuar.</translation>
     </message>
     <message>
         <source>Skip this page next time by checking the box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque la casilla de abajo para omitir esta página la próxima vez.</translation>
     </message>
     <message>
         <source>Export Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar mapa de bits</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajando</translation>
     </message>
 </context>
 <context>
     <name>CustomFileList</name>
     <message>
         <source>Files to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos que procesar</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todos</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar seleccionados</translation>
     </message>
 </context>
 <context>
     <name>CustomHelpWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>qrc:/Resources/table_of_contents.html</source>
-        <translation type="unfinished"></translation>
+        <translation>qrc:/Resources/table_of_contents_es.html</translation>
     </message>
     <message>
         <source>table_of_contents.html</source>
-        <translation type="unfinished"></translation>
+        <translation>table_of_contents_es.html</translation>
     </message>
 </context>
 <context>
     <name>CustomProgressWidget</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando</translation>
     </message>
 </context>
 <context>
     <name>DirBrowseAndOpenWidget</name>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Browse folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar carpetas...</translation>
     </message>
 </context>
 <context>
     <name>ExportFormats</name>
     <message>
         <source>Adobe Illustrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Illustrator</translation>
     </message>
     <message>
         <source>Drawing Exchange Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing Exchange Format</translation>
     </message>
     <message>
         <source>Enhanced Meta Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhanced Meta Format</translation>
     </message>
     <message>
         <source>Encapsulated PostScript</source>
-        <translation type="unfinished"></translation>
+        <translation>Encapsulated PostScript</translation>
     </message>
     <message>
         <source>Portable Document Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Document Format</translation>
     </message>
     <message>
         <source>Scalable Vector Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalable Vector Graphics</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Joint Photography Experts Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Joint Photography Experts Group</translation>
     </message>
     <message>
         <source>Portable Network Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics</translation>
     </message>
     <message>
         <source>Tagged Image Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagged Image Format</translation>
     </message>
 </context>
 <context>
     <name>ExportOptionsWidget</name>
     <message>
         <source>Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de exportación</translation>
     </message>
     <message>
         <source>Shape mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de formas:</translation>
     </message>
     <message>
         <source>Stack shapes on top of each other</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilar las formas unas sobre otras</translation>
     </message>
     <message>
         <source>Place shapes in cut-outs in shapes below</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar las formas en huecos de las formas inferiores</translation>
     </message>
     <message>
         <source>Place shapes in cut-outs and group by color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar las formas en huecos y agruparlas por color</translation>
     </message>
     <message>
         <source>Stroking mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de trazo:</translation>
     </message>
     <message>
         <source>Stroke shape boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazar los contornos de las formas</translation>
     </message>
     <message>
         <source>Do not stroke shape boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>No trazar los contornos de las formas</translation>
     </message>
     <message>
         <source>DXF mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo DXF:</translation>
     </message>
     <message>
         <source>Lines and spline curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas y curvas spline</translation>
     </message>
     <message>
         <source>Lines only, convert splines to fewer lines (smaller file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo líneas, convertir las splines en menos líneas (archivo más pequeño)</translation>
     </message>
     <message>
         <source>Lines only, convert splines to more lines (larger file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo líneas, convertir las splines en más líneas (archivo más grande)</translation>
     </message>
 </context>
 <context>
     <name>FatalErrorHandler</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
 </context>
 <context>
     <name>FileNameAndFormatWidget</name>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
 </context>
 <context>
     <name>FormatButton</name>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos</translation>
     </message>
 </context>
 <context>
     <name>LanguageDialog</name>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la aplicación</translation>
     </message>
 </context>
 <context>
     <name>LinkListWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;No hay elementos en la lista&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar lista</translation>
     </message>
     <message>
         <source>Forget the entries of this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar las entradas de esta lista</translation>
     </message>
 </context>
 <context>
     <name>LuMainView</name>
     <message>
         <source>Drag and drop&lt;br&gt;your image here</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre y suelte&lt;br&gt;su imagen aquí</translation>
     </message>
     <message>
         <source>Bitmap (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits (B)</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentos</translation>
     </message>
     <message>
         <source>Vector (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vector (V)</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazados</translation>
     </message>
     <message>
         <source>Very large images result in long processing times.  To avoid this, we highly recommend that large images be shrunk to a reasonable size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes muy grandes tardan mucho en procesarse.  Para evitarlo, le recomendamos encarecidamente que reduzca las imágenes grandes a un tamaño razonable.</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Drag and drop&lt;br&gt;your images here</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre y suelte&lt;br&gt;sus imágenes aquí</translation>
     </message>
     <message>
         <source>Undo (Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer (Z)</translation>
     </message>
     <message>
         <source>Redo (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer (Y)</translation>
     </message>
     <message>
         <source>Revert (T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revertir (T)</translation>
     </message>
     <message>
         <source>Pan (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar (A)</translation>
     </message>
     <message>
         <source>Zap (D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disolver (D)</translation>
     </message>
     <message>
         <source>Fill (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar (F)</translation>
     </message>
     <message>
         <source>Pencil (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz (X)</translation>
     </message>
     <message>
         <source>Color (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Color (C)</translation>
     </message>
 </context>
 <context>
     <name>LuQt</name>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Recent B&amp;asic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes &amp;básicos recientes</translation>
     </message>
     <message>
         <source>&amp;Saved Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados &amp;guardados</translation>
     </message>
     <message>
         <source>Vectorization Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de vectorización</translation>
     </message>
     <message>
         <source>%1 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 colores</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección automática</translation>
     </message>
     <message>
         <source>Image Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de imagen</translation>
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografía</translation>
     </message>
     <message>
         <source>Logo with blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo con suavizado</translation>
     </message>
     <message>
         <source>Logo without blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo sin suavizado</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la imagen</translation>
     </message>
     <message>
         <source>Low quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad baja</translation>
     </message>
     <message>
         <source>Medium quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad media</translation>
     </message>
     <message>
         <source>High quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad alta</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de color</translation>
     </message>
     <message>
         <source>Fixed palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta fija</translation>
     </message>
     <message>
         <source>Flexible palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta flexible</translation>
     </message>
     <message>
         <source>Number of Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de colores</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia</translation>
     </message>
     <message>
         <source>Preserve transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la transparencia</translation>
     </message>
     <message>
         <source>Flatten to white</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplanar sobre blanco</translation>
     </message>
     <message>
         <source>Export Folder and File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de exportación y formato de archivo</translation>
     </message>
     <message>
         <source>Export Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de exportación:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Export Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de exportación:</translation>
     </message>
     <message>
         <source>Batch Processing Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro del procesamiento por lotes</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión de archivo no reconocida.  No se pudo abrir el archivo:</translation>
     </message>
     <message>
         <source>Return to Start of Wizard?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Volver al principio del asistente?</translation>
     </message>
     <message>
         <source>Images may only be added on the start page.
 
 Would you like to return to the start page and add these images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden añadir imágenes en la página inicial.
+
+¿Quiere volver a la página inicial y añadir estas imágenes?</translation>
     </message>
     <message>
         <source>Failed To Open File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron abrir los archivos</translation>
     </message>
     <message>
         <source>File extension(s) not recognized.  Failed to open (some) file(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión de archivo no reconocida.  No se pudieron abrir (algunos) archivos.</translation>
     </message>
     <message>
         <source>&lt;p&gt;The purpose of this page is to let you manually correct segmentation mistakes made by Lumetra. </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Esta página le permite corregir a mano los errores de segmentación cometidos por Lumetra. </translation>
     </message>
     <message>
         <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;,the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Alterne entre el &lt;i&gt;mapa de bits&lt;/i&gt; original, los &lt;i&gt;segmentos&lt;/i&gt; y el resultado &lt;i&gt;vectorial&lt;/i&gt; para ver dónde hay errores.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sometimes the finer details are not recovered automatically and you get a &lt;b&gt;pinching&lt;/b&gt; effect in the result. You need to edit the pixels so that the region you are interested in has a clear path.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;A veces los detalles finos no se recuperan automáticamente y aparece un efecto de &lt;b&gt;estrangulamiento&lt;/b&gt; en el resultado. Edite los píxeles para que la zona que le interesa tenga un camino despejado.</translation>
     </message>
     <message>
         <source>Sometimes there are remnants of anti-aliasing left in the segmentation. </source>
-        <translation type="unfinished"></translation>
+        <translation>A veces quedan en la segmentación restos de los bordes suavizados. </translation>
     </message>
     <message>
         <source>The &lt;i&gt;Zap&lt;/i&gt; tool helps you here by &lt;b&gt;splitting a segment&lt;/b&gt; into pieces and merging these with the neighboring segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta &lt;i&gt;Disolver&lt;/i&gt; le ayuda en este caso: &lt;b&gt;divide un segmento&lt;/b&gt; en trozos y los une a los segmentos vecinos.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Try it out!&lt;/b&gt; You can always &lt;i&gt;undo/reset&lt;/i&gt; your edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;¡Pruébelo!&lt;/b&gt; Siempre puede &lt;i&gt;deshacer o revertir&lt;/i&gt; sus cambios.</translation>
     </message>
     <message>
         <source>Overwrite Existing File(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sobrescribir los archivos existentes?</translation>
     </message>
     <message>
         <source>Some file(s) already exist. How would you like to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos archivos ya existen. ¿Qué quiere hacer?</translation>
     </message>
     <message>
         <source>Will Flatten Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplanará la imagen</translation>
     </message>
     <message>
         <source>Your result may contain transparency but your selected export format does not support transparency.
 
 Please choose PNG for transparent bitmap output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su resultado puede contener transparencia pero el formato de exportación elegido no admite transparencia.
+
+Elija PNG para exportar un mapa de bits transparente.</translation>
     </message>
     <message>
         <source>Cannot Open Image While Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir una imagen durante el procesamiento</translation>
     </message>
     <message>
         <source>You are current processing another image.
 
 If you wish to load a new image, please cancel the current job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está procesando otra imagen.
+
+Si quiere cargar una imagen nueva, cancele primero el trabajo actual.</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imágenes</translation>
     </message>
     <message>
         <source>Find Target Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de destino</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Made by Lumetra (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado por Lumetra (%1).</translation>
     </message>
     <message>
         <source>This program uses these libraries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa usa estas bibliotecas:</translation>
     </message>
     <message>
         <source>ImageMagick, for reading images</source>
-        <translation type="unfinished"></translation>
+        <translation>ImageMagick, para leer imágenes</translation>
     </message>
     <message>
         <source>LAPACK with BLAS, for linear algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>LAPACK con BLAS, para álgebra lineal</translation>
     </message>
     <message>
         <source>ANN, for nearest-neighbour searches</source>
-        <translation type="unfinished"></translation>
+        <translation>ANN, para búsquedas del vecino más cercano</translation>
     </message>
     <message>
         <source>Reset Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todo</translation>
     </message>
     <message>
         <source>Are you sure that you would like to reset all settings, saved configurations and most-recently-used lists to their factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere devolver a sus valores de fábrica todos los ajustes, las configuraciones guardadas y las listas de elementos recientes?</translation>
     </message>
     <message>
         <source>&amp;Improve Result</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mejorar resultado</translation>
     </message>
     <message>
         <source>Skip this page next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir esta página la próxima vez</translation>
     </message>
     <message>
         <source>You can always get back to it from the Export Result page</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre puede volver a ella desde la página Exportar resultado</translation>
     </message>
     <message>
         <source>Recent &amp;Images</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imágenes recientes</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Check for updates to the software</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones del programa</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Más opciones</translation>
     </message>
     <message>
         <source>About Lumetra Ardwen</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Lumetra Ardwen</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar ajustes predeterminados</translation>
     </message>
     <message>
         <source>Recent &amp;Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Directorios recientes</translation>
     </message>
     <message>
         <source>No image on
 clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay imagen en
+el portapapeles</translation>
     </message>
     <message>
         <source>Image too large
 to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen demasiado
+grande para mostrarla</translation>
     </message>
     <message>
         <source>%1x%2 (%3 megapixel)  </source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 (%3 megapíxeles)  </translation>
     </message>
     <message>
         <source>Advanced  </source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado  </translation>
     </message>
     <message>
         <source>Basic: </source>
-        <translation type="unfinished"></translation>
+        <translation>Básico: </translation>
     </message>
     <message>
         <source>  &amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Restablecer</translation>
     </message>
     <message>
         <source>Sta&amp;rt Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página inicial</translation>
     </message>
     <message>
         <source>  &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Atrás</translation>
     </message>
     <message>
         <source>  Re&amp;vert</source>
-        <translation type="unfinished"></translation>
+        <translation>  Re&amp;vertir</translation>
     </message>
     <message>
         <source>  &amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Cancelar</translation>
     </message>
     <message>
         <source> Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation> Cancelando</translation>
     </message>
     <message>
         <source>  &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Siguiente</translation>
     </message>
     <message>
         <source> &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation> Ac&amp;tualizar</translation>
     </message>
     <message>
         <source>Processing image %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando la imagen %1 de %2...</translation>
     </message>
 </context>
 <context>
     <name>MainModel</name>
     <message>
         <source>No Files To Process</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos que procesar</translation>
     </message>
     <message>
         <source>There are no items in the list of files to process.  Please add files and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de archivos que procesar está vacía.  Añada archivos y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Starting batch processing of %1 images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el procesamiento por lotes de %1 imágenes...</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <source>Export directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de exportación:</translation>
     </message>
     <message>
         <source>Bitmap Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de mapa de bits:</translation>
     </message>
     <message>
         <source>Bitmap Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del mapa de bits:</translation>
     </message>
     <message>
         <source>Vector Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo vectorial:</translation>
     </message>
     <message>
         <source>Would Overwrite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se sobrescribiría:</translation>
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Some files would be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se sobrescribirían algunos archivos.</translation>
     </message>
     <message>
         <source>Asking the user what to do...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntando al usuario qué hacer...</translation>
     </message>
     <message>
         <source>The user has decided to overwrite any existing files.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario ha decidido sobrescribir los archivos existentes.</translation>
     </message>
     <message>
         <source>The user has decided to skip any files that would overwrite exising files.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario ha decidido omitir los archivos que sobrescribirían archivos existentes.</translation>
     </message>
     <message>
         <source>No Files To Process.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos que procesar.</translation>
     </message>
     <message>
         <source>None of the selected files can be processed.
 
 Please allow overwriting, change the export directory, or add additional files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede procesar ninguno de los archivos seleccionados.
+
+Permita sobrescribir, cambie la carpeta de exportación, o añada más archivos.</translation>
     </message>
     <message>
         <source>Using the following settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usan los ajustes siguientes:</translation>
     </message>
     <message>
         <source>Saved Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados guardados</translation>
     </message>
     <message>
         <source>Image Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de imagen:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de la imagen:</translation>
     </message>
     <message>
         <source>Palette Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de color:</translation>
     </message>
     <message>
         <source>Number of Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de colores:</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección automática</translation>
     </message>
     <message>
         <source>Transparency Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de transparencia:</translation>
     </message>
     <message>
         <source>Starting to process images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezando a procesar las imágenes...</translation>
     </message>
     <message>
         <source>Converting &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo '%1' en '%2'</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de finalización</translation>
     </message>
     <message>
         <source>Elapsed time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo transcurrido</translation>
     </message>
     <message>
         <source>Done processing images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento de imágenes terminado.</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no existe</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre demasiado largo</translation>
     </message>
     <message>
         <source>too many symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiados enlaces simbólicos</translation>
     </message>
     <message>
         <source>empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo vacío</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado grande</translation>
     </message>
     <message>
         <source>too large for memory</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado grande para la memoria</translation>
     </message>
     <message>
         <source>not a supported picture format</source>
-        <translation type="unfinished"></translation>
+        <translation>formato de imagen no admitido</translation>
     </message>
     <message>
         <source>truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>truncado</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>dañado</translation>
     </message>
     <message>
         <source>no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>sin píxeles</translation>
     </message>
     <message>
         <source>Failed to open the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo</translation>
     </message>
     <message>
         <source>[From clipboard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Del portapapeles]</translation>
     </message>
     <message>
         <source>Your image is %1x%2 pixels. This is too large to be processed (due to available memory). Shrink the image to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su imagen mide %1x%2 píxeles. Es demasiado grande para procesarla (por la memoria disponible). Reduzca la imagen a:</translation>
     </message>
     <message>
         <source>Your image is %1x%2 pixels. Large images can take a long time to process. Shrink the image to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su imagen mide %1x%2 píxeles. Las imágenes grandes pueden tardar mucho en procesarse. Reduzca la imagen a:</translation>
     </message>
     <message>
         <source>Leave unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar como está</translation>
     </message>
     <message>
         <source>%1x%2 (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 (recomendado)</translation>
     </message>
     <message>
         <source>Failed To Shrink Image</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reducir la imagen</translation>
     </message>
     <message>
         <source>The image could not be shrunk; it keeps its size of %1x%2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reducir la imagen; conserva su tamaño de %1x%2 píxeles.</translation>
     </message>
     <message>
         <source>Default Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados predeterminados</translation>
     </message>
     <message>
         <source>Change Settings Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre de los ajustes</translation>
     </message>
     <message>
         <source>Setting name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de los ajustes:</translation>
     </message>
     <message>
         <source>Overwrite Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir los ajustes</translation>
     </message>
     <message>
         <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere sobrescribir los ajustes «%1» anteriores?</translation>
     </message>
     <message>
         <source>Delete Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar los ajustes?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere eliminar «%1»?</translation>
     </message>
     <message>
         <source>Failed To Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo</translation>
     </message>
     <message>
         <source>The result was not saved, because the file is the loaded image itself:</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado no se ha guardado, porque el archivo es la propia imagen cargada:</translation>
     </message>
     <message>
         <source>The image was not exported, because the file is the loaded image itself:</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen no se ha exportado, porque el archivo es la propia imagen cargada:</translation>
     </message>
     <message>
         <source>Cannot Save Vector Image While Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la imagen vectorial durante el procesamiento</translation>
     </message>
     <message>
         <source>There is an active processing job.
 
 If you wish to save a result, please cancel the current job first, or allow it to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un trabajo de procesamiento en curso.
+
+Si quiere guardar un resultado, cancele primero el trabajo actual, o espere a que termine.</translation>
     </message>
     <message>
         <source>Cannot Save Vector Image</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la imagen vectorial</translation>
     </message>
     <message>
         <source>No Vectorized result is currently available.
 
 If you wish to save a result, please complete a vectorization by following the vectorization wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ningún resultado vectorizado.
+
+Si quiere guardar un resultado, complete una vectorización siguiendo el asistente de vectorización.</translation>
     </message>
     <message>
         <source>Save Result As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar resultado como</translation>
     </message>
     <message>
         <source>Could not open file for writing:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo para escribir en él:</translation>
     </message>
     <message>
         <source>Could not save the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo:</translation>
     </message>
     <message>
         <source>Could not write the image file:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de imagen:</translation>
     </message>
     <message>
         <source>These files were not saved either:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampoco se guardaron estos archivos:</translation>
     </message>
     <message>
         <source>Overwrite Palette Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sobrescribir los cambios en la paleta?</translation>
     </message>
     <message>
         <source>You have made changes to the palette. Are you sure you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha hecho cambios en la paleta. ¿Seguro que quiere sobrescribirlos?</translation>
     </message>
     <message>
         <source>Overwrite Segmentation Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sobrescribir los cambios en la segmentación?</translation>
     </message>
     <message>
         <source>You have made changes to the segmentation. Are you sure you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha hecho cambios en la segmentación. ¿Seguro que quiere sobrescribirlos?</translation>
     </message>
     <message>
         <source>Classifying Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificando la imagen</translation>
     </message>
     <message>
         <source>Analyzing Image Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando los colores de la imagen</translation>
     </message>
     <message>
         <source>Segmenting Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentando la imagen</translation>
     </message>
     <message>
         <source>Smoothing Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizando el resultado</translation>
     </message>
     <message>
         <source>Reducing Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduciendo nodos</translation>
     </message>
     <message>
         <source>Loading Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la imagen</translation>
     </message>
     <message>
         <source>Saving </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando </translation>
     </message>
     <message>
         <source>Exporting </source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando </translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCONOCIDO</translation>
     </message>
     <message>
         <source>Unspecified error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error no especificado.</translation>
     </message>
     <message>
         <source>The image could not be classified.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo clasificar la imagen.</translation>
     </message>
     <message>
         <source>The image colors could not be analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron analizar los colores de la imagen.</translation>
     </message>
     <message>
         <source>The image could not be segmented.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo segmentar la imagen.</translation>
     </message>
     <message>
         <source>The result could not be smoothed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo suavizar el resultado.</translation>
     </message>
     <message>
         <source>The curves could not be fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron ajustar las curvas.</translation>
     </message>
     <message>
         <source>The task could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar la tarea.</translation>
     </message>
     <message>
         <source>The output file could not be opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de salida para escribir en él.</translation>
     </message>
     <message>
         <source>The engine stopped with an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor se detuvo con un error.</translation>
     </message>
     <message>
         <source>Task Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la tarea</translation>
     </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;No hay elementos en la lista&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
 </context>
 <context>
     <name>MostRecentFilesWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;No hay elementos en la lista&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar lista</translation>
     </message>
     <message>
         <source>Forget the recently used images</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar las imágenes usadas recientemente</translation>
     </message>
 </context>
 <context>
     <name>NoMemory</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
     <message>
         <source>Lumetra Ardwen has run out of memory and will now close.
 
 You can either close other programs to try to free up more memory, or shrink your image before processing it to require less memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra Ardwen se ha quedado sin memoria y se cerrará ahora.
+
+Puede cerrar otros programas para intentar liberar más memoria, o reducir su imagen antes de procesarla para que necesite menos memoria.</translation>
     </message>
 </context>
 <context>
     <name>QuickSaveWidget</name>
     <message>
         <source>&amp;Quick Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado &amp;rápido</translation>
     </message>
     <message>
         <source>Bro&amp;wse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar</translation>
     </message>
     <message>
         <source>(Result saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Resultado guardado)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido.</translation>
     </message>
     <message>
         <source>Filename is empty.  Please enter a valid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo está vacío.  Escriba un nombre de archivo válido.</translation>
     </message>
     <message>
         <source>Directory Does Not Exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no existe.</translation>
     </message>
     <message>
         <source>Directory does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no existe.</translation>
     </message>
     <message>
         <source>Create directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear la carpeta?</translation>
     </message>
     <message>
         <source>Directory Not Created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se creó la carpeta.</translation>
     </message>
     <message>
         <source>Could not create the directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta:</translation>
     </message>
     <message>
         <source>Cannot Overwrite Source File.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede sobrescribir el archivo de origen.</translation>
     </message>
     <message>
         <source>Export filename is the same as the source filename.  Please enter a different filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo exportado es el mismo que el del archivo de origen.  Escriba otro nombre de archivo.</translation>
     </message>
     <message>
         <source>This file already exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo ya existe:</translation>
     </message>
     <message>
         <source>These files already exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos ya existen:</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sobrescribir?</translation>
     </message>
     <message>
         <source>Overwrite Existing Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sobrescribir los archivos existentes?</translation>
     </message>
 </context>
 <context>
     <name>SettingsLineItemListWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;No hay elementos en la lista&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
     <name>SettingsLineItemWidget</name>
     <message>
         <source>Apply these settings and run all steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar estos ajustes y ejecutar todos los pasos</translation>
     </message>
     <message>
         <source>Apply these settings and continue step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar estos ajustes y continuar paso a paso</translation>
     </message>
     <message>
         <source>Rename these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre de estos ajustes</translation>
     </message>
     <message>
         <source>Delete these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar estos ajustes</translation>
     </message>
 </context>
 <context>
     <name>VectorizationSettings</name>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografía</translation>
     </message>
     <message>
         <source>Anti-aliased logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo con suavizado</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Two colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos colores</translation>
     </message>
     <message>
         <source>Fixed colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores fijos</translation>
     </message>
     <message>
         <source>%1 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 colores</translation>
     </message>
     <message>
         <source>Flexible colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores flexibles</translation>
     </message>
 </context>
 <context>
     <name>WizardButton</name>
     <message>
         <source>&lt;b&gt;Recommended&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Recomendado&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Selected&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Seleccionado&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>WizardPage</name>
     <message>
         <source>Page Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la página</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Please select the best option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la mejor opción:</translation>
     </message>
 </context>
 </TS>

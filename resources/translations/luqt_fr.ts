@@ -5,1663 +5,1679 @@
     <name>BatchModel</name>
     <message>
         <source>Failed To Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter les fichiers</translation>
     </message>
     <message>
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie ou la totalité des fichiers sélectionnés figurait déjà dans la liste et a été ignorée.</translation>
     </message>
 </context>
 <context>
     <name>ContentManager</name>
     <message>
         <source>Shortcut: </source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci : </translation>
     </message>
     <message>
         <source>Load Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image</translation>
     </message>
     <message>
         <source>wp_load_image.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_load_image_fr.html</translation>
     </message>
     <message>
         <source>Browse for Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir pour trouver une image</translation>
     </message>
     <message>
         <source>Tip: try the recently used files and directories listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce : essayez les images et dossiers récents ci-dessous.</translation>
     </message>
     <message>
         <source>Ctrl-O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-O</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Image currently on clipboard shown to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image du presse-papiers est affichée à gauche.</translation>
     </message>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement par lots</translation>
     </message>
     <message>
         <source>Process images in batch with the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiter des images par lots avec les mêmes réglages.</translation>
     </message>
     <message>
         <source>wp_load_batch.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_load_batch_fr.html</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des images</translation>
     </message>
     <message>
         <source>Tip: select more than one file at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce : sélectionnez plusieurs fichiers à la fois.</translation>
     </message>
     <message>
         <source>Batch Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du lot</translation>
     </message>
     <message>
         <source>wp_batch_settings.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_batch_settings_fr.html</translation>
     </message>
     <message>
         <source>Batch Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan du lot</translation>
     </message>
     <message>
         <source>wp_batch_summary.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_batch_summary_fr.html</translation>
     </message>
     <message>
         <source>Show Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dossier d&apos;exportation</translation>
     </message>
     <message>
         <source>View export folder in the Windows Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier d&apos;exportation dans le gestionnaire de fichiers.</translation>
     </message>
     <message>
         <source>Wizard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de l&apos;assistant</translation>
     </message>
     <message>
         <source>wp_wizard_mode.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_wizard_mode_fr.html</translation>
     </message>
     <message>
         <source>Fully Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Entièrement automatique</translation>
     </message>
     <message>
         <source>Single-click vectorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vectorisation en un seul clic.</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Simple multiple choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions simples à choix multiple.</translation>
     </message>
     <message>
         <source>Very similar to the web tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Très proche de l&apos;outil en ligne.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Fine-tuned control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle précis de chaque étape.</translation>
     </message>
     <message>
         <source>More complicated choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix plus complexes.</translation>
     </message>
     <message>
         <source>Image Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;image</translation>
     </message>
     <message>
         <source>wp_image_type.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_image_type_fr.html</translation>
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Photographie</translation>
     </message>
     <message>
         <source>Was captured using a &lt;b&gt;camera&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise avec un &lt;b&gt;appareil photo&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Logo &lt;u&gt;with&lt;/u&gt; Blended Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo &lt;u&gt;aux&lt;/u&gt; bords adoucis</translation>
     </message>
     <message>
         <source>&lt;b&gt;Anti-aliased&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Avec anticrénelage&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Most common category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cas le plus courant.</translation>
     </message>
     <message>
         <source>Logo &lt;u&gt;without&lt;/u&gt; Blended Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo &lt;u&gt;sans&lt;/u&gt; bords adoucis</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not&lt;/b&gt; anti-aliased.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sans&lt;/b&gt; anticrénelage.</translation>
     </message>
     <message>
         <source>Zoom in on edge to inspect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomez sur un bord pour vérifier.</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence</translation>
     </message>
     <message>
         <source>wp_transparency.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_transparency_fr.html</translation>
     </message>
     <message>
         <source>Sometimes the borders of transparent regions are anti-aliased to a color, instead of to transparent.  It is then necessary to flatten the image to get good results.&lt;br&gt; &lt;b&gt;If a white outline shows up when hovering over &apos;Flatten to Custom Color&apos;, then the image should be flattened to white&lt;/b&gt;.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Parfois, les bords des zones transparentes se fondent dans une couleur au lieu de se fondre dans la transparence.  Il faut alors aplatir l&apos;image pour obtenir de bons résultats.&lt;br&gt; &lt;b&gt;Si un liseré blanc apparaît quand le pointeur reste sur « Aplatir sur une couleur personnalisée », l&apos;image doit être aplatie sur du blanc&lt;/b&gt;.  </translation>
     </message>
     <message>
         <source>Leave Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser transparent</translation>
     </message>
     <message>
         <source>Suitable if image is anti-aliased to transparent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convient si les bords de l&apos;image se fondent dans la transparence.</translation>
     </message>
     <message>
         <source>Typical of PNG images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typique des images PNG.</translation>
     </message>
     <message>
         <source>Flatten to White</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplatir sur du blanc</translation>
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to &lt;b&gt;white&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convient si les bords de l&apos;image ont été fondus dans du &lt;b&gt;blanc&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Typical of GIF images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typique des images GIF.</translation>
     </message>
     <message>
         <source>Flatten to Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplatir sur une couleur personnalisée</translation>
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to some other color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convient si les bords de l&apos;image ont été fondus dans une autre couleur.</translation>
     </message>
     <message>
         <source>Output Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de détail</translation>
     </message>
     <message>
         <source>wp_photo_detail.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_photo_detail_fr.html</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <source>High fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande fidélité.</translation>
     </message>
     <message>
         <source>High complexity (larger file size, harder to edit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande complexité (fichier plus gros, plus difficile à modifier).</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Medium fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité moyenne.</translation>
     </message>
     <message>
         <source>Medium complexity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexité moyenne.</translation>
     </message>
     <message>
         <source>This is usually &lt;b&gt;the best option&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est en général &lt;b&gt;le meilleur choix&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Low fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible fidélité.</translation>
     </message>
     <message>
         <source>Low complexity (small file size, easier to edit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible complexité (petit fichier, plus facile à modifier).</translation>
     </message>
     <message>
         <source>Input Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de l&apos;image</translation>
     </message>
     <message>
         <source>wp_logo_aa_quality.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_logo_aa_quality_fr.html</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;sharp&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Est &lt;b&gt;nette&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;not&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;est &lt;b&gt;pas&lt;/b&gt; dégradée.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;no/few&lt;/b&gt; compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>A &lt;b&gt;peu ou pas&lt;/b&gt; d&apos;artefacts de compression ou d&apos;autre bruit.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;somewhat&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Est &lt;b&gt;un peu&lt;/b&gt; dégradée.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;some&lt;/b&gt; compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>A &lt;b&gt;quelques&lt;/b&gt; artefacts de compression ou un peu d&apos;autre bruit.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;blurry&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Est &lt;b&gt;floue&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;significantly&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Est &lt;b&gt;nettement&lt;/b&gt; dégradée.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;a lot&lt;/b&gt; of compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>A &lt;b&gt;beaucoup&lt;/b&gt; d&apos;artefacts de compression ou d&apos;autre bruit.</translation>
     </message>
     <message>
         <source>wp_logo_quality.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_logo_quality_fr.html</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de couleur</translation>
     </message>
     <message>
         <source>wp_palette_mode.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_palette_mode_fr.html</translation>
     </message>
     <message>
         <source>Two Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux couleurs</translation>
     </message>
     <message>
         <source>Use only two colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;utiliser que deux couleurs.</translation>
     </message>
     <message>
         <source>Fixed Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs fixes</translation>
     </message>
     <message>
         <source>Use only colors you specify.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;utiliser que les couleurs que vous choisissez.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Can reduce errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Peut réduire les erreurs&lt;/b&gt; dues au bruit ou au flou.</translation>
     </message>
     <message>
         <source>Flexible Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs libres</translation>
     </message>
     <message>
         <source>Use all colors necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser toutes les couleurs nécessaires.</translation>
     </message>
     <message>
         <source>&lt;b&gt;May leave errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Peut laisser des erreurs&lt;/b&gt; dues au bruit ou au flou.</translation>
     </message>
     <message>
         <source>Palette Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la palette</translation>
     </message>
     <message>
         <source>wp_fixed_palette.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_fixed_palette_fr.html</translation>
     </message>
     <message>
         <source>Palette to use for vectorizing your image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette à utiliser pour vectoriser votre image :</translation>
     </message>
     <message>
         <source>wp_adv_palette.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_palette_fr.html</translation>
     </message>
     <message>
         <source>Image Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentation de l&apos;image</translation>
     </message>
     <message>
         <source>wp_adv_segment.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_segment_fr.html</translation>
     </message>
     <message>
         <source>The segmentation is the crude partitioning of the image into pieces that are then smoothed to produce the final vector art.</source>
-        <translation type="unfinished"></translation>
+        <translation>La segmentation est le découpage grossier de l&apos;image en zones qui sont ensuite lissées pour produire le dessin vectoriel final.</translation>
     </message>
     <message>
         <source>Edit Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la segmentation</translation>
     </message>
     <message>
         <source>wp_segedit.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_segedit_fr.html</translation>
     </message>
     <message>
         <source>Path Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage des tracés</translation>
     </message>
     <message>
         <source>wp_contour_smoothing.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_contour_smoothing_fr.html</translation>
     </message>
     <message>
         <source>wp_single_save.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_single_save_fr.html</translation>
     </message>
     <message>
         <source>wp_adv_save.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_save_fr.html</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le résultat</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Tip: try Drag and Drop below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce : essayez le glisser-déposer ci-dessous.</translation>
     </message>
     <message>
         <source>Ctrl-S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-S</translation>
     </message>
     <message>
         <source>Review Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le résultat</translation>
     </message>
     <message>
         <source>wp_review.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_review_fr.html</translation>
     </message>
     <message>
         <source>Done Reviewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification terminée</translation>
     </message>
     <message>
         <source>Click here to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour continuer.</translation>
     </message>
     <message>
         <source>Skip this page next time by checking the box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez la case ci-dessous pour sauter cette page la prochaine fois.</translation>
     </message>
     <message>
         <source>Export Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation en image matricielle</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement en cours</translation>
     </message>
 </context>
 <context>
     <name>CustomFileList</name>
     <message>
         <source>Files to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers à traiter</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout retirer</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la sélection</translation>
     </message>
 </context>
 <context>
     <name>CustomHelpWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>qrc:/Resources/table_of_contents.html</source>
-        <translation type="unfinished"></translation>
+        <translation>qrc:/Resources/table_of_contents_fr.html</translation>
     </message>
     <message>
         <source>table_of_contents.html</source>
-        <translation type="unfinished"></translation>
+        <translation>table_of_contents_fr.html</translation>
     </message>
 </context>
 <context>
     <name>CustomProgressWidget</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation</translation>
     </message>
 </context>
 <context>
     <name>DirBrowseAndOpenWidget</name>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Browse folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les dossiers...</translation>
     </message>
 </context>
 <context>
     <name>ExportFormats</name>
     <message>
         <source>Adobe Illustrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Illustrator</translation>
     </message>
     <message>
         <source>Drawing Exchange Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing Exchange Format</translation>
     </message>
     <message>
         <source>Enhanced Meta Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhanced Meta Format</translation>
     </message>
     <message>
         <source>Encapsulated PostScript</source>
-        <translation type="unfinished"></translation>
+        <translation>Encapsulated PostScript</translation>
     </message>
     <message>
         <source>Portable Document Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Document Format</translation>
     </message>
     <message>
         <source>Scalable Vector Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalable Vector Graphics</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Joint Photography Experts Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Joint Photography Experts Group</translation>
     </message>
     <message>
         <source>Portable Network Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics</translation>
     </message>
     <message>
         <source>Tagged Image Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagged Image Format</translation>
     </message>
 </context>
 <context>
     <name>ExportOptionsWidget</name>
     <message>
         <source>Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;exportation</translation>
     </message>
     <message>
         <source>Shape mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode des formes :</translation>
     </message>
     <message>
         <source>Stack shapes on top of each other</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiler les formes les unes sur les autres</translation>
     </message>
     <message>
         <source>Place shapes in cut-outs in shapes below</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les formes dans des découpes des formes du dessous</translation>
     </message>
     <message>
         <source>Place shapes in cut-outs and group by color</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les formes dans des découpes et les grouper par couleur</translation>
     </message>
     <message>
         <source>Stroking mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de contour :</translation>
     </message>
     <message>
         <source>Stroke shape boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer le contour des formes</translation>
     </message>
     <message>
         <source>Do not stroke shape boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas tracer le contour des formes</translation>
     </message>
     <message>
         <source>DXF mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode DXF :</translation>
     </message>
     <message>
         <source>Lines and spline curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes et courbes splines</translation>
     </message>
     <message>
         <source>Lines only, convert splines to fewer lines (smaller file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes seulement, splines converties en moins de lignes (fichier plus petit)</translation>
     </message>
     <message>
         <source>Lines only, convert splines to more lines (larger file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes seulement, splines converties en plus de lignes (fichier plus gros)</translation>
     </message>
 </context>
 <context>
     <name>FatalErrorHandler</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
 </context>
 <context>
     <name>FileNameAndFormatWidget</name>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier :</translation>
     </message>
 </context>
 <context>
     <name>FormatButton</name>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats</translation>
     </message>
 </context>
 <context>
     <name>LanguageDialog</name>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l&apos;application</translation>
     </message>
 </context>
 <context>
     <name>LinkListWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Aucun élément dans la liste&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Forget the entries of this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier les entrées de cette liste</translation>
     </message>
 </context>
 <context>
     <name>LuMainView</name>
     <message>
         <source>Drag and drop&lt;br&gt;your image here</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez-déposez&lt;br&gt;votre image ici</translation>
     </message>
     <message>
         <source>Bitmap (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (B)</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments</translation>
     </message>
     <message>
         <source>Vector (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vecteur (V)</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracés</translation>
     </message>
     <message>
         <source>Very large images result in long processing times.  To avoid this, we highly recommend that large images be shrunk to a reasonable size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les très grandes images sont longues à traiter.  Pour l&apos;éviter, nous vous recommandons vivement de réduire les grandes images à une taille raisonnable.</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Drag and drop&lt;br&gt;your images here</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez-déposez&lt;br&gt;vos images ici</translation>
     </message>
     <message>
         <source>Undo (Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler (Z)</translation>
     </message>
     <message>
         <source>Redo (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaire (Y)</translation>
     </message>
     <message>
         <source>Revert (T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir (T)</translation>
     </message>
     <message>
         <source>Pan (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer (A)</translation>
     </message>
     <message>
         <source>Zap (D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissoudre (D)</translation>
     </message>
     <message>
         <source>Fill (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir (F)</translation>
     </message>
     <message>
         <source>Pencil (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crayon (X)</translation>
     </message>
     <message>
         <source>Color (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur (C)</translation>
     </message>
 </context>
 <context>
     <name>LuQt</name>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Recent B&amp;asic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages s&amp;imples récents</translation>
     </message>
     <message>
         <source>&amp;Saved Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages &amp;avancés enregistrés</translation>
     </message>
     <message>
         <source>Vectorization Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de vectorisation</translation>
     </message>
     <message>
         <source>%1 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 couleurs</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection automatique</translation>
     </message>
     <message>
         <source>Image Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;image</translation>
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Photographie</translation>
     </message>
     <message>
         <source>Logo with blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo avec adoucissement</translation>
     </message>
     <message>
         <source>Logo without blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo sans adoucissement</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de l&apos;image</translation>
     </message>
     <message>
         <source>Low quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité faible</translation>
     </message>
     <message>
         <source>Medium quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité moyenne</translation>
     </message>
     <message>
         <source>High quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité élevée</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de couleur</translation>
     </message>
     <message>
         <source>Fixed palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette fixe</translation>
     </message>
     <message>
         <source>Flexible palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette libre</translation>
     </message>
     <message>
         <source>Number of Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de couleurs</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence</translation>
     </message>
     <message>
         <source>Preserve transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la transparence</translation>
     </message>
     <message>
         <source>Flatten to white</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplatir sur du blanc</translation>
     </message>
     <message>
         <source>Export Folder and File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;exportation et format de fichier</translation>
     </message>
     <message>
         <source>Export Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;exportation :</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Export Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;exportation :</translation>
     </message>
     <message>
         <source>Batch Processing Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal du traitement par lots</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ouverture du fichier</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension de fichier non reconnue.  Impossible d&apos;ouvrir le fichier :</translation>
     </message>
     <message>
         <source>Return to Start of Wizard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au début de l&apos;assistant ?</translation>
     </message>
     <message>
         <source>Images may only be added on the start page.
 
 Would you like to return to the start page and add these images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images ne peuvent être ajoutées que sur la page de départ.
+
+Voulez-vous revenir à la page de départ et ajouter ces images ?</translation>
     </message>
     <message>
         <source>Failed To Open File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ouverture des fichiers</translation>
     </message>
     <message>
         <source>File extension(s) not recognized.  Failed to open (some) file(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension de fichier non reconnue.  Impossible d&apos;ouvrir un ou plusieurs fichiers.</translation>
     </message>
     <message>
         <source>&lt;p&gt;The purpose of this page is to let you manually correct segmentation mistakes made by Lumetra. </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Cette page vous permet de corriger à la main les erreurs de segmentation commises par Lumetra. </translation>
     </message>
     <message>
         <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;,the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Pour voir où sont les erreurs, passez du &lt;i&gt;bitmap&lt;/i&gt; d&apos;origine aux &lt;i&gt;segments&lt;/i&gt; et au résultat &lt;i&gt;vecteur&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sometimes the finer details are not recovered automatically and you get a &lt;b&gt;pinching&lt;/b&gt; effect in the result. You need to edit the pixels so that the region you are interested in has a clear path.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Parfois les détails fins ne sont pas retrouvés automatiquement et le résultat présente un effet de &lt;b&gt;pincement&lt;/b&gt;. Retouchez alors les pixels pour que la zone qui vous intéresse ait un passage dégagé.</translation>
     </message>
     <message>
         <source>Sometimes there are remnants of anti-aliasing left in the segmentation. </source>
-        <translation type="unfinished"></translation>
+        <translation>La segmentation garde parfois des restes de bords adoucis. </translation>
     </message>
     <message>
         <source>The &lt;i&gt;Zap&lt;/i&gt; tool helps you here by &lt;b&gt;splitting a segment&lt;/b&gt; into pieces and merging these with the neighboring segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil &lt;i&gt;Dissoudre&lt;/i&gt; vous aide alors en &lt;b&gt;divisant un segment&lt;/b&gt; en morceaux qu&apos;il fusionne avec les segments voisins.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Try it out!&lt;/b&gt; You can always &lt;i&gt;undo/reset&lt;/i&gt; your edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Essayez !&lt;/b&gt; Vous pouvez toujours &lt;i&gt;annuler ou rétablir&lt;/i&gt; vos retouches.</translation>
     </message>
     <message>
         <source>Overwrite Existing File(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser les fichiers existants ?</translation>
     </message>
     <message>
         <source>Some file(s) already exist. How would you like to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains fichiers existent déjà. Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Will Flatten Image</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image sera aplatie</translation>
     </message>
     <message>
         <source>Your result may contain transparency but your selected export format does not support transparency.
 
 Please choose PNG for transparent bitmap output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat peut contenir de la transparence mais le format d&apos;exportation choisi ne la prend pas en charge.
+
+Choisissez PNG pour exporter une image matricielle transparente.</translation>
     </message>
     <message>
         <source>Cannot Open Image While Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir une image pendant un traitement</translation>
     </message>
     <message>
         <source>You are current processing another image.
 
 If you wish to load a new image, please cancel the current job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre image est en cours de traitement.
+
+Pour charger une nouvelle image, annulez d&apos;abord le traitement en cours.</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des images</translation>
     </message>
     <message>
         <source>Find Target Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de destination</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Made by Lumetra (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisé par Lumetra (%1).</translation>
     </message>
     <message>
         <source>This program uses these libraries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme utilise les bibliothèques suivantes :</translation>
     </message>
     <message>
         <source>ImageMagick, for reading images</source>
-        <translation type="unfinished"></translation>
+        <translation>ImageMagick, pour la lecture des images</translation>
     </message>
     <message>
         <source>LAPACK with BLAS, for linear algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>LAPACK avec BLAS, pour l&apos;algèbre linéaire</translation>
     </message>
     <message>
         <source>ANN, for nearest-neighbour searches</source>
-        <translation type="unfinished"></translation>
+        <translation>ANN, pour la recherche des plus proches voisins</translation>
     </message>
     <message>
         <source>Reset Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réinitialiser</translation>
     </message>
     <message>
         <source>Are you sure that you would like to reset all settings, saved configurations and most-recently-used lists to their factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment remettre tous les réglages, les réglages enregistrés et les listes d&apos;éléments récents à leur état d&apos;origine ?</translation>
     </message>
     <message>
         <source>&amp;Improve Result</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Améliorer le résultat</translation>
     </message>
     <message>
         <source>Skip this page next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauter cette page la prochaine fois</translation>
     </message>
     <message>
         <source>You can always get back to it from the Export Result page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez toujours y revenir depuis la page Exporter le résultat</translation>
     </message>
     <message>
         <source>Recent &amp;Images</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Images récentes</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Check for updates to the software</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une version plus récente du programme</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;options</translation>
     </message>
     <message>
         <source>About Lumetra Ardwen</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Lumetra Ardwen</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les réglages par défaut</translation>
     </message>
     <message>
         <source>Recent &amp;Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossiers récents</translation>
     </message>
     <message>
         <source>No image on
 clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image dans
+le presse-papiers</translation>
     </message>
     <message>
         <source>Image too large
 to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Image trop grande
+pour l&apos;affichage</translation>
     </message>
     <message>
         <source>%1x%2 (%3 megapixel)  </source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 (%3 mégapixels)  </translation>
     </message>
     <message>
         <source>Advanced  </source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé  </translation>
     </message>
     <message>
         <source>Basic: </source>
-        <translation type="unfinished"></translation>
+        <translation>Simple : </translation>
     </message>
     <message>
         <source>  &amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Réinitialiser</translation>
     </message>
     <message>
         <source>Sta&amp;rt Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de &amp;départ</translation>
     </message>
     <message>
         <source>  &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Précédent</translation>
     </message>
     <message>
         <source>  Re&amp;vert</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ré&amp;tablir</translation>
     </message>
     <message>
         <source>  &amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Annuler</translation>
     </message>
     <message>
         <source> Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation> Annulation</translation>
     </message>
     <message>
         <source>  &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Suivant</translation>
     </message>
     <message>
         <source> &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Mettre à jour</translation>
     </message>
     <message>
         <source>Processing image %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement de l&apos;image %1 sur %2...</translation>
     </message>
 </context>
 <context>
     <name>MainModel</name>
     <message>
         <source>No Files To Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier à traiter</translation>
     </message>
     <message>
         <source>There are no items in the list of files to process.  Please add files and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des fichiers à traiter est vide.  Ajoutez des fichiers puis réessayez.</translation>
     </message>
     <message>
         <source>Starting batch processing of %1 images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du traitement par lots de %1 images...</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>Export directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;exportation :</translation>
     </message>
     <message>
         <source>Bitmap Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image :</translation>
     </message>
     <message>
         <source>Bitmap Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de l&apos;image :</translation>
     </message>
     <message>
         <source>Vector Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier vectoriel :</translation>
     </message>
     <message>
         <source>Would Overwrite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraserait un fichier existant :</translation>
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>Some files would be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains fichiers seraient écrasés.</translation>
     </message>
     <message>
         <source>Asking the user what to do...</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande à l&apos;utilisateur de la marche à suivre...</translation>
     </message>
     <message>
         <source>The user has decided to overwrite any existing files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur a choisi d&apos;écraser les fichiers existants.</translation>
     </message>
     <message>
         <source>The user has decided to skip any files that would overwrite exising files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur a choisi de sauter les images dont le résultat écraserait un fichier existant.</translation>
     </message>
     <message>
         <source>No Files To Process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier à traiter.</translation>
     </message>
     <message>
         <source>None of the selected files can be processed.
 
 Please allow overwriting, change the export directory, or add additional files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun des fichiers sélectionnés ne peut être traité.
+
+Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou bien ajoutez d&apos;autres fichiers.</translation>
     </message>
     <message>
         <source>Using the following settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages utilisés :</translation>
     </message>
     <message>
         <source>Saved Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages avancés enregistrés</translation>
     </message>
     <message>
         <source>Image Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;image :</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de l&apos;image :</translation>
     </message>
     <message>
         <source>Palette Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de couleur :</translation>
     </message>
     <message>
         <source>Number of Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de couleurs :</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection automatique</translation>
     </message>
     <message>
         <source>Transparency Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence :</translation>
     </message>
     <message>
         <source>Starting to process images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du traitement des images...</translation>
     </message>
     <message>
         <source>Converting &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de « %1 » en « %2 »</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>Elapsed time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale</translation>
     </message>
     <message>
         <source>Done processing images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des images terminé.</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier introuvable</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>dossier introuvable</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>accès refusé</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>nom trop long</translation>
     </message>
     <message>
         <source>too many symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>trop de liens symboliques</translation>
     </message>
     <message>
         <source>empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier vide</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>trop grand</translation>
     </message>
     <message>
         <source>too large for memory</source>
-        <translation type="unfinished"></translation>
+        <translation>trop grand pour la mémoire</translation>
     </message>
     <message>
         <source>not a supported picture format</source>
-        <translation type="unfinished"></translation>
+        <translation>format d&apos;image non pris en charge</translation>
     </message>
     <message>
         <source>truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>tronqué</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>endommagé</translation>
     </message>
     <message>
         <source>no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun pixel</translation>
     </message>
     <message>
         <source>Failed to open the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier :</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ouverture du fichier</translation>
     </message>
     <message>
         <source>[From clipboard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Depuis le presse-papiers]</translation>
     </message>
     <message>
         <source>Your image is %1x%2 pixels. This is too large to be processed (due to available memory). Shrink the image to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre image fait %1x%2 pixels. Elle est trop grande pour être traitée (mémoire disponible insuffisante). Réduire l&apos;image à :</translation>
     </message>
     <message>
         <source>Your image is %1x%2 pixels. Large images can take a long time to process. Shrink the image to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre image fait %1x%2 pixels. Les grandes images peuvent être longues à traiter. Réduire l&apos;image à :</translation>
     </message>
     <message>
         <source>Leave unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser telle quelle</translation>
     </message>
     <message>
         <source>%1x%2 (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 (recommandée)</translation>
     </message>
     <message>
         <source>Failed To Shrink Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la réduction de l&apos;image</translation>
     </message>
     <message>
         <source>The image could not be shrunk; it keeps its size of %1x%2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être réduite ; elle garde sa taille de %1x%2 pixels.</translation>
     </message>
     <message>
         <source>Default Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages avancés par défaut</translation>
     </message>
     <message>
         <source>Change Settings Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer les réglages</translation>
     </message>
     <message>
         <source>Setting name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom des réglages :</translation>
     </message>
     <message>
         <source>Overwrite Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser les réglages</translation>
     </message>
     <message>
         <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous écraser les réglages « %1 » existants ?</translation>
     </message>
     <message>
         <source>Delete Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les réglages ?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
     </message>
     <message>
         <source>Failed To Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement du fichier</translation>
     </message>
     <message>
         <source>The result was not saved, because the file is the loaded image itself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat n&apos;a pas été enregistré, car le fichier est l&apos;image chargée elle-même :</translation>
     </message>
     <message>
         <source>The image was not exported, because the file is the loaded image itself:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas été exportée, car le fichier est l&apos;image chargée elle-même :</translation>
     </message>
     <message>
         <source>Cannot Save Vector Image While Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image vectorielle pendant un traitement</translation>
     </message>
     <message>
         <source>There is an active processing job.
 
 If you wish to save a result, please cancel the current job first, or allow it to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un traitement est en cours.
+
+Pour enregistrer un résultat, annulez d&apos;abord le traitement en cours, ou attendez qu&apos;il se termine.</translation>
     </message>
     <message>
         <source>Cannot Save Vector Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image vectorielle</translation>
     </message>
     <message>
         <source>No Vectorized result is currently available.
 
 If you wish to save a result, please complete a vectorization by following the vectorization wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat vectorisé n&apos;est disponible pour l&apos;instant.
+
+Pour enregistrer un résultat, effectuez d&apos;abord une vectorisation en suivant l&apos;assistant.</translation>
     </message>
     <message>
         <source>Save Result As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le résultat sous</translation>
     </message>
     <message>
         <source>Could not open file for writing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier en écriture :</translation>
     </message>
     <message>
         <source>Could not save the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier :</translation>
     </message>
     <message>
         <source>Could not write the image file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier image :</translation>
     </message>
     <message>
         <source>These files were not saved either:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas non plus été enregistrés :</translation>
     </message>
     <message>
         <source>Overwrite Palette Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser les modifications de la palette ?</translation>
     </message>
     <message>
         <source>You have made changes to the palette. Are you sure you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez modifié la palette. Voulez-vous vraiment écraser vos modifications ?</translation>
     </message>
     <message>
         <source>Overwrite Segmentation Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser les retouches de la segmentation ?</translation>
     </message>
     <message>
         <source>You have made changes to the segmentation. Are you sure you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez retouché la segmentation. Voulez-vous vraiment écraser vos retouches ?</translation>
     </message>
     <message>
         <source>Classifying Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification de l&apos;image</translation>
     </message>
     <message>
         <source>Analyzing Image Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des couleurs de l&apos;image</translation>
     </message>
     <message>
         <source>Segmenting Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentation de l&apos;image</translation>
     </message>
     <message>
         <source>Smoothing Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage du résultat</translation>
     </message>
     <message>
         <source>Reducing Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction des nœuds</translation>
     </message>
     <message>
         <source>Loading Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l&apos;image</translation>
     </message>
     <message>
         <source>Saving </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement en </translation>
     </message>
     <message>
         <source>Exporting </source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation en </translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>INCONNU</translation>
     </message>
     <message>
         <source>Unspecified error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur non précisée.</translation>
     </message>
     <message>
         <source>The image could not be classified.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être classée.</translation>
     </message>
     <message>
         <source>The image colors could not be analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couleurs de l&apos;image n&apos;ont pas pu être analysées.</translation>
     </message>
     <message>
         <source>The image could not be segmented.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être segmentée.</translation>
     </message>
     <message>
         <source>The result could not be smoothed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat n&apos;a pas pu être lissé.</translation>
     </message>
     <message>
         <source>The curves could not be fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les courbes n&apos;ont pas pu être ajustées.</translation>
     </message>
     <message>
         <source>The task could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche n&apos;a pas pu être terminée.</translation>
     </message>
     <message>
         <source>The output file could not be opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sortie n&apos;a pas pu être ouvert en écriture.</translation>
     </message>
     <message>
         <source>The engine stopped with an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur s&apos;est arrêté sur une erreur.</translation>
     </message>
     <message>
         <source>Task Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la tâche</translation>
     </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Aucun élément dans la liste&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
 </context>
 <context>
     <name>MostRecentFilesWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Aucun élément dans la liste&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
     <message>
         <source>Forget the recently used images</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier les images récentes</translation>
     </message>
 </context>
 <context>
     <name>NoMemory</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>Lumetra Ardwen has run out of memory and will now close.
 
 You can either close other programs to try to free up more memory, or shrink your image before processing it to require less memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra Ardwen manque de mémoire et va maintenant se fermer.
+
+Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoire, ou réduire votre image avant de la traiter afin qu&apos;elle demande moins de mémoire.</translation>
     </message>
 </context>
 <context>
     <name>QuickSaveWidget</name>
     <message>
         <source>&amp;Quick Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement &amp;rapide</translation>
     </message>
     <message>
         <source>Bro&amp;wse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parc&amp;ourir</translation>
     </message>
     <message>
         <source>(Result saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Résultat enregistré)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide.</translation>
     </message>
     <message>
         <source>Filename is empty.  Please enter a valid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de fichier est vide.  Saisissez un nom de fichier valide.</translation>
     </message>
     <message>
         <source>Directory Does Not Exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Directory does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Create directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le dossier ?</translation>
     </message>
     <message>
         <source>Directory Not Created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier non créé.</translation>
     </message>
     <message>
         <source>Could not create the directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier :</translation>
     </message>
     <message>
         <source>Cannot Overwrite Source File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écraser le fichier source.</translation>
     </message>
     <message>
         <source>Export filename is the same as the source filename.  Please enter a different filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier d&apos;exportation est celui du fichier source.  Saisissez un autre nom de fichier.</translation>
     </message>
     <message>
         <source>This file already exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier existe déjà :</translation>
     </message>
     <message>
         <source>These files already exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers existent déjà :</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser ?</translation>
     </message>
     <message>
         <source>Overwrite Existing Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser les fichiers existants ?</translation>
     </message>
 </context>
 <context>
     <name>SettingsLineItemListWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Aucun élément dans la liste&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
     <name>SettingsLineItemWidget</name>
     <message>
         <source>Apply these settings and run all steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer ces réglages et exécuter toutes les étapes</translation>
     </message>
     <message>
         <source>Apply these settings and continue step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer ces réglages et continuer étape par étape</translation>
     </message>
     <message>
         <source>Rename these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer ces réglages</translation>
     </message>
     <message>
         <source>Delete these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ces réglages</translation>
     </message>
 </context>
 <context>
     <name>VectorizationSettings</name>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Photographie</translation>
     </message>
     <message>
         <source>Anti-aliased logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo avec adoucissement</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo sans adoucissement</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevée</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Two colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux couleurs</translation>
     </message>
     <message>
         <source>Fixed colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs fixes</translation>
     </message>
     <message>
         <source>%1 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 couleurs</translation>
     </message>
     <message>
         <source>Flexible colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs libres</translation>
     </message>
 </context>
 <context>
     <name>WizardButton</name>
     <message>
         <source>&lt;b&gt;Recommended&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Recommandé&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Selected&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sélectionné&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>WizardPage</name>
     <message>
         <source>Page Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la page</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Please select the best option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;option la plus adaptée :</translation>
     </message>
 </context>
 </TS>

@@ -5,1663 +5,1679 @@
     <name>BatchModel</name>
     <message>
         <source>Failed To Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere i file</translation>
     </message>
     <message>
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni o tutti i file selezionati erano già stati aggiunti e sono stati ignorati.</translation>
     </message>
 </context>
 <context>
     <name>ContentManager</name>
     <message>
         <source>Shortcut: </source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia: </translation>
     </message>
     <message>
         <source>Load Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica immagine</translation>
     </message>
     <message>
         <source>wp_load_image.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_load_image_it.html</translation>
     </message>
     <message>
         <source>Browse for Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia per un&apos;immagine</translation>
     </message>
     <message>
         <source>Tip: try the recently used files and directories listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: provate i file e le cartelle usati di recente elencati qui sotto.</translation>
     </message>
     <message>
         <source>Ctrl-O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-O</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla dagli appunti</translation>
     </message>
     <message>
         <source>Image currently on clipboard shown to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine presente negli appunti è mostrata a sinistra.</translation>
     </message>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione in serie</translation>
     </message>
     <message>
         <source>Process images in batch with the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elabora immagini in serie con le stesse impostazioni.</translation>
     </message>
     <message>
         <source>wp_load_batch.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_load_batch_it.html</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi immagini</translation>
     </message>
     <message>
         <source>Tip: select more than one file at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: selezionate più file alla volta.</translation>
     </message>
     <message>
         <source>Batch Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni della serie</translation>
     </message>
     <message>
         <source>wp_batch_settings.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_batch_settings_it.html</translation>
     </message>
     <message>
         <source>Batch Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo della serie</translation>
     </message>
     <message>
         <source>wp_batch_summary.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_batch_summary_it.html</translation>
     </message>
     <message>
         <source>Show Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra cartella di esportazione</translation>
     </message>
     <message>
         <source>View export folder in the Windows Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la cartella di esportazione nel gestore di file.</translation>
     </message>
     <message>
         <source>Wizard Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità della procedura</translation>
     </message>
     <message>
         <source>wp_wizard_mode.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_wizard_mode_it.html</translation>
     </message>
     <message>
         <source>Fully Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Completamente automatico</translation>
     </message>
     <message>
         <source>Single-click vectorization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vettorizzazione con un solo clic.</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Simple multiple choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplici domande a scelta multipla.</translation>
     </message>
     <message>
         <source>Very similar to the web tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto simile allo strumento web.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzata</translation>
     </message>
     <message>
         <source>Fine-tuned control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo preciso.</translation>
     </message>
     <message>
         <source>More complicated choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelte più complesse.</translation>
     </message>
     <message>
         <source>Image Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di immagine</translation>
     </message>
     <message>
         <source>wp_image_type.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_image_type_it.html</translation>
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografia</translation>
     </message>
     <message>
         <source>Was captured using a &lt;b&gt;camera&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scattata con una &lt;b&gt;fotocamera&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Logo &lt;u&gt;with&lt;/u&gt; Blended Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo &lt;u&gt;con&lt;/u&gt; bordi sfumati</translation>
     </message>
     <message>
         <source>&lt;b&gt;Anti-aliased&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Con anti-aliasing&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Most common category.</source>
-        <translation type="unfinished"></translation>
+        <translation>La categoria più comune.</translation>
     </message>
     <message>
         <source>Logo &lt;u&gt;without&lt;/u&gt; Blended Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo &lt;u&gt;senza&lt;/u&gt; bordi sfumati</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not&lt;/b&gt; anti-aliased.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Senza&lt;/b&gt; anti-aliasing.</translation>
     </message>
     <message>
         <source>Zoom in on edge to inspect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandite un bordo per controllare.</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparenza</translation>
     </message>
     <message>
         <source>wp_transparency.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_transparency_it.html</translation>
     </message>
     <message>
         <source>Sometimes the borders of transparent regions are anti-aliased to a color, instead of to transparent.  It is then necessary to flatten the image to get good results.&lt;br&gt; &lt;b&gt;If a white outline shows up when hovering over &apos;Flatten to Custom Color&apos;, then the image should be flattened to white&lt;/b&gt;.  </source>
-        <translation type="unfinished"></translation>
+        <translation>A volte i bordi delle aree trasparenti sono sfumati su un colore, anziché sulla trasparenza.  In quel caso occorre appiattire l&apos;immagine per ottenere buoni risultati.&lt;br&gt; &lt;b&gt;Se compare un contorno bianco quando il puntatore resta su «Appiattisci su un colore personalizzato», l&apos;immagine va appiattita su bianco&lt;/b&gt;.  </translation>
     </message>
     <message>
         <source>Leave Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia trasparente</translation>
     </message>
     <message>
         <source>Suitable if image is anti-aliased to transparent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatto se l&apos;immagine è sfumata sulla trasparenza.</translation>
     </message>
     <message>
         <source>Typical of PNG images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipico delle immagini PNG.</translation>
     </message>
     <message>
         <source>Flatten to White</source>
-        <translation type="unfinished"></translation>
+        <translation>Appiattisci su bianco</translation>
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to &lt;b&gt;white&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatto se l&apos;immagine è stata sfumata sul &lt;b&gt;bianco&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Typical of GIF images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipico delle immagini GIF.</translation>
     </message>
     <message>
         <source>Flatten to Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Appiattisci su un colore personalizzato</translation>
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to some other color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatto se l&apos;immagine è stata sfumata su un altro colore.</translation>
     </message>
     <message>
         <source>Output Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di dettaglio</translation>
     </message>
     <message>
         <source>wp_photo_detail.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_photo_detail_it.html</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>High fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta fedeltà.</translation>
     </message>
     <message>
         <source>High complexity (larger file size, harder to edit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta complessità (file più grande, più difficile da modificare).</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Medium fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media fedeltà.</translation>
     </message>
     <message>
         <source>Medium complexity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media complessità.</translation>
     </message>
     <message>
         <source>This is usually &lt;b&gt;the best option&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di solito è &lt;b&gt;la scelta migliore&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>Low fidelity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa fedeltà.</translation>
     </message>
     <message>
         <source>Low complexity (small file size, easier to edit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa complessità (file piccolo, più facile da modificare).</translation>
     </message>
     <message>
         <source>Input Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità dell&apos;immagine</translation>
     </message>
     <message>
         <source>wp_logo_aa_quality.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_logo_aa_quality_it.html</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;sharp&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>È &lt;b&gt;nitida&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;not&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Non&lt;/b&gt; è degradata.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;no/few&lt;/b&gt; compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha &lt;b&gt;pochi o nessun&lt;/b&gt; artefatto di compressione o altro disturbo.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;somewhat&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>È &lt;b&gt;un po&apos;&lt;/b&gt; degradata.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;some&lt;/b&gt; compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha &lt;b&gt;alcuni&lt;/b&gt; artefatti di compressione o altri disturbi.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;blurry&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>È &lt;b&gt;sfocata&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Is &lt;b&gt;significantly&lt;/b&gt; degraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>È &lt;b&gt;molto&lt;/b&gt; degradata.</translation>
     </message>
     <message>
         <source>Has &lt;b&gt;a lot&lt;/b&gt; of compression artifacts or other noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha &lt;b&gt;molti&lt;/b&gt; artefatti di compressione o altri disturbi.</translation>
     </message>
     <message>
         <source>wp_logo_quality.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_logo_quality_it.html</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>wp_palette_mode.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_palette_mode_it.html</translation>
     </message>
     <message>
         <source>Two Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Due colori</translation>
     </message>
     <message>
         <source>Use only two colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa solo due colori.</translation>
     </message>
     <message>
         <source>Fixed Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori fissi</translation>
     </message>
     <message>
         <source>Use only colors you specify.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa solo i colori che scegliete voi.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Can reduce errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Può ridurre gli errori&lt;/b&gt; dovuti a disturbi o sfocature.</translation>
     </message>
     <message>
         <source>Flexible Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori flessibili</translation>
     </message>
     <message>
         <source>Use all colors necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa tutti i colori necessari.</translation>
     </message>
     <message>
         <source>&lt;b&gt;May leave errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Può lasciare errori&lt;/b&gt; dovuti a disturbi o sfocature.</translation>
     </message>
     <message>
         <source>Palette Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelta della tavolozza</translation>
     </message>
     <message>
         <source>wp_fixed_palette.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_fixed_palette_it.html</translation>
     </message>
     <message>
         <source>Palette to use for vectorizing your image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza da usare per vettorizzare l&apos;immagine:</translation>
     </message>
     <message>
         <source>wp_adv_palette.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_palette_it.html</translation>
     </message>
     <message>
         <source>Image Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentazione dell&apos;immagine</translation>
     </message>
     <message>
         <source>wp_adv_segment.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_segment_it.html</translation>
     </message>
     <message>
         <source>The segmentation is the crude partitioning of the image into pieces that are then smoothed to produce the final vector art.</source>
-        <translation type="unfinished"></translation>
+        <translation>La segmentazione è la suddivisione approssimativa dell&apos;immagine in aree che vengono poi levigate per produrre la grafica vettoriale finale.</translation>
     </message>
     <message>
         <source>Edit Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica segmentazione</translation>
     </message>
     <message>
         <source>wp_segedit.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_segedit_it.html</translation>
     </message>
     <message>
         <source>Path Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Levigatura dei tracciati</translation>
     </message>
     <message>
         <source>wp_contour_smoothing.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_contour_smoothing_it.html</translation>
     </message>
     <message>
         <source>wp_single_save.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_single_save_it.html</translation>
     </message>
     <message>
         <source>wp_adv_save.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_adv_save_it.html</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta risultato</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Tip: try Drag and Drop below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: provate Trascina e rilascia qui sotto.</translation>
     </message>
     <message>
         <source>Ctrl-S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-S</translation>
     </message>
     <message>
         <source>Review Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del risultato</translation>
     </message>
     <message>
         <source>wp_review.html</source>
-        <translation type="unfinished"></translation>
+        <translation>wp_review_it.html</translation>
     </message>
     <message>
         <source>Done Reviewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica completata</translation>
     </message>
     <message>
         <source>Click here to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fate clic qui per proseguire.</translation>
     </message>
     <message>
         <source>Skip this page next time by checking the box below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionate la casella qui sotto per saltare questa pagina la prossima volta.</translation>
     </message>
     <message>
         <source>Export Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione bitmap</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione in corso</translation>
     </message>
 </context>
 <context>
     <name>CustomFileList</name>
     <message>
         <source>Files to process</source>
-        <translation type="unfinished"></translation>
+        <translation>File da elaborare</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi selezionati</translation>
     </message>
 </context>
 <context>
     <name>CustomHelpWidget</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>qrc:/Resources/table_of_contents.html</source>
-        <translation type="unfinished"></translation>
+        <translation>qrc:/Resources/table_of_contents_it.html</translation>
     </message>
     <message>
         <source>table_of_contents.html</source>
-        <translation type="unfinished"></translation>
+        <translation>table_of_contents_it.html</translation>
     </message>
 </context>
 <context>
     <name>CustomProgressWidget</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento in corso</translation>
     </message>
 </context>
 <context>
     <name>DirBrowseAndOpenWidget</name>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>Browse folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia cartelle...</translation>
     </message>
 </context>
 <context>
     <name>ExportFormats</name>
     <message>
         <source>Adobe Illustrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Illustrator</translation>
     </message>
     <message>
         <source>Drawing Exchange Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing Exchange Format</translation>
     </message>
     <message>
         <source>Enhanced Meta Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhanced Meta Format</translation>
     </message>
     <message>
         <source>Encapsulated PostScript</source>
-        <translation type="unfinished"></translation>
+        <translation>Encapsulated PostScript</translation>
     </message>
     <message>
         <source>Portable Document Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Document Format</translation>
     </message>
     <message>
         <source>Scalable Vector Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalable Vector Graphics</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Joint Photography Experts Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Joint Photography Experts Group</translation>
     </message>
     <message>
         <source>Portable Network Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics</translation>
     </message>
     <message>
         <source>Tagged Image Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagged Image Format</translation>
     </message>
 </context>
 <context>
     <name>ExportOptionsWidget</name>
     <message>
         <source>Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di esportazione</translation>
     </message>
     <message>
         <source>Shape mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità forme:</translation>
     </message>
     <message>
         <source>Stack shapes on top of each other</source>
-        <translation type="unfinished"></translation>
+        <translation>Impila le forme l&apos;una sull&apos;altra</translation>
     </message>
     <message>
         <source>Place shapes in cut-outs in shapes below</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci le forme in ritagli delle forme sottostanti</translation>
     </message>
     <message>
         <source>Place shapes in cut-outs and group by color</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci le forme in ritagli e raggruppale per colore</translation>
     </message>
     <message>
         <source>Stroking mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità contorno:</translation>
     </message>
     <message>
         <source>Stroke shape boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia i contorni delle forme</translation>
     </message>
     <message>
         <source>Do not stroke shape boundaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tracciare i contorni delle forme</translation>
     </message>
     <message>
         <source>DXF mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità DXF:</translation>
     </message>
     <message>
         <source>Lines and spline curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Linee e curve spline</translation>
     </message>
     <message>
         <source>Lines only, convert splines to fewer lines (smaller file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo linee, converti le spline in meno linee (file più piccolo)</translation>
     </message>
     <message>
         <source>Lines only, convert splines to more lines (larger file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo linee, converti le spline in più linee (file più grande)</translation>
     </message>
 </context>
 <context>
     <name>FatalErrorHandler</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria esaurita</translation>
     </message>
 </context>
 <context>
     <name>FileNameAndFormatWidget</name>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file:</translation>
     </message>
 </context>
 <context>
     <name>FormatButton</name>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati</translation>
     </message>
 </context>
 <context>
     <name>LanguageDialog</name>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua del programma</translation>
     </message>
 </context>
 <context>
     <name>LinkListWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Nessun elemento nell&apos;elenco&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota elenco</translation>
     </message>
     <message>
         <source>Forget the entries of this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimentica le voci di questo elenco</translation>
     </message>
 </context>
 <context>
     <name>LuMainView</name>
     <message>
         <source>Drag and drop&lt;br&gt;your image here</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinate qui&lt;br&gt;la vostra immagine</translation>
     </message>
     <message>
         <source>Bitmap (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (B)</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenti</translation>
     </message>
     <message>
         <source>Vector (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vettoriale (V)</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracciati</translation>
     </message>
     <message>
         <source>Very large images result in long processing times.  To avoid this, we highly recommend that large images be shrunk to a reasonable size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini molto grandi richiedono lunghi tempi di elaborazione.  Per evitarlo, consigliamo vivamente di ridurre le immagini grandi a una dimensione ragionevole.</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccola</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Drag and drop&lt;br&gt;your images here</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinate qui&lt;br&gt;le vostre immagini</translation>
     </message>
     <message>
         <source>Undo (Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla (Z)</translation>
     </message>
     <message>
         <source>Redo (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti (Y)</translation>
     </message>
     <message>
         <source>Revert (T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina (T)</translation>
     </message>
     <message>
         <source>Pan (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta (A)</translation>
     </message>
     <message>
         <source>Zap (D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvi (D)</translation>
     </message>
     <message>
         <source>Fill (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi (F)</translation>
     </message>
     <message>
         <source>Pencil (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matita (X)</translation>
     </message>
     <message>
         <source>Color (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore (C)</translation>
     </message>
 </context>
 <context>
     <name>LuQt</name>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Lumetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Recent B&amp;asic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di &amp;base recenti</translation>
     </message>
     <message>
         <source>&amp;Saved Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate &amp;salvate</translation>
     </message>
     <message>
         <source>Vectorization Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di vettorizzazione</translation>
     </message>
     <message>
         <source>%1 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 colori</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico</translation>
     </message>
     <message>
         <source>Image Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di immagine</translation>
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografia</translation>
     </message>
     <message>
         <source>Logo with blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo con sfumatura</translation>
     </message>
     <message>
         <source>Logo without blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo senza sfumatura</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità dell&apos;immagine</translation>
     </message>
     <message>
         <source>Low quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità bassa</translation>
     </message>
     <message>
         <source>Medium quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità media</translation>
     </message>
     <message>
         <source>High quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità alta</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>Fixed palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza fissa</translation>
     </message>
     <message>
         <source>Flexible palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza flessibile</translation>
     </message>
     <message>
         <source>Number of Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di colori</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparenza</translation>
     </message>
     <message>
         <source>Preserve transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva la trasparenza</translation>
     </message>
     <message>
         <source>Flatten to white</source>
-        <translation type="unfinished"></translation>
+        <translation>Appiattisci su bianco</translation>
     </message>
     <message>
         <source>Export Folder and File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di esportazione e formato del file</translation>
     </message>
     <message>
         <source>Export Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di esportazione:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>Export Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di esportazione:</translation>
     </message>
     <message>
         <source>Batch Processing Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro dell&apos;elaborazione in serie</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione del file non riconosciuta.  Impossibile aprire il file:</translation>
     </message>
     <message>
         <source>Return to Start of Wizard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornare all&apos;inizio della procedura?</translation>
     </message>
     <message>
         <source>Images may only be added on the start page.
 
 Would you like to return to the start page and add these images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini possono essere aggiunte solo nella pagina iniziale.
+
+Volete tornare alla pagina iniziale e aggiungere queste immagini?</translation>
     </message>
     <message>
         <source>Failed To Open File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire i file</translation>
     </message>
     <message>
         <source>File extension(s) not recognized.  Failed to open (some) file(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione dei file non riconosciuta.  Impossibile aprire alcuni file.</translation>
     </message>
     <message>
         <source>&lt;p&gt;The purpose of this page is to let you manually correct segmentation mistakes made by Lumetra. </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Questa pagina vi permette di correggere a mano gli errori di segmentazione commessi da Lumetra. </translation>
     </message>
     <message>
         <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;,the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Alternate la &lt;i&gt;bitmap&lt;/i&gt; originale, i &lt;i&gt;segmenti&lt;/i&gt; e il risultato &lt;i&gt;vettoriale&lt;/i&gt; per vedere dove ci sono errori.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sometimes the finer details are not recovered automatically and you get a &lt;b&gt;pinching&lt;/b&gt; effect in the result. You need to edit the pixels so that the region you are interested in has a clear path.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;A volte i dettagli più fini non vengono recuperati automaticamente e nel risultato compare un effetto di &lt;b&gt;strozzatura&lt;/b&gt;. Occorre ritoccare i pixel perché l&apos;area che vi interessa abbia un passaggio libero.</translation>
     </message>
     <message>
         <source>Sometimes there are remnants of anti-aliasing left in the segmentation. </source>
-        <translation type="unfinished"></translation>
+        <translation>A volte nella segmentazione restano residui di bordi sfumati. </translation>
     </message>
     <message>
         <source>The &lt;i&gt;Zap&lt;/i&gt; tool helps you here by &lt;b&gt;splitting a segment&lt;/b&gt; into pieces and merging these with the neighboring segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento &lt;i&gt;Dissolvi&lt;/i&gt; vi aiuta &lt;b&gt;dividendo un segmento&lt;/b&gt; in pezzi e unendoli ai segmenti vicini.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Try it out!&lt;/b&gt; You can always &lt;i&gt;undo/reset&lt;/i&gt; your edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Provate!&lt;/b&gt; Potete sempre &lt;i&gt;annullare o ripristinare&lt;/i&gt; i vostri ritocchi.</translation>
     </message>
     <message>
         <source>Overwrite Existing File(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere i file esistenti?</translation>
     </message>
     <message>
         <source>Some file(s) already exist. How would you like to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni file esistono già. Come volete procedere?</translation>
     </message>
     <message>
         <source>Will Flatten Image</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine verrà appiattita</translation>
     </message>
     <message>
         <source>Your result may contain transparency but your selected export format does not support transparency.
 
 Please choose PNG for transparent bitmap output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il risultato potrebbe contenere trasparenza ma il formato di esportazione scelto non la supporta.
+
+Scegliete PNG per una bitmap con trasparenza.</translation>
     </message>
     <message>
         <source>Cannot Open Image While Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire un&apos;immagine durante l&apos;elaborazione</translation>
     </message>
     <message>
         <source>You are current processing another image.
 
 If you wish to load a new image, please cancel the current job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso l&apos;elaborazione di un&apos;altra immagine.
+
+Per caricare una nuova immagine, annullate prima il lavoro in corso.</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri immagine</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi immagini</translation>
     </message>
     <message>
         <source>Find Target Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di destinazione</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Made by Lumetra (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizzato da Lumetra (%1).</translation>
     </message>
     <message>
         <source>This program uses these libraries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo programma usa le seguenti librerie:</translation>
     </message>
     <message>
         <source>ImageMagick, for reading images</source>
-        <translation type="unfinished"></translation>
+        <translation>ImageMagick, per leggere le immagini</translation>
     </message>
     <message>
         <source>LAPACK with BLAS, for linear algebra</source>
-        <translation type="unfinished"></translation>
+        <translation>LAPACK con BLAS, per l&apos;algebra lineare</translation>
     </message>
     <message>
         <source>ANN, for nearest-neighbour searches</source>
-        <translation type="unfinished"></translation>
+        <translation>ANN, per la ricerca dei vicini più prossimi</translation>
     </message>
     <message>
         <source>Reset Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta tutto</translation>
     </message>
     <message>
         <source>Are you sure that you would like to reset all settings, saved configurations and most-recently-used lists to their factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Volete davvero riportare tutte le impostazioni, le configurazioni salvate e gli elenchi degli elementi recenti ai valori predefiniti?</translation>
     </message>
     <message>
         <source>&amp;Improve Result</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Migliora risultato</translation>
     </message>
     <message>
         <source>Skip this page next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta questa pagina la prossima volta</translation>
     </message>
     <message>
         <source>You can always get back to it from the Export Result page</source>
-        <translation type="unfinished"></translation>
+        <translation>Potete sempre tornarci dalla pagina Esporta risultato</translation>
     </message>
     <message>
         <source>Recent &amp;Images</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mmagini recenti</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Check for updates to the software</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla se esistono aggiornamenti del programma</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre opzioni</translation>
     </message>
     <message>
         <source>About Lumetra Ardwen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Lumetra Ardwen</translation>
     </message>
     <message>
         <source>Restore Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina impostazioni predefinite</translation>
     </message>
     <message>
         <source>Recent &amp;Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartelle recenti</translation>
     </message>
     <message>
         <source>No image on
 clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine
+negli appunti</translation>
     </message>
     <message>
         <source>Image too large
 to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine troppo grande
+per la visualizzazione</translation>
     </message>
     <message>
         <source>%1x%2 (%3 megapixel)  </source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 (%3 megapixel)  </translation>
     </message>
     <message>
         <source>Advanced  </source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzata  </translation>
     </message>
     <message>
         <source>Basic: </source>
-        <translation type="unfinished"></translation>
+        <translation>Base: </translation>
     </message>
     <message>
         <source>  &amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Reimposta</translation>
     </message>
     <message>
         <source>Sta&amp;rt Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pagina iniziale</translation>
     </message>
     <message>
         <source>  &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Indietro</translation>
     </message>
     <message>
         <source>  Re&amp;vert</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Ripristina</translation>
     </message>
     <message>
         <source>  &amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>  A&amp;nnulla</translation>
     </message>
     <message>
         <source> Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation> Annullamento in corso</translation>
     </message>
     <message>
         <source>  &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>  &amp;Avanti</translation>
     </message>
     <message>
         <source> &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation> A&amp;ggiorna</translation>
     </message>
     <message>
         <source>Processing image %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione dell&apos;immagine %1 di %2...</translation>
     </message>
 </context>
 <context>
     <name>MainModel</name>
     <message>
         <source>No Files To Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file da elaborare</translation>
     </message>
     <message>
         <source>There are no items in the list of files to process.  Please add files and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nell&apos;elenco dei file da elaborare non ci sono elementi.  Aggiungete dei file e riprovate.</translation>
     </message>
     <message>
         <source>Starting batch processing of %1 images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio dell&apos;elaborazione in serie di %1 immagini...</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio</translation>
     </message>
     <message>
         <source>Export directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di esportazione:</translation>
     </message>
     <message>
         <source>Bitmap Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file bitmap:</translation>
     </message>
     <message>
         <source>Bitmap Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella bitmap:</translation>
     </message>
     <message>
         <source>Vector Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file vettoriale:</translation>
     </message>
     <message>
         <source>Would Overwrite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascriverebbe:</translation>
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Some files would be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni file verrebbero sovrascritti.</translation>
     </message>
     <message>
         <source>Asking the user what to do...</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta all&apos;utente di come procedere...</translation>
     </message>
     <message>
         <source>The user has decided to overwrite any existing files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utente ha scelto di sovrascrivere i file esistenti.</translation>
     </message>
     <message>
         <source>The user has decided to skip any files that would overwrite exising files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utente ha scelto di saltare i file che sovrascriverebbero file esistenti.</translation>
     </message>
     <message>
         <source>No Files To Process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file da elaborare.</translation>
     </message>
     <message>
         <source>None of the selected files can be processed.
 
 Please allow overwriting, change the export directory, or add additional files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno dei file selezionati può essere elaborato.
+
+Consentite la sovrascrittura, cambiate la cartella di esportazione, oppure aggiungete altri file.</translation>
     </message>
     <message>
         <source>Using the following settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni usate:</translation>
     </message>
     <message>
         <source>Saved Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate salvate</translation>
     </message>
     <message>
         <source>Image Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di immagine:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità dell&apos;immagine:</translation>
     </message>
     <message>
         <source>Palette Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore:</translation>
     </message>
     <message>
         <source>Number of Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di colori:</translation>
     </message>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico</translation>
     </message>
     <message>
         <source>Transparency Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità trasparenza:</translation>
     </message>
     <message>
         <source>Starting to process images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio dell&apos;elaborazione delle immagini...</translation>
     </message>
     <message>
         <source>Converting &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione di «%1» in «%2»</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di fine</translation>
     </message>
     <message>
         <source>Elapsed time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo trascorso</translation>
     </message>
     <message>
         <source>Done processing images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione delle immagini terminata.</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>file inesistente</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>cartella inesistente</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permesso negato</translation>
     </message>
     <message>
         <source>is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>nome troppo lungo</translation>
     </message>
     <message>
         <source>too many symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>troppi collegamenti simbolici</translation>
     </message>
     <message>
         <source>empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>file vuoto</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>troppo grande</translation>
     </message>
     <message>
         <source>too large for memory</source>
-        <translation type="unfinished"></translation>
+        <translation>troppo grande per la memoria</translation>
     </message>
     <message>
         <source>not a supported picture format</source>
-        <translation type="unfinished"></translation>
+        <translation>formato di immagine non supportato</translation>
     </message>
     <message>
         <source>truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>troncato</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>danneggiato</translation>
     </message>
     <message>
         <source>no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun pixel</translation>
     </message>
     <message>
         <source>Failed to open the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file</translation>
     </message>
     <message>
         <source>[From clipboard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Dagli appunti]</translation>
     </message>
     <message>
         <source>Your image is %1x%2 pixels. This is too large to be processed (due to available memory). Shrink the image to:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine misura %1x%2 pixel. È troppo grande per essere elaborata con la memoria disponibile. Ridurre l&apos;immagine a:</translation>
     </message>
     <message>
         <source>Your image is %1x%2 pixels. Large images can take a long time to process. Shrink the image to:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine misura %1x%2 pixel. L&apos;elaborazione di immagini grandi può richiedere molto tempo. Ridurre l&apos;immagine a:</translation>
     </message>
     <message>
         <source>Leave unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia invariata</translation>
     </message>
     <message>
         <source>%1x%2 (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2 (consigliata)</translation>
     </message>
     <message>
         <source>Failed To Shrink Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ridurre l&apos;immagine</translation>
     </message>
     <message>
         <source>The image could not be shrunk; it keeps its size of %1x%2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile ridurre l&apos;immagine; mantiene la dimensione di %1x%2 pixel.</translation>
     </message>
     <message>
         <source>Default Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate predefinite</translation>
     </message>
     <message>
         <source>Change Settings Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina impostazioni</translation>
     </message>
     <message>
         <source>Setting name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome delle impostazioni:</translation>
     </message>
     <message>
         <source>Overwrite Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi impostazioni</translation>
     </message>
     <message>
         <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Volete sovrascrivere le impostazioni «%1» esistenti?</translation>
     </message>
     <message>
         <source>Delete Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare le impostazioni?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Volete davvero eliminare «%1»?</translation>
     </message>
     <message>
         <source>Failed To Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file</translation>
     </message>
     <message>
         <source>The result was not saved, because the file is the loaded image itself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il risultato non è stato salvato, perché il file è l&apos;immagine caricata stessa:</translation>
     </message>
     <message>
         <source>The image was not exported, because the file is the loaded image itself:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine non è stata esportata, perché il file è l&apos;immagine caricata stessa:</translation>
     </message>
     <message>
         <source>Cannot Save Vector Image While Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine vettoriale durante l&apos;elaborazione</translation>
     </message>
     <message>
         <source>There is an active processing job.
 
 If you wish to save a result, please cancel the current job first, or allow it to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un&apos;elaborazione.
+
+Per salvare un risultato, annullate prima il lavoro in corso, oppure attendete che termini.</translation>
     </message>
     <message>
         <source>Cannot Save Vector Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine vettoriale</translation>
     </message>
     <message>
         <source>No Vectorized result is currently available.
 
 If you wish to save a result, please complete a vectorization by following the vectorization wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è disponibile alcun risultato vettorizzato.
+
+Per salvare un risultato, completate una vettorizzazione seguendo la procedura guidata.</translation>
     </message>
     <message>
         <source>Save Result As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva risultato con nome</translation>
     </message>
     <message>
         <source>Could not open file for writing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file in scrittura:</translation>
     </message>
     <message>
         <source>Could not save the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file:</translation>
     </message>
     <message>
         <source>Could not write the image file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file immagine:</translation>
     </message>
     <message>
         <source>These files were not saved either:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono stati salvati nemmeno questi file:</translation>
     </message>
     <message>
         <source>Overwrite Palette Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere le modifiche alla tavolozza?</translation>
     </message>
     <message>
         <source>You have made changes to the palette. Are you sure you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avete modificato la tavolozza. Volete davvero sovrascrivere le modifiche?</translation>
     </message>
     <message>
         <source>Overwrite Segmentation Edits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere le modifiche alla segmentazione?</translation>
     </message>
     <message>
         <source>You have made changes to the segmentation. Are you sure you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avete modificato la segmentazione. Volete davvero sovrascrivere le modifiche?</translation>
     </message>
     <message>
         <source>Classifying Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificazione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Analyzing Image Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dei colori dell&apos;immagine</translation>
     </message>
     <message>
         <source>Segmenting Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentazione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Smoothing Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Levigatura del risultato</translation>
     </message>
     <message>
         <source>Reducing Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione dei nodi</translation>
     </message>
     <message>
         <source>Loading Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dell&apos;immagine</translation>
     </message>
     <message>
         <source>Saving </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio </translation>
     </message>
     <message>
         <source>Exporting </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione </translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>SCONOSCIUTO</translation>
     </message>
     <message>
         <source>Unspecified error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore non specificato.</translation>
     </message>
     <message>
         <source>The image could not be classified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile classificare l&apos;immagine.</translation>
     </message>
     <message>
         <source>The image colors could not be analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile analizzare i colori dell&apos;immagine.</translation>
     </message>
     <message>
         <source>The image could not be segmented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile segmentare l&apos;immagine.</translation>
     </message>
     <message>
         <source>The result could not be smoothed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile levigare il risultato.</translation>
     </message>
     <message>
         <source>The curves could not be fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile adattare le curve.</translation>
     </message>
     <message>
         <source>The task could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile completare l&apos;operazione.</translation>
     </message>
     <message>
         <source>The output file could not be opened for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire il file di destinazione in scrittura.</translation>
     </message>
     <message>
         <source>The engine stopped with an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il motore si è fermato con un errore.</translation>
     </message>
     <message>
         <source>Task Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita</translation>
     </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Nessun elemento nell&apos;elenco&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
 </context>
 <context>
     <name>MostRecentFilesWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Nessun elemento nell&apos;elenco&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota elenco</translation>
     </message>
     <message>
         <source>Forget the recently used images</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimentica le immagini usate di recente</translation>
     </message>
 </context>
 <context>
     <name>NoMemory</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria esaurita</translation>
     </message>
     <message>
         <source>Lumetra Ardwen has run out of memory and will now close.
 
 You can either close other programs to try to free up more memory, or shrink your image before processing it to require less memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra Ardwen ha esaurito la memoria e ora verrà chiuso.
+
+Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;immagine prima di elaborarla perché richieda meno memoria.</translation>
     </message>
 </context>
 <context>
     <name>QuickSaveWidget</name>
     <message>
         <source>&amp;Quick Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio &amp;rapido</translation>
     </message>
     <message>
         <source>Bro&amp;wse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sf&amp;oglia</translation>
     </message>
     <message>
         <source>(Result saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Risultato salvato)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file non valido.</translation>
     </message>
     <message>
         <source>Filename is empty.  Please enter a valid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file è vuoto.  Inserite un nome valido.</translation>
     </message>
     <message>
         <source>Directory Does Not Exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella non esiste.</translation>
     </message>
     <message>
         <source>Directory does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella non esiste.</translation>
     </message>
     <message>
         <source>Create directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare la cartella?</translation>
     </message>
     <message>
         <source>Directory Not Created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella non creata.</translation>
     </message>
     <message>
         <source>Could not create the directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella:</translation>
     </message>
     <message>
         <source>Cannot Overwrite Source File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sovrascrivere il file di origine.</translation>
     </message>
     <message>
         <source>Export filename is the same as the source filename.  Please enter a different filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file di esportazione coincide con quello del file di origine.  Inserite un nome diverso.</translation>
     </message>
     <message>
         <source>This file already exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file esiste già:</translation>
     </message>
     <message>
         <source>These files already exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi file esistono già:</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere?</translation>
     </message>
     <message>
         <source>Overwrite Existing Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere i file esistenti?</translation>
     </message>
 </context>
 <context>
     <name>SettingsLineItemListWidget</name>
     <message>
         <source>&lt;i&gt;No items in list&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Nessun elemento nell&apos;elenco&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
     <name>SettingsLineItemWidget</name>
     <message>
         <source>Apply these settings and run all steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica queste impostazioni ed esegui tutti i passi</translation>
     </message>
     <message>
         <source>Apply these settings and continue step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica queste impostazioni e prosegui passo per passo</translation>
     </message>
     <message>
         <source>Rename these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina queste impostazioni</translation>
     </message>
     <message>
         <source>Delete these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina queste impostazioni</translation>
     </message>
 </context>
 <context>
     <name>VectorizationSettings</name>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografia</translation>
     </message>
     <message>
         <source>Anti-aliased logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo con sfumatura</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>Two colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Due colori</translation>
     </message>
     <message>
         <source>Fixed colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori fissi</translation>
     </message>
     <message>
         <source>%1 colors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 colori</translation>
     </message>
     <message>
         <source>Flexible colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori flessibili</translation>
     </message>
 </context>
 <context>
     <name>WizardButton</name>
     <message>
         <source>&lt;b&gt;Recommended&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Consigliato&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Selected&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Selezionato&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>WizardPage</name>
     <message>
         <source>Page Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo della pagina</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Please select the best option:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliete l&apos;opzione migliore:</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,11 @@ QString samplePicture(const QString& name)
     return QStringLiteral(LUAR_SAMPLES_DIR "/") + name;
 }
 
+QString translationSource(const QString& languageCode)
+{
+    return QStringLiteral(LUAR_TRANSLATIONS_DIR "/luqt_") + languageCode + QStringLiteral(".ts");
+}
+
 bool waitUntilIdle(MainModel& model, int ms)
 {
     return QTest::qWaitFor([&] { return model.isTaskIdle() && !model.threadManager()->isCancelling(); }, ms);

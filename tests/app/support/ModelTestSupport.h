@@ -34,6 +34,9 @@ private:
 // The path of one of the bundled sample pictures ("sample-logo.png").
 QString samplePicture(const QString& name);
 
+// The path of the translation catalogue source of a language ("de": luqt_de.ts).
+QString translationSource(const QString& languageCode);
+
 // Waits until no task runs or is being cancelled.
 bool waitUntilIdle(MainModel& model, int ms = 120000);
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,6 +85,11 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
         }
         say(QStringLiteral("PASS %1 %2").arg(pass).arg(window.windowTitle()));
         say(QStringLiteral("IMAGE %1 %2").arg(pass).arg(QFileInfo(window.model()->imageFilename()).fileName()));
+        // The language the pass runs in: our catalogue names its help pages, Qt's own
+        // names the standard buttons.
+        say(QStringLiteral("HELP %1 %2").arg(pass).arg(QCoreApplication::translate("ContentManager", "wp_load_image.html")));
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        say(QStringLiteral("CANCEL %1 %2").arg(pass).arg(buttons.button(QDialogButtonBox::Cancel)->text()));
         if (scenario == "oom") {
             MainModel* model = window.model();
             QTimer::singleShot(50, model, [model] {
@@ -101,7 +107,7 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
                     window.close();
             });
             QTimer::singleShot(300, timer, [timer] { timer->start(20); });
-        } else if (scenario == "close") {
+        } else if (scenario == "close" || scenario == "locale") {
             firstModel = window.model();
             QTimer::singleShot(100, &window, &QWidget::close);
         } else if (scenario == "restart" && pass == 0) {
@@ -142,15 +148,16 @@ struct ChildResult {
     QStringList lines;
 };
 
-ChildResult runChild(const QString& scenario, const QString& storeFolder, const QStringList& arguments = {})
+ChildResult runChild(const QString& scenario, const QString& storeFolder, const QStringList& arguments = {},
+                     const QString& locale = QStringLiteral("C.UTF-8"))
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kScenarioVariable), scenario);
     environment.insert(QString::fromLatin1(kStoreVariable), storeFolder);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // The language taken from the locale at the first start is English.
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // The language taken from the locale at the first start (C: English).
+    environment.insert(QStringLiteral("LC_ALL"), locale);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     ChildResult result;
@@ -226,6 +233,23 @@ private slots:
         QVERIFY(!output.contains(QStringLiteral("PASS 2")));
         QVERIFY(child.lines.contains(QStringLiteral("OLD MODEL gone")));
         QVERIFY(child.lines.contains(QStringLiteral("LANGUAGE 2")));
+        QVERIFY(child.lines.contains(QStringLiteral("HELP 0 wp_load_image.html")));
+        QVERIFY(child.lines.contains(QStringLiteral("HELP 1 wp_load_image_de.html")));
+        QVERIFY(child.lines.contains(QStringLiteral("CANCEL 0 Cancel")));
+        QVERIFY(child.lines.contains(QStringLiteral("CANCEL 1 Abbrechen")));
+    }
+
+    // A French system with no stored settings starts in French and stores its code.
+    void aFrenchLocaleStartsInFrench()
+    {
+        QTemporaryDir store;
+        const ChildResult child = runChild(QStringLiteral("locale"), store.path(), {}, QStringLiteral("fr_FR.UTF-8"));
+        const QString output = child.lines.join(QLatin1Char('\n'));
+        QCOMPARE(child.exitCode, 0);
+        QVERIFY2(child.lines.contains(QStringLiteral("HELP 0 wp_load_image_fr.html")), qPrintable(output));
+        QVERIFY2(child.lines.contains(QStringLiteral("CANCEL 0 Annuler")), qPrintable(output));
+        AppSettings::setStoreFolder(store.path());
+        QCOMPARE(AppSettings::open()->value(QStringLiteral("Language/code")).toInt(), 1);
     }
 
     void closingOrTerminatingEndsCleanlyWithSettingsSaved_data()

@@ -1,0 +1,277 @@
+// The four translation catalogues, read from their sources and from the compiled
+// collection: every text is translated; each translation keeps its source's
+// placeholders, accelerator, HTML tags and links, surrounding blanks, list items and
+// key sequences; help page names lead to the pages of the catalogue's language; and
+// the program finds each compiled catalogue where start-up loads it.
+#include <QtTest>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "ModelTestSupport.h"
+
+namespace {
+
+const QStringList kLanguages = {"de", "es", "fr", "it"};
+
+struct Message {
+    QString context;
+    QString source;
+    QStringList translations; // one, or the plural forms
+    bool unfinished = false;
+};
+
+QList<Message> readCatalogue(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = path + QStringLiteral(": cannot be read");
+        return {};
+    }
+    QList<Message> messages;
+    QString context;
+    Message message;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                message = Message{context, {}, {}, false};
+            } else if (name == QLatin1String("source")) {
+                message.source = xml.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                const QStringView type = xml.attributes().value(QLatin1String("type"));
+                message.unfinished = !type.isEmpty();
+                // A plural message holds its forms as children; a plain one holds text.
+                while (!xml.atEnd()) {
+                    xml.readNext();
+                    if (xml.isCharacters())
+                        message.translations << xml.text().toString();
+                    else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                        message.translations << xml.readElementText();
+                    else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                        break;
+                }
+                if (message.translations.isEmpty())
+                    message.translations << QString();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            messages << message;
+        }
+    }
+    if (xml.hasError())
+        *error = path + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
+QStringList matches(const QString& text, const QRegularExpression& pattern, int group = 0)
+{
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured(group);
+    found.sort();
+    return found;
+}
+
+// The accelerator marks of a text: single '&' before a character, not "&&" and not
+// an HTML entity such as "&nbsp;".
+int acceleratorCount(QString text)
+{
+    static const QRegularExpression entity(QStringLiteral("&(#\\d+|[a-zA-Z]+);"));
+    text.remove(QStringLiteral("&&")).remove(entity);
+    static const QRegularExpression mark(QStringLiteral("&\\S"));
+    return int(matches(text, mark).size());
+}
+
+// A text made of a short list ("png, jpg, bmp"): the number of its items, or 0 for
+// a sentence that merely holds a comma.
+int listItemCount(const QString& text)
+{
+    static const QRegularExpression sentence(QStringLiteral("[.:?!;]"));
+    if (!text.contains(QLatin1Char(',')) || text.contains(sentence))
+        return 0;
+    const QStringList items = text.split(QLatin1Char(','));
+    for (const QString& item : items) {
+        if (item.simplified().count(QLatin1Char(' ')) > 2)
+            return 0;
+    }
+    return int(items.size());
+}
+
+// The href targets of a text, with a language suffix of help pages taken off.
+QStringList linkTargets(const QString& text, const QString& language)
+{
+    static const QRegularExpression href(QStringLiteral("href\\s*=\\s*[\"']([^\"']*)[\"']"));
+    QStringList targets = matches(text, href, 1);
+    for (QString& target : targets)
+        target.replace(QLatin1Char('_') + language + QStringLiteral(".html"), QStringLiteral(".html"));
+    targets.sort();
+    return targets;
+}
+
+// What a translation must keep of its source; an empty list when nothing is lost.
+QStringList lostFeatures(const QString& source, const QString& translation, const QString& language)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(L?\\d+|n)"));
+    static const QRegularExpression tag(QStringLiteral("<\\s*(/?[a-zA-Z][a-zA-Z0-9]*)"));
+    static const QRegularExpression leading(QStringLiteral("^\\s*"));
+    static const QRegularExpression trailing(QStringLiteral("\\s*$"));
+    QStringList lost;
+    if (matches(source, placeholder) != matches(translation, placeholder))
+        lost << QStringLiteral("placeholders");
+    if (acceleratorCount(source) != acceleratorCount(translation))
+        lost << QStringLiteral("accelerator");
+    QStringList sourceTags = matches(source, tag, 1);
+    QStringList translationTags = matches(translation, tag, 1);
+    for (QStringList* tags : {&sourceTags, &translationTags}) {
+        for (QString& t : *tags)
+            t = t.toLower();
+        tags->sort();
+    }
+    if (sourceTags != translationTags)
+        lost << QStringLiteral("HTML tags");
+    if (linkTargets(source, language) != linkTargets(translation, language))
+        lost << QStringLiteral("links");
+    if (leading.match(source).captured() != leading.match(translation).captured()
+        || trailing.match(source).captured() != trailing.match(translation).captured())
+        lost << QStringLiteral("surrounding blanks");
+    if (source.count(QStringLiteral(";;")) != translation.count(QStringLiteral(";;")))
+        lost << QStringLiteral("filter items");
+    if (const int items = listItemCount(source); items > 0 && items != int(translation.split(QLatin1Char(',')).size()))
+        lost << QStringLiteral("list items");
+    return lost;
+}
+
+// Texts that name keys for QKeySequence, or a tool's one-letter key.
+bool isKeySequence(const QString& source)
+{
+    static const QRegularExpression keys(
+        QStringLiteral("^((Ctrl|Shift|Alt|Meta)\\+)*(F\\d{1,2}|[A-Z0-9]|Space|Esc|Del|Delete|Return|Enter|Backspace)$"));
+    return keys.match(source).hasMatch() && (source.contains(QLatin1Char('+')) || source.size() <= 3);
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTextIsTranslated_data() { rows(); }
+    void everyTextIsTranslated()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const QList<Message> messages = readCatalogue(translationSource(language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!messages.isEmpty());
+        QStringList untranslated;
+        for (const Message& m : messages) {
+            const bool empty = std::any_of(m.translations.begin(), m.translations.end(),
+                                           [](const QString& t) { return t.isEmpty(); });
+            if (m.unfinished || (empty && !m.source.isEmpty()))
+                untranslated << m.context + QStringLiteral(": ") + m.source;
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("%1 untranslated, first: %2")
+                                                         .arg(untranslated.size())
+                                                         .arg(untranslated.mid(0, 10).join(QStringLiteral(" | ")))));
+    }
+
+    void translationsKeepWhatTheProgramRelies_data() { rows(); }
+    void translationsKeepWhatTheProgramRelies()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const QList<Message> messages = readCatalogue(translationSource(language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList faults;
+        for (const Message& m : messages) {
+            for (const QString& translation : m.translations) {
+                if (translation.isEmpty())
+                    continue; // reported as untranslated
+                const QStringList lost = lostFeatures(m.source, translation, language);
+                if (!lost.isEmpty())
+                    faults << QStringLiteral("%1 \"%2\" -> \"%3\": %4")
+                                  .arg(m.context, m.source, translation, lost.join(QStringLiteral(", ")));
+                if (isKeySequence(m.source) && translation != m.source)
+                    faults << QStringLiteral("%1 key \"%2\" -> \"%3\"").arg(m.context, m.source, translation);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A translated help page name names the same topic in the catalogue's language,
+    // and that page is in the collection.
+    void helpPageNamesLeadToTheirLanguage_data() { rows(); }
+    void helpPageNamesLeadToTheirLanguage()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const QList<Message> messages = readCatalogue(translationSource(language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        int pages = 0;
+        for (const Message& m : messages) {
+            if (!m.source.endsWith(QStringLiteral(".html")))
+                continue;
+            ++pages;
+            QString expected = m.source;
+            expected.insert(expected.size() - 5, QLatin1Char('_') + language);
+            QCOMPARE(m.translations.value(0), expected);
+            const QString file = QString(expected).remove(QStringLiteral("qrc:/Resources/"));
+            QVERIFY2(QFile::exists(QStringLiteral(":/Resources/") + file), qPrintable(file));
+        }
+        QVERIFY(pages > 0);
+    }
+
+    // Start-up loads ":/Resources/luqt_<code>"; the compiled catalogue answers there.
+    void compiledCatalogueIsInTheCollection_data() { rows(); }
+    void compiledCatalogueIsInTheCollection()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("luqt_") + language, QStringLiteral(":/Resources/")));
+        QCOMPARE(translator.translate("ContentManager", "wp_load_image.html"),
+                 QStringLiteral("wp_load_image_%1.html").arg(language));
+    }
+
+    // The checks themselves: a faulty translation is caught.
+    void lostFeaturesAreFound_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("kept") << "&Open %1 <b>now</b> " << "%1 &jetzt <b>öffnen</b> " << "";
+        QTest::newRow("placeholder") << "Saved %1 of %2" << "%1 gespeichert" << "placeholders";
+        QTest::newRow("accelerator") << "&Save" << "Speichern" << "accelerator";
+        QTest::newRow("double ampersand is no accelerator") << "Black && White" << "Schwarz && Weiß" << "";
+        QTest::newRow("entity is no accelerator") << "a&nbsp;b" << "c&nbsp;d" << "";
+        QTest::newRow("tag") << "<b>Note</b>" << "Hinweis" << "HTML tags";
+        QTest::newRow("link") << "<a href=\"wp_review.html\">x</a>" << "<a href=\"other.html\">y</a>" << "links";
+        QTest::newRow("link in its language") << "<a href=\"wp_review.html\">x</a>" << "<a href=\"wp_review_de.html\">y</a>" << "";
+        QTest::newRow("blank") << "Shortcut: " << "Tastenkürzel:" << "surrounding blanks";
+        QTest::newRow("filter") << "Images (*.png);;All (*)" << "Bilder (*.png)" << "filter items";
+        QTest::newRow("list") << "png, jpg, bmp" << "png, jpg" << "list items";
+        QTest::newRow("sentence with comma") << "If so, save it." << "Wenn ja speichern." << "";
+    }
+    void lostFeaturesAreFound()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(QString, lost);
+        QCOMPARE(lostFeatures(source, translation, QStringLiteral("de")).join(QStringLiteral(", ")), lost);
+    }
+
+private:
+    static void rows()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : kLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "TranslationsTest.moc"
