@@ -514,7 +514,8 @@ private:
     bool sizeLimitsApplied = false;
     bool imageFromClipboard = false;
     bool helpOpen = false;
-    QColor customFlattenColor;
+    // Opaque black until the user picks a colour, as the Transparency page shows it.
+    QColor customFlattenColor{0, 0, 0};
     double bitmapExportScale_ = 1.0;
     QColor fadeStartColor;
     QColor fadeTargetColor;

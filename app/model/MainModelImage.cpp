@@ -325,6 +325,11 @@ void MainModel::setFlattenImageColor(QColor color)
 
 void MainModel::setCustomFlattenImageColor(QColor color)
 {
+    // A transparent background would leave the image transparent; the stored settings
+    // keep the colour opaque too.
+    if (!color.isValid())
+        return;
+    color.setAlpha(255);
     customFlattenColor = color;
 }
 
@@ -389,7 +394,13 @@ void MainModel::setFlattenImage(FlattenImageCommandType command, QColor color)
     case FlattenImageCommandType::FlattenToWhite:
         setModeAndColor(FlattenImageModeWhite, QColor(255, 255, 255, 255));
         break;
-    case FlattenImageCommandType::FlattenToCustom: setModeAndColor(FlattenImageModeCustom, color); break;
+    case FlattenImageCommandType::FlattenToCustom: {
+        // Always opaque, and never an invalid colour: the custom colour stands in for one.
+        QColor opaque = color.isValid() ? color : customFlattenColor;
+        opaque.setAlpha(255);
+        setModeAndColor(FlattenImageModeCustom, opaque);
+        break;
+    }
     }
 }
 

@@ -128,6 +128,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildStartPage();
     buildBatchPages();
     buildWizardModePage();
+    buildPalettePages();
     buildAdvancedPages();
     buildEditSegmentationPage();
     buildResultPages();

@@ -29,6 +29,10 @@
 #include <utility>
 
 class CustomFileList;
+class CustomFlattenColorWidget;
+class CustomGroupBox;
+class CustomPaletteListWidget;
+class CustomPaletteWidget;
 class CustomHelpWidget;
 class CustomMenuButton;
 class DirBrowseAndOpenWidget;
@@ -209,6 +213,11 @@ public slots:
     void enterPressed();
     void loadImage(QString& fileName);
     void setPreviewFlattenImageColorFromButton(int choice, bool entered);
+    // The palette pages: Compare is offered while the palette holds a colour; the
+    // custom flatten colour tints the custom choice's icon and, when that choice is
+    // taken, flattens the image to it.
+    void updateComparePaletteButtonState();
+    void setFlattenImageCustomColor(QColor color);
     void checkLoadFromArgs();
     void blockDrops(bool blocked);
     void lumetraUrlClicked(const QString& address);
@@ -274,6 +283,11 @@ private:
     void buildAdvancedPages();
     void updateAdvancedPage(WizardPageIdType p);
     void updateAutoUpdateBoxes(WizardPageIdType p);
+    // The Transparency page's colour chooser and the fixed Palette Selection page
+    // (LuQtPalettePages.cpp); the advanced palette page's "Palette Selection" box.
+    void buildPalettePages();
+    CustomGroupBox* buildPaletteSelectionBox();
+    CustomPaletteWidget* addPaletteWidget(WizardPageIdType pageId, const QString& name);
     // The Quick Save boxes with the prefixes of their keys.
     QList<std::pair<QuickSaveWidget*, QString>> quickSaveBoxes() const;
     // The collapsible boxes whose open state the window keeps, with their names.
@@ -371,6 +385,13 @@ private:
     SettingsLineItemListWidget* batchSavedSettingsList_ = nullptr;
     QuickSaveWidget* advancedQuickSave_ = nullptr;
     QuickSaveWidget* basicQuickSave_ = nullptr;
+    CustomFlattenColorWidget* flattenColorWidget_ = nullptr;
+    CustomPaletteWidget* fixedPaletteWidget_ = nullptr;
+    CustomPaletteListWidget* paletteListWidget_ = nullptr;
+    CustomGroupBox* paletteSelectionBox_ = nullptr;
+    CustomPaletteWidget* advancedPaletteWidget_ = nullptr;
+    CustomToolButton* comparePaletteButton_ = nullptr;
+    CustomToolButton* revertPaletteButton_ = nullptr;
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;
     QVBoxLayout* sideLayout_ = nullptr;

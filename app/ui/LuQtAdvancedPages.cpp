@@ -6,6 +6,7 @@
 
 #include "AdvancedPalettePanel.h"
 #include "CustomGroupBox.h"
+#include "CustomPaletteWidget.h"
 #include "CustomTimerCheckBox.h"
 #include "MainModel.h"
 #include "PathSmoothingPanel.h"
@@ -21,7 +22,8 @@ void LuQt::buildAdvancedPages()
     QVBoxLayout* palette = pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced);
     palette->addWidget(palettePanel_->colorModeBox());
     palette->addSpacing(6);
-
+    palette->addWidget(buildPaletteSelectionBox());
+    palette->addSpacing(6);
     palette->addWidget(palettePanel_->paletteGenerationBox());
     segmentationPanel_ = new SegmentationSettingsPanel(page(WizardPageIdType::ImageSegmentation), model_);
     pageWidgetArea(WizardPageIdType::ImageSegmentation)->addWidget(segmentationPanel_);
@@ -44,6 +46,9 @@ void LuQt::updateAdvancedPage(WizardPageIdType p)
         if (s->paletteMode() == LuPaletteModeTwoColors)
             s->setPaletteMode(LuPaletteModeFixed);
         palettePanel_->showSettings(*s);
+        // Palettes are picked for two colours and fixed palettes, not flexible ones.
+        paletteSelectionBox_->setVisible(s->paletteMode() != LuPaletteModeFlexible);
+        advancedPaletteWidget_->update();
         break;
     case WizardPageIdType::ImageSegmentation:
         segmentationPanel_->showSettings(*s);

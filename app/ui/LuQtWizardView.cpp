@@ -5,6 +5,7 @@
 #include "LuQt.h"
 
 #include "ControllerState.h"
+#include "CustomFlattenColorWidget.h"
 #include "CustomHelpWidget.h"
 #include "CustomToolButton.h"
 #include "FileNameAndFormatWidget.h"
@@ -74,11 +75,21 @@ void LuQt::updateWizardView()
         if (!shown->buttons().isEmpty())
             shown->buttons().first()->setFocus();
     }
+    if (flattenColorWidget_) {
+        if (p == WizardPageIdType::Transparency)
+            flattenColorWidget_->setReferenceAndSampleColor(model_->flattenColor(), true);
+        else if (flattenColorWidget_->eyeDropperButton()->isChecked())
+            // The flatten eye-dropper belongs to the Transparency page.
+            flattenColorWidget_->setEyeDropperMode(false, true);
+    }
 
     const ControllerState& engine = model_->controllerState();
     int width = engine.labelMapWidth();
     int height = engine.labelMapHeight();
-    if (width == 0 || height == 0) {
+    // The palette search segments a reduced copy of the image; its label map is not
+    // the image's size.
+    const bool reducedLabelMap = width < engine.imageWidth() || height < engine.imageHeight();
+    if (width == 0 || height == 0 || reducedLabelMap) {
         width = engine.imageWidth();
         height = engine.imageHeight();
     }

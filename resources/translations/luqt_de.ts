@@ -506,6 +506,17 @@
     </message>
 </context>
 <context>
+    <name>CustomFlattenColorWidget</name>
+    <message>
+        <source>Eye Dropper</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
     <name>CustomHelpWidget</name>
     <message>
         <source>Back</source>
@@ -534,6 +545,26 @@
     <message>
         <source>No help for this page yet</source>
         <translation>Für diese Seite gibt es noch keine Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteListWidget</name>
+    <message>
+        <source>Add Additional Palette</source>
+        <translation>Weitere Palette hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quick Palettes:</source>
+        <translation>Schnellpaletten:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteWidget</name>
+    <message>
+        <source>Select a color above to change it.
+Click in image to set the color (ctrl-click to blend).</source>
+        <translation>Wählen Sie oben eine Farbe, um sie zu ändern.
+Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1158,30 @@ zur Anzeige</translation>
     <message>
         <source>Processing image %1 of %2...</source>
         <translation>Bild %1 von %2 wird verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Eigene Farbe ändern</translation>
+    </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Palettenauswahl</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Die gewählte Palette mit dem Bild vergleichen</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Alle Änderungen von Hand an der Palette verwerfen</translation>
     </message>
     <message>
         <source>Improve Result</source>

@@ -506,6 +506,17 @@
     </message>
 </context>
 <context>
+    <name>CustomFlattenColorWidget</name>
+    <message>
+        <source>Eye Dropper</source>
+        <translation>Cuentagotas</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Elegir color</translation>
+    </message>
+</context>
+<context>
     <name>CustomHelpWidget</name>
     <message>
         <source>Back</source>
@@ -534,6 +545,26 @@
     <message>
         <source>No help for this page yet</source>
         <translation>Esta página aún no tiene ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteListWidget</name>
+    <message>
+        <source>Add Additional Palette</source>
+        <translation>Añadir otra paleta</translation>
+    </message>
+    <message>
+        <source>Quick Palettes:</source>
+        <translation>Paletas rápidas:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteWidget</name>
+    <message>
+        <source>Select a color above to change it.
+Click in image to set the color (ctrl-click to blend).</source>
+        <translation>Seleccione arriba un color para cambiarlo.
+Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1158,30 @@ grande para mostrarla</translation>
     <message>
         <source>Processing image %1 of %2...</source>
         <translation>Procesando la imagen %1 de %2...</translation>
+    </message>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Cambiar el color personalizado</translation>
+    </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Selección de paleta</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Comparar la paleta elegida con la imagen</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Revertir</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Revertir todos los cambios manuales de la paleta</translation>
     </message>
     <message>
         <source>Improve Result</source>

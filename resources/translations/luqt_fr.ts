@@ -506,6 +506,17 @@
     </message>
 </context>
 <context>
+    <name>CustomFlattenColorWidget</name>
+    <message>
+        <source>Eye Dropper</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+</context>
+<context>
     <name>CustomHelpWidget</name>
     <message>
         <source>Back</source>
@@ -534,6 +545,26 @@
     <message>
         <source>No help for this page yet</source>
         <translation>Pas encore d&apos;aide pour cette page</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteListWidget</name>
+    <message>
+        <source>Add Additional Palette</source>
+        <translation>Ajouter une palette</translation>
+    </message>
+    <message>
+        <source>Quick Palettes:</source>
+        <translation>Palettes rapides&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteWidget</name>
+    <message>
+        <source>Select a color above to change it.
+Click in image to set the color (ctrl-click to blend).</source>
+        <translation>Sélectionnez une couleur ci-dessus pour la modifier.
+Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1158,30 @@ pour l&apos;affichage</translation>
     <message>
         <source>Processing image %1 of %2...</source>
         <translation>Traitement de l&apos;image %1 sur %2...</translation>
+    </message>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Changer la couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Choix de la palette</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Comparer la palette choisie à l&apos;image</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Annuler toutes les modifications manuelles de la palette</translation>
     </message>
     <message>
         <source>Improve Result</source>

@@ -506,6 +506,17 @@
     </message>
 </context>
 <context>
+    <name>CustomFlattenColorWidget</name>
+    <message>
+        <source>Eye Dropper</source>
+        <translation>Contagocce</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Scegli colore</translation>
+    </message>
+</context>
+<context>
     <name>CustomHelpWidget</name>
     <message>
         <source>Back</source>
@@ -534,6 +545,26 @@
     <message>
         <source>No help for this page yet</source>
         <translation>Nessuna guida per questa pagina per ora</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteListWidget</name>
+    <message>
+        <source>Add Additional Palette</source>
+        <translation>Aggiungi un&apos;altra tavolozza</translation>
+    </message>
+    <message>
+        <source>Quick Palettes:</source>
+        <translation>Tavolozze rapide:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPaletteWidget</name>
+    <message>
+        <source>Select a color above to change it.
+Click in image to set the color (ctrl-click to blend).</source>
+        <translation>Selezionare qui sopra un colore per cambiarlo.
+Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1158,30 @@ per la visualizzazione</translation>
     <message>
         <source>Processing image %1 of %2...</source>
         <translation>Elaborazione dell&apos;immagine %1 di %2...</translation>
+    </message>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Cambia colore personalizzato</translation>
+    </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Scelta della tavolozza</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronta</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Confronta la tavolozza scelta con l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Annulla tutte le modifiche manuali alla tavolozza</translation>
     </message>
     <message>
         <source>Improve Result</source>

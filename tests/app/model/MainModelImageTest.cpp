@@ -430,6 +430,23 @@ private slots:
         QCOMPARE(model->flattenImageMode(), mode);
         QCOMPARE(model->currentSettings()->recommendedFlattenImageMode(), recommended);
     }
+
+    // The custom flatten colour is opaque black until one is picked, and any colour
+    // given is taken opaque; an invalid one changes nothing.
+    void theCustomFlattenColourIsAlwaysOpaque()
+    {
+        QCOMPARE(model->flattenColor(), QColor(0, 0, 0, 255));
+        model->setFlattenImage(FlattenImageCommandType::FlattenToCustom);
+        QCOMPARE(model->flattenImageMode(), int(FlattenImageModeCustom));
+        QCOMPARE(model->flattenImageColor(), QColor(0, 0, 0, 255));
+
+        model->setCustomFlattenImageColor(QColor(40, 50, 60, 70));
+        QCOMPARE(model->flattenColor(), QColor(40, 50, 60, 255));
+        model->setCustomFlattenImageColor(QColor());
+        QCOMPARE(model->flattenColor(), QColor(40, 50, 60, 255));
+        model->setFlattenImage(FlattenImageCommandType::FlattenToCustom, QColor(1, 2, 3, 4));
+        QCOMPARE(model->flattenImageColor(), QColor(1, 2, 3, 255));
+    }
 };
 
 QTEST_MAIN(MainModelImageTest)

@@ -1,0 +1,240 @@
+// The palette editor: clicks past the grid's last column, a second click on the
+// selected cell, Delete that keeps two colours and stays harmless when the palette
+// shrinks under the selection, Ctrl-clicks of the eye-dropper that blend as running
+// averages (and the blend count's limit), hovers that change nothing without a press,
+// Add up to 24 cells, and the colour dialog's Ok and Cancel.
+#include <QColorDialog>
+#include <QGraphicsRectItem>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "ColorPickerView.h"
+#include "CustomPaletteView.h"
+#include "CustomPaletteWidget.h"
+#include "CustomToolButton.h"
+#include "MainModel.h"
+#include "ModelTestSupport.h"
+#include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
+
+namespace {
+
+// A palette of n colours taken from the list, as the palette search leaves it.
+void takePalette(VectorizationSettings* s, int n)
+{
+    for (int j = 0; j < n; ++j)
+        s->setPaletteListColor(n, j, QColor::fromHsv(30 * j, 180, 200), 1.0f);
+    s->setPaletteFromList(n - 1);
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    const auto close = [](float x, float y) { return std::abs(x - y) < 1.5f / 255; };
+    return close(a.redF(), b.redF()) && close(a.greenF(), b.greenF()) && close(a.blueF(), b.blueF())
+           && close(a.alphaF(), b.alphaF());
+}
+
+QColor average(const QList<QColor>& colors)
+{
+    float r = 0, g = 0, b = 0, a = 0;
+    for (const QColor& c : colors) {
+        r += c.redF();
+        g += c.greenF();
+        b += c.blueF();
+        a += c.alphaF();
+    }
+    const float n = float(colors.size());
+    return QColor::fromRgbF(r / n, g / n, b / n, a / n);
+}
+
+} // namespace
+
+class CustomPaletteWidgetTest : public QObject, private ModelUnderTest {
+    Q_OBJECT
+
+    VectorizationSettings* settings() const { return model->currentSettings(); }
+
+    static QPushButton* button(CustomPaletteWidget& w, const char* name)
+    {
+        return w.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    static void clickCell(CustomPaletteWidget& w, QPoint at)
+    {
+        QTest::mouseClick(w.findChild<CustomPaletteView*>("palette_cells_view")->viewport(), Qt::LeftButton, {}, at);
+    }
+
+private slots:
+    void initTestCase() { prepareProcess(); }
+    void init() { makeModel(); }
+    void cleanup() { destroyModel(); }
+
+    void clicksPickCellsAndASecondClickDeselects()
+    {
+        takePalette(settings(), 10);
+        CustomPaletteWidget w(nullptr, model.get());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy selected(&w, &CustomPaletteWidget::colorSelected);
+        QSignalSpy deselected(&w, &CustomPaletteWidget::colorDeselected);
+        // The sliver right of the first row's last column counts as that column.
+        clickCell(w, QPoint(209, 10));
+        QCOMPARE(w.selectedCell(), 7);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).value<QColor>(), settings()->paletteColor(7));
+        QVERIFY(w.selectionOutline(7)->isVisible());
+        QCOMPARE(w.picker()->referenceColor(), settings()->paletteColor(7));
+        clickCell(w, QPoint(30, 30));
+        QCOMPARE(w.selectedCell(), 9);
+        QVERIFY(!w.selectionOutline(7)->isVisible());
+        clickCell(w, QPoint(30, 30));
+        QCOMPARE(w.selectedCell(), -1);
+        QCOMPARE(deselected.count(), 1);
+        QVERIFY(!button(w, "delete_color_button")->isEnabled());
+        QVERIFY(!button(w, "pick_color_button")->isEnabled());
+        // On the third row the sliver gives cell 24, which is no cell.
+        QCOMPARE(CustomPaletteView::cellAt(QPoint(209, 60)), 24);
+    }
+
+    // Delete keeps at least two colours.
+    void deleteNeedsThreeColours_data()
+    {
+        QTest::addColumn<int>("colours");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("two") << 2 << false;
+        QTest::newRow("three") << 3 << true;
+    }
+
+    void deleteNeedsThreeColours()
+    {
+        QFETCH(int, colours);
+        QFETCH(bool, enabled);
+        takePalette(settings(), colours);
+        CustomPaletteWidget w(nullptr, model.get());
+        w.setSelectedColor(1);
+        QCOMPARE(button(w, "delete_color_button")->isEnabled(), enabled);
+        QVERIFY(button(w, "pick_color_button")->isEnabled());
+        if (enabled) {
+            const QColor last = settings()->paletteColor(2);
+            button(w, "delete_color_button")->click();
+            QCOMPARE(settings()->paletteSize(), 2);
+            QCOMPARE(settings()->paletteColor(1), last);
+            QCOMPARE(w.selectedCell(), -1);
+        }
+    }
+
+    // A smaller palette taken while a high cell is selected clears the selection, so
+    // Delete and the dialog can no longer reach past the palette's end.
+    void aShrunkPaletteLeavesDeleteHarmless()
+    {
+        takePalette(settings(), 8);
+        takePalette(settings(), 3);
+        settings()->setPaletteFromList(7);
+        CustomPaletteWidget w(nullptr, model.get());
+        QSignalSpy deselected(&w, &CustomPaletteWidget::colorDeselected);
+        w.setSelectedColor(6);
+        QVERIFY(button(w, "delete_color_button")->isEnabled());
+        settings()->setPaletteFromList(2);
+        QCOMPARE(w.selectedCell(), -1);
+        QCOMPARE(deselected.count(), 1);
+        QVERIFY(!button(w, "delete_color_button")->isEnabled());
+        QVERIFY(!button(w, "pick_color_button")->isEnabled());
+        w.deleteSelectedColor();
+        w.pickSelectedColor();
+        w.setPressed(Qt::red, false);
+        QCOMPARE(settings()->paletteSize(), 3);
+        QCOMPARE(settings()->paletteEdited(), false);
+        QVERIFY(!w.swatch(6)->isVisible());
+    }
+
+    // Ctrl-clicks blend: after a the colour is (cur + a) / 2, after b (cur + a + b) / 3,
+    // after c (cur + a + b + c) / 4; a plain click replaces and starts over.
+    void ctrlClicksGiveRunningAverages()
+    {
+        takePalette(settings(), 3);
+        CustomPaletteWidget w(nullptr, model.get());
+        w.setSelectedColor(0);
+        const QColor cur = settings()->paletteColor(0);
+        const QList<QColor> samples{QColor(255, 0, 0), QColor(0, 0, 255, 128), QColor(10, 200, 30)};
+        QList<QColor> seen{cur};
+        for (const QColor& sample : samples) {
+            w.setPressed(sample, true);
+            w.clearPressed();
+            seen << sample;
+            QVERIFY2(near(settings()->paletteColor(0), average(seen)),
+                     qPrintable(settings()->paletteColor(0).name(QColor::HexArgb) + " "
+                                + average(seen).name(QColor::HexArgb)));
+            QVERIFY(near(w.picker()->referenceColor(), average(seen)));
+        }
+        QCOMPARE(w.blendCount(), 4);
+        w.setPressed(QColor(1, 2, 3), false);
+        QCOMPARE(settings()->paletteColor(0), QColor(1, 2, 3));
+        QCOMPARE(w.blendCount(), 1);
+        for (int i = 0; i < 30; ++i)
+            w.setPressed(Qt::white, true);
+        QCOMPARE(w.blendCount(), CustomPaletteWidget::kMaxBlendCount);
+        QVERIFY(settings()->paletteEdited());
+    }
+
+    // Without a press the eye-dropper's hover only moves the sample swatch (which the
+    // window wires to the picker); the palette stays.
+    void hoverWithoutAPressChangesNothing()
+    {
+        takePalette(settings(), 3);
+        CustomPaletteWidget w(nullptr, model.get());
+        w.setSelectedColor(2);
+        const QColor before = settings()->paletteColor(2);
+        w.setSelectedColorTo(Qt::black, false);
+        w.setSelectedColorTo(Qt::black, true);
+        QCOMPARE(settings()->paletteColor(2), before);
+        QVERIFY(!settings()->paletteEdited());
+    }
+
+    void addStopsAtTwentyFourCells()
+    {
+        takePalette(settings(), 23);
+        CustomPaletteWidget w(nullptr, model.get());
+        QPushButton* add = button(w, "add_color_button");
+        QVERIFY(add->isEnabled());
+        add->click();
+        QCOMPARE(settings()->paletteSize(), 24);
+        QCOMPARE(settings()->paletteColor(23), QColor(255, 255, 255));
+        QVERIFY(w.swatch(23)->isVisible());
+        QVERIFY(!add->isEnabled());
+    }
+
+    // The dialog opens on the selected colour; Ok takes the colour (alpha and all),
+    // Cancel keeps the old one.
+    void theColourDialogTakesOkAndIgnoresCancel()
+    {
+        takePalette(settings(), 4);
+        CustomPaletteWidget w(nullptr, model.get());
+        QColor opened;
+        int answer = QDialog::Accepted;
+        w.setDialogRunner([&](QDialog* dialog) {
+            auto* colors = qobject_cast<QColorDialog*>(dialog);
+            opened = colors->currentColor();
+            colors->setCurrentColor(QColor(12, 34, 56, 78));
+            return answer;
+        });
+        w.setSelectedColor(3);
+        const QColor before = settings()->paletteColor(3);
+        answer = QDialog::Rejected;
+        button(w, "pick_color_button")->click();
+        QCOMPARE(opened.rgba(), before.rgba());
+        QCOMPARE(settings()->paletteColor(3), before);
+        answer = QDialog::Accepted;
+        QSignalSpy selected(&w, &CustomPaletteWidget::colorSelected);
+        button(w, "pick_color_button")->click();
+        QCOMPARE(settings()->paletteColor(3), QColor(12, 34, 56, 78));
+        QCOMPARE(selected.count(), 1);
+        // The dialog opens on a translucent colour with its alpha.
+        answer = QDialog::Rejected;
+        button(w, "pick_color_button")->click();
+        QCOMPARE(opened.rgba(), QColor(12, 34, 56, 78).rgba());
+    }
+};
+
+QTEST_MAIN(CustomPaletteWidgetTest)
+#include "CustomPaletteWidgetTest.moc"
