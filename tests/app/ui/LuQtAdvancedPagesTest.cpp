@@ -320,7 +320,8 @@ private slots:
     }
 
     // The palette page offers picked colours for two colours too, and hides the palette
-    // generation for flexible colours; the clustering box is for flexible colours only.
+    // selection and generation for flexible colours; its three boxes stand in order;
+    // the clustering box is for flexible colours only.
     void boxesFollowTheColourMode()
     {
         Window w;
@@ -332,11 +333,17 @@ private slots:
         const AdvancedPalettePanel* palette = w.window.palettePanel();
         QCOMPARE(s.paletteMode(), int(LuPaletteModeFixed));
         QCOMPARE(palette->colorModeRadio()->checkedId(), int(LuPaletteModeFixed));
+        auto* selection = w.window.findChild<CustomGroupBox*>(QStringLiteral("palette_selection_box"));
+        QVERIFY(selection);
         QVERIFY(palette->paletteGenerationBox()->isVisible());
+        QVERIFY(selection->isVisible());
+        QVERIFY(palette->colorModeBox()->y() < selection->y());
+        QVERIFY(selection->y() < palette->paletteGenerationBox()->y());
 
         QTest::mouseClick(palette->colorModeRadio()->buttons().at(1), Qt::LeftButton);
         QCOMPARE(s.paletteMode(), int(LuPaletteModeFlexible));
         QVERIFY(!palette->paletteGenerationBox()->isVisible());
+        QVERIFY(!selection->isVisible());
         QVERIFY(palette->colorModeBox()->isVisible());
 
         w.model().setWizardPage(Page::ImageSegmentation);
