@@ -77,7 +77,7 @@ void ContentManager::buildPages() {
     p.title = tr("Batch Summary");
     p.helpPage = tr("wp_batch_summary.html");
     p.bottomStretch = -1;
-    addChoice(p, choiceText(tr("Show Export Folder"), {tr("View export folder in the Windows Explorer.")}),
+    addChoice(p, choiceText(tr("Show Export Folder"), {tr("View export folder in the file manager.")}),
               ":/Resources/wpi_open_in_explorer.png");
   }
   {

@@ -130,6 +130,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildBatchPages();
     buildWizardModePage();
     buildPalettePages();
+    buildAdvancedPages();
     buildEditSegmentationPage();
     buildResultPages();
     buildReviewPage();
@@ -260,6 +261,7 @@ void LuQt::buildPages()
             return state;
         });
         connect(page, &WizardPage::helpOpenChanged, model_, &MainModel::setHelpOpen);
+        connect(model_, &MainModel::helpVisibilityChanged, page, &WizardPage::setHelpButtonChecked);
         connect(page, &WizardPage::choiceClicked, model_, qOverload<int>(&MainModel::processButtonPress));
         if (record->pageId == WizardPageIdType::Transparency)
             connect(page, &WizardPage::choiceHovered, this, &LuQt::setPreviewFlattenImageColorFromButton);

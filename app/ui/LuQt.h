@@ -70,6 +70,10 @@ class QTextEdit;
 class QVBoxLayout;
 class WizardButton;
 class WizardPage;
+class AdvancedPalettePanel;
+class PathSmoothingPanel;
+class SegmentationSettingsPanel;
+class TroubleShootingItem;
 
 class LuQt : public QMainWindow, public MainWindowInterface {
     Q_OBJECT
@@ -179,6 +183,12 @@ public:
     // on the maker's host (or below it), nothing else.
     static bool isMakerWebAddress(const QString& address);
     int sideBarHeightLimit() const { return sideBarHeightLimit_; }
+    // The advanced pages' settings: palette (page 12), segmentation (13), path smoothing (15).
+    AdvancedPalettePanel* palettePanel() const { return palettePanel_; }
+    SegmentationSettingsPanel* segmentationPanel() const { return segmentationPanel_; }
+    PathSmoothingPanel* pathSmoothingPanel() const { return pathSmoothingPanel_; }
+    // The review page's remedies; an item's place in the list is its id.
+    const QList<TroubleShootingItem*>& troubleShootingItems() const { return troubleShootingItems_; }
 
     // MainWindowInterface.
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -295,6 +305,12 @@ private:
     void buildSaveSettingsBox();
     ExportOptionsWidget* addExportOptionsWidget(WizardPageIdType pageId);
     void buildReviewPage();
+    void buildTroubleShootingItems(QVBoxLayout* layout);
+    void addTroubleShootingItem(QVBoxLayout* layout, TroubleShootingItem* item);
+    void updateTroubleShootingHints();
+    void buildAdvancedPages();
+    void updateAdvancedPage(WizardPageIdType p);
+    void updateAutoUpdateBoxes(WizardPageIdType p);
     // The Transparency page's colour chooser and the fixed Palette Selection page
     // (LuQtPalettePages.cpp); the advanced palette page's "Palette Selection" box.
     void buildPalettePages();
@@ -422,4 +438,8 @@ private:
     MainModel* model_ = nullptr;
     bool dropsBlocked_ = false;
     int sideBarHeightLimit_ = 2000;
+    AdvancedPalettePanel* palettePanel_ = nullptr;
+    SegmentationSettingsPanel* segmentationPanel_ = nullptr;
+    PathSmoothingPanel* pathSmoothingPanel_ = nullptr;
+    QList<TroubleShootingItem*> troubleShootingItems_;
 };

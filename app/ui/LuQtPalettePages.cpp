@@ -60,8 +60,6 @@ void LuQt::buildPalettePages()
     area->addStretch(1);
     connect(model_->currentSettings(), &VectorizationSettings::paletteListChanged, paletteListWidget_,
             &CustomPaletteListWidget::addedEntryToPaletteList);
-
-    pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced)->addWidget(buildPaletteSelectionBox());
 }
 
 // A palette editor on a page, its colour dialog run by the window and its eye-dropper

@@ -68,8 +68,14 @@ void LuQt::updateWizardView()
     }
     if (p == WizardPageIdType::WizardMode)
         (model_->shrinkImageAsNeeded() ? view_->smallButton() : view_->largeButton())->setChecked(true);
-    if (p == WizardPageIdType::ReviewResult && !shown->buttons().isEmpty())
-        shown->buttons().first()->setFocus();
+    updateAdvancedPage(p);
+    if (p == WizardPageIdType::EditSegmentation)
+        model_->updateButtonStatus();
+    if (p == WizardPageIdType::ReviewResult) {
+        updateTroubleShootingHints();
+        if (!shown->buttons().isEmpty())
+            shown->buttons().first()->setFocus();
+    }
     if (flattenColorWidget_) {
         if (p == WizardPageIdType::Transparency)
             flattenColorWidget_->setReferenceAndSampleColor(model_->flattenColor(), true);
@@ -160,8 +166,7 @@ void LuQt::qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType ba
 
 void LuQt::qtWizardPageChanged()
 {
-    // The auto-update boxes of the advanced pages are enabled and triggered here once
-    // those pages carry their settings widgets.
+    updateAutoUpdateBoxes(model_->wizardPage());
 }
 
 void LuQt::updateZoomMessage(qreal scale)

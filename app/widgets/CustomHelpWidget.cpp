@@ -1,5 +1,7 @@
 #include "CustomHelpWidget.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -49,4 +51,16 @@ CustomHelpWidget::CustomHelpWidget(QWidget* parent) : QFrame(parent) {
 
 void CustomHelpWidget::goHome() { showPage(tr("table_of_contents.html")); }
 
-void CustomHelpWidget::showPage(const QString& fileName) { browser_->setSource(QUrl(fileName)); }
+void CustomHelpWidget::showPage(const QString& fileName) {
+  if (hasPage(fileName))
+    browser_->setSource(QUrl(fileName));
+  else
+    browser_->setHtml(QStringLiteral("<p>") + tr("No help for this page yet").toHtmlEscaped() + QStringLiteral("</p>"));
+}
+
+bool CustomHelpWidget::hasPage(const QString& fileName) const {
+  for (const QString& folder : browser_->searchPaths()) {
+    if (QFile::exists(QDir(folder).filePath(fileName))) return true;
+  }
+  return false;
+}

@@ -21,7 +21,8 @@ public:
   CustomToolButton* contentsButton() const { return contents_; }
   CustomToolButton* closeButton() const { return close_; }
 
-  // Shows a help page given by file name, resolved through the search path.
+  // Shows a help page given by file name, resolved through the search path; a page
+  // that is not there yet shows a line saying so instead of an empty panel.
   void showPage(const QString& fileName);
 
 signals:
@@ -31,6 +32,8 @@ public slots:
   void goHome();
 
 private:
+  bool hasPage(const QString& fileName) const;
+
   CustomTextBrowser* browser_;
   CustomToolButton* back_;
   CustomToolButton* next_;

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpacerItem>
 #include <algorithm>
@@ -38,6 +39,12 @@ CustomSlider::CustomSlider(QWidget* parent, const QString& name, int minimum, in
 int CustomSlider::value() const { return slider_->value(); }
 
 void CustomSlider::setValue(int value) { slider_->setValue(value); }
+
+void CustomSlider::setValueNoSignal(int value) {
+  // Blocks the frame's own signal only: the inner slider still updates the value label.
+  const QSignalBlocker quiet(this);
+  slider_->setValue(value);
+}
 
 void CustomSlider::updateView() {
   valueLabel_->setText(QStringLiteral("(") + QString::number(slider_->value()) + QStringLiteral(")"));

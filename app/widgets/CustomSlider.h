@@ -1,6 +1,7 @@
 // A horizontal slider with its value in parentheses below and optional end
 // labels. valueChanged() follows every change of the slider value, set in
-// code or by the user. Keys the inner slider does not take stop at this frame.
+// code or by the user, except through setValueNoSignal(), which views fed back
+// from a model use. Keys the inner slider does not take stop at this frame.
 #pragma once
 
 #include <QFrame>
@@ -21,6 +22,8 @@ public:
   QString name() const { return name_; }
 
   void setValue(int value);
+  // Moves the slider and its value label without announcing the change.
+  void setValueNoSignal(int value);
 
 signals:
   void valueChanged(int value);

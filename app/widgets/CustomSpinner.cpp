@@ -139,5 +139,11 @@ void CustomSpinner::keyPressEvent(QKeyEvent* event) {
 
 bool CustomSpinner::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_ && event->type() == QEvent::KeyPress && stepByKey(static_cast<QKeyEvent*>(event))) return true;
+  // Return and Enter finish the typed number: the field takes them ahead of any
+  // shortcut of the window it sits in.
+  if (watched == edit_ && event->type() == QEvent::ShortcutOverride) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) event->accept();
+  }
   return QFrame::eventFilter(watched, event);
 }

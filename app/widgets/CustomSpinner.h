@@ -5,6 +5,8 @@
 // counted down from the maximum going down. Up and Down keys step too (big
 // steps with Shift, Control or Alt held), also while the edit field has the
 // focus: the field would otherwise take Control and Shift arrows for itself.
+// Return and Enter in the field take the typed number, before any shortcut of
+// the window sees them.
 #pragma once
 
 #include <QFrame>

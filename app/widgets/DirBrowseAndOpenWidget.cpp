@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -15,6 +16,35 @@
 #include <QToolButton>
 
 #include <algorithm>
+
+namespace {
+
+// Keeps a drop-down menu inside its window: a menu that would open past the window's
+// right edge (long folder names under a button at the side bar's edge) opens to the
+// left instead, its right edge on the window's.
+class MenuInsideWindow : public QObject {
+public:
+  explicit MenuInsideWindow(QMenu* menu) : QObject(menu), menu_(menu) { menu->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == menu_ && event->type() == QEvent::Show) {
+      const QWidget* window = menu_->parentWidget() ? menu_->parentWidget()->window() : nullptr;
+      if (window) {
+        const int windowRight = window->mapToGlobal(QPoint(window->width(), 0)).x();
+        const int windowLeft = window->mapToGlobal(QPoint(0, 0)).x();
+        const QRect r = menu_->geometry();
+        if (r.right() + 1 > windowRight)
+          menu_->move(std::max(windowLeft, windowRight - r.width()), r.top());
+      }
+    }
+    return false;
+  }
+
+private:
+  QMenu* menu_;
+};
+
+}  // namespace
 
 namespace {
 
@@ -60,6 +90,7 @@ DirBrowseAndOpenWidget::DirBrowseAndOpenWidget(QWidget* parent, const QString& i
   layout_->addWidget(browseButton_);
 
   browseMenu_ = new QMenu(tr("Browse"), this);
+  new MenuInsideWindow(browseMenu_);
   if (recentDirectories_)
     connect(recentDirectories_, &MostRecentItemList::listChanged, this, &DirBrowseAndOpenWidget::updateMrsMenu);
   connect(browseMenu_, &QMenu::triggered, this, &DirBrowseAndOpenWidget::updateDirFromMrs);

@@ -13,8 +13,8 @@
 
 namespace {
 
-// The width that a row label and its drop-down text share.
-constexpr int kRowWidth = 250;
+// The width of a drop-down's text.
+constexpr int kRowWidth = 275;
 
 }  // namespace
 
@@ -23,6 +23,9 @@ ExportOptionsWidget::ExportOptionsWidget(QWidget* parent, MainModel* model)
   auto* form = new QFormLayout;
   form->setHorizontalSpacing(10);
   form->setVerticalSpacing(3);
+  // Each label above its drop-down: beside it, the side bar's width would leave the
+  // choices' texts too little room to be read.
+  form->setRowWrapPolicy(QFormLayout::WrapAllRows);
   contentLayout()->addLayout(form, 1);
 
   using Items = QList<CustomMenuButton::Item>;
@@ -51,18 +54,11 @@ ExportOptionsWidget::ExportOptionsWidget(QWidget* parent, MainModel* model)
        &MainModel::setDxfMode},
   };
 
-  // The drop-downs' text width is what the widest label leaves of the row width,
-  // each label measured in its own (style sheet) font.
+  // With the labels above them, the drop-downs' texts have the whole row width.
   QList<QLabel*> labels;
-  int widestLabel = 0;
-  for (const Row& row : rows) {
-    auto* label = new QLabel(row.label, this);
-    label->ensurePolished();
-    widestLabel = std::max(widestLabel, label->fontMetrics().horizontalAdvance(label->text()));
-    labels.append(label);
-  }
+  for (const Row& row : rows) labels.append(new QLabel(row.label, this));
   for (int i = 0; i < rows.size(); ++i) {
-    auto* button = new CustomMenuButton(this, rows[i].items, kRowWidth - widestLabel);
+    auto* button = new CustomMenuButton(this, rows[i].items, kRowWidth);
     *rows[i].button = button;
     form->addRow(labels[i], button);
     connect(button, &CustomMenuButton::indexChanged, model_, rows[i].setter);

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AdvancedPalettePanel</name>
+    <message>
+        <source>Color Mode</source>
+        <translation>Farbmodus</translation>
+    </message>
+    <message>
+        <source>Pick the Colors,Flexible Colors</source>
+        <translation>Farben wählen,Flexible Farben</translation>
+    </message>
+    <message>
+        <source>Palette Generation</source>
+        <translation>Palettenerzeugung</translation>
+    </message>
+    <message>
+        <source>Number of Colors:</source>
+        <translation>Anzahl der Farben:</translation>
+    </message>
+    <message>
+        <source>Higher color sensitivity can resolve smaller color differences but is more prone to mistakes.</source>
+        <translation>Eine höhere Farbempfindlichkeit unterscheidet kleinere Farbunterschiede, macht aber leichter Fehler.</translation>
+    </message>
+    <message>
+        <source>Color Sensitivity:</source>
+        <translation>Farbempfindlichkeit:</translation>
+    </message>
+    <message>
+        <source>Low,Medium,High</source>
+        <translation>Niedrig,Mittel,Hoch</translation>
+    </message>
+    <message>
+        <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). </source>
+        <translation>Schalten Sie die Kantenglättung ein, wenn Ihr Bild weiche Kanten hat (geglättet ist). </translation>
+    </message>
+    <message>
+        <source>This has a big impact on the color detection.</source>
+        <translation>Das wirkt sich stark auf die Farberkennung aus.</translation>
+    </message>
+    <message>
+        <source>Use Anti-Aliasing Engine</source>
+        <translation>Kantenglättung verwenden</translation>
+    </message>
+    <message>
+        <source>Auto-Update Palette</source>
+        <translation>Palette automatisch aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>BatchModel</name>
     <message>
         <source>Failed To Add File(s)</source>
@@ -85,10 +132,6 @@
     <message>
         <source>Show Export Folder</source>
         <translation>Exportordner anzeigen</translation>
-    </message>
-    <message>
-        <source>View export folder in the Windows Explorer.</source>
-        <translation>Den Exportordner im Dateimanager öffnen.</translation>
     </message>
     <message>
         <source>Wizard Mode</source>
@@ -442,6 +485,10 @@
         <source>Working</source>
         <translation>In Arbeit</translation>
     </message>
+    <message>
+        <source>View export folder in the file manager.</source>
+        <translation>Den Exportordner im Dateimanager anzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>CustomFileList</name>
@@ -494,6 +541,10 @@
     <message>
         <source>table_of_contents.html</source>
         <translation>table_of_contents_de.html</translation>
+    </message>
+    <message>
+        <source>No help for this page yet</source>
+        <translation>Für diese Seite gibt es noch keine Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,158 @@ zur Anzeige</translation>
         <source>Revert all manual edits to the palette</source>
         <translation>Alle Änderungen von Hand an der Palette verwerfen</translation>
     </message>
+    <message>
+        <source>Improve Result</source>
+        <translation>Ergebnis verbessern</translation>
+    </message>
+    <message>
+        <source>Spots between boundaries?</source>
+        <translation>Flecken zwischen den Grenzen?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually has blending along the boundaries.</source>
+        <translation>Das kann passieren, wenn Ihr Logo an den Grenzen doch weiche Übergänge hat.</translation>
+    </message>
+    <message>
+        <source>With Blending</source>
+        <translation>Mit weichen Kanten</translation>
+    </message>
+    <message>
+        <source>Extremely jagged boundaries?</source>
+        <translation>Sehr gezackte Grenzen?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
+        <translation>Das kann passieren, wenn Ihr Logo an den Grenzen doch keine weichen Übergänge hat.</translation>
+    </message>
+    <message>
+        <source>Without Blending</source>
+        <translation>Ohne weiche Kanten</translation>
+    </message>
+    <message>
+        <source>Scan or drawing?</source>
+        <translation>Scan oder Zeichnung?</translation>
+    </message>
+    <message>
+        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
+        <translation>Versuchen Sie &apos;Logo mit weichen Kanten&apos; und &apos;feste Farben&apos;, wenn &apos;Foto&apos; kein gutes Ergebnis liefert.</translation>
+    </message>
+    <message>
+        <source>With Blending and Palette</source>
+        <translation>Mit weichen Kanten und Palette</translation>
+    </message>
+    <message>
+        <source>Jagged boundaries?</source>
+        <translation>Gezackte Grenzen?</translation>
+    </message>
+    <message>
+        <source>Choose a lower quality setting to get smoother boundaries.</source>
+        <translation>Wählen Sie eine niedrigere Qualität für glattere Grenzen.</translation>
+    </message>
+    <message>
+        <source>Smoother Boundaries (Medium)</source>
+        <translation>Glattere Grenzen (Mittel)</translation>
+    </message>
+    <message>
+        <source>Smoothest Boundaries (Low)</source>
+        <translation>Glatteste Grenzen (Niedrig)</translation>
+    </message>
+    <message>
+        <source>Noisy result?</source>
+        <translation>Verrauschtes Ergebnis?</translation>
+    </message>
+    <message>
+        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
+        <translation>Ist Ihr Ergebnis holprig, unregelmäßig oder sonst verrauscht?</translation>
+    </message>
+    <message>
+        <source>Pick Colors</source>
+        <translation>Farben wählen</translation>
+    </message>
+    <message>
+        <source>Less Noise (Medium)</source>
+        <translation>Weniger Rauschen (Mittel)</translation>
+    </message>
+    <message>
+        <source>Least Noise (Low)</source>
+        <translation>Am wenigsten Rauschen (Niedrig)</translation>
+    </message>
+    <message>
+        <source>Missing colors?</source>
+        <translation>Fehlende Farben?</translation>
+    </message>
+    <message>
+        <source>Pick more colors for the palette or use Flexible Colors.</source>
+        <translation>Wählen Sie mehr Farben für die Palette oder nehmen Sie flexible Farben.</translation>
+    </message>
+    <message>
+        <source>Change Palette</source>
+        <translation>Palette ändern</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Flexible Farben</translation>
+    </message>
+    <message>
+        <source>Details lost?</source>
+        <translation>Details verloren?</translation>
+    </message>
+    <message>
+        <source>Choose a higher quality setting to get more details.</source>
+        <translation>Wählen Sie eine höhere Qualität für mehr Details.</translation>
+    </message>
+    <message>
+        <source>Most Detail (High)</source>
+        <translation>Die meisten Details (Hoch)</translation>
+    </message>
+    <message>
+        <source>More Detail (Medium)</source>
+        <translation>Mehr Details (Mittel)</translation>
+    </message>
+    <message>
+        <source>Too much detail?</source>
+        <translation>Zu viele Details?</translation>
+    </message>
+    <message>
+        <source>Choose a lower level-of-detail setting to get less details.</source>
+        <translation>Wählen Sie eine niedrigere Detailstufe für weniger Details.</translation>
+    </message>
+    <message>
+        <source>Less Detail (Medium)</source>
+        <translation>Weniger Details (Mittel)</translation>
+    </message>
+    <message>
+        <source>Least Detail (Low)</source>
+        <translation>Die wenigsten Details (Niedrig)</translation>
+    </message>
+    <message>
+        <source>Small errors?</source>
+        <translation>Kleine Fehler?</translation>
+    </message>
+    <message>
+        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
+        <translation>Kleine Fehler bessern Sie hier viel schneller aus als im gespeicherten Vektorergebnis.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Result</source>
+        <translation>Ergebnis &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette</source>
+        <translation>Wählen Sie weniger Farben für die Palette</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use</source>
+        <translation>Wählen Sie die zu verwendenden Farben</translation>
+    </message>
+    <message>
+        <source> or choose a lower quality setting</source>
+        <translation> oder eine niedrigere Qualität</translation>
+    </message>
+    <message>
+        <source> to suppress noise more.</source>
+        <translation> – so wird Rauschen stärker unterdrückt.</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1570,6 +1773,65 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     </message>
 </context>
 <context>
+    <name>PathSmoothingPanel</name>
+    <message>
+        <source>Smoothness</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Less Smoothing</source>
+        <translation>Weniger Glättung</translation>
+    </message>
+    <message>
+        <source>More Smoothing</source>
+        <translation>Mehr Glättung</translation>
+    </message>
+    <message>
+        <source>Detect Sharp Corners</source>
+        <translation>Scharfe Ecken erkennen</translation>
+    </message>
+    <message>
+        <source>Produces crisper results for images containing shapes with sharp corners.</source>
+        <translation>Liefert schärfere Ergebnisse bei Bildern mit Formen mit scharfen Ecken.</translation>
+    </message>
+    <message>
+        <source>Anti-Aliasing Engine</source>
+        <translation>Kantenglättung</translation>
+    </message>
+    <message>
+        <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). This has a big impact on the shapes produced.</source>
+        <translation>Schalten Sie die Kantenglättung ein, wenn Ihr Bild weiche Kanten hat (geglättet ist). Das wirkt sich stark auf die erzeugten Formen aus.</translation>
+    </message>
+    <message>
+        <source>Use Anti-Aliasing Engine</source>
+        <translation>Kantenglättung verwenden</translation>
+    </message>
+    <message>
+        <source>Number of Nodes</source>
+        <translation>Anzahl der Knoten</translation>
+    </message>
+    <message>
+        <source>Bezier Curve Complexity</source>
+        <translation>Komplexität der Bézierkurven</translation>
+    </message>
+    <message>
+        <source>Fewer Nodes</source>
+        <translation>Weniger Knoten</translation>
+    </message>
+    <message>
+        <source>More Nodes</source>
+        <translation>Mehr Knoten</translation>
+    </message>
+    <message>
+        <source>Auto-Update</source>
+        <translation>Automatisch aktualisieren</translation>
+    </message>
+    <message>
+        <source>Auto-Update Vectorization</source>
+        <translation>Vektorisierung automatisch aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>QuickSaveWidget</name>
     <message>
         <source>&amp;Quick Save</source>
@@ -1638,6 +1900,73 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     <message>
         <source>Overwrite Existing Files?</source>
         <translation>Vorhandene Dateien überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentationSettingsPanel</name>
+    <message>
+        <source>Complexity</source>
+        <translation>Komplexität</translation>
+    </message>
+    <message>
+        <source>Fewer Segments</source>
+        <translation>Weniger Segmente</translation>
+    </message>
+    <message>
+        <source>More Segments</source>
+        <translation>Mehr Segmente</translation>
+    </message>
+    <message>
+        <source>Minimum Number of Pixels</source>
+        <translation>Mindestanzahl an Pixeln</translation>
+    </message>
+    <message>
+        <source>Should normally be left at 0, since it can destroy details.</source>
+        <translation>Sollte normalerweise auf 0 bleiben, da sonst Details verloren gehen können.</translation>
+    </message>
+    <message>
+        <source>Minimum Number of Pixels:</source>
+        <translation>Mindestanzahl an Pixeln:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Anti-Aliasing Artifact Rejection</source>
+        <translation>Unterdrückung von Glättungsartefakten</translation>
+    </message>
+    <message>
+        <source>Anti-aliasing can lead to undesired segments between shapes. </source>
+        <translation>Kantenglättung kann unerwünschte Segmente zwischen Formen erzeugen. </translation>
+    </message>
+    <message>
+        <source>Artifact rejection removes such segments.</source>
+        <translation>Die Artefaktunterdrückung entfernt solche Segmente.</translation>
+    </message>
+    <message>
+        <source>None,Moderate,Aggressive</source>
+        <translation>Keine,Mäßig,Stark</translation>
+    </message>
+    <message>
+        <source>Color Clustering</source>
+        <translation>Farbbündelung</translation>
+    </message>
+    <message>
+        <source>Makes similar colors identical, thereby using fewer colors.</source>
+        <translation>Macht ähnliche Farben gleich und verwendet so weniger Farben.</translation>
+    </message>
+    <message>
+        <source>Cluster Similar Colors</source>
+        <translation>Ähnliche Farben bündeln</translation>
+    </message>
+    <message>
+        <source>Auto-Update</source>
+        <translation>Automatisch aktualisieren</translation>
+    </message>
+    <message>
+        <source>Auto-Update Segmentation</source>
+        <translation>Segmentierung automatisch aktualisieren</translation>
     </message>
 </context>
 <context>

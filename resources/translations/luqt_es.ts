@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AdvancedPalettePanel</name>
+    <message>
+        <source>Color Mode</source>
+        <translation>Modo de color</translation>
+    </message>
+    <message>
+        <source>Pick the Colors,Flexible Colors</source>
+        <translation>Elegir los colores,Colores flexibles</translation>
+    </message>
+    <message>
+        <source>Palette Generation</source>
+        <translation>Generación de la paleta</translation>
+    </message>
+    <message>
+        <source>Number of Colors:</source>
+        <translation>Número de colores:</translation>
+    </message>
+    <message>
+        <source>Higher color sensitivity can resolve smaller color differences but is more prone to mistakes.</source>
+        <translation>Una sensibilidad de color mayor distingue diferencias de color más pequeñas, pero se equivoca con más facilidad.</translation>
+    </message>
+    <message>
+        <source>Color Sensitivity:</source>
+        <translation>Sensibilidad de color:</translation>
+    </message>
+    <message>
+        <source>Low,Medium,High</source>
+        <translation>Baja,Media,Alta</translation>
+    </message>
+    <message>
+        <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). </source>
+        <translation>Active el motor de suavizado si su imagen tiene bordes difuminados (está suavizada). </translation>
+    </message>
+    <message>
+        <source>This has a big impact on the color detection.</source>
+        <translation>Esto influye mucho en la detección de colores.</translation>
+    </message>
+    <message>
+        <source>Use Anti-Aliasing Engine</source>
+        <translation>Usar el motor de suavizado</translation>
+    </message>
+    <message>
+        <source>Auto-Update Palette</source>
+        <translation>Actualizar la paleta automáticamente</translation>
+    </message>
+</context>
+<context>
     <name>BatchModel</name>
     <message>
         <source>Failed To Add File(s)</source>
@@ -85,10 +132,6 @@
     <message>
         <source>Show Export Folder</source>
         <translation>Mostrar carpeta de exportación</translation>
-    </message>
-    <message>
-        <source>View export folder in the Windows Explorer.</source>
-        <translation>Abre la carpeta de exportación en el gestor de archivos.</translation>
     </message>
     <message>
         <source>Wizard Mode</source>
@@ -442,6 +485,10 @@
         <source>Working</source>
         <translation>Trabajando</translation>
     </message>
+    <message>
+        <source>View export folder in the file manager.</source>
+        <translation>Ver la carpeta de exportación en el gestor de archivos.</translation>
+    </message>
 </context>
 <context>
     <name>CustomFileList</name>
@@ -494,6 +541,10 @@
     <message>
         <source>table_of_contents.html</source>
         <translation>table_of_contents_es.html</translation>
+    </message>
+    <message>
+        <source>No help for this page yet</source>
+        <translation>Esta página aún no tiene ayuda</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,158 @@ grande para mostrarla</translation>
         <source>Revert all manual edits to the palette</source>
         <translation>Revertir todos los cambios manuales de la paleta</translation>
     </message>
+    <message>
+        <source>Improve Result</source>
+        <translation>Mejorar el resultado</translation>
+    </message>
+    <message>
+        <source>Spots between boundaries?</source>
+        <translation>¿Manchas entre los bordes?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually has blending along the boundaries.</source>
+        <translation>Puede ocurrir si su logotipo sí tiene difuminado en los bordes.</translation>
+    </message>
+    <message>
+        <source>With Blending</source>
+        <translation>Con difuminado</translation>
+    </message>
+    <message>
+        <source>Extremely jagged boundaries?</source>
+        <translation>¿Bordes muy dentados?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
+        <translation>Puede ocurrir si su logotipo en realidad no tiene difuminado en los bordes.</translation>
+    </message>
+    <message>
+        <source>Without Blending</source>
+        <translation>Sin difuminado</translation>
+    </message>
+    <message>
+        <source>Scan or drawing?</source>
+        <translation>¿Escaneo o dibujo?</translation>
+    </message>
+    <message>
+        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
+        <translation>Pruebe &apos;logotipo con difuminado&apos; y &apos;colores fijos&apos; si &apos;foto&apos; no da un buen resultado.</translation>
+    </message>
+    <message>
+        <source>With Blending and Palette</source>
+        <translation>Con difuminado y paleta</translation>
+    </message>
+    <message>
+        <source>Jagged boundaries?</source>
+        <translation>¿Bordes dentados?</translation>
+    </message>
+    <message>
+        <source>Choose a lower quality setting to get smoother boundaries.</source>
+        <translation>Elija una calidad más baja para obtener bordes más suaves.</translation>
+    </message>
+    <message>
+        <source>Smoother Boundaries (Medium)</source>
+        <translation>Bordes más suaves (media)</translation>
+    </message>
+    <message>
+        <source>Smoothest Boundaries (Low)</source>
+        <translation>Bordes lo más suaves (baja)</translation>
+    </message>
+    <message>
+        <source>Noisy result?</source>
+        <translation>¿Resultado con ruido?</translation>
+    </message>
+    <message>
+        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
+        <translation>¿Su resultado es irregular, desigual o tiene ruido?</translation>
+    </message>
+    <message>
+        <source>Pick Colors</source>
+        <translation>Elegir colores</translation>
+    </message>
+    <message>
+        <source>Less Noise (Medium)</source>
+        <translation>Menos ruido (media)</translation>
+    </message>
+    <message>
+        <source>Least Noise (Low)</source>
+        <translation>El mínimo ruido (baja)</translation>
+    </message>
+    <message>
+        <source>Missing colors?</source>
+        <translation>¿Faltan colores?</translation>
+    </message>
+    <message>
+        <source>Pick more colors for the palette or use Flexible Colors.</source>
+        <translation>Elija más colores para la paleta o use colores flexibles.</translation>
+    </message>
+    <message>
+        <source>Change Palette</source>
+        <translation>Cambiar la paleta</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Colores flexibles</translation>
+    </message>
+    <message>
+        <source>Details lost?</source>
+        <translation>¿Se han perdido detalles?</translation>
+    </message>
+    <message>
+        <source>Choose a higher quality setting to get more details.</source>
+        <translation>Elija una calidad más alta para obtener más detalles.</translation>
+    </message>
+    <message>
+        <source>Most Detail (High)</source>
+        <translation>El máximo detalle (alta)</translation>
+    </message>
+    <message>
+        <source>More Detail (Medium)</source>
+        <translation>Más detalle (media)</translation>
+    </message>
+    <message>
+        <source>Too much detail?</source>
+        <translation>¿Demasiado detalle?</translation>
+    </message>
+    <message>
+        <source>Choose a lower level-of-detail setting to get less details.</source>
+        <translation>Elija un nivel de detalle más bajo para obtener menos detalles.</translation>
+    </message>
+    <message>
+        <source>Less Detail (Medium)</source>
+        <translation>Menos detalle (media)</translation>
+    </message>
+    <message>
+        <source>Least Detail (Low)</source>
+        <translation>El mínimo detalle (baja)</translation>
+    </message>
+    <message>
+        <source>Small errors?</source>
+        <translation>¿Pequeños errores?</translation>
+    </message>
+    <message>
+        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
+        <translation>Aquí puede retocar pequeños defectos mucho más rápido que editando el resultado vectorial guardado.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Result</source>
+        <translation>&amp;Editar el resultado</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette</source>
+        <translation>Elija menos colores para la paleta</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use</source>
+        <translation>Elija los colores que se usarán</translation>
+    </message>
+    <message>
+        <source> or choose a lower quality setting</source>
+        <translation> o elija una calidad más baja</translation>
+    </message>
+    <message>
+        <source> to suppress noise more.</source>
+        <translation> para suprimir más el ruido.</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1245,7 +1448,7 @@ Permita sobrescribir, cambie la carpeta de exportación, o añada más archivos.
     </message>
     <message>
         <source>Converting &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation>Convirtiendo '%1' en '%2'</translation>
+        <translation>Convirtiendo &apos;%1&apos; en &apos;%2&apos;</translation>
     </message>
     <message>
         <source>End time</source>
@@ -1570,6 +1773,65 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     </message>
 </context>
 <context>
+    <name>PathSmoothingPanel</name>
+    <message>
+        <source>Smoothness</source>
+        <translation>Suavidad</translation>
+    </message>
+    <message>
+        <source>Less Smoothing</source>
+        <translation>Menos suavizado</translation>
+    </message>
+    <message>
+        <source>More Smoothing</source>
+        <translation>Más suavizado</translation>
+    </message>
+    <message>
+        <source>Detect Sharp Corners</source>
+        <translation>Detectar esquinas agudas</translation>
+    </message>
+    <message>
+        <source>Produces crisper results for images containing shapes with sharp corners.</source>
+        <translation>Da resultados más nítidos en imágenes con formas de esquinas agudas.</translation>
+    </message>
+    <message>
+        <source>Anti-Aliasing Engine</source>
+        <translation>Motor de suavizado</translation>
+    </message>
+    <message>
+        <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). This has a big impact on the shapes produced.</source>
+        <translation>Active el motor de suavizado si su imagen tiene bordes difuminados (está suavizada). Esto influye mucho en las formas producidas.</translation>
+    </message>
+    <message>
+        <source>Use Anti-Aliasing Engine</source>
+        <translation>Usar el motor de suavizado</translation>
+    </message>
+    <message>
+        <source>Number of Nodes</source>
+        <translation>Número de nodos</translation>
+    </message>
+    <message>
+        <source>Bezier Curve Complexity</source>
+        <translation>Complejidad de las curvas Bézier</translation>
+    </message>
+    <message>
+        <source>Fewer Nodes</source>
+        <translation>Menos nodos</translation>
+    </message>
+    <message>
+        <source>More Nodes</source>
+        <translation>Más nodos</translation>
+    </message>
+    <message>
+        <source>Auto-Update</source>
+        <translation>Actualización automática</translation>
+    </message>
+    <message>
+        <source>Auto-Update Vectorization</source>
+        <translation>Actualizar la vectorización automáticamente</translation>
+    </message>
+</context>
+<context>
     <name>QuickSaveWidget</name>
     <message>
         <source>&amp;Quick Save</source>
@@ -1638,6 +1900,73 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <message>
         <source>Overwrite Existing Files?</source>
         <translation>¿Sobrescribir los archivos existentes?</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentationSettingsPanel</name>
+    <message>
+        <source>Complexity</source>
+        <translation>Complejidad</translation>
+    </message>
+    <message>
+        <source>Fewer Segments</source>
+        <translation>Menos segmentos</translation>
+    </message>
+    <message>
+        <source>More Segments</source>
+        <translation>Más segmentos</translation>
+    </message>
+    <message>
+        <source>Minimum Number of Pixels</source>
+        <translation>Número mínimo de píxeles</translation>
+    </message>
+    <message>
+        <source>Should normally be left at 0, since it can destroy details.</source>
+        <translation>Normalmente debe dejarse en 0, ya que puede destruir detalles.</translation>
+    </message>
+    <message>
+        <source>Minimum Number of Pixels:</source>
+        <translation>Número mínimo de píxeles:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Anti-Aliasing Artifact Rejection</source>
+        <translation>Rechazo de artefactos de suavizado</translation>
+    </message>
+    <message>
+        <source>Anti-aliasing can lead to undesired segments between shapes. </source>
+        <translation>El suavizado puede producir segmentos no deseados entre las formas. </translation>
+    </message>
+    <message>
+        <source>Artifact rejection removes such segments.</source>
+        <translation>El rechazo de artefactos elimina esos segmentos.</translation>
+    </message>
+    <message>
+        <source>None,Moderate,Aggressive</source>
+        <translation>Ninguno,Moderado,Agresivo</translation>
+    </message>
+    <message>
+        <source>Color Clustering</source>
+        <translation>Agrupación de colores</translation>
+    </message>
+    <message>
+        <source>Makes similar colors identical, thereby using fewer colors.</source>
+        <translation>Iguala los colores parecidos y así usa menos colores.</translation>
+    </message>
+    <message>
+        <source>Cluster Similar Colors</source>
+        <translation>Agrupar colores parecidos</translation>
+    </message>
+    <message>
+        <source>Auto-Update</source>
+        <translation>Actualización automática</translation>
+    </message>
+    <message>
+        <source>Auto-Update Segmentation</source>
+        <translation>Actualizar la segmentación automáticamente</translation>
     </message>
 </context>
 <context>

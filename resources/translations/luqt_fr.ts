@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AdvancedPalettePanel</name>
+    <message>
+        <source>Color Mode</source>
+        <translation>Mode de couleur</translation>
+    </message>
+    <message>
+        <source>Pick the Colors,Flexible Colors</source>
+        <translation>Choisir les couleurs,Couleurs flexibles</translation>
+    </message>
+    <message>
+        <source>Palette Generation</source>
+        <translation>Génération de la palette</translation>
+    </message>
+    <message>
+        <source>Number of Colors:</source>
+        <translation>Nombre de couleurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Higher color sensitivity can resolve smaller color differences but is more prone to mistakes.</source>
+        <translation>Une sensibilité aux couleurs plus élevée distingue des écarts de couleur plus faibles, mais se trompe plus facilement.</translation>
+    </message>
+    <message>
+        <source>Color Sensitivity:</source>
+        <translation>Sensibilité aux couleurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Low,Medium,High</source>
+        <translation>Faible,Moyenne,Élevée</translation>
+    </message>
+    <message>
+        <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). </source>
+        <translation>Activez le moteur d&apos;anticrénelage si votre image a des bords fondus (est anticrénelée). </translation>
+    </message>
+    <message>
+        <source>This has a big impact on the color detection.</source>
+        <translation>Cela influe beaucoup sur la détection des couleurs.</translation>
+    </message>
+    <message>
+        <source>Use Anti-Aliasing Engine</source>
+        <translation>Utiliser le moteur d&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <source>Auto-Update Palette</source>
+        <translation>Mettre à jour la palette automatiquement</translation>
+    </message>
+</context>
+<context>
     <name>BatchModel</name>
     <message>
         <source>Failed To Add File(s)</source>
@@ -16,7 +63,7 @@
     <name>ContentManager</name>
     <message>
         <source>Shortcut: </source>
-        <translation>Raccourci : </translation>
+        <translation>Raccourci&#xa0;: </translation>
     </message>
     <message>
         <source>Load Image</source>
@@ -32,7 +79,7 @@
     </message>
     <message>
         <source>Tip: try the recently used files and directories listed below.</source>
-        <translation>Astuce : essayez les images et dossiers récents ci-dessous.</translation>
+        <translation>Astuce&#xa0;: essayez les images et dossiers récents ci-dessous.</translation>
     </message>
     <message>
         <source>Ctrl-O</source>
@@ -64,7 +111,7 @@
     </message>
     <message>
         <source>Tip: select more than one file at a time.</source>
-        <translation>Astuce : sélectionnez plusieurs fichiers à la fois.</translation>
+        <translation>Astuce&#xa0;: sélectionnez plusieurs fichiers à la fois.</translation>
     </message>
     <message>
         <source>Batch Settings</source>
@@ -85,10 +132,6 @@
     <message>
         <source>Show Export Folder</source>
         <translation>Afficher le dossier d&apos;exportation</translation>
-    </message>
-    <message>
-        <source>View export folder in the Windows Explorer.</source>
-        <translation>Ouvrir le dossier d&apos;exportation dans le gestionnaire de fichiers.</translation>
     </message>
     <message>
         <source>Wizard Mode</source>
@@ -180,7 +223,7 @@
     </message>
     <message>
         <source>Sometimes the borders of transparent regions are anti-aliased to a color, instead of to transparent.  It is then necessary to flatten the image to get good results.&lt;br&gt; &lt;b&gt;If a white outline shows up when hovering over &apos;Flatten to Custom Color&apos;, then the image should be flattened to white&lt;/b&gt;.  </source>
-        <translation>Parfois, les bords des zones transparentes se fondent dans une couleur au lieu de se fondre dans la transparence.  Il faut alors aplatir l&apos;image pour obtenir de bons résultats.&lt;br&gt; &lt;b&gt;Si un liseré blanc apparaît quand le pointeur reste sur « Aplatir sur une couleur personnalisée », l&apos;image doit être aplatie sur du blanc&lt;/b&gt;.  </translation>
+        <translation>Parfois, les bords des zones transparentes se fondent dans une couleur au lieu de se fondre dans la transparence.  Il faut alors aplatir l&apos;image pour obtenir de bons résultats.&lt;br&gt; &lt;b&gt;Si un liseré blanc apparaît quand le pointeur reste sur «&#xa0;Aplatir sur une couleur personnalisée&#xa0;», l&apos;image doit être aplatie sur du blanc&lt;/b&gt;.  </translation>
     </message>
     <message>
         <source>Leave Transparent</source>
@@ -356,7 +399,7 @@
     </message>
     <message>
         <source>Palette to use for vectorizing your image:</source>
-        <translation>Palette à utiliser pour vectoriser votre image :</translation>
+        <translation>Palette à utiliser pour vectoriser votre image&#xa0;:</translation>
     </message>
     <message>
         <source>wp_adv_palette.html</source>
@@ -408,7 +451,7 @@
     </message>
     <message>
         <source>Tip: try Drag and Drop below.</source>
-        <translation>Astuce : essayez le glisser-déposer ci-dessous.</translation>
+        <translation>Astuce&#xa0;: essayez le glisser-déposer ci-dessous.</translation>
     </message>
     <message>
         <source>Ctrl-S</source>
@@ -441,6 +484,10 @@
     <message>
         <source>Working</source>
         <translation>Traitement en cours</translation>
+    </message>
+    <message>
+        <source>View export folder in the file manager.</source>
+        <translation>Afficher le dossier d&apos;exportation dans le gestionnaire de fichiers.</translation>
     </message>
 </context>
 <context>
@@ -495,6 +542,10 @@
         <source>table_of_contents.html</source>
         <translation>table_of_contents_fr.html</translation>
     </message>
+    <message>
+        <source>No help for this page yet</source>
+        <translation>Pas encore d&apos;aide pour cette page</translation>
+    </message>
 </context>
 <context>
     <name>CustomPaletteListWidget</name>
@@ -504,7 +555,7 @@
     </message>
     <message>
         <source>Quick Palettes:</source>
-        <translation>Palettes rapides :</translation>
+        <translation>Palettes rapides&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -593,7 +644,7 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
     </message>
     <message>
         <source>Shape mode:</source>
-        <translation>Mode des formes :</translation>
+        <translation>Mode des formes&#xa0;:</translation>
     </message>
     <message>
         <source>Stack shapes on top of each other</source>
@@ -609,7 +660,7 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
     </message>
     <message>
         <source>Stroking mode:</source>
-        <translation>Mode de contour :</translation>
+        <translation>Mode de contour&#xa0;:</translation>
     </message>
     <message>
         <source>Stroke shape boundaries</source>
@@ -621,7 +672,7 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
     </message>
     <message>
         <source>DXF mode:</source>
-        <translation>Mode DXF :</translation>
+        <translation>Mode DXF&#xa0;:</translation>
     </message>
     <message>
         <source>Lines and spline curves</source>
@@ -647,7 +698,7 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
     <name>FileNameAndFormatWidget</name>
     <message>
         <source>Filename:</source>
-        <translation>Nom de fichier :</translation>
+        <translation>Nom de fichier&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -866,7 +917,7 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
     </message>
     <message>
         <source>Export Folder:</source>
-        <translation>Dossier d&apos;exportation :</translation>
+        <translation>Dossier d&apos;exportation&#xa0;:</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -874,7 +925,7 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
     </message>
     <message>
         <source>Export Format:</source>
-        <translation>Format d&apos;exportation :</translation>
+        <translation>Format d&apos;exportation&#xa0;:</translation>
     </message>
     <message>
         <source>Batch Processing Log</source>
@@ -886,11 +937,11 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:</source>
-        <translation>Extension de fichier non reconnue.  Impossible d&apos;ouvrir le fichier :</translation>
+        <translation>Extension de fichier non reconnue.  Impossible d&apos;ouvrir le fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Return to Start of Wizard?</source>
-        <translation>Revenir au début de l&apos;assistant ?</translation>
+        <translation>Revenir au début de l&apos;assistant&#xa0;?</translation>
     </message>
     <message>
         <source>Images may only be added on the start page.
@@ -898,7 +949,7 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
 Would you like to return to the start page and add these images?</source>
         <translation>Les images ne peuvent être ajoutées que sur la page de départ.
 
-Voulez-vous revenir à la page de départ et ajouter ces images ?</translation>
+Voulez-vous revenir à la page de départ et ajouter ces images&#xa0;?</translation>
     </message>
     <message>
         <source>Failed To Open File(s)</source>
@@ -930,15 +981,15 @@ Voulez-vous revenir à la page de départ et ajouter ces images ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Try it out!&lt;/b&gt; You can always &lt;i&gt;undo/reset&lt;/i&gt; your edits.</source>
-        <translation>&lt;b&gt;Essayez !&lt;/b&gt; Vous pouvez toujours &lt;i&gt;annuler ou rétablir&lt;/i&gt; vos retouches.</translation>
+        <translation>&lt;b&gt;Essayez&#xa0;!&lt;/b&gt; Vous pouvez toujours &lt;i&gt;annuler ou rétablir&lt;/i&gt; vos retouches.</translation>
     </message>
     <message>
         <source>Overwrite Existing File(s)?</source>
-        <translation>Écraser les fichiers existants ?</translation>
+        <translation>Écraser les fichiers existants&#xa0;?</translation>
     </message>
     <message>
         <source>Some file(s) already exist. How would you like to proceed?</source>
-        <translation>Certains fichiers existent déjà. Que voulez-vous faire ?</translation>
+        <translation>Certains fichiers existent déjà. Que voulez-vous faire&#xa0;?</translation>
     </message>
     <message>
         <source>Will Flatten Image</source>
@@ -986,7 +1037,7 @@ Pour charger une nouvelle image, annulez d&apos;abord le traitement en cours.</t
     </message>
     <message>
         <source>This program uses these libraries:</source>
-        <translation>Ce programme utilise les bibliothèques suivantes :</translation>
+        <translation>Ce programme utilise les bibliothèques suivantes&#xa0;:</translation>
     </message>
     <message>
         <source>ImageMagick, for reading images</source>
@@ -1006,7 +1057,7 @@ Pour charger une nouvelle image, annulez d&apos;abord le traitement en cours.</t
     </message>
     <message>
         <source>Are you sure that you would like to reset all settings, saved configurations and most-recently-used lists to their factory defaults?</source>
-        <translation>Voulez-vous vraiment remettre tous les réglages, les réglages enregistrés et les listes d&apos;éléments récents à leur état d&apos;origine ?</translation>
+        <translation>Voulez-vous vraiment remettre tous les réglages, les réglages enregistrés et les listes d&apos;éléments récents à leur état d&apos;origine&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Improve Result</source>
@@ -1062,7 +1113,7 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>%1x%2 (%3 megapixel)  </source>
-        <translation>%1x%2 (%3 mégapixels)  </translation>
+        <translation>%1x%2 (%3&#xa0;mégapixels)  </translation>
     </message>
     <message>
         <source>Advanced  </source>
@@ -1070,7 +1121,7 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>Basic: </source>
-        <translation>Simple : </translation>
+        <translation>Simple&#xa0;: </translation>
     </message>
     <message>
         <source>  &amp;Reset</source>
@@ -1132,6 +1183,158 @@ pour l&apos;affichage</translation>
         <source>Revert all manual edits to the palette</source>
         <translation>Annuler toutes les modifications manuelles de la palette</translation>
     </message>
+    <message>
+        <source>Improve Result</source>
+        <translation>Améliorer le résultat</translation>
+    </message>
+    <message>
+        <source>Spots between boundaries?</source>
+        <translation>Des taches entre les contours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually has blending along the boundaries.</source>
+        <translation>Cela arrive si votre logo a en fait des bords fondus.</translation>
+    </message>
+    <message>
+        <source>With Blending</source>
+        <translation>Avec bords fondus</translation>
+    </message>
+    <message>
+        <source>Extremely jagged boundaries?</source>
+        <translation>Des contours très crénelés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
+        <translation>Cela arrive si votre logo n&apos;a en fait pas de bords fondus.</translation>
+    </message>
+    <message>
+        <source>Without Blending</source>
+        <translation>Sans bords fondus</translation>
+    </message>
+    <message>
+        <source>Scan or drawing?</source>
+        <translation>Un scan ou un dessin&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
+        <translation>Essayez «&#xa0;logo avec bords fondus&#xa0;» et «&#xa0;couleurs fixes&#xa0;» si «&#xa0;photo&#xa0;» ne donne pas un bon résultat.</translation>
+    </message>
+    <message>
+        <source>With Blending and Palette</source>
+        <translation>Avec bords fondus et palette</translation>
+    </message>
+    <message>
+        <source>Jagged boundaries?</source>
+        <translation>Des contours crénelés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Choose a lower quality setting to get smoother boundaries.</source>
+        <translation>Choisissez une qualité plus basse pour des contours plus lisses.</translation>
+    </message>
+    <message>
+        <source>Smoother Boundaries (Medium)</source>
+        <translation>Contours plus lisses (moyenne)</translation>
+    </message>
+    <message>
+        <source>Smoothest Boundaries (Low)</source>
+        <translation>Contours les plus lisses (basse)</translation>
+    </message>
+    <message>
+        <source>Noisy result?</source>
+        <translation>Un résultat bruité&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
+        <translation>Votre résultat est-il bosselé, irrégulier ou bruité&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pick Colors</source>
+        <translation>Choisir les couleurs</translation>
+    </message>
+    <message>
+        <source>Less Noise (Medium)</source>
+        <translation>Moins de bruit (moyenne)</translation>
+    </message>
+    <message>
+        <source>Least Noise (Low)</source>
+        <translation>Le moins de bruit (basse)</translation>
+    </message>
+    <message>
+        <source>Missing colors?</source>
+        <translation>Des couleurs manquantes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pick more colors for the palette or use Flexible Colors.</source>
+        <translation>Choisissez plus de couleurs pour la palette ou utilisez les couleurs flexibles.</translation>
+    </message>
+    <message>
+        <source>Change Palette</source>
+        <translation>Changer la palette</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Couleurs flexibles</translation>
+    </message>
+    <message>
+        <source>Details lost?</source>
+        <translation>Des détails perdus&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Choose a higher quality setting to get more details.</source>
+        <translation>Choisissez une qualité plus élevée pour plus de détails.</translation>
+    </message>
+    <message>
+        <source>Most Detail (High)</source>
+        <translation>Le plus de détails (haute)</translation>
+    </message>
+    <message>
+        <source>More Detail (Medium)</source>
+        <translation>Plus de détails (moyenne)</translation>
+    </message>
+    <message>
+        <source>Too much detail?</source>
+        <translation>Trop de détails&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Choose a lower level-of-detail setting to get less details.</source>
+        <translation>Choisissez un niveau de détail plus bas pour moins de détails.</translation>
+    </message>
+    <message>
+        <source>Less Detail (Medium)</source>
+        <translation>Moins de détails (moyenne)</translation>
+    </message>
+    <message>
+        <source>Least Detail (Low)</source>
+        <translation>Le moins de détails (basse)</translation>
+    </message>
+    <message>
+        <source>Small errors?</source>
+        <translation>De petites erreurs&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
+        <translation>Ici, vous corrigez de petits défauts bien plus vite qu&apos;en retouchant le résultat vectoriel enregistré.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Result</source>
+        <translation>&amp;Modifier le résultat</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette</source>
+        <translation>Choisissez moins de couleurs pour la palette</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use</source>
+        <translation>Choisissez les couleurs à utiliser</translation>
+    </message>
+    <message>
+        <source> or choose a lower quality setting</source>
+        <translation> ou une qualité plus basse</translation>
+    </message>
+    <message>
+        <source> to suppress noise more.</source>
+        <translation> pour réduire davantage le bruit.</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1153,23 +1356,23 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>Export directory:</source>
-        <translation>Dossier d&apos;exportation :</translation>
+        <translation>Dossier d&apos;exportation&#xa0;:</translation>
     </message>
     <message>
         <source>Bitmap Filename:</source>
-        <translation>Fichier image :</translation>
+        <translation>Fichier image&#xa0;:</translation>
     </message>
     <message>
         <source>Bitmap Directory:</source>
-        <translation>Dossier de l&apos;image :</translation>
+        <translation>Dossier de l&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Vector Filename:</source>
-        <translation>Fichier vectoriel :</translation>
+        <translation>Fichier vectoriel&#xa0;:</translation>
     </message>
     <message>
         <source>Would Overwrite:</source>
-        <translation>Écraserait un fichier existant :</translation>
+        <translation>Écraserait un fichier existant&#xa0;:</translation>
     </message>
     <message>
         <source>true</source>
@@ -1209,7 +1412,7 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     </message>
     <message>
         <source>Using the following settings:</source>
-        <translation>Réglages utilisés :</translation>
+        <translation>Réglages utilisés&#xa0;:</translation>
     </message>
     <message>
         <source>Saved Advanced Settings</source>
@@ -1217,19 +1420,19 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     </message>
     <message>
         <source>Image Category:</source>
-        <translation>Type d&apos;image :</translation>
+        <translation>Type d&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation>Qualité de l&apos;image :</translation>
+        <translation>Qualité de l&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Palette Mode:</source>
-        <translation>Mode de couleur :</translation>
+        <translation>Mode de couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Number of Colors:</source>
-        <translation>Nombre de couleurs :</translation>
+        <translation>Nombre de couleurs&#xa0;:</translation>
     </message>
     <message>
         <source>Auto-detect</source>
@@ -1237,7 +1440,7 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     </message>
     <message>
         <source>Transparency Mode:</source>
-        <translation>Transparence :</translation>
+        <translation>Transparence&#xa0;:</translation>
     </message>
     <message>
         <source>Starting to process images...</source>
@@ -1245,7 +1448,7 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     </message>
     <message>
         <source>Converting &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation>Conversion de « %1 » en « %2 »</translation>
+        <translation>Conversion de «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>End time</source>
@@ -1317,7 +1520,7 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     </message>
     <message>
         <source>Failed to open the file:</source>
-        <translation>Impossible d&apos;ouvrir le fichier :</translation>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
@@ -1329,11 +1532,11 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     </message>
     <message>
         <source>Your image is %1x%2 pixels. This is too large to be processed (due to available memory). Shrink the image to:</source>
-        <translation>Votre image fait %1x%2 pixels. Elle est trop grande pour être traitée (mémoire disponible insuffisante). Réduire l&apos;image à :</translation>
+        <translation>Votre image fait %1x%2 pixels. Elle est trop grande pour être traitée (mémoire disponible insuffisante). Réduire l&apos;image à&#xa0;:</translation>
     </message>
     <message>
         <source>Your image is %1x%2 pixels. Large images can take a long time to process. Shrink the image to:</source>
-        <translation>Votre image fait %1x%2 pixels. Les grandes images peuvent être longues à traiter. Réduire l&apos;image à :</translation>
+        <translation>Votre image fait %1x%2 pixels. Les grandes images peuvent être longues à traiter. Réduire l&apos;image à&#xa0;:</translation>
     </message>
     <message>
         <source>Leave unchanged</source>
@@ -1349,7 +1552,7 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     </message>
     <message>
         <source>The image could not be shrunk; it keeps its size of %1x%2 pixels.</source>
-        <translation>L&apos;image n&apos;a pas pu être réduite ; elle garde sa taille de %1x%2 pixels.</translation>
+        <translation>L&apos;image n&apos;a pas pu être réduite&#xa0;; elle garde sa taille de %1x%2 pixels.</translation>
     </message>
     <message>
         <source>Default Advanced Settings</source>
@@ -1361,7 +1564,7 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     </message>
     <message>
         <source>Setting name:</source>
-        <translation>Nom des réglages :</translation>
+        <translation>Nom des réglages&#xa0;:</translation>
     </message>
     <message>
         <source>Overwrite Settings</source>
@@ -1369,15 +1572,15 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     </message>
     <message>
         <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
-        <translation>Voulez-vous écraser les réglages « %1 » existants ?</translation>
+        <translation>Voulez-vous écraser les réglages «&#xa0;%1&#xa0;» existants&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Settings?</source>
-        <translation>Supprimer les réglages ?</translation>
+        <translation>Supprimer les réglages&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Failed To Save File</source>
@@ -1385,11 +1588,11 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     </message>
     <message>
         <source>The result was not saved, because the file is the loaded image itself:</source>
-        <translation>Le résultat n&apos;a pas été enregistré, car le fichier est l&apos;image chargée elle-même :</translation>
+        <translation>Le résultat n&apos;a pas été enregistré, car le fichier est l&apos;image chargée elle-même&#xa0;:</translation>
     </message>
     <message>
         <source>The image was not exported, because the file is the loaded image itself:</source>
-        <translation>L&apos;image n&apos;a pas été exportée, car le fichier est l&apos;image chargée elle-même :</translation>
+        <translation>L&apos;image n&apos;a pas été exportée, car le fichier est l&apos;image chargée elle-même&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot Save Vector Image While Processing</source>
@@ -1421,35 +1624,35 @@ Pour enregistrer un résultat, effectuez d&apos;abord une vectorisation en suiva
     </message>
     <message>
         <source>Could not open file for writing:</source>
-        <translation>Impossible d&apos;ouvrir le fichier en écriture :</translation>
+        <translation>Impossible d&apos;ouvrir le fichier en écriture&#xa0;:</translation>
     </message>
     <message>
         <source>Could not save the file:</source>
-        <translation>Impossible d&apos;enregistrer le fichier :</translation>
+        <translation>Impossible d&apos;enregistrer le fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Could not write the image file:</source>
-        <translation>Impossible d&apos;écrire le fichier image :</translation>
+        <translation>Impossible d&apos;écrire le fichier image&#xa0;:</translation>
     </message>
     <message>
         <source>These files were not saved either:</source>
-        <translation>Ces fichiers n&apos;ont pas non plus été enregistrés :</translation>
+        <translation>Ces fichiers n&apos;ont pas non plus été enregistrés&#xa0;:</translation>
     </message>
     <message>
         <source>Overwrite Palette Edits?</source>
-        <translation>Écraser les modifications de la palette ?</translation>
+        <translation>Écraser les modifications de la palette&#xa0;?</translation>
     </message>
     <message>
         <source>You have made changes to the palette. Are you sure you want to overwrite them?</source>
-        <translation>Vous avez modifié la palette. Voulez-vous vraiment écraser vos modifications ?</translation>
+        <translation>Vous avez modifié la palette. Voulez-vous vraiment écraser vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite Segmentation Edits?</source>
-        <translation>Écraser les retouches de la segmentation ?</translation>
+        <translation>Écraser les retouches de la segmentation&#xa0;?</translation>
     </message>
     <message>
         <source>You have made changes to the segmentation. Are you sure you want to overwrite them?</source>
-        <translation>Vous avez retouché la segmentation. Voulez-vous vraiment écraser vos retouches ?</translation>
+        <translation>Vous avez retouché la segmentation. Voulez-vous vraiment écraser vos retouches&#xa0;?</translation>
     </message>
     <message>
         <source>Classifying Image</source>
@@ -1570,6 +1773,65 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
 </context>
 <context>
+    <name>PathSmoothingPanel</name>
+    <message>
+        <source>Smoothness</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Less Smoothing</source>
+        <translation>Moins de lissage</translation>
+    </message>
+    <message>
+        <source>More Smoothing</source>
+        <translation>Plus de lissage</translation>
+    </message>
+    <message>
+        <source>Detect Sharp Corners</source>
+        <translation>Détecter les angles vifs</translation>
+    </message>
+    <message>
+        <source>Produces crisper results for images containing shapes with sharp corners.</source>
+        <translation>Donne des résultats plus nets pour les images aux formes à angles vifs.</translation>
+    </message>
+    <message>
+        <source>Anti-Aliasing Engine</source>
+        <translation>Moteur d&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). This has a big impact on the shapes produced.</source>
+        <translation>Activez le moteur d&apos;anticrénelage si votre image a des bords fondus (est anticrénelée). Cela influe beaucoup sur les formes produites.</translation>
+    </message>
+    <message>
+        <source>Use Anti-Aliasing Engine</source>
+        <translation>Utiliser le moteur d&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <source>Number of Nodes</source>
+        <translation>Nombre de nœuds</translation>
+    </message>
+    <message>
+        <source>Bezier Curve Complexity</source>
+        <translation>Complexité des courbes de Bézier</translation>
+    </message>
+    <message>
+        <source>Fewer Nodes</source>
+        <translation>Moins de nœuds</translation>
+    </message>
+    <message>
+        <source>More Nodes</source>
+        <translation>Plus de nœuds</translation>
+    </message>
+    <message>
+        <source>Auto-Update</source>
+        <translation>Mise à jour automatique</translation>
+    </message>
+    <message>
+        <source>Auto-Update Vectorization</source>
+        <translation>Mettre à jour la vectorisation automatiquement</translation>
+    </message>
+</context>
+<context>
     <name>QuickSaveWidget</name>
     <message>
         <source>&amp;Quick Save</source>
@@ -1605,7 +1867,7 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
     <message>
         <source>Create directory?</source>
-        <translation>Créer le dossier ?</translation>
+        <translation>Créer le dossier&#xa0;?</translation>
     </message>
     <message>
         <source>Directory Not Created.</source>
@@ -1613,7 +1875,7 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
     <message>
         <source>Could not create the directory:</source>
-        <translation>Impossible de créer le dossier :</translation>
+        <translation>Impossible de créer le dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot Overwrite Source File.</source>
@@ -1625,19 +1887,86 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
     <message>
         <source>This file already exists:</source>
-        <translation>Ce fichier existe déjà :</translation>
+        <translation>Ce fichier existe déjà&#xa0;:</translation>
     </message>
     <message>
         <source>These files already exist:</source>
-        <translation>Ces fichiers existent déjà :</translation>
+        <translation>Ces fichiers existent déjà&#xa0;:</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation>Écraser ?</translation>
+        <translation>Écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite Existing Files?</source>
-        <translation>Écraser les fichiers existants ?</translation>
+        <translation>Écraser les fichiers existants&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentationSettingsPanel</name>
+    <message>
+        <source>Complexity</source>
+        <translation>Complexité</translation>
+    </message>
+    <message>
+        <source>Fewer Segments</source>
+        <translation>Moins de segments</translation>
+    </message>
+    <message>
+        <source>More Segments</source>
+        <translation>Plus de segments</translation>
+    </message>
+    <message>
+        <source>Minimum Number of Pixels</source>
+        <translation>Nombre minimal de pixels</translation>
+    </message>
+    <message>
+        <source>Should normally be left at 0, since it can destroy details.</source>
+        <translation>À laisser normalement à 0, car cela peut détruire des détails.</translation>
+    </message>
+    <message>
+        <source>Minimum Number of Pixels:</source>
+        <translation>Nombre minimal de pixels&#xa0;:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Anti-Aliasing Artifact Rejection</source>
+        <translation>Rejet des artefacts d&apos;anticrénelage</translation>
+    </message>
+    <message>
+        <source>Anti-aliasing can lead to undesired segments between shapes. </source>
+        <translation>L&apos;anticrénelage peut créer des segments indésirables entre les formes. </translation>
+    </message>
+    <message>
+        <source>Artifact rejection removes such segments.</source>
+        <translation>Le rejet des artefacts supprime ces segments.</translation>
+    </message>
+    <message>
+        <source>None,Moderate,Aggressive</source>
+        <translation>Aucun,Modéré,Agressif</translation>
+    </message>
+    <message>
+        <source>Color Clustering</source>
+        <translation>Regroupement des couleurs</translation>
+    </message>
+    <message>
+        <source>Makes similar colors identical, thereby using fewer colors.</source>
+        <translation>Rend identiques les couleurs proches et utilise ainsi moins de couleurs.</translation>
+    </message>
+    <message>
+        <source>Cluster Similar Colors</source>
+        <translation>Regrouper les couleurs proches</translation>
+    </message>
+    <message>
+        <source>Auto-Update</source>
+        <translation>Mise à jour automatique</translation>
+    </message>
+    <message>
+        <source>Auto-Update Segmentation</source>
+        <translation>Mettre à jour la segmentation automatiquement</translation>
     </message>
 </context>
 <context>
@@ -1732,7 +2061,7 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
     <message>
         <source>Please select the best option:</source>
-        <translation>Choisissez l&apos;option la plus adaptée :</translation>
+        <translation>Choisissez l&apos;option la plus adaptée&#xa0;:</translation>
     </message>
 </context>
 </TS>

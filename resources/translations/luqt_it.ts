@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AdvancedPalettePanel</name>
+    <message>
+        <source>Color Mode</source>
+        <translation>Modalità colore</translation>
+    </message>
+    <message>
+        <source>Pick the Colors,Flexible Colors</source>
+        <translation>Scegli i colori,Colori flessibili</translation>
+    </message>
+    <message>
+        <source>Palette Generation</source>
+        <translation>Generazione della tavolozza</translation>
+    </message>
+    <message>
+        <source>Number of Colors:</source>
+        <translation>Numero di colori:</translation>
+    </message>
+    <message>
+        <source>Higher color sensitivity can resolve smaller color differences but is more prone to mistakes.</source>
+        <translation>Una sensibilità al colore più alta distingue differenze di colore più piccole, ma sbaglia più facilmente.</translation>
+    </message>
+    <message>
+        <source>Color Sensitivity:</source>
+        <translation>Sensibilità al colore:</translation>
+    </message>
+    <message>
+        <source>Low,Medium,High</source>
+        <translation>Bassa,Media,Alta</translation>
+    </message>
+    <message>
+        <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). </source>
+        <translation>Attivate il motore di anti-aliasing se l&apos;immagine ha bordi sfumati (è anti-aliasata). </translation>
+    </message>
+    <message>
+        <source>This has a big impact on the color detection.</source>
+        <translation>Questo influisce molto sul rilevamento dei colori.</translation>
+    </message>
+    <message>
+        <source>Use Anti-Aliasing Engine</source>
+        <translation>Usa il motore di anti-aliasing</translation>
+    </message>
+    <message>
+        <source>Auto-Update Palette</source>
+        <translation>Aggiorna la tavolozza automaticamente</translation>
+    </message>
+</context>
+<context>
     <name>BatchModel</name>
     <message>
         <source>Failed To Add File(s)</source>
@@ -85,10 +132,6 @@
     <message>
         <source>Show Export Folder</source>
         <translation>Mostra cartella di esportazione</translation>
-    </message>
-    <message>
-        <source>View export folder in the Windows Explorer.</source>
-        <translation>Apre la cartella di esportazione nel gestore di file.</translation>
     </message>
     <message>
         <source>Wizard Mode</source>
@@ -442,6 +485,10 @@
         <source>Working</source>
         <translation>Elaborazione in corso</translation>
     </message>
+    <message>
+        <source>View export folder in the file manager.</source>
+        <translation>Mostra la cartella di esportazione nel gestore dei file.</translation>
+    </message>
 </context>
 <context>
     <name>CustomFileList</name>
@@ -494,6 +541,10 @@
     <message>
         <source>table_of_contents.html</source>
         <translation>table_of_contents_it.html</translation>
+    </message>
+    <message>
+        <source>No help for this page yet</source>
+        <translation>Nessuna guida per questa pagina per ora</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,158 @@ per la visualizzazione</translation>
         <source>Revert all manual edits to the palette</source>
         <translation>Annulla tutte le modifiche manuali alla tavolozza</translation>
     </message>
+    <message>
+        <source>Improve Result</source>
+        <translation>Migliora il risultato</translation>
+    </message>
+    <message>
+        <source>Spots between boundaries?</source>
+        <translation>Macchie tra i contorni?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually has blending along the boundaries.</source>
+        <translation>Può succedere se il logo ha in realtà bordi sfumati.</translation>
+    </message>
+    <message>
+        <source>With Blending</source>
+        <translation>Con sfumatura</translation>
+    </message>
+    <message>
+        <source>Extremely jagged boundaries?</source>
+        <translation>Contorni molto frastagliati?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
+        <translation>Può succedere se il logo in realtà non ha bordi sfumati.</translation>
+    </message>
+    <message>
+        <source>Without Blending</source>
+        <translation>Senza sfumatura</translation>
+    </message>
+    <message>
+        <source>Scan or drawing?</source>
+        <translation>Scansione o disegno?</translation>
+    </message>
+    <message>
+        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
+        <translation>Provate &apos;logo con sfumatura&apos; e &apos;colori fissi&apos; se &apos;foto&apos; non dà un buon risultato.</translation>
+    </message>
+    <message>
+        <source>With Blending and Palette</source>
+        <translation>Con sfumatura e tavolozza</translation>
+    </message>
+    <message>
+        <source>Jagged boundaries?</source>
+        <translation>Contorni frastagliati?</translation>
+    </message>
+    <message>
+        <source>Choose a lower quality setting to get smoother boundaries.</source>
+        <translation>Scegliete una qualità più bassa per contorni più lisci.</translation>
+    </message>
+    <message>
+        <source>Smoother Boundaries (Medium)</source>
+        <translation>Contorni più lisci (media)</translation>
+    </message>
+    <message>
+        <source>Smoothest Boundaries (Low)</source>
+        <translation>Contorni più lisci possibile (bassa)</translation>
+    </message>
+    <message>
+        <source>Noisy result?</source>
+        <translation>Risultato rumoroso?</translation>
+    </message>
+    <message>
+        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
+        <translation>Il risultato è irregolare, accidentato o comunque rumoroso?</translation>
+    </message>
+    <message>
+        <source>Pick Colors</source>
+        <translation>Scegli i colori</translation>
+    </message>
+    <message>
+        <source>Less Noise (Medium)</source>
+        <translation>Meno rumore (media)</translation>
+    </message>
+    <message>
+        <source>Least Noise (Low)</source>
+        <translation>Rumore minimo (bassa)</translation>
+    </message>
+    <message>
+        <source>Missing colors?</source>
+        <translation>Colori mancanti?</translation>
+    </message>
+    <message>
+        <source>Pick more colors for the palette or use Flexible Colors.</source>
+        <translation>Scegliete più colori per la tavolozza o usate i colori flessibili.</translation>
+    </message>
+    <message>
+        <source>Change Palette</source>
+        <translation>Cambia la tavolozza</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Colori flessibili</translation>
+    </message>
+    <message>
+        <source>Details lost?</source>
+        <translation>Dettagli persi?</translation>
+    </message>
+    <message>
+        <source>Choose a higher quality setting to get more details.</source>
+        <translation>Scegliete una qualità più alta per più dettagli.</translation>
+    </message>
+    <message>
+        <source>Most Detail (High)</source>
+        <translation>Massimo dettaglio (alta)</translation>
+    </message>
+    <message>
+        <source>More Detail (Medium)</source>
+        <translation>Più dettaglio (media)</translation>
+    </message>
+    <message>
+        <source>Too much detail?</source>
+        <translation>Troppi dettagli?</translation>
+    </message>
+    <message>
+        <source>Choose a lower level-of-detail setting to get less details.</source>
+        <translation>Scegliete un livello di dettaglio più basso per meno dettagli.</translation>
+    </message>
+    <message>
+        <source>Less Detail (Medium)</source>
+        <translation>Meno dettaglio (media)</translation>
+    </message>
+    <message>
+        <source>Least Detail (Low)</source>
+        <translation>Dettaglio minimo (bassa)</translation>
+    </message>
+    <message>
+        <source>Small errors?</source>
+        <translation>Piccoli errori?</translation>
+    </message>
+    <message>
+        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
+        <translation>Qui potete ritoccare piccoli difetti molto più in fretta che modificando il risultato vettoriale salvato.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Result</source>
+        <translation>&amp;Modifica il risultato</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette</source>
+        <translation>Scegliete meno colori per la tavolozza</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use</source>
+        <translation>Scegliete i colori da usare</translation>
+    </message>
+    <message>
+        <source> or choose a lower quality setting</source>
+        <translation> o una qualità più bassa</translation>
+    </message>
+    <message>
+        <source> to suppress noise more.</source>
+        <translation> per sopprimere di più il rumore.</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1570,6 +1773,65 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     </message>
 </context>
 <context>
+    <name>PathSmoothingPanel</name>
+    <message>
+        <source>Smoothness</source>
+        <translation>Levigatura</translation>
+    </message>
+    <message>
+        <source>Less Smoothing</source>
+        <translation>Meno levigatura</translation>
+    </message>
+    <message>
+        <source>More Smoothing</source>
+        <translation>Più levigatura</translation>
+    </message>
+    <message>
+        <source>Detect Sharp Corners</source>
+        <translation>Rileva gli angoli vivi</translation>
+    </message>
+    <message>
+        <source>Produces crisper results for images containing shapes with sharp corners.</source>
+        <translation>Dà risultati più netti per le immagini con forme ad angoli vivi.</translation>
+    </message>
+    <message>
+        <source>Anti-Aliasing Engine</source>
+        <translation>Motore di anti-aliasing</translation>
+    </message>
+    <message>
+        <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). This has a big impact on the shapes produced.</source>
+        <translation>Attivate il motore di anti-aliasing se l&apos;immagine ha bordi sfumati (è anti-aliasata). Questo influisce molto sulle forme prodotte.</translation>
+    </message>
+    <message>
+        <source>Use Anti-Aliasing Engine</source>
+        <translation>Usa il motore di anti-aliasing</translation>
+    </message>
+    <message>
+        <source>Number of Nodes</source>
+        <translation>Numero di nodi</translation>
+    </message>
+    <message>
+        <source>Bezier Curve Complexity</source>
+        <translation>Complessità delle curve di Bézier</translation>
+    </message>
+    <message>
+        <source>Fewer Nodes</source>
+        <translation>Meno nodi</translation>
+    </message>
+    <message>
+        <source>More Nodes</source>
+        <translation>Più nodi</translation>
+    </message>
+    <message>
+        <source>Auto-Update</source>
+        <translation>Aggiornamento automatico</translation>
+    </message>
+    <message>
+        <source>Auto-Update Vectorization</source>
+        <translation>Aggiorna la vettorizzazione automaticamente</translation>
+    </message>
+</context>
+<context>
     <name>QuickSaveWidget</name>
     <message>
         <source>&amp;Quick Save</source>
@@ -1638,6 +1900,73 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>Overwrite Existing Files?</source>
         <translation>Sovrascrivere i file esistenti?</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentationSettingsPanel</name>
+    <message>
+        <source>Complexity</source>
+        <translation>Complessità</translation>
+    </message>
+    <message>
+        <source>Fewer Segments</source>
+        <translation>Meno segmenti</translation>
+    </message>
+    <message>
+        <source>More Segments</source>
+        <translation>Più segmenti</translation>
+    </message>
+    <message>
+        <source>Minimum Number of Pixels</source>
+        <translation>Numero minimo di pixel</translation>
+    </message>
+    <message>
+        <source>Should normally be left at 0, since it can destroy details.</source>
+        <translation>Di norma va lasciato a 0, perché può distruggere dettagli.</translation>
+    </message>
+    <message>
+        <source>Minimum Number of Pixels:</source>
+        <translation>Numero minimo di pixel:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Anti-Aliasing Artifact Rejection</source>
+        <translation>Eliminazione degli artefatti di anti-aliasing</translation>
+    </message>
+    <message>
+        <source>Anti-aliasing can lead to undesired segments between shapes. </source>
+        <translation>L&apos;anti-aliasing può creare segmenti indesiderati tra le forme. </translation>
+    </message>
+    <message>
+        <source>Artifact rejection removes such segments.</source>
+        <translation>L&apos;eliminazione degli artefatti rimuove questi segmenti.</translation>
+    </message>
+    <message>
+        <source>None,Moderate,Aggressive</source>
+        <translation>Nessuna,Moderata,Aggressiva</translation>
+    </message>
+    <message>
+        <source>Color Clustering</source>
+        <translation>Raggruppamento dei colori</translation>
+    </message>
+    <message>
+        <source>Makes similar colors identical, thereby using fewer colors.</source>
+        <translation>Rende identici i colori simili e usa così meno colori.</translation>
+    </message>
+    <message>
+        <source>Cluster Similar Colors</source>
+        <translation>Raggruppa i colori simili</translation>
+    </message>
+    <message>
+        <source>Auto-Update</source>
+        <translation>Aggiornamento automatico</translation>
+    </message>
+    <message>
+        <source>Auto-Update Segmentation</source>
+        <translation>Aggiorna la segmentazione automaticamente</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@ private slots:
         "wpi_batch.png");
     row(Page::BatchProcessing, 0, expectedChoice("Add Images", {"Tip: select more than one file at a time."}),
         "wpi_folder_open_plus.png");
-    row(Page::BatchSummary, 0, expectedChoice("Show Export Folder", {"View export folder in the Windows Explorer."}),
+    row(Page::BatchSummary, 0, expectedChoice("Show Export Folder", {"View export folder in the file manager."}),
         "wpi_open_in_explorer.png");
     row(Page::WizardMode, 0, expectedChoice("Fully Automatic", {"Single-click vectorization."}), "go_button.png");
     row(Page::WizardMode, 1, expectedChoice("Basic", {"Simple multiple choice questions.", "Very similar to the web tool."}),

@@ -1,7 +1,7 @@
 // The main window: title, pages at their stack indexes, the control buttons' looks for
-// every state, the status text, the keyboard shortcuts, the questions answered through
-// replaceable dialogs, the batch log shown as plain text, and the window geometry kept
-// on a visible screen.
+// every state, the status text, the keyboard shortcuts, the pages' Help buttons
+// following the help panel, the questions answered through replaceable dialogs, the
+// batch log shown as plain text, and the window geometry kept on a visible screen.
 #include <QCheckBox>
 #include <QFile>
 #include <QMimeData>
@@ -22,6 +22,7 @@
 #include "BatchModel.h"
 #include "ContentManager.h"
 #include "CustomHelpWidget.h"
+#include "CustomTextBrowser.h"
 #include "CustomToolButton.h"
 #include "LuController.h"
 #include "LuMainView.h"
@@ -319,6 +320,58 @@ private slots:
         QVERIFY(w.window.helpPanel()->isVisible());
         QTest::keyClick(&w.window, Qt::Key_F1);
         QVERIFY(!w.window.helpPanel()->isVisible());
+    }
+
+    // Every page's Help button follows the panel, however it opened or closed, so that
+    // one click on a button always reopens or closes it.
+    void helpButtonsFollowThePanel()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        const auto allChecked = [&](bool checked) {
+            for (WizardPage* page : w.window.pages()) {
+                if (page->helpButton()->isChecked() != checked)
+                    return false;
+            }
+            return true;
+        };
+        WizardPage* start = w.window.page(WizardPageIdType::LoadImage);
+
+        QTest::keyClick(&w.window, Qt::Key_F1);
+        QVERIFY(w.window.helpPanel()->isVisible());
+        QVERIFY(allChecked(true));
+        QTest::mouseClick(w.window.helpPanel()->closeButton(), Qt::LeftButton);
+        QVERIFY(!w.window.helpPanel()->isVisible());
+        QVERIFY(allChecked(false));
+        QTest::mouseClick(start->helpButton(), Qt::LeftButton);
+        QVERIFY(w.window.helpPanel()->isVisible());
+        QVERIFY(allChecked(true));
+        QTest::keyClick(&w.window, Qt::Key_F1);
+        QVERIFY(allChecked(false));
+        QTest::mouseClick(start->helpButton(), Qt::LeftButton);
+        QVERIFY(w.window.helpPanel()->isVisible());
+        QTest::mouseClick(start->helpButton(), Qt::LeftButton);
+        QVERIFY(!w.window.helpPanel()->isVisible());
+        QVERIFY(allChecked(false));
+    }
+
+    // Whichever page asks, the panel shows its help or a line saying there is none yet.
+    void helpNeverOpensBlank()
+    {
+        Window w;
+        w.window.show();
+        for (WizardPage* page : w.window.pages()) {
+            if (page->helpFile().isEmpty())
+                continue;
+            w.window.helpPanel()->goHome();
+            // The open panel follows the model's page, so the page seeks its help itself.
+            page->seekHelp();
+            const QString text = w.window.helpPanel()->browser()->toPlainText().trimmed();
+            const bool ownPage = w.window.helpPanel()->browser()->source().fileName() == page->helpFile();
+            QVERIFY2(!text.isEmpty() && (ownPage || text == QLatin1String("No help for this page yet")),
+                     qPrintable(page->helpFile()));
+        }
     }
 
     void ctrlOAsksForAnImage()

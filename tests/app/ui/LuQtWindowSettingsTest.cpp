@@ -1,16 +1,28 @@
 // The window's own settings group: the defaults of a first start, every key read at
 // construction and written back by the destructor unchanged (a table of keys), the
-// check boxes following the stored values, and a maximized window that keeps its
-// normal geometry.
+// check boxes following the stored values, a maximized window that keeps its normal
+// geometry, and the check boxes and side-bar boxes the user changed, found so again
+// after a restart of the window.
 #include <QCheckBox>
 #include <QPoint>
 #include <QSize>
 #include <QtTest>
 
+#include "AdvancedPalettePanel.h"
 #include "AppSettings.h"
+#include "CustomTimerCheckBox.h"
+#include "ExportOptionsWidget.h"
+#include "FileNameAndFormatWidget.h"
+#include "LinkListWidget.h"
 #include "LuQt.h"
 #include "LuQtDialogs.h"
+#include "MostRecentDirectoriesWidget.h"
+#include "MostRecentFilesWidget.h"
+#include "PathSmoothingPanel.h"
+#include "QuickSaveWidget.h"
+#include "SegmentationSettingsPanel.h"
 #include "TemporarySettingsStore.h"
+#include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 
 namespace {
@@ -23,6 +35,27 @@ QVariant storedValue(const QString& key)
 {
     return AppSettings::open()->value(QStringLiteral("LuQt/") + key);
 }
+
+// The window's collapsible boxes by the prefix of their keys.
+struct BoxCase {
+    const char* prefix;
+    ToggleGroupBox* (*box)(const LuQt&);
+};
+
+const BoxCase kBoxes[] = {
+    {"classic_quick_save_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.basicQuickSave(); }},
+    {"adv_quick_save_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.advancedQuickSave(); }},
+    {"batch_export_options_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.batchExportOptions(); }},
+    {"classic_export_options_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.basicExportOptions(); }},
+    {"adv_export_options_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.advancedExportOptions(); }},
+    {"most_recent_dirs_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.recentDirectoriesWidget(); }},
+    {"most_recent_files_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.recentImagesWidget(); }},
+    {"batch_most_recent_dirs_widget",
+     [](const LuQt& w) -> ToggleGroupBox* { return w.batchRecentDirectoriesWidget(); }},
+    {"mru_settings_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.recentBasicSettingsWidget(); }},
+    {"adv_settings_toggle_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.savedSettingsBox(); }},
+    {"batch_adv_settings_toggle_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.batchSavedSettingsBox(); }},
+};
 
 } // namespace
 
@@ -129,6 +162,59 @@ private slots:
         QCOMPARE(storedValue(QStringLiteral("is_maximized")).toBool(), true);
         QCOMPARE(storedValue(QStringLiteral("size")).toSize(), QSize(920, 710));
         QCOMPARE(storedValue(QStringLiteral("pos")).toPoint(), QPoint(50, 60));
+    }
+
+    // Each box opened by the user is open again in the next window, under its own
+    // prefix; the others stay closed.
+    void sideBarBoxesSurviveARestart_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kBoxes)); ++i)
+            QTest::newRow(kBoxes[i].prefix) << i;
+    }
+    void sideBarBoxesSurviveARestart()
+    {
+        QFETCH(int, row);
+        {
+            Window w;
+            ToggleGroupBox* box = kBoxes[row].box(w.window);
+            QVERIFY(box);
+            QVERIFY(!box->isExpanded());
+            box->toggleState();
+        }
+        Window w;
+        for (int i = 0; i < int(std::size(kBoxes)); ++i)
+            QCOMPARE(kBoxes[i].box(w.window)->isExpanded(), i == row);
+    }
+
+    // The Quick Save boxes keep their format apart.
+    void quickSaveFormatsSurviveARestart()
+    {
+        {
+            Window w;
+            w.window.basicQuickSave()->fileNameWidget()->trySetExtension(QStringLiteral("pdf"));
+            w.window.advancedQuickSave()->fileNameWidget()->trySetExtension(QStringLiteral("eps"));
+        }
+        Window w;
+        QCOMPARE(w.window.basicQuickSave()->fileNameWidget()->extension(), QStringLiteral("pdf"));
+        QCOMPARE(w.window.advancedQuickSave()->fileNameWidget()->extension(), QStringLiteral("eps"));
+    }
+
+    // The auto-update boxes as the user left them, each under its own key.
+    void autoUpdateBoxesSurviveARestart()
+    {
+        {
+            Window w;
+            w.window.palettePanel()->autoUpdateBox()->setChecked(false);
+            w.window.pathSmoothingPanel()->autoUpdateBox()->setChecked(false);
+        }
+        QCOMPARE(storedValue(QStringLiteral("auto_palette")).toBool(), false);
+        QCOMPARE(storedValue(QStringLiteral("auto_segment")).toBool(), true);
+        QCOMPARE(storedValue(QStringLiteral("auto_contour")).toBool(), false);
+        Window w;
+        QVERIFY(!w.window.palettePanel()->autoUpdateBox()->isChecked());
+        QVERIFY(w.window.segmentationPanel()->autoUpdateBox()->isChecked());
+        QVERIFY(!w.window.pathSmoothingPanel()->autoUpdateBox()->isChecked());
     }
 
 private:

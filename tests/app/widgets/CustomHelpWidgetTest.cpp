@@ -1,5 +1,6 @@
 // The help panel: opens on the contents page with Back and Next disabled,
-// follows links, and goes back with the mouse's back button or Back.
+// follows links, goes back with the mouse's back button or Back, and says so
+// when a page is not there.
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -69,6 +70,21 @@ private slots:
     QCOMPARE(help.browser()->source().fileName(), QString("wizard_overview.html"));
     QTest::mouseClick(help.contentsButton(), Qt::LeftButton);
     QCOMPARE(help.browser()->source().fileName(), QString("table_of_contents.html"));
+  }
+
+  // A page that is not written yet says so in one line; the pages that exist still
+  // open afterwards, also the one shown just before.
+  void aMissingPageSaysSoInsteadOfABlankPanel() {
+    CustomHelpWidget help(nullptr);
+    help.show();
+    help.showPage("wizard_overview.html");
+    help.showPage("wp_no_such_page.html");
+    QCOMPARE(help.browser()->toPlainText().trimmed(), QString("No help for this page yet"));
+    help.showPage("wizard_overview.html");
+    QVERIFY(help.browser()->toPlainText().contains("Recommended"));
+    help.showPage("wp_no_such_page.html");
+    QTest::mouseClick(help.contentsButton(), Qt::LeftButton);
+    QVERIFY(help.browser()->toPlainText().contains("Contents"));
   }
 
   void closeButtonAsksToClose() {

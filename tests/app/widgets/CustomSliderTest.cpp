@@ -1,5 +1,5 @@
-// Sliders: the start value, page step and value label of CustomSlider, and
-// keys that stop at the slider instead of reaching the side bar.
+// Sliders: the start value, page step and value label of CustomSlider, its silent
+// setter, and keys that stop at the slider instead of reaching the side bar.
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
@@ -53,6 +53,18 @@ private slots:
     QCOMPARE(spy.size(), 2);
     QCOMPARE(spy.at(1).at(0).toInt(), 100);
     QCOMPARE(slider.valueLabel()->text(), QString("(100)"));
+  }
+
+  void silentSetterMovesTheSliderWithoutAnnouncingIt() {
+    CustomSlider slider(nullptr, "n", 1, 12, QString(), QString());
+    QSignalSpy spy(&slider, &CustomSlider::valueChanged);
+    slider.setValueNoSignal(9);
+    QCOMPARE(slider.value(), 9);
+    QCOMPARE(slider.valueLabel()->text(), QString("(9)"));
+    QCOMPARE(spy.size(), 0);
+    // The silence ends with the call.
+    slider.setValue(3);
+    QCOMPARE(spy.size(), 1);
   }
 
   void keysStopAtTheSlider() {

@@ -1,7 +1,9 @@
 // The integer spinner: stepping with and without snapping, typed text,
-// arrow keys with modifiers, clamping, and the silent setter.
+// Return taken by the field ahead of the window's shortcuts, arrow keys with
+// modifiers, clamping, and the silent setter.
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -76,6 +78,34 @@ private slots:
     QCOMPARE(spinner.lineEdit()->text(), QString::number(expected));
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), expected);
+  }
+
+  // A number typed into the field of a spinner inside a window whose Return and Enter
+  // are shortcuts (the side bar's) is taken with either key, and the shortcut stays quiet.
+  void returnInTheFieldTakesTheNumberAheadOfShortcuts_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+  }
+  void returnInTheFieldTakesTheNumberAheadOfShortcuts() {
+    QFETCH(int, key);
+    QWidget window;
+    auto* spinner = new CustomSpinner(&window, QString(), 2, 24, 4, 4, QString());
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key(key)), &window);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QSignalSpy activated(shortcut, &QShortcut::activated);
+    QSignalSpy changed(spinner, &CustomSpinner::valueChanged);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(spinner->lineEdit(), Qt::LeftButton);
+    QVERIFY(spinner->lineEdit()->hasFocus());
+    QTest::keyClick(spinner->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spinner->lineEdit(), "9");
+    QTest::keyClick(spinner->lineEdit(), Qt::Key(key));
+    QCOMPARE(spinner->value(), 9);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.last().at(0).toInt(), 9);
+    QCOMPARE(activated.size(), 0);
   }
 
   void arrowKeysStepAndModifiersTakeTheBigStep_data() {

@@ -158,6 +158,32 @@ private slots:
     QCOMPARE(services.opened, QStringList({root + "/photos"}));
   }
 
+  // A menu of long folder names under a button at the window's right edge opens to
+  // the left, inside the window; one that fits where it opens stays there.
+  void browseMenuStaysInsideTheWindow() {
+    recent.addMruItem(root + "/a_folder_with_a_rather_long_name");
+    QWidget window;
+    window.setGeometry(50, 100, 700, 120);
+    auto* widget = new DirBrowseAndOpenWidget(&window, root, "Browse", &recent);
+    widget->setGeometry(400, 0, 300, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMenu* menu = widget->browseMenu();
+    const QPoint buttonCorner = widget->browseButton()->mapToGlobal(QPoint(0, widget->browseButton()->height()));
+    menu->popup(buttonCorner);
+    QTRY_VERIFY(menu->isVisible());
+    const int windowRight = window.mapToGlobal(QPoint(window.width(), 0)).x();
+    QVERIFY(menu->width() > window.width() - widget->mapTo(&window, widget->browseButton()->pos()).x());
+    QCOMPARE(menu->geometry().right() + 1, windowRight);
+    menu->hide();
+
+    const QPoint left = window.mapToGlobal(QPoint(0, 40));
+    menu->popup(left);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), left);
+    menu->hide();
+  }
+
   void resetGoesBackToTheWorkingDirectoryWithSignal() {
     DirBrowseAndOpenWidget widget(nullptr, root, "Browse", &recent);
     QSignalSpy set(&widget, &DirBrowseAndOpenWidget::directorySet);

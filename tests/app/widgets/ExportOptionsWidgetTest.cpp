@@ -83,6 +83,23 @@ private slots:
     QCOMPARE(itemValues(box.dxfModeButton()), QList<int>({0, 1, 2}));
   }
 
+  // At the side bar's width the shape and stroking choices read in full; a DXF choice
+  // too long for the row keeps its full text in the tool tip.
+  void choicesAreReadableAtTheSideBarsWidth() {
+    QWidget sideBar;
+    sideBar.setFixedWidth(320);
+    ExportOptionsWidget* box = new ExportOptionsWidget(&sideBar, model.get());
+    box->setGeometry(0, 0, 320, 200);
+    for (CustomMenuButton* button : {box->shapeModeButton(), box->strokingModeButton(), box->dxfModeButton()}) {
+      for (int i = 0; i < button->count(); ++i) {
+        button->setSelectedIndex(i, false);
+        const QString full = itemTexts(button).at(i);
+        QCOMPARE(button->toolTip(), full);
+        if (button != box->dxfModeButton()) QCOMPARE(button->text(), full);
+      }
+    }
+  }
+
   void theBoxStartsFromTheModelsModes_data() {
     QTest::addColumn<QList<int>>("modes");
     QTest::newRow("model defaults") << QList<int>({2, 1, 2});

@@ -1,0 +1,96 @@
+#include "AdvancedPalettePanel.h"
+
+#include "CustomGroupBox.h"
+#include "CustomHLine.h"
+#include "CustomRadioGroup.h"
+#include "CustomSpinner.h"
+#include "CustomTimerCheckBox.h"
+#include "MainModel.h"
+#include "VectorizationSettings.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// A rule between two groups of controls, with a gap of 8 above and below.
+void addSeparator(QVBoxLayout* column, QWidget* parent)
+{
+    column->addSpacing(8);
+    column->addWidget(new CustomHLine(parent, 200), 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+}
+
+QLabel* wrappedLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, MainModel* model) : QObject(page)
+{
+    VectorizationSettings* settings = model->currentSettings();
+
+    colorModeBox_ = new CustomGroupBox(tr("Color Mode"), page);
+    colorModeBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    colorModeRadio_ = new CustomRadioGroup(colorModeBox_, QString(), tr("Pick the Colors,Flexible Colors").split(','),
+                                           CustomRadioGroup::TitleInRow, {QStringLiteral("1"), QStringLiteral("2")});
+    colorModeRadio_->setObjectName(QStringLiteral("color_mode_radio"));
+    colorModeBox_->contentLayout()->addWidget(colorModeRadio_);
+
+    paletteGenerationBox_ = new CustomGroupBox(tr("Palette Generation"), page);
+    paletteGenerationBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QVBoxLayout* box = paletteGenerationBox_->contentLayout();
+    colorCountSpinner_ = new CustomSpinner(paletteGenerationBox_, tr("Number of Colors:"), 2, 24, 4, 4, QString());
+    colorCountSpinner_->setObjectName(QStringLiteral("color_count_spinner"));
+    box->addWidget(colorCountSpinner_);
+    addSeparator(box, paletteGenerationBox_);
+    box->addWidget(wrappedLabel(
+        tr("Higher color sensitivity can resolve smaller color differences but is more prone to mistakes."),
+        paletteGenerationBox_));
+    colorSensitivityRadio_ =
+        new CustomRadioGroup(paletteGenerationBox_, tr("Color Sensitivity:"), tr("Low,Medium,High").split(','),
+                             CustomRadioGroup::TitleInRow,
+                             {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")});
+    colorSensitivityRadio_->setObjectName(QStringLiteral("color_sensitivity_radio"));
+    box->addWidget(colorSensitivityRadio_);
+    addSeparator(box, paletteGenerationBox_);
+    box->addWidget(
+        wrappedLabel(tr("Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). ")
+                         + tr("This has a big impact on the color detection."),
+                     paletteGenerationBox_));
+    paletteAntiAliasingBox_ = new QCheckBox(tr("Use Anti-Aliasing Engine"), paletteGenerationBox_);
+    paletteAntiAliasingBox_->setObjectName(QStringLiteral("palette_anti_aliasing_box"));
+    box->addWidget(paletteAntiAliasingBox_);
+    addSeparator(box, paletteGenerationBox_);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    autoUpdateBox_ = new CustomTimerCheckBox(tr("Auto-Update Palette"), paletteGenerationBox_);
+    autoUpdateBox_->setObjectName(QStringLiteral("palette_auto_update_box"));
+    row->addWidget(autoUpdateBox_);
+    box->addLayout(row);
+
+    connect(colorModeRadio_, &CustomRadioGroup::buttonChanged, settings,
+            qOverload<int>(&VectorizationSettings::setPaletteMode));
+    connect(colorCountSpinner_, &CustomSpinner::valueChanged, settings, &VectorizationSettings::setAdvNumColors);
+    connect(colorSensitivityRadio_, &CustomRadioGroup::buttonChanged, settings,
+            &VectorizationSettings::setAdvColorSensitivity);
+    connect(paletteAntiAliasingBox_, &QCheckBox::clicked, settings, &VectorizationSettings::setAdvUsePaletteAa);
+    connect(settings, &VectorizationSettings::advancedSettingsChanged, autoUpdateBox_, &CustomTimerCheckBox::trigger);
+    connect(autoUpdateBox_, &CustomTimerCheckBox::timeout, model, &MainModel::advUpdatePalette);
+}
+
+void AdvancedPalettePanel::showSettings(const VectorizationSettings& settings)
+{
+    const int mode = settings.paletteMode();
+    colorModeRadio_->setCheckedId(mode == LuPaletteModeFlexible ? LuPaletteModeFlexible : LuPaletteModeFixed);
+    colorCountSpinner_->setValue(settings.advNumColors(), false);
+    colorSensitivityRadio_->setCheckedId(settings.advColorSensitivity());
+    paletteAntiAliasingBox_->setChecked(settings.advUsePaletteAa());
+    paletteGenerationBox_->setVisible(mode == LuPaletteModeTwoColors || mode == LuPaletteModeFixed);
+}
