@@ -20,7 +20,7 @@ constexpr FormatRow kVectorRows[] = {
 };
 constexpr FormatRow kBitmapRows[] = {
     {"bmp", QT_TRANSLATE_NOOP("ExportFormats", "Bitmap")},
-    {"jpg", QT_TRANSLATE_NOOP("ExportFormats", "Joint Photography Experts Group")},
+    {"jpg", QT_TRANSLATE_NOOP("ExportFormats", "Joint Photographic Experts Group")},
     {"png", QT_TRANSLATE_NOOP("ExportFormats", "Portable Network Graphics")},
     {"tif", QT_TRANSLATE_NOOP("ExportFormats", "Tagged Image Format")},
 };

@@ -180,7 +180,7 @@ void MainModel::startBatchProcessing()
             appendBatchLog(tr("The user has decided to overwrite any existing files."));
             break;
         case 1:
-            appendBatchLog(tr("The user has decided to skip any files that would overwrite exising files."));
+            appendBatchLog(tr("The user has decided to skip any files that would overwrite existing files."));
             break;
         default: return;
         }

@@ -20,7 +20,7 @@ void LuQt::buildEditSegmentationPage()
     instructions->viewport()->setCursor(Qt::ArrowCursor);
     instructions->setHtml(
         tr("<p>The purpose of this page is to let you manually correct segmentation mistakes made by Lumetra. ")
-        + tr("<p>Flip between the original <i>bitmap</i>,the <i>segments</i> and the <i>vector</i> result to see "
+        + tr("<p>Flip between the original <i>bitmap</i>, the <i>segments</i> and the <i>vector</i> result to see "
              "where there are errors.")
         + tr("<p>Sometimes the finer details are not recovered automatically and you get a <b>pinching</b> effect in "
              "the result. You need to edit the pixels so that the region you are interested in has a clear path.")

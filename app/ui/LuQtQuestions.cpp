@@ -109,7 +109,7 @@ QString LuQt::withChosenExtension(const QString& name, const QString& filters, c
 void LuQt::showProcessingRefusal()
 {
     showWarningBox(tr("Cannot Open Image While Processing"),
-                   tr("You are current processing another image.\n\nIf you wish to load a new image, please "
+                   tr("You are currently processing another image.\n\nIf you wish to load a new image, please "
                       "cancel the current job first."));
 }
 
@@ -141,7 +141,7 @@ QString LuQt::imageFileFilter()
 {
     return QStringLiteral("All Image Formats (") + imageFilePatterns()
            + QStringLiteral(");;BMP: Bitmap (*.bmp *.ppm);;GIF: Graphics Interchange Format (*.gif);;JPG: Joint "
-                            "Photography Experts Group (*.jpg *.jpeg);;PNG: Portable Network Graphics (*.png *.jng);;"
+                            "Photographic Experts Group (*.jpg *.jpeg);;PNG: Portable Network Graphics (*.png *.jng);;"
                             "PSD: Photoshop Document (*.psd);;TIF: Tagged Image Format (*.tif *.tiff)");
 }
 

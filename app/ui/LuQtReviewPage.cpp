@@ -86,7 +86,7 @@ void LuQt::buildTroubleShootingItems(QVBoxLayout* layout)
     addTroubleShootingItem(layout, lost);
 
     auto* tooMuch = new TroubleShootingItem(
-        7, tr("Too much detail?"), tr("Choose a lower level-of-detail setting to get less details."), false, this);
+        7, tr("Too much detail?"), tr("Choose a lower level-of-detail setting to get fewer details."), false, this);
     tooMuch->addButton(2, tr("Less Detail (Medium)"), redoIcon());
     tooMuch->addButton(3, tr("Least Detail (Low)"), redoIcon());
     addTroubleShootingItem(layout, tooMuch);

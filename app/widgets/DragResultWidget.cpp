@@ -36,7 +36,7 @@ DragResultWidget::DragResultWidget(QWidget* parent, MainModel* model)
   dragPixmap_ = QPixmap(QStringLiteral(":/Resources/vectorgfx_icon.png"));
 
   hintLabel_ = new QLabel(tr("Drag the result to another application, or") + QLatin1Char('\n') +
-                              tr("double click to open in default viewer."),
+                              tr("double-click to open in default viewer."),
                           this);
   hintLabel_->setWordWrap(true);
   hintLabel_->installEventFilter(this);

@@ -491,6 +491,53 @@
     </message>
 </context>
 <context>
+    <name>CustomBitmapExportWidget</name>
+    <message>
+        <source>Bitmap &amp;Export</source>
+        <translation>Bitmap-&amp;Export</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse</source>
+        <translation>D&amp;urchsuchen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Export Size</source>
+        <translation>Exportgröße</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Scale: </source>
+        <translation>Maßstab: </translation>
+    </message>
+    <message>
+        <source>Use the zoom of the image view</source>
+        <translation>Den Zoom der Bildansicht übernehmen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+</context>
+<context>
     <name>CustomFileList</name>
     <message>
         <source>Files to process</source>
@@ -594,6 +641,29 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
     </message>
 </context>
 <context>
+    <name>DragResultWidget</name>
+    <message>
+        <source>Drag and Drop</source>
+        <translation>Ziehen und Ablegen</translation>
+    </message>
+    <message>
+        <source>Drag me</source>
+        <translation>Zieh mich</translation>
+    </message>
+    <message>
+        <source>Drag the result to another application, or</source>
+        <translation>Ziehen Sie das Ergebnis in ein anderes Programm, oder</translation>
+    </message>
+    <message>
+        <source>double-click to open in default viewer.</source>
+        <translation>doppelklicken Sie, um es im Standardbetrachter zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Minimize on drag</source>
+        <translation>Beim Ziehen minimieren</translation>
+    </message>
+</context>
+<context>
     <name>ExportFormats</name>
     <message>
         <source>Adobe Illustrator</source>
@@ -624,8 +694,8 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
         <translation>Bitmap</translation>
     </message>
     <message>
-        <source>Joint Photography Experts Group</source>
-        <translation>Joint Photography Experts Group</translation>
+        <source>Joint Photographic Experts Group</source>
+        <translation>Joint Photographic Experts Group</translation>
     </message>
     <message>
         <source>Portable Network Graphics</source>
@@ -964,7 +1034,7 @@ Möchten Sie zur Startseite zurückkehren und diese Bilder hinzufügen?</transla
         <translation>&lt;p&gt;Auf dieser Seite können Sie Segmentierungsfehler von Lumetra von Hand korrigieren. </translation>
     </message>
     <message>
-        <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;,the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
+        <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;, the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
         <translation>&lt;p&gt;Wechseln Sie zwischen der ursprünglichen &lt;i&gt;Bitmap&lt;/i&gt;, den &lt;i&gt;Segmenten&lt;/i&gt; und dem &lt;i&gt;Vektor&lt;/i&gt;-Ergebnis hin und her. So finden Sie die Fehler.</translation>
     </message>
     <message>
@@ -1008,7 +1078,7 @@ Wählen Sie für eine transparente Bitmap bitte PNG.</translation>
         <translation>Während der Verarbeitung kann kein Bild geöffnet werden</translation>
     </message>
     <message>
-        <source>You are current processing another image.
+        <source>You are currently processing another image.
 
 If you wish to load a new image, please cancel the current job first.</source>
         <translation>Gerade wird ein anderes Bild verarbeitet.
@@ -1296,7 +1366,7 @@ zur Anzeige</translation>
         <translation>Zu viele Details?</translation>
     </message>
     <message>
-        <source>Choose a lower level-of-detail setting to get less details.</source>
+        <source>Choose a lower level-of-detail setting to get fewer details.</source>
         <translation>Wählen Sie eine niedrigere Detailstufe für weniger Details.</translation>
     </message>
     <message>
@@ -1334,6 +1404,10 @@ zur Anzeige</translation>
     <message>
         <source> to suppress noise more.</source>
         <translation> – so wird Rauschen stärker unterdrückt.</translation>
+    </message>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>E&amp;instellungen speichern</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1469,7 @@ zur Anzeige</translation>
         <translation>Der Benutzer hat sich für das Überschreiben vorhandener Dateien entschieden.</translation>
     </message>
     <message>
-        <source>The user has decided to skip any files that would overwrite exising files.</source>
+        <source>The user has decided to skip any files that would overwrite existing files.</source>
         <translation>Der Benutzer hat sich für das Überspringen der Dateien entschieden, die vorhandene Dateien überschreiben würden.</translation>
     </message>
     <message>
@@ -1730,6 +1804,50 @@ Wenn Sie ein Ergebnis speichern möchten, führen Sie bitte zuerst mit dem Assis
         <source>Task Failed</source>
         <translation>Aufgabe fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>%1 umgewandelt, %2 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 skipped</source>
+        <translation>%1 übersprungen</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>no file extension</source>
+        <translation>keine Dateiendung</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>unknown extension &apos;%1&apos;</source>
+        <translation>unbekannte Dateiendung „%1“</translation>
+    </message>
+    <message>
+        <source>Bitmap Too Large</source>
+        <translation>Bitmap zu groß</translation>
+    </message>
+    <message>
+        <source>The bitmap would be %1x%2 pixels, more than the available memory allows.
+
+Please choose a smaller export size.</source>
+        <translation>Die Bitmap hätte %1x%2 Pixel, mehr als der verfügbare Arbeitsspeicher zulässt.
+
+Bitte wählen Sie eine kleinere Exportgröße.</translation>
+    </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>
@@ -1755,6 +1873,21 @@ Wenn Sie ein Ergebnis speichern möchten, führen Sie bitte zuerst mit dem Assis
     <message>
         <source>Forget the recently used images</source>
         <translation>Die zuletzt benutzten Bilder vergessen</translation>
+    </message>
+</context>
+<context>
+    <name>NameOnlyFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1-Datei</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2033,29 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     <message>
         <source>Overwrite Existing Files?</source>
         <translation>Vorhandene Dateien überschreiben?</translation>
+    </message>
+    <message>
+        <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
+        <translation>Ein Dateiname darf keinen Ordner enthalten. Bitte wählen Sie den Ordner mit „Durchsuchen“ und geben Sie nur den Namen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSettingsGroupBoxWidget</name>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Overwrite Settings</source>
+        <translation>Einstellungen überschreiben</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
+        <translation>Möchten Sie die bisherigen Einstellungen „%1“ überschreiben?</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,53 @@
     </message>
 </context>
 <context>
+    <name>CustomBitmapExportWidget</name>
+    <message>
+        <source>Bitmap &amp;Export</source>
+        <translation>Exportación de mapa de &amp;bits</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse</source>
+        <translation>E&amp;xaminar</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>Guar&amp;dar</translation>
+    </message>
+    <message>
+        <source>Export Size</source>
+        <translation>Tamaño de exportación</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>Tamaño original</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Anchura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Scale: </source>
+        <translation>Escala: </translation>
+    </message>
+    <message>
+        <source>Use the zoom of the image view</source>
+        <translation>Usar el zoom de la vista de la imagen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+</context>
+<context>
     <name>CustomFileList</name>
     <message>
         <source>Files to process</source>
@@ -594,6 +641,29 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
     </message>
 </context>
 <context>
+    <name>DragResultWidget</name>
+    <message>
+        <source>Drag and Drop</source>
+        <translation>Arrastrar y soltar</translation>
+    </message>
+    <message>
+        <source>Drag me</source>
+        <translation>Arrástrame</translation>
+    </message>
+    <message>
+        <source>Drag the result to another application, or</source>
+        <translation>Arrastre el resultado a otro programa, o</translation>
+    </message>
+    <message>
+        <source>double-click to open in default viewer.</source>
+        <translation>haga doble clic para abrirlo en el visor predeterminado.</translation>
+    </message>
+    <message>
+        <source>Minimize on drag</source>
+        <translation>Minimizar al arrastrar</translation>
+    </message>
+</context>
+<context>
     <name>ExportFormats</name>
     <message>
         <source>Adobe Illustrator</source>
@@ -624,8 +694,8 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
         <translation>Bitmap</translation>
     </message>
     <message>
-        <source>Joint Photography Experts Group</source>
-        <translation>Joint Photography Experts Group</translation>
+        <source>Joint Photographic Experts Group</source>
+        <translation>Joint Photographic Experts Group</translation>
     </message>
     <message>
         <source>Portable Network Graphics</source>
@@ -964,7 +1034,7 @@ Would you like to return to the start page and add these images?</source>
         <translation>&lt;p&gt;Esta página le permite corregir a mano los errores de segmentación cometidos por Lumetra. </translation>
     </message>
     <message>
-        <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;,the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
+        <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;, the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
         <translation>&lt;p&gt;Alterne entre el &lt;i&gt;mapa de bits&lt;/i&gt; original, los &lt;i&gt;segmentos&lt;/i&gt; y el resultado &lt;i&gt;vectorial&lt;/i&gt; para ver dónde hay errores.</translation>
     </message>
     <message>
@@ -1008,7 +1078,7 @@ Elija PNG para exportar un mapa de bits transparente.</translation>
         <translation>No se puede abrir una imagen durante el procesamiento</translation>
     </message>
     <message>
-        <source>You are current processing another image.
+        <source>You are currently processing another image.
 
 If you wish to load a new image, please cancel the current job first.</source>
         <translation>Se está procesando otra imagen.
@@ -1296,7 +1366,7 @@ grande para mostrarla</translation>
         <translation>¿Demasiado detalle?</translation>
     </message>
     <message>
-        <source>Choose a lower level-of-detail setting to get less details.</source>
+        <source>Choose a lower level-of-detail setting to get fewer details.</source>
         <translation>Elija un nivel de detalle más bajo para obtener menos detalles.</translation>
     </message>
     <message>
@@ -1334,6 +1404,10 @@ grande para mostrarla</translation>
     <message>
         <source> to suppress noise more.</source>
         <translation> para suprimir más el ruido.</translation>
+    </message>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>Guardar a&amp;justes</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1469,7 @@ grande para mostrarla</translation>
         <translation>El usuario ha decidido sobrescribir los archivos existentes.</translation>
     </message>
     <message>
-        <source>The user has decided to skip any files that would overwrite exising files.</source>
+        <source>The user has decided to skip any files that would overwrite existing files.</source>
         <translation>El usuario ha decidido omitir los archivos que sobrescribirían archivos existentes.</translation>
     </message>
     <message>
@@ -1730,6 +1804,50 @@ Si quiere guardar un resultado, complete una vectorización siguiendo el asisten
         <source>Task Failed</source>
         <translation>Error en la tarea</translation>
     </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>%1 convertidas, %2 con errores</translation>
+    </message>
+    <message>
+        <source>%1 skipped</source>
+        <translation>%1 omitidas</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>disco lleno</translation>
+    </message>
+    <message>
+        <source>no file extension</source>
+        <translation>sin extensión de archivo</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>unknown extension &apos;%1&apos;</source>
+        <translation>extensión desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>Bitmap Too Large</source>
+        <translation>Mapa de bits demasiado grande</translation>
+    </message>
+    <message>
+        <source>The bitmap would be %1x%2 pixels, more than the available memory allows.
+
+Please choose a smaller export size.</source>
+        <translation>El mapa de bits mediría %1x%2 píxeles, más de lo que permite la memoria disponible.
+
+Elija un tamaño de exportación más pequeño.</translation>
+    </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>
@@ -1755,6 +1873,21 @@ Si quiere guardar un resultado, complete una vectorización siguiendo el asisten
     <message>
         <source>Forget the recently used images</source>
         <translation>Olvidar las imágenes usadas recientemente</translation>
+    </message>
+</context>
+<context>
+    <name>NameOnlyFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Archivo %1</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2033,29 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <message>
         <source>Overwrite Existing Files?</source>
         <translation>¿Sobrescribir los archivos existentes?</translation>
+    </message>
+    <message>
+        <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
+        <translation>Un nombre de archivo no puede contener una carpeta.  Elija la carpeta con Examinar y escriba solo el nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSettingsGroupBoxWidget</name>
+    <message>
+        <source>Name: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Overwrite Settings</source>
+        <translation>Sobrescribir los ajustes</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
+        <translation>¿Quiere sobrescribir los ajustes «%1» anteriores?</translation>
     </message>
 </context>
 <context>

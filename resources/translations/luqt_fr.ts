@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Pick the Colors,Flexible Colors</source>
-        <translation>Choisir les couleurs,Couleurs flexibles</translation>
+        <translation>Choisir les couleurs,Couleurs libres</translation>
     </message>
     <message>
         <source>Palette Generation</source>
@@ -491,6 +491,53 @@
     </message>
 </context>
 <context>
+    <name>CustomBitmapExportWidget</name>
+    <message>
+        <source>Bitmap &amp;Export</source>
+        <translation>E&amp;xportation en image matricielle</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse</source>
+        <translation>Par&amp;courir</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>Enre&amp;gistrer</translation>
+    </message>
+    <message>
+        <source>Export Size</source>
+        <translation>Taille d&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Scale: </source>
+        <translation>Échelle&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Use the zoom of the image view</source>
+        <translation>Utiliser le zoom de la vue de l&apos;image</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
     <name>CustomFileList</name>
     <message>
         <source>Files to process</source>
@@ -594,6 +641,29 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
     </message>
 </context>
 <context>
+    <name>DragResultWidget</name>
+    <message>
+        <source>Drag and Drop</source>
+        <translation>Glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Drag me</source>
+        <translation>Glissez-moi</translation>
+    </message>
+    <message>
+        <source>Drag the result to another application, or</source>
+        <translation>Faites glisser le résultat dans une autre application, ou</translation>
+    </message>
+    <message>
+        <source>double-click to open in default viewer.</source>
+        <translation>double-cliquez pour l&apos;ouvrir dans la visionneuse par défaut.</translation>
+    </message>
+    <message>
+        <source>Minimize on drag</source>
+        <translation>Réduire pendant le glissement</translation>
+    </message>
+</context>
+<context>
     <name>ExportFormats</name>
     <message>
         <source>Adobe Illustrator</source>
@@ -624,8 +694,8 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
         <translation>Bitmap</translation>
     </message>
     <message>
-        <source>Joint Photography Experts Group</source>
-        <translation>Joint Photography Experts Group</translation>
+        <source>Joint Photographic Experts Group</source>
+        <translation>Joint Photographic Experts Group</translation>
     </message>
     <message>
         <source>Portable Network Graphics</source>
@@ -964,7 +1034,7 @@ Voulez-vous revenir à la page de départ et ajouter ces images&#xa0;?</translat
         <translation>&lt;p&gt;Cette page vous permet de corriger à la main les erreurs de segmentation commises par Lumetra. </translation>
     </message>
     <message>
-        <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;,the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
+        <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;, the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
         <translation>&lt;p&gt;Pour voir où sont les erreurs, passez du &lt;i&gt;bitmap&lt;/i&gt; d&apos;origine aux &lt;i&gt;segments&lt;/i&gt; et au résultat &lt;i&gt;vecteur&lt;/i&gt;.</translation>
     </message>
     <message>
@@ -1008,7 +1078,7 @@ Choisissez PNG pour exporter une image matricielle transparente.</translation>
         <translation>Impossible d&apos;ouvrir une image pendant un traitement</translation>
     </message>
     <message>
-        <source>You are current processing another image.
+        <source>You are currently processing another image.
 
 If you wish to load a new image, please cancel the current job first.</source>
         <translation>Une autre image est en cours de traitement.
@@ -1265,7 +1335,7 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>Pick more colors for the palette or use Flexible Colors.</source>
-        <translation>Choisissez plus de couleurs pour la palette ou utilisez les couleurs flexibles.</translation>
+        <translation>Choisissez plus de couleurs pour la palette ou utilisez les couleurs libres.</translation>
     </message>
     <message>
         <source>Change Palette</source>
@@ -1273,7 +1343,7 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>Flexible Colors</source>
-        <translation>Couleurs flexibles</translation>
+        <translation>Couleurs libres</translation>
     </message>
     <message>
         <source>Details lost?</source>
@@ -1296,7 +1366,7 @@ pour l&apos;affichage</translation>
         <translation>Trop de détails&#xa0;?</translation>
     </message>
     <message>
-        <source>Choose a lower level-of-detail setting to get less details.</source>
+        <source>Choose a lower level-of-detail setting to get fewer details.</source>
         <translation>Choisissez un niveau de détail plus bas pour moins de détails.</translation>
     </message>
     <message>
@@ -1334,6 +1404,10 @@ pour l&apos;affichage</translation>
     <message>
         <source> to suppress noise more.</source>
         <translation> pour réduire davantage le bruit.</translation>
+    </message>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>E&amp;nregistrer les réglages</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1469,7 @@ pour l&apos;affichage</translation>
         <translation>L&apos;utilisateur a choisi d&apos;écraser les fichiers existants.</translation>
     </message>
     <message>
-        <source>The user has decided to skip any files that would overwrite exising files.</source>
+        <source>The user has decided to skip any files that would overwrite existing files.</source>
         <translation>L&apos;utilisateur a choisi de sauter les images dont le résultat écraserait un fichier existant.</translation>
     </message>
     <message>
@@ -1730,6 +1804,50 @@ Pour enregistrer un résultat, effectuez d&apos;abord une vectorisation en suiva
         <source>Task Failed</source>
         <translation>Échec de la tâche</translation>
     </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Converties&#xa0;: %1, en échec&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 skipped</source>
+        <translation>sautées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Raison&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>disque plein</translation>
+    </message>
+    <message>
+        <source>no file extension</source>
+        <translation>aucune extension de fichier</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>échec de l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>unknown extension &apos;%1&apos;</source>
+        <translation>extension «&#xa0;%1&#xa0;» inconnue</translation>
+    </message>
+    <message>
+        <source>Bitmap Too Large</source>
+        <translation>Image matricielle trop grande</translation>
+    </message>
+    <message>
+        <source>The bitmap would be %1x%2 pixels, more than the available memory allows.
+
+Please choose a smaller export size.</source>
+        <translation>L&apos;image matricielle ferait %1x%2 pixels, plus que ne le permet la mémoire disponible.
+
+Choisissez une taille d&apos;exportation plus petite.</translation>
+    </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>
@@ -1755,6 +1873,21 @@ Pour enregistrer un résultat, effectuez d&apos;abord une vectorisation en suiva
     <message>
         <source>Forget the recently used images</source>
         <translation>Oublier les images récentes</translation>
+    </message>
+</context>
+<context>
+    <name>NameOnlyFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Fichier %1</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2033,29 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     <message>
         <source>Overwrite Existing Files?</source>
         <translation>Écraser les fichiers existants&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
+        <translation>Un nom de fichier ne peut pas contenir de dossier.  Choisissez le dossier avec Parcourir et saisissez le nom seul.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSettingsGroupBoxWidget</name>
+    <message>
+        <source>Name: </source>
+        <translation>Nom&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Overwrite Settings</source>
+        <translation>Écraser les réglages</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
+        <translation>Voulez-vous écraser les réglages «&#xa0;%1&#xa0;» existants&#xa0;?</translation>
     </message>
 </context>
 <context>

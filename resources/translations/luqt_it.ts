@@ -491,6 +491,53 @@
     </message>
 </context>
 <context>
+    <name>CustomBitmapExportWidget</name>
+    <message>
+        <source>Bitmap &amp;Export</source>
+        <translation>&amp;Esportazione bitmap</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse</source>
+        <translation>S&amp;foglia</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>Sal&amp;va</translation>
+    </message>
+    <message>
+        <source>Export Size</source>
+        <translation>Dimensione di esportazione</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>Dimensione originale</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Larghezza:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altezza:</translation>
+    </message>
+    <message>
+        <source>Scale: </source>
+        <translation>Scala: </translation>
+    </message>
+    <message>
+        <source>Use the zoom of the image view</source>
+        <translation>Usa lo zoom della vista dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
     <name>CustomFileList</name>
     <message>
         <source>Files to process</source>
@@ -594,6 +641,29 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
     </message>
 </context>
 <context>
+    <name>DragResultWidget</name>
+    <message>
+        <source>Drag and Drop</source>
+        <translation>Trascina e rilascia</translation>
+    </message>
+    <message>
+        <source>Drag me</source>
+        <translation>Trascinami</translation>
+    </message>
+    <message>
+        <source>Drag the result to another application, or</source>
+        <translation>Trascinate il risultato in un altro programma, oppure</translation>
+    </message>
+    <message>
+        <source>double-click to open in default viewer.</source>
+        <translation>fate doppio clic per aprirlo nel visualizzatore predefinito.</translation>
+    </message>
+    <message>
+        <source>Minimize on drag</source>
+        <translation>Riduci durante il trascinamento</translation>
+    </message>
+</context>
+<context>
     <name>ExportFormats</name>
     <message>
         <source>Adobe Illustrator</source>
@@ -624,8 +694,8 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
         <translation>Bitmap</translation>
     </message>
     <message>
-        <source>Joint Photography Experts Group</source>
-        <translation>Joint Photography Experts Group</translation>
+        <source>Joint Photographic Experts Group</source>
+        <translation>Joint Photographic Experts Group</translation>
     </message>
     <message>
         <source>Portable Network Graphics</source>
@@ -964,7 +1034,7 @@ Volete tornare alla pagina iniziale e aggiungere queste immagini?</translation>
         <translation>&lt;p&gt;Questa pagina vi permette di correggere a mano gli errori di segmentazione commessi da Lumetra. </translation>
     </message>
     <message>
-        <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;,the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
+        <source>&lt;p&gt;Flip between the original &lt;i&gt;bitmap&lt;/i&gt;, the &lt;i&gt;segments&lt;/i&gt; and the &lt;i&gt;vector&lt;/i&gt; result to see where there are errors.</source>
         <translation>&lt;p&gt;Alternate la &lt;i&gt;bitmap&lt;/i&gt; originale, i &lt;i&gt;segmenti&lt;/i&gt; e il risultato &lt;i&gt;vettoriale&lt;/i&gt; per vedere dove ci sono errori.</translation>
     </message>
     <message>
@@ -1008,7 +1078,7 @@ Scegliete PNG per una bitmap con trasparenza.</translation>
         <translation>Impossibile aprire un&apos;immagine durante l&apos;elaborazione</translation>
     </message>
     <message>
-        <source>You are current processing another image.
+        <source>You are currently processing another image.
 
 If you wish to load a new image, please cancel the current job first.</source>
         <translation>È in corso l&apos;elaborazione di un&apos;altra immagine.
@@ -1296,7 +1366,7 @@ per la visualizzazione</translation>
         <translation>Troppi dettagli?</translation>
     </message>
     <message>
-        <source>Choose a lower level-of-detail setting to get less details.</source>
+        <source>Choose a lower level-of-detail setting to get fewer details.</source>
         <translation>Scegliete un livello di dettaglio più basso per meno dettagli.</translation>
     </message>
     <message>
@@ -1334,6 +1404,10 @@ per la visualizzazione</translation>
     <message>
         <source> to suppress noise more.</source>
         <translation> per sopprimere di più il rumore.</translation>
+    </message>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>Salva impos&amp;tazioni</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1469,7 @@ per la visualizzazione</translation>
         <translation>L&apos;utente ha scelto di sovrascrivere i file esistenti.</translation>
     </message>
     <message>
-        <source>The user has decided to skip any files that would overwrite exising files.</source>
+        <source>The user has decided to skip any files that would overwrite existing files.</source>
         <translation>L&apos;utente ha scelto di saltare i file che sovrascriverebbero file esistenti.</translation>
     </message>
     <message>
@@ -1730,6 +1804,50 @@ Per salvare un risultato, completate una vettorizzazione seguendo la procedura g
         <source>Task Failed</source>
         <translation>Operazione non riuscita</translation>
     </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Convertite: %1, non riuscite: %2</translation>
+    </message>
+    <message>
+        <source>%1 skipped</source>
+        <translation>saltate: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>disco pieno</translation>
+    </message>
+    <message>
+        <source>no file extension</source>
+        <translation>nessuna estensione del file</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>scrittura non riuscita</translation>
+    </message>
+    <message>
+        <source>unknown extension &apos;%1&apos;</source>
+        <translation>estensione «%1» sconosciuta</translation>
+    </message>
+    <message>
+        <source>Bitmap Too Large</source>
+        <translation>Bitmap troppo grande</translation>
+    </message>
+    <message>
+        <source>The bitmap would be %1x%2 pixels, more than the available memory allows.
+
+Please choose a smaller export size.</source>
+        <translation>La bitmap misurerebbe %1x%2 pixel, più di quanto consenta la memoria disponibile.
+
+Scegliete una dimensione di esportazione più piccola.</translation>
+    </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>
@@ -1755,6 +1873,21 @@ Per salvare un risultato, completate una vettorizzazione seguendo la procedura g
     <message>
         <source>Forget the recently used images</source>
         <translation>Dimentica le immagini usate di recente</translation>
+    </message>
+</context>
+<context>
+    <name>NameOnlyFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>File %1</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2033,29 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>Overwrite Existing Files?</source>
         <translation>Sovrascrivere i file esistenti?</translation>
+    </message>
+    <message>
+        <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
+        <translation>Un nome di file non può contenere una cartella.  Scegliete la cartella con Sfoglia e inserite solo il nome.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSettingsGroupBoxWidget</name>
+    <message>
+        <source>Name: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Overwrite Settings</source>
+        <translation>Sovrascrivi impostazioni</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
+        <translation>Volete sovrascrivere le impostazioni «%1» esistenti?</translation>
     </message>
 </context>
 <context>

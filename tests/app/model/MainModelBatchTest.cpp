@@ -237,7 +237,7 @@ private slots:
             "",
             "Some files would be overwritten.",
             "Asking the user what to do...",
-            "The user has decided to skip any files that would overwrite exising files.",
+            "The user has decided to skip any files that would overwrite existing files.",
             "",
             "Using the following settings:",
             "",
@@ -323,7 +323,7 @@ private slots:
         QTest::newRow("overwrite") << 0 << Page::BatchSummary << QList<bool>{true, true}
                                    << "The user has decided to overwrite any existing files.";
         QTest::newRow("skip") << 1 << Page::BatchSummary << QList<bool>{true, false}
-                              << "The user has decided to skip any files that would overwrite exising files.";
+                              << "The user has decided to skip any files that would overwrite existing files.";
         QTest::newRow("cancel") << 2 << Page::BatchSettings << QList<bool>{true, false} << QString();
     }
 
