@@ -6,6 +6,7 @@
 #include "CustomSpinner.h"
 #include "CustomTimerCheckBox.h"
 #include "MainModel.h"
+#include "PanelColumn.h"
 #include "VectorizationSettings.h"
 
 #include <QCheckBox>
@@ -21,13 +22,6 @@ void addSeparator(QVBoxLayout* column, QWidget* parent)
     column->addSpacing(8);
     column->addWidget(new CustomHLine(parent, 200), 0, Qt::AlignHCenter);
     column->addSpacing(8);
-}
-
-QLabel* wrappedLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
 }
 
 } // namespace

@@ -4,53 +4,32 @@
 #include "CustomSlider.h"
 #include "CustomTimerCheckBox.h"
 #include "MainModel.h"
+#include "PanelColumn.h"
 #include "VectorizationSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* wrappedLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
-
 PathSmoothingPanel::PathSmoothingPanel(QWidget* parent, MainModel* model) : QWidget(parent)
 {
     VectorizationSettings* settings = model->currentSettings();
-    // As tall as its boxes and gaps: the page's spare height goes below, not between them.
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    // Each box is followed by a gap of 6.
-    const auto addBox = [this, column](const QString& title) {
-        auto* box = new CustomGroupBox(title, this);
-        column->addWidget(box);
-        column->addSpacing(6);
-        return box;
-    };
+    PanelColumn column(this);
 
-    CustomGroupBox* smoothness = addBox(tr("Smoothness"));
+    CustomGroupBox* smoothness = column.addBox(tr("Smoothness"));
     smoothnessSlider_ =
         new CustomSlider(smoothness, tr("Smoothness"), 1, 12, tr("Less Smoothing"), tr("More Smoothing"));
     smoothnessSlider_->setObjectName(QStringLiteral("smoothness_slider"));
     smoothness->contentLayout()->addWidget(smoothnessSlider_);
 
-    CustomGroupBox* corners = addBox(tr("Detect Sharp Corners"));
+    CustomGroupBox* corners = column.addBox(tr("Detect Sharp Corners"));
     corners->contentLayout()->addWidget(
         wrappedLabel(tr("Produces crisper results for images containing shapes with sharp corners."), corners));
     sharpCornersBox_ = new QCheckBox(tr("Detect Sharp Corners"), corners);
     sharpCornersBox_->setObjectName(QStringLiteral("sharp_corners_box"));
     corners->contentLayout()->addWidget(sharpCornersBox_);
 
-    CustomGroupBox* antiAliasing = addBox(tr("Anti-Aliasing Engine"));
+    CustomGroupBox* antiAliasing = column.addBox(tr("Anti-Aliasing Engine"));
     antiAliasing->contentLayout()->addWidget(
         wrappedLabel(tr("Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). This "
                         "has a big impact on the shapes produced."),
@@ -59,13 +38,13 @@ PathSmoothingPanel::PathSmoothingPanel(QWidget* parent, MainModel* model) : QWid
     contourAntiAliasingBox_->setObjectName(QStringLiteral("contour_anti_aliasing_box"));
     antiAliasing->contentLayout()->addWidget(contourAntiAliasingBox_);
 
-    CustomGroupBox* nodes = addBox(tr("Number of Nodes"));
+    CustomGroupBox* nodes = column.addBox(tr("Number of Nodes"));
     curveComplexitySlider_ =
         new CustomSlider(nodes, tr("Bezier Curve Complexity"), 1, 12, tr("Fewer Nodes"), tr("More Nodes"));
     curveComplexitySlider_->setObjectName(QStringLiteral("curve_complexity_slider"));
     nodes->contentLayout()->addWidget(curveComplexitySlider_);
 
-    CustomGroupBox* autoUpdate = addBox(tr("Auto-Update"));
+    CustomGroupBox* autoUpdate = column.addBox(tr("Auto-Update"));
     autoUpdateBox_ = new CustomTimerCheckBox(tr("Auto-Update Vectorization"), autoUpdate);
     autoUpdateBox_->setObjectName(QStringLiteral("contours_auto_update_box"));
     autoUpdate->contentLayout()->addWidget(autoUpdateBox_);
