@@ -21,6 +21,7 @@
 #include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "PathSmoothingPanel.h"
+#include "QuietDialogs.h"
 #include "SegmentationSettingsPanel.h"
 #include "TemporarySettingsStore.h"
 #include "ThreadManager.h"
@@ -38,13 +39,6 @@
 using Page = WizardPageIdType;
 
 namespace {
-
-// Never blocks: every box closes unanswered.
-class QuietDialogs : public LuQtDialogs {
-public:
-    void runMessageBox(QMessageBox*) override {}
-    int runDialog(QDialog*) override { return 0; }
-};
 
 struct Window {
     LuQt window{nullptr, {}, false, std::make_unique<QuietDialogs>()};

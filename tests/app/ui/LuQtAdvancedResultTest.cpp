@@ -24,6 +24,7 @@
 #include "MainModel.h"
 #include "ModelTestSupport.h"
 #include "PathSmoothingPanel.h"
+#include "QuietDialogs.h"
 #include "SegmentationSettingsPanel.h"
 #include "TemporarySettingsStore.h"
 #include "VectorRenderThread.h"
@@ -41,12 +42,6 @@
 using Page = WizardPageIdType;
 
 namespace {
-
-class QuietDialogs : public LuQtDialogs {
-public:
-    void runMessageBox(QMessageBox*) override {}
-    int runDialog(QDialog*) override { return 0; }
-};
 
 // What an SVG file holds, counted from its XML.
 struct SvgCounts {

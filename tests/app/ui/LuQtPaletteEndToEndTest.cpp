@@ -22,30 +22,17 @@
 #include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "ModelTestSupport.h"
+#include "QuietDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
 
 namespace {
 
-class ScriptedDialogs : public LuQtDialogs {
-public:
-    QColor answer;
-    void runMessageBox(QMessageBox*) override {}
-    int runDialog(QDialog* dialog) override
-    {
-        auto* colors = qobject_cast<QColorDialog*>(dialog);
-        if (!colors || !answer.isValid())
-            return QDialog::Rejected;
-        colors->setCurrentColor(answer);
-        return QDialog::Accepted;
-    }
-};
-
 struct Window {
     TemporarySettingsStore store;
     ScriptedPlatformServices services;
-    ScriptedDialogs* dialogs = new ScriptedDialogs;
+    ColorAnsweringDialogs* dialogs = new ColorAnsweringDialogs;
     LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
     MainModel* model = window.model();
 

@@ -10,6 +10,7 @@
 #include "LuQt.h"
 #include "LuQtDialogs.h"
 #include "MainModel.h"
+#include "QuietDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "TroubleShootingItem.h"
 #include "VectorRenderThread.h"
@@ -26,12 +27,6 @@
 using Page = WizardPageIdType;
 
 namespace {
-
-class QuietDialogs : public LuQtDialogs {
-public:
-    void runMessageBox(QMessageBox*) override {}
-    int runDialog(QDialog*) override { return 0; }
-};
 
 struct Window {
     LuQt window{nullptr, {}, false, std::make_unique<QuietDialogs>()};
