@@ -118,37 +118,42 @@ void LuQt::saveSettings() const
         box->saveSettings(store, prefix);
 }
 
+namespace {
+
+// The basic and advanced result pages' boxes of one kind that exist, with their prefixes.
+template <typename Box>
+QList<std::pair<Box*, QString>> resultBoxes(Box* basic, const QString& basicPrefix, Box* advanced,
+                                            const QString& advancedPrefix)
+{
+    QList<std::pair<Box*, QString>> boxes;
+    if (basic)
+        boxes.append({basic, basicPrefix});
+    if (advanced)
+        boxes.append({advanced, advancedPrefix});
+    return boxes;
+}
+
+} // namespace
+
 // The Quick Save boxes keep their state, format and folder under these prefixes.
 QList<std::pair<QuickSaveWidget*, QString>> LuQt::quickSaveBoxes() const
 {
-    QList<std::pair<QuickSaveWidget*, QString>> boxes;
-    if (basicQuickSave_)
-        boxes.append({basicQuickSave_, QStringLiteral("classic_quick_save_widget")});
-    if (advancedQuickSave_)
-        boxes.append({advancedQuickSave_, QStringLiteral("adv_quick_save_widget")});
-    return boxes;
+    return resultBoxes(basicQuickSave_, QStringLiteral("classic_quick_save_widget"), advancedQuickSave_,
+                       QStringLiteral("adv_quick_save_widget"));
 }
 
 // The Bitmap Export boxes keep their state, format, folder and scale under these prefixes.
 QList<std::pair<CustomBitmapExportWidget*, QString>> LuQt::bitmapExportBoxes() const
 {
-    QList<std::pair<CustomBitmapExportWidget*, QString>> boxes;
-    if (basicBitmapExport_)
-        boxes.append({basicBitmapExport_, QStringLiteral("bitmap_size_widget")});
-    if (advancedBitmapExport_)
-        boxes.append({advancedBitmapExport_, QStringLiteral("adv_bitmap_size_widget")});
-    return boxes;
+    return resultBoxes(basicBitmapExport_, QStringLiteral("bitmap_size_widget"), advancedBitmapExport_,
+                       QStringLiteral("adv_bitmap_size_widget"));
 }
 
 // The Drag and Drop boxes keep their format and "Minimize on drag" under these prefixes.
 QList<std::pair<DragResultWidget*, QString>> LuQt::dragResultBoxes() const
 {
-    QList<std::pair<DragResultWidget*, QString>> boxes;
-    if (basicDragResult_)
-        boxes.append({basicDragResult_, QStringLiteral("classic_drag_result")});
-    if (advancedDragResult_)
-        boxes.append({advancedDragResult_, QStringLiteral("adv_drag_result")});
-    return boxes;
+    return resultBoxes(basicDragResult_, QStringLiteral("classic_drag_result"), advancedDragResult_,
+                       QStringLiteral("adv_drag_result"));
 }
 
 QList<LuQt::CheckBoxSetting> LuQt::checkBoxSettings() const
