@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Can reduce errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation>&lt;b&gt;Kann Fehler verringern&lt;/b&gt;, die durch Rauschen oder Unschärfe entstehen.</translation>
+        <translation>&lt;b&gt;Kann Fehler verringern&lt;/b&gt; bei Rauschen oder Unschärfe.</translation>
     </message>
     <message>
         <source>Flexible Colors</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>&lt;b&gt;May leave errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation>&lt;b&gt;Kann Fehler übrig lassen&lt;/b&gt;, die durch Rauschen oder Unschärfe entstehen.</translation>
+        <translation>&lt;b&gt;Kann Fehler übrig lassen&lt;/b&gt; bei Rauschen oder Unschärfe.</translation>
     </message>
     <message>
         <source>Palette Selection</source>
@@ -722,11 +722,11 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
     </message>
     <message>
         <source>Place shapes in cut-outs in shapes below</source>
-        <translation>Formen in Aussparungen der Formen darunter setzen</translation>
+        <translation>Formen in Aussparungen darunter setzen</translation>
     </message>
     <message>
         <source>Place shapes in cut-outs and group by color</source>
-        <translation>Formen in Aussparungen setzen und nach Farbe gruppieren</translation>
+        <translation>In Aussparungen, nach Farbe gruppiert</translation>
     </message>
     <message>
         <source>Stroking mode:</source>
@@ -750,11 +750,11 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
     </message>
     <message>
         <source>Lines only, convert splines to fewer lines (smaller file)</source>
-        <translation>Nur Linien, Splines in weniger Linien umwandeln (kleinere Datei)</translation>
+        <translation>Nur Linien, weniger (kleinere Datei)</translation>
     </message>
     <message>
         <source>Lines only, convert splines to more lines (larger file)</source>
-        <translation>Nur Linien, Splines in mehr Linien umwandeln (größere Datei)</translation>
+        <translation>Nur Linien, mehr (größere Datei)</translation>
     </message>
 </context>
 <context>
