@@ -2197,6 +2197,54 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
         <source>Flexible colors</source>
         <translation>Flexible Farben</translation>
     </message>
+    <message>
+        <source>No category</source>
+        <translation>Keine Kategorie</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logo mit weichen Kanten</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logo ohne weiche Kanten</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>No quality</source>
+        <translation>Keine Qualität</translation>
+    </message>
+    <message>
+        <source>No palette</source>
+        <translation>Keine Palette</translation>
+    </message>
+    <message>
+        <source>Fixed Palette</source>
+        <translation>Feste Palette</translation>
+    </message>
+    <message>
+        <source>Flexible Palette</source>
+        <translation>Flexible Palette</translation>
+    </message>
+    <message>
+        <source>No transparency mode</source>
+        <translation>Kein Transparenzmodus</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Transparenz erhalten</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Mit Weiß hinterlegen</translation>
+    </message>
+    <message>
+        <source>Flatten to custom color</source>
+        <translation>Mit eigener Farbe hinterlegen</translation>
+    </message>
 </context>
 <context>
     <name>WizardButton</name>

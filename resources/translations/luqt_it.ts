@@ -2197,6 +2197,54 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
         <source>Flexible colors</source>
         <translation>Colori flessibili</translation>
     </message>
+    <message>
+        <source>No category</source>
+        <translation>Nessuna categoria</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logo con sfumatura</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logo senza sfumatura</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Rilevamento automatico</translation>
+    </message>
+    <message>
+        <source>No quality</source>
+        <translation>Nessuna qualità</translation>
+    </message>
+    <message>
+        <source>No palette</source>
+        <translation>Nessuna tavolozza</translation>
+    </message>
+    <message>
+        <source>Fixed Palette</source>
+        <translation>Tavolozza fissa</translation>
+    </message>
+    <message>
+        <source>Flexible Palette</source>
+        <translation>Tavolozza flessibile</translation>
+    </message>
+    <message>
+        <source>No transparency mode</source>
+        <translation>Nessuna modalità di trasparenza</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Conserva la trasparenza</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Appiattisci su bianco</translation>
+    </message>
+    <message>
+        <source>Flatten to custom color</source>
+        <translation>Appiattisci su un colore personalizzato</translation>
+    </message>
 </context>
 <context>
     <name>WizardButton</name>
