@@ -156,11 +156,11 @@ QColor VectorizationSettings::colorFromArgbF(const ArgbColor& argb)
 QString VectorizationSettings::imageCategoryText(int category)
 {
     switch (category) {
-    case -1: return QStringLiteral("No category");
-    case 0: return QStringLiteral("Photograph");
-    case 1: return QStringLiteral("Logo with blending");
-    case 2: return QStringLiteral("Logo without blending");
-    case 3: return QStringLiteral("Auto-detect");
+    case -1: return tr("No category");
+    case 0: return tr("Photograph");
+    case 1: return tr("Logo with blending");
+    case 2: return tr("Logo without blending");
+    case 3: return tr("Auto-detect");
     default: return QString();
     }
 }
@@ -168,10 +168,10 @@ QString VectorizationSettings::imageCategoryText(int category)
 QString VectorizationSettings::imageQualityText(int quality)
 {
     switch (quality) {
-    case -1: return QStringLiteral("No quality");
-    case 0: return QStringLiteral("High");
-    case 1: return QStringLiteral("Medium");
-    case 2: return QStringLiteral("Low");
+    case -1: return tr("No quality");
+    case 0: return tr("High");
+    case 1: return tr("Medium");
+    case 2: return tr("Low");
     default: return QString();
     }
 }
@@ -179,10 +179,10 @@ QString VectorizationSettings::imageQualityText(int quality)
 QString VectorizationSettings::paletteModeText(int mode)
 {
     switch (mode) {
-    case -1: return QStringLiteral("No palette");
-    case 0: return QStringLiteral("Two colors");
-    case 1: return QStringLiteral("Fixed Palette");
-    case 2: return QStringLiteral("Flexible Palette");
+    case -1: return tr("No palette");
+    case 0: return tr("Two colors");
+    case 1: return tr("Fixed Palette");
+    case 2: return tr("Flexible Palette");
     default: return QString();
     }
 }
@@ -190,10 +190,10 @@ QString VectorizationSettings::paletteModeText(int mode)
 QString VectorizationSettings::flattenModeText(int mode)
 {
     switch (mode) {
-    case -1: return QStringLiteral("No transparency mode");
-    case 0: return QStringLiteral("Preserve transparency");
-    case 1: return QStringLiteral("Flatten to white");
-    case 2: return QStringLiteral("Flatten to custom color");
+    case -1: return tr("No transparency mode");
+    case 0: return tr("Preserve transparency");
+    case 1: return tr("Flatten to white");
+    case 2: return tr("Flatten to custom color");
     default: return QString();
     }
 }

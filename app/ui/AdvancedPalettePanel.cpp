@@ -49,7 +49,8 @@ AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, MainModel* model) : QO
         paletteGenerationBox_));
     colorSensitivityRadio_ =
         new CustomRadioGroup(paletteGenerationBox_, tr("Color Sensitivity:"), tr("Low,Medium,High").split(','),
-                             CustomRadioGroup::TitleInRow,
+                             // Above the buttons, so that longer translations fit the side bar.
+                             CustomRadioGroup::TitleAboveRow,
                              {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")});
     colorSensitivityRadio_->setObjectName(QStringLiteral("color_sensitivity_radio"));
     box->addWidget(colorSensitivityRadio_);

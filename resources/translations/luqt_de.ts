@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Can reduce errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation>&lt;b&gt;Kann Fehler verringern&lt;/b&gt;, die durch Rauschen oder Unschärfe entstehen.</translation>
+        <translation>&lt;b&gt;Kann Fehler verringern&lt;/b&gt; bei Rauschen oder Unschärfe.</translation>
     </message>
     <message>
         <source>Flexible Colors</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>&lt;b&gt;May leave errors&lt;/b&gt; from noise or blurriness.</source>
-        <translation>&lt;b&gt;Kann Fehler übrig lassen&lt;/b&gt;, die durch Rauschen oder Unschärfe entstehen.</translation>
+        <translation>&lt;b&gt;Kann Fehler übrig lassen&lt;/b&gt; bei Rauschen oder Unschärfe.</translation>
     </message>
     <message>
         <source>Palette Selection</source>
@@ -722,11 +722,11 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
     </message>
     <message>
         <source>Place shapes in cut-outs in shapes below</source>
-        <translation>Formen in Aussparungen der Formen darunter setzen</translation>
+        <translation>Formen in Aussparungen darunter setzen</translation>
     </message>
     <message>
         <source>Place shapes in cut-outs and group by color</source>
-        <translation>Formen in Aussparungen setzen und nach Farbe gruppieren</translation>
+        <translation>In Aussparungen, nach Farbe gruppiert</translation>
     </message>
     <message>
         <source>Stroking mode:</source>
@@ -750,11 +750,11 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
     </message>
     <message>
         <source>Lines only, convert splines to fewer lines (smaller file)</source>
-        <translation>Nur Linien, Splines in weniger Linien umwandeln (kleinere Datei)</translation>
+        <translation>Nur Linien, weniger (kleinere Datei)</translation>
     </message>
     <message>
         <source>Lines only, convert splines to more lines (larger file)</source>
-        <translation>Nur Linien, Splines in mehr Linien umwandeln (größere Datei)</translation>
+        <translation>Nur Linien, mehr (größere Datei)</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1408,10 @@ zur Anzeige</translation>
     <message>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;instellungen speichern</translation>
+    </message>
+    <message>
+        <source>All Image Formats</source>
+        <translation>Alle Bildformate</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2196,54 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     <message>
         <source>Flexible colors</source>
         <translation>Flexible Farben</translation>
+    </message>
+    <message>
+        <source>No category</source>
+        <translation>Keine Kategorie</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logo mit weichen Kanten</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logo ohne weiche Kanten</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>No quality</source>
+        <translation>Keine Qualität</translation>
+    </message>
+    <message>
+        <source>No palette</source>
+        <translation>Keine Palette</translation>
+    </message>
+    <message>
+        <source>Fixed Palette</source>
+        <translation>Feste Palette</translation>
+    </message>
+    <message>
+        <source>Flexible Palette</source>
+        <translation>Flexible Palette</translation>
+    </message>
+    <message>
+        <source>No transparency mode</source>
+        <translation>Kein Transparenzmodus</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Transparenz erhalten</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Mit Weiß hinterlegen</translation>
+    </message>
+    <message>
+        <source>Flatten to custom color</source>
+        <translation>Mit eigener Farbe hinterlegen</translation>
     </message>
 </context>
 <context>

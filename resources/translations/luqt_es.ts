@@ -1409,6 +1409,10 @@ grande para mostrarla</translation>
         <source>Save Se&amp;ttings</source>
         <translation>Guardar a&amp;justes</translation>
     </message>
+    <message>
+        <source>All Image Formats</source>
+        <translation>Todos los formatos de imagen</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -2192,6 +2196,54 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <message>
         <source>Flexible colors</source>
         <translation>Colores flexibles</translation>
+    </message>
+    <message>
+        <source>No category</source>
+        <translation>Sin categoría</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logotipo con suavizado</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logotipo sin suavizado</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>No quality</source>
+        <translation>Sin calidad</translation>
+    </message>
+    <message>
+        <source>No palette</source>
+        <translation>Sin paleta</translation>
+    </message>
+    <message>
+        <source>Fixed Palette</source>
+        <translation>Paleta fija</translation>
+    </message>
+    <message>
+        <source>Flexible Palette</source>
+        <translation>Paleta flexible</translation>
+    </message>
+    <message>
+        <source>No transparency mode</source>
+        <translation>Sin modo de transparencia</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Conservar la transparencia</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Aplanar sobre blanco</translation>
+    </message>
+    <message>
+        <source>Flatten to custom color</source>
+        <translation>Aplanar sobre un color personalizado</translation>
     </message>
 </context>
 <context>

@@ -1409,6 +1409,10 @@ pour l&apos;affichage</translation>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;nregistrer les réglages</translation>
     </message>
+    <message>
+        <source>All Image Formats</source>
+        <translation>Tous les formats d&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -2192,6 +2196,54 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     <message>
         <source>Flexible colors</source>
         <translation>Couleurs libres</translation>
+    </message>
+    <message>
+        <source>No category</source>
+        <translation>Aucune catégorie</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logo avec adoucissement</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logo sans adoucissement</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>No quality</source>
+        <translation>Aucune qualité</translation>
+    </message>
+    <message>
+        <source>No palette</source>
+        <translation>Aucune palette</translation>
+    </message>
+    <message>
+        <source>Fixed Palette</source>
+        <translation>Palette fixe</translation>
+    </message>
+    <message>
+        <source>Flexible Palette</source>
+        <translation>Palette libre</translation>
+    </message>
+    <message>
+        <source>No transparency mode</source>
+        <translation>Aucun mode de transparence</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Conserver la transparence</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Aplatir sur du blanc</translation>
+    </message>
+    <message>
+        <source>Flatten to custom color</source>
+        <translation>Aplatir sur une couleur personnalisée</translation>
     </message>
 </context>
 <context>

@@ -1409,6 +1409,10 @@ per la visualizzazione</translation>
         <source>Save Se&amp;ttings</source>
         <translation>Salva impos&amp;tazioni</translation>
     </message>
+    <message>
+        <source>All Image Formats</source>
+        <translation>Tutti i formati di immagine</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -2192,6 +2196,54 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>Flexible colors</source>
         <translation>Colori flessibili</translation>
+    </message>
+    <message>
+        <source>No category</source>
+        <translation>Nessuna categoria</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logo con sfumatura</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logo senza sfumatura</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Rilevamento automatico</translation>
+    </message>
+    <message>
+        <source>No quality</source>
+        <translation>Nessuna qualità</translation>
+    </message>
+    <message>
+        <source>No palette</source>
+        <translation>Nessuna tavolozza</translation>
+    </message>
+    <message>
+        <source>Fixed Palette</source>
+        <translation>Tavolozza fissa</translation>
+    </message>
+    <message>
+        <source>Flexible Palette</source>
+        <translation>Tavolozza flessibile</translation>
+    </message>
+    <message>
+        <source>No transparency mode</source>
+        <translation>Nessuna modalità di trasparenza</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Conserva la trasparenza</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Appiattisci su bianco</translation>
+    </message>
+    <message>
+        <source>Flatten to custom color</source>
+        <translation>Appiattisci su un colore personalizzato</translation>
     </message>
 </context>
 <context>

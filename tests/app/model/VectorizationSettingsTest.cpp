@@ -1,6 +1,7 @@
 // VectorizationSettings: persistence through a temporary store, the signal rules of
 // every setter, and the palette list and palette edits.
 #include <QtTest>
+#include <QTranslator>
 
 #include "AppSettings.h"
 #include "SignalRecorder.h"
@@ -28,6 +29,7 @@ private slots:
     void addPaletteSignalsFromTheSecondEntryAndStopsAtTwentyFive();
     void revertRestoresThePaletteTakenFromTheList();
     void summaryTextNamesTheBasicSettings();
+    void settingNamesFollowTheLanguage();
     void copyKeepsPaletteListOnlyWhenAsked();
 };
 
@@ -482,6 +484,23 @@ void VectorizationSettingsTest::summaryTextNamesTheBasicSettings()
     QCOMPARE(VectorizationSettings::flattenModeText(-1), QStringLiteral("No transparency mode"));
     QCOMPARE(VectorizationSettings::imageQualityText(3), QString());
     QCOMPARE(s.imageQualityText(), QStringLiteral("Low"));
+}
+
+// The batch log names the settings it used in the program's language.
+void VectorizationSettingsTest::settingNamesFollowTheLanguage()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("luqt_de"), QStringLiteral(":/Resources/")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QStringList names = {VectorizationSettings::imageCategoryText(0),
+                               VectorizationSettings::imageCategoryText(1),
+                               VectorizationSettings::imageQualityText(1),
+                               VectorizationSettings::paletteModeText(1),
+                               VectorizationSettings::flattenModeText(0),
+                               VectorizationSettings::flattenModeText(2)};
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(names, QStringList({"Foto", "Logo mit weichen Kanten", "Mittel", "Feste Palette", "Transparenz erhalten",
+                                 "Mit eigener Farbe hinterlegen"}));
 }
 
 void VectorizationSettingsTest::copyKeepsPaletteListOnlyWhenAsked()
