@@ -95,7 +95,7 @@ public:
     // "rgba(r,g,b,a)" with integer components 0 .. 255.
     static QString colorToRgbaText(const QColor& color);
     // The file name patterns of the images the program opens ("*.png *.jpg ..."), and
-    // the file filter of the open dialogs built from them (its first entry's name translated).
+    // the file filter of the open dialogs built from them (the same in every language).
     static QString imageFilePatterns();
     static QString imageFileFilter();
     // The stored window rectangle moved onto the nearest available screen area when no

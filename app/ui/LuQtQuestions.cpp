@@ -139,7 +139,7 @@ QString LuQt::imageFilePatterns()
 
 QString LuQt::imageFileFilter()
 {
-    return tr("All Image Formats") + QStringLiteral(" (") + imageFilePatterns()
+    return QStringLiteral("All Image Formats (") + imageFilePatterns()
            + QStringLiteral(");;BMP: Bitmap (*.bmp *.ppm);;GIF: Graphics Interchange Format (*.gif);;JPG: Joint "
                             "Photographic Experts Group (*.jpg *.jpeg);;PNG: Portable Network Graphics (*.png *.jng);;"
                             "PSD: Photoshop Document (*.psd);;TIF: Tagged Image Format (*.tif *.tiff)");

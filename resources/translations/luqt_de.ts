@@ -1409,10 +1409,6 @@ zur Anzeige</translation>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;instellungen speichern</translation>
     </message>
-    <message>
-        <source>All Image Formats</source>
-        <translation>Alle Bildformate</translation>
-    </message>
 </context>
 <context>
     <name>MainModel</name>

@@ -1409,10 +1409,6 @@ grande para mostrarla</translation>
         <source>Save Se&amp;ttings</source>
         <translation>Guardar a&amp;justes</translation>
     </message>
-    <message>
-        <source>All Image Formats</source>
-        <translation>Todos los formatos de imagen</translation>
-    </message>
 </context>
 <context>
     <name>MainModel</name>

@@ -1409,10 +1409,6 @@ pour l&apos;affichage</translation>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;nregistrer les réglages</translation>
     </message>
-    <message>
-        <source>All Image Formats</source>
-        <translation>Tous les formats d&apos;image</translation>
-    </message>
 </context>
 <context>
     <name>MainModel</name>

@@ -1409,10 +1409,6 @@ per la visualizzazione</translation>
         <source>Save Se&amp;ttings</source>
         <translation>Salva impos&amp;tazioni</translation>
     </message>
-    <message>
-        <source>All Image Formats</source>
-        <translation>Tutti i formati di immagine</translation>
-    </message>
 </context>
 <context>
     <name>MainModel</name>

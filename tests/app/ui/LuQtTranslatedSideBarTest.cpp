@@ -1,6 +1,6 @@
 // The window in each language the program ships: every wizard page's contents fit the
 // side bar's width (a wider page pushes its right edge, title button and boxes under
-// the scroll bar), and the open dialogs' file filter speaks the language too.
+// the scroll bar).
 #include <QtTest>
 
 #include <QMessageBox>
@@ -73,17 +73,6 @@ private slots:
         }
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral("; "))));
-    }
-
-    void openDialogFilterIsTranslated()
-    {
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral("luqt_de"), QStringLiteral(":/Resources/")));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
-        const QString filter = LuQt::imageFileFilter();
-        QCoreApplication::removeTranslator(&translator);
-        QVERIFY2(filter.startsWith(QStringLiteral("Alle Bildformate (*.png ")), qPrintable(filter));
-        QVERIFY(LuQt::imageFileFilter().startsWith(QStringLiteral("All Image Formats (*.png ")));
     }
 };
 
