@@ -207,9 +207,21 @@ void BatchImageRecord::updateCaption()
     sizeText += formatFileSize(fileSize_);
 
     backgroundItem_->setToolTip(name + QLatin1Char('\n') + folder + QLatin1Char('\n') + sizeText);
+    // A size line too wide for the tile (say "480x360, 220.3 kB") would wrap below the
+    // tile: it gets a smaller font, and is elided if even that is too wide.
+    QString sizeHtml = sizeText.toHtmlEscaped();
+    if (metrics.horizontalAdvance(sizeText) > captionElideWidth) {
+        QFont small = captionItem_->font();
+        const bool smaller = small.pointSizeF() > 0;
+        if (smaller)
+            small.setPointSizeF(small.pointSizeF() * 0.85);
+        sizeHtml = QFontMetrics(small).elidedText(sizeText, Qt::ElideRight, captionElideWidth).toHtmlEscaped();
+        if (smaller)
+            sizeHtml = QStringLiteral("<span style=\"font-size: %1pt\">").arg(small.pointSizeF()) + sizeHtml
+                + QStringLiteral("</span>");
+    }
     // File and folder names are text, not markup.
     caption_ = QStringLiteral("<center>") + elidedName.toHtmlEscaped() + QStringLiteral("<br>")
-        + elidedFolder.toHtmlEscaped() + QStringLiteral("<br>") + sizeText.toHtmlEscaped()
-        + QStringLiteral("</center>");
+        + elidedFolder.toHtmlEscaped() + QStringLiteral("<br>") + sizeHtml + QStringLiteral("</center>");
     captionItem_->setHtml(caption_);
 }

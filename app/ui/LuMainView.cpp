@@ -374,7 +374,8 @@ void LuMainView::repaintNow()
     model_->fillsItem()->setVisible(layer == LayerType::Fills);
     model_->paletteImageItem()->setVisible(layer == LayerType::PaletteImage);
     model_->batchModel()->hideBatchViewItems(layer != LayerType::None);
-    model_->pathsItem()->setVisible(pathsBox_->isChecked());
+    // The batch pages show no image layer, so no outlines of the last image either.
+    model_->pathsItem()->setVisible(pathsBox_->isChecked() && layer != LayerType::None);
 }
 
 void LuMainView::updateLayerView()

@@ -147,6 +147,16 @@ void CustomPaletteWidget::drawCells() {
 void CustomPaletteWidget::updateView() {
   // A palette that shrank below the selected cell leaves nothing selected.
   if (selected_ >= 0 && !isSelectionInPalette()) clearSelection();
+  // A colour changed from outside (Revert, a palette from the list) becomes the one
+  // shown beside the palette and the one later blends start from.
+  if (isSelectionInPalette()) {
+    const QColor now = settings()->paletteColor(selected_);
+    if (now.rgba() != edited_.rgba()) {
+      edited_ = now;
+      blendCount_ = 1;
+      picker_->setReferenceAndSampleColor(now);
+    }
+  }
   updateButtons();
   drawCells();
 }

@@ -40,6 +40,7 @@ private slots:
     void processingIndex();
     void acceptingEditsAndHiding();
     void captionTextIsEscaped();
+    void longSizeLineStaysOnItsLine();
     void sceneDeletedBeforeTheModel();
 
 private:
@@ -475,6 +476,31 @@ void BatchModelTest::captionTextIsEscaped()
     QVERIFY(record->captionItem()->toPlainText().contains(QStringLiteral("a&b<i>.png")));
     QCOMPARE(record->backgroundItem()->toolTip().section(QLatin1Char('\n'), 1, 1),
              QDir(dir->path()).canonicalPath());
+}
+
+// A noisy picture's size line ("600x300, 527.6 kB") keeps the caption no taller than
+// a small picture's three lines, inside the tile.
+void BatchModelTest::longSizeLineStaysOnItsLine()
+{
+    BatchModel model(nullptr, &messages, scene);
+    QImage noise(600, 300, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            noise.setPixel(x, y, state >> 8);
+        }
+    const QString noisy = dir->filePath(QStringLiteral("n.png"));
+    QVERIFY(noise.save(noisy));
+    model.addImageFilenames({writeImage(QStringLiteral("s.png"), 5, 5), noisy});
+    fetchAndDeliver(model, 2);
+    BatchImageRecord* small = model.record(0);
+    BatchImageRecord* large = model.record(1);
+    QVERIFY(large->caption().contains(QStringLiteral("600x300, ")));
+    QVERIFY(large->captionItem()->toPlainText().contains(QStringLiteral(" kB")));
+    QVERIFY(large->captionItem()->boundingRect().height() <= small->captionItem()->boundingRect().height());
+    QVERIFY(large->captionItem()->pos().y() + large->captionItem()->boundingRect().height()
+            <= large->backgroundItem()->rect().bottom() + 8);
 }
 
 void BatchModelTest::sceneDeletedBeforeTheModel()

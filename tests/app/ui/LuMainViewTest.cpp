@@ -1,5 +1,6 @@
 // The image view: the logarithmic zoom and its limits, wheel zoom about the cursor with
-// touchpad deltas carried over, fit to view, the remembered centre, and the batch grid.
+// touchpad deltas carried over, fit to view, the remembered centre, the batch grid and
+// the paths overlay kept off the batch pages.
 #include <QFrame>
 #include <QGraphicsItemGroup>
 #include <QGraphicsTextItem>
@@ -200,6 +201,23 @@ private slots:
         QVERIFY(f.view.dropTargetText()->toHtml().contains(QStringLiteral("your images here")));
         f.view.setIsBatchMode(false);
         QVERIFY(f.view.dropTargetText()->toHtml().contains(QStringLiteral("your image here")));
+    }
+
+    // The Paths box, once checked, shows the outlines over the image layers; the batch
+    // pages, which show no layer, leave them out.
+    void pathsStayOffTheBatchPages()
+    {
+        Fixture f(400, 300);
+        f.loadImage(40, 30);
+        f.view.pathsBox()->setChecked(true);
+        f.model.setPrimaryLayer(LayerType::Bitmap);
+        QVERIFY(f.model.pathsItem()->isVisible());
+        f.view.setIsBatchMode(true);
+        f.model.setPrimaryLayer(LayerType::None);
+        QVERIFY(!f.model.pathsItem()->isVisible());
+        f.view.setIsBatchMode(false);
+        f.model.setPrimaryLayer(LayerType::Bitmap);
+        QVERIFY(f.model.pathsItem()->isVisible());
     }
 
     void layerButtonsFollowWhatTheModelHas()

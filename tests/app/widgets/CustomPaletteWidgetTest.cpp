@@ -1,8 +1,8 @@
 // The palette editor: clicks past the grid's last column, a second click on the
 // selected cell, Delete that keeps two colours and stays harmless when the palette
 // shrinks under the selection, Ctrl-clicks of the eye-dropper that blend as running
-// averages (and the blend count's limit), hovers that change nothing without a press,
-// Add up to 24 cells, and the colour dialog's Ok and Cancel.
+// averages (and the blend count's limit), Revert that resets what is shown, hovers
+// that change nothing without a press, Add up to 24 cells, and the colour dialog's Ok and Cancel.
 #include <QColorDialog>
 #include <QGraphicsRectItem>
 #include <QPushButton>
@@ -189,6 +189,25 @@ private slots:
         w.setSelectedColorTo(Qt::black, true);
         QCOMPARE(settings()->paletteColor(2), before);
         QVERIFY(!settings()->paletteEdited());
+    }
+
+    // Revert puts the selected cell back to the searched colour: the swatches beside
+    // the palette show it and a following Ctrl-click blends from it, not from the
+    // colour picked before.
+    void revertShowsAndBlendsFromTheRevertedColour()
+    {
+        takePalette(settings(), 3);
+        CustomPaletteWidget w(nullptr, model.get());
+        w.setSelectedColor(1);
+        const QColor searched = settings()->paletteColor(1);
+        w.setPressed(Qt::black, false);
+        w.clearPressed();
+        QCOMPARE(w.picker()->referenceColor().rgba(), QColor(Qt::black).rgba());
+        settings()->revertPaletteEdits();
+        QCOMPARE(w.picker()->referenceColor().rgba(), searched.rgba());
+        QCOMPARE(w.picker()->sampleColor().rgba(), searched.rgba());
+        w.setPressed(Qt::white, true);
+        QVERIFY(near(settings()->paletteColor(1), average({searched, QColor(Qt::white)})));
     }
 
     void addStopsAtTwentyFourCells()
