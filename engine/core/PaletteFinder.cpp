@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kRounds = 10;
 constexpr float kConvergence = 0.01f;
-// Seed of the colours drawn beyond the peaks: the C library's sequence without srand.
-constexpr uint32_t kRandomSeed = 1;
 
 // Byte to channel value (byte times 1/255 in single precision), once for all pixels.
 struct ByteScale {
@@ -69,8 +67,7 @@ PaletteFinder::PaletteFinder(CoreEngine* engine)
       pixelMap(&engine->pixelMap),
       boundaryBand(&engine->boundaryBandImage),
       unmixer(&engine->pixelUnmixer),
-      palette(&engine->palette),
-      random(kRandomSeed)
+      palette(&engine->palette)
 {
     results.resize(kMaxColors + 1);
 }
@@ -186,16 +183,40 @@ void PaletteFinder::initialiseColors(int32_t k)
     pixelMap->setMaxLabel(k);
     // The labels become palette indices: no union of an earlier stage applies to them.
     pixelMap->resetParents();
-    random.seed(kRandomSeed);
     for (int32_t i = 0; i < k; ++i) {
         if (i < peaks.size) {
             palette->colors[i] = Color4f::fromPacked(peaks[i]);
-        } else {
-            Color4f& c = palette->colors[i];
-            for (int ch = 0; ch < 4; ++ch)
-                c[ch] = float(0.0 + double(random.next()) * (1.0 - 0.0) / 32768.0);
+        } else if (!farthestPixelColor(i, palette->colors[i])) {
+            // The picture has fewer colours than asked for: the first one again.
+            palette->colors[i] = palette->colors[0];
         }
     }
+}
+
+// Beyond the histogram's peaks a colour starts at the pixel farthest from the colours
+// chosen so far, so that it wins pixels of the picture: a random start may win none and
+// would be offered as a colour the picture does not have (an opaque picture's palette
+// with a translucent entry). A pixel inside the histogram bin of a chosen colour already
+// has it: false when every pixel is that near.
+bool PaletteFinder::farthestPixelColor(int32_t chosen, Color4f& color) const
+{
+    const uint32_t* px = workingImage->data;
+    const int64_t n = workingImage->pixelCount();
+    // Within half a bin on each of the four channels.
+    const float binWidth = 1.0f / float(std::max(histogram.numBins, 1));
+    const float near = binWidth * binWidth;
+    float farthest = near;
+    for (int64_t i = 0; i < n; ++i) {
+        const Color4f p = pixelColor(px[i]);
+        float nearest = distance2(p, palette->colors[0]);
+        for (int32_t j = 1; j < chosen && nearest > farthest; ++j)
+            nearest = std::min(nearest, distance2(p, palette->colors[j]));
+        if (nearest > farthest) {
+            farthest = nearest;
+            color = p;
+        }
+    }
+    return farthest > near;
 }
 
 void PaletteFinder::labelNearest(const Color4f* colors, int32_t k)
@@ -243,7 +264,8 @@ float PaletteFinder::updateColors(int32_t k)
         weights[j] = float(weightSums[j]);
         Color4f& nc = newColors[j];
         for (int c = 0; c < 4; ++c)
-            nc[c] = weightSums[j] > 0.0 ? float(sums[j][c] / weightSums[j]) : 0.0f;
+            // A colour that won no pixel keeps its place rather than turn transparent black.
+            nc[c] = weightSums[j] > 0.0 ? float(sums[j][c] / weightSums[j]) : palette->colors[j][c];
         for (int c = 0; c < 4; ++c)
             change = std::max(change, std::fabs(nc[c] - palette->colors[j][c]));
         palette->colors[j] = nc;
@@ -303,6 +325,14 @@ int PaletteFinder::findPalette(int32_t k)
         labelNearest(palette->colors.data, k);
         if (updateColors(k) < kConvergence)
             break;
+    }
+
+    // A colour that won no pixel names none of the picture's colours: the colour that
+    // won the most stands in for it.
+    const int32_t strongest = int32_t(std::max_element(weights.data, weights.data + k) - weights.data);
+    for (int32_t j = 0; j < k; ++j) {
+        if (!(weights[j] > 0.0f))
+            palette->colors[j] = palette->colors[strongest];
     }
 
     palette->cost = float(std::log10(scoreError() + 1.0) + double(k - 2) * double(cost_per_color));

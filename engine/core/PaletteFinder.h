@@ -9,7 +9,6 @@
 #include "BgraImage.h"
 #include "Color4f.h"
 #include "Palette.h"
-#include "Random15.h"
 
 #include <cstdint>
 
@@ -77,15 +76,13 @@ public:
     Array1D<Color4f> newColors;
     Array1D<float> weights;
     Array1D<uint32_t> peaks;  // packed B, G, R, A bin centres, strongest first
-    // Colours for the entries beyond the peaks; reseeded for every search so that a
-    // palette does not depend on which counts were searched before.
-    Random15 random;
 
 private:
     void prepare();
     void findPeaks();
     bool isPeak(const int32_t index[4], double value) const;
     void initialiseColors(int32_t k);
+    bool farthestPixelColor(int32_t chosen, Color4f& color) const;
     // Labels every pixel with its nearest of the k colours; ties go to the lower index.
     void labelNearest(const Color4f* colors, int32_t k);
     // Weighted means of the labelled pixels; returns the largest channel change.

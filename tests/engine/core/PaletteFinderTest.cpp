@@ -158,15 +158,26 @@ TEST(PaletteFinder, AxisNeighbourPeaksAllowDiagonalTwins)
     EXPECT_EQ(f.finder.peaks.size, 2);
 }
 
-TEST(PaletteFinder, ColoursBeyondThePeaksAreRandomAndEmptyOnesBecomeZero)
+TEST(PaletteFinder, ColoursBeyondThePeaksAreColoursOfThePicture)
 {
-    PaletteFixture f(testsupport::solidImage(8, 8, bgra(40, 80, 120)));
-    ASSERT_EQ(f.finder.findPalette(3), 0);
+    // A picture of one colour asked for three gives that colour three times, never a
+    // made-up or transparent one.
+    PaletteFixture solid(testsupport::solidImage(8, 8, bgra(40, 80, 120)));
+    ASSERT_EQ(solid.finder.findPalette(3), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(solid.engine.palette.colors[i].toPacked(), bgra(40, 80, 120)) << i;
+
+    // More colours than the histogram has peaks: each extra one is opaque like every
+    // pixel and wins pixels of its own.
+    const BgraImage image = testsupport::noisyGradient(40, 30, 20, 3);
+    PaletteFixture f(image);
+    ASSERT_EQ(f.finder.findPalette(1), 0);
+    const int32_t peaks = f.finder.peaks.size;
+    const int32_t k = std::min(peaks + 3, 24);
+    ASSERT_EQ(f.finder.findPalette(k), 0);
     const Palette& p = f.engine.palette;
-    EXPECT_EQ(p.colors[0].toPacked(), bgra(40, 80, 120));
-    // No pixel is nearest to the two drawn colours, so the update empties them.
-    EXPECT_EQ(p.colors[1].toPacked(), 0u);
-    EXPECT_EQ(p.colors[2].toPacked(), 0u);
+    for (int i = 0; i < k; ++i)
+        EXPECT_EQ(p.colors[i].toPacked() >> 24, 255u) << i;
 }
 
 TEST(PaletteFinder, SameResultWhateverWasSearchedBefore)
