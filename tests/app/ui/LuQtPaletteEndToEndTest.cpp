@@ -137,6 +137,11 @@ private slots:
         QCOMPARE(w.model->wizardPage(), WizardPageIdType::ColorMode);
         QVERIFY(w.choose(LuPaletteModeFixed));
         QTRY_COMPARE(w.model->wizardPage(), WizardPageIdType::PaletteSelection);
+        // The logo is opaque: so is every colour the search proposes, at every size.
+        for (const VectorizationSettings::ColorList& palette : w.settings()->paletteList()) {
+            for (const QColor& color : palette)
+                QVERIFY2(!color.isValid() || color.alpha() == 255, qPrintable(color.name(QColor::HexArgb)));
+        }
 
         // Another size than the one the search proposed, by a click on its row.
         const int proposed = w.settings()->paletteSize();
