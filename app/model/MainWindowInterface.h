@@ -34,7 +34,8 @@ public:
     // A modal text input; accepted is false when the user cancelled.
     virtual QString askText(const QString& title, const QString& label, const QString& proposal,
                             bool* accepted) = 0;
-    // The save-file dialog; empty when cancelled.
+    // The save-file dialog: the name that will be written (with the chosen type's
+    // extension); empty when cancelled or when the user declined to replace that file.
     virtual QString askSaveFileName(const QString& title, const QString& proposedName, const QString& filter) = 0;
 
     virtual bool isNextButtonVisible() const = 0;

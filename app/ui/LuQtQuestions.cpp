@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -84,7 +85,17 @@ QString LuQt::askSaveFileName(const QString& title, const QString& proposedName,
 {
     QString chosenFilter;
     const QString answer = dialogs_->saveFileName(this, title, proposedName, filter, &chosenFilter);
-    return withChosenExtension(answer, filter, chosenFilter);
+    const QString target = withChosenExtension(answer, filter, chosenFilter);
+    // The dialog asked about the name as typed; when the chosen type adds an extension,
+    // the file really written is another one, and replacing it needs its own answer.
+    if (target != answer && QFileInfo::exists(target)
+        && askMessageBox(QMessageBox::Warning, tr("Overwrite Existing File?"),
+                         tr("This file already exists:\n\n%1\n\nOverwrite it?")
+                             .arg(QDir::toNativeSeparators(target)),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return QString();
+    return target;
 }
 
 QString LuQt::withChosenExtension(const QString& name, const QString& filters, const QString& chosenFilter)

@@ -1409,6 +1409,22 @@ zur Anzeige</translation>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;instellungen speichern</translation>
     </message>
+    <message>
+        <source>Overwrite Existing File?</source>
+        <translation>Vorhandene Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>This file already exists:
+
+%1
+
+Overwrite it?</source>
+        <translation>Diese Datei ist bereits vorhanden:
+
+%1
+
+Überschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>

@@ -1409,6 +1409,22 @@ grande para mostrarla</translation>
         <source>Save Se&amp;ttings</source>
         <translation>Guardar a&amp;justes</translation>
     </message>
+    <message>
+        <source>Overwrite Existing File?</source>
+        <translation>¿Sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <source>This file already exists:
+
+%1
+
+Overwrite it?</source>
+        <translation>Este archivo ya existe:
+
+%1
+
+¿Sobrescribirlo?</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>

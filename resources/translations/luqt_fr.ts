@@ -1409,6 +1409,22 @@ pour l&apos;affichage</translation>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;nregistrer les réglages</translation>
     </message>
+    <message>
+        <source>Overwrite Existing File?</source>
+        <translation>Écraser le fichier existant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This file already exists:
+
+%1
+
+Overwrite it?</source>
+        <translation>Ce fichier existe déjà&#xa0;:
+
+%1
+
+L&apos;écraser&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>

@@ -1409,6 +1409,22 @@ per la visualizzazione</translation>
         <source>Save Se&amp;ttings</source>
         <translation>Salva impos&amp;tazioni</translation>
     </message>
+    <message>
+        <source>Overwrite Existing File?</source>
+        <translation>Sovrascrivere il file esistente?</translation>
+    </message>
+    <message>
+        <source>This file already exists:
+
+%1
+
+Overwrite it?</source>
+        <translation>Questo file esiste già:
+
+%1
+
+Sovrascriverlo?</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>

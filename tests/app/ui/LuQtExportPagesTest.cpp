@@ -59,12 +59,14 @@ class ScriptedDialogs : public LuQtDialogs {
 public:
     QList<QMessageBox::StandardButton> answers;
     QStringList asked;
+    QStringList askedTexts;
     QString newName;
     QString saveName;
     QString saveFilter;
     void runMessageBox(QMessageBox* box) override
     {
         asked << box->windowTitle();
+        askedTexts << box->text();
         const QMessageBox::StandardButton answer = answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
         if (QAbstractButton* button = box->button(answer))
             button->click();
@@ -396,6 +398,42 @@ private slots:
         QVERIFY(readAll(folders->path("Logo.SVG")).contains("<svg"));
         QVERIFY(!QFileInfo::exists(folders->path("Logo.SVG.ai")));
         QVERIFY(w.dialogs->asked.isEmpty());
+    }
+
+    // The dialog asks about the bare name it was given; the file written carries the
+    // chosen type's extension, and overwriting that one is asked about by its own name.
+    void saveAsAsksBeforeReplacingTheFileItReallyWrites()
+    {
+        Window w;
+        QVERIFY(openToVectorResult(w.model(), picture("flag.png"), logoSettings()));
+        const QString victim = folders->path("victim.ai");
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        w.dialogs->saveName = folders->path("victim");
+        w.dialogs->saveFilter = vectorSaveFileFilters().at(0);
+
+        w.model().trySaveAsSingleFile();
+        QVERIFY(waitIdle(w.model()));
+        QCOMPARE(w.dialogs->asked, QStringList{"Overwrite Existing File?"});
+        QVERIFY2(w.dialogs->askedTexts.value(0).contains(QDir::toNativeSeparators(victim)),
+                 qPrintable(w.dialogs->askedTexts.value(0)));
+        QCOMPARE(readAll(victim), QByteArray("kept"));
+        QCOMPARE(QDir(folders->files.path()).entryList({"victim*"}, QDir::Files), QStringList{"victim.ai"});
+
+        w.dialogs->answers = {QMessageBox::Yes};
+        w.model().trySaveAsSingleFile();
+        QVERIFY(waitIdle(w.model()));
+        QVERIFY(readAll(victim).contains("%!PS"));
+        // A name for a file that is not there yet is not asked about.
+        w.dialogs->asked.clear();
+        w.dialogs->saveName = folders->path("fresh");
+        w.model().trySaveAsSingleFile();
+        QVERIFY(waitIdle(w.model()));
+        QVERIFY(readAll(folders->path("fresh.ai")).contains("%!PS"));
+        QCOMPARE(w.dialogs->asked, QStringList());
     }
 
     void aQuickSaveNameWithAFolderWritesNothingOutsideTheFolderShown()
