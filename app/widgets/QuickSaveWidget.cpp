@@ -16,6 +16,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+// The name field holds a name, never a path: what is written is the folder shown, the
+// name shown and the format shown, and nothing outside that folder.
+bool holdsFolder(const QString& name) {
+  return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".") ||
+         name == QLatin1String("..");
+}
+
+}  // namespace
+
 QuickSaveWidget::QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDirectories, MainModel* model,
                                  const QList<QPair<QString, QString>>& formats)
     : ToggleGroupBox(tr("&Quick Save"), parent), recentDirectories_(recentDirectories), model_(model) {
@@ -50,7 +61,7 @@ QuickSaveWidget::QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDire
   noticeTimer_->setSingleShot(true);
   connect(noticeTimer_, &QTimer::timeout, savedNotice_, &QWidget::hide);
 
-  connect(fileNameWidget_, &FileNameAndFormatWidget::returnPressed, saveButton_, [this] { saveButton_->animateClick(); });
+  connect(fileNameWidget_, &FileNameAndFormatWidget::returnPressed, this, &QuickSaveWidget::returnInNameField);
   connect(folderWidget_, &DirBrowseAndOpenWidget::directorySet, fileNameWidget_,
           &FileNameAndFormatWidget::setCurrentDirectory);
   connect(fileNameWidget_, &FileNameAndFormatWidget::directoryChanged, folderWidget_,
@@ -81,10 +92,7 @@ void QuickSaveWidget::savePressed() {
         QMessageBox::NoButton);
     return;
   }
-  // The field holds a name, never a path: what is written is the folder shown, the
-  // name shown and the format shown, and nothing outside that folder.
-  if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".") ||
-      name == QLatin1String("..")) {
+  if (holdsFolder(name)) {
     ask(tr("Invalid filename."),
         tr("A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone."),
         QMessageBox::Ok, QMessageBox::NoButton);
@@ -154,6 +162,12 @@ void QuickSaveWidget::showSavedNotification() {
 }
 
 void QuickSaveWidget::returnInNameField() {
+  // A typed path is refused as Save refuses it, before taking the name apart would
+  // move the folder and save where the user never saw it.
+  if (holdsFolder(fileNameWidget_->fileName())) {
+    savePressed();
+    return;
+  }
   fileNameWidget_->setFileName(fileNameWidget_->fileName());
   saveButton_->animateClick();
 }

@@ -66,8 +66,9 @@ public slots:
   void setFilename(const QString& fileName);
   void setDirectory(const QString& directory);
   void showSavedNotification();
-  // Return in the name field when a window shortcut took the key before the field saw
-  // it: the typed name is taken apart as on leaving the field, then Save is pressed.
+  // Return in the name field (also when a window shortcut took the key before the
+  // field saw it): a name that holds a folder is refused as Save refuses it; any other
+  // is taken apart as on leaving the field, then Save is pressed.
   void returnInNameField();
 
 protected:

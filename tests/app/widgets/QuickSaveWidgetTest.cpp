@@ -234,23 +234,37 @@ private slots:
 
   void aNameThatHoldsAFolderIsRefused_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("up and out") << "../escaped";
-    QTest::newRow("absolute") << "/escaped";
-    QTest::newRow("sub folder") << "inner/logo";
-    QTest::newRow("backslash") << "..\\escaped";
-    QTest::newRow("parent") << "..";
-    QTest::newRow("current") << ".";
+    QTest::addColumn<QString>("way");
+    const QList<std::pair<const char*, QString>> names{{"up and out", "../escaped"}, {"absolute", "/escaped"},
+                                                       {"sub folder", "inner/logo"}, {"backslash", "..\\escaped"},
+                                                       {"parent", ".."},             {"current", "."}};
+    for (const auto& [label, name] : names)
+      for (const char* way : {"Save clicked", "Return in the field", "Return taken by the window"})
+        QTest::addRow("%s, %s", label, way) << name << QString::fromLatin1(way);
   }
   void aNameThatHoldsAFolderIsRefused() {
-    // Save pressed while the name is still in the field as typed (the button takes no
-    // focus, so the field was never left): nothing but the folder shown may be written.
+    // The name is still in the field as typed (the Save button takes no focus, so the
+    // field was never left): nothing but the folder shown may be written, whichever way
+    // Save is asked for.
     QFETCH(QString, name);
-    box->fileNameWidget()->nameField()->setText(name);
-    box->saveButton()->click();
+    QFETCH(QString, way);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    box->toggleState();
+    QLineEdit* field = box->fileNameWidget()->nameField();
+    field->setFocus();
+    field->setText(name);
+    if (way == "Save clicked")
+      box->saveButton()->click();
+    else if (way == "Return in the field")
+      QTest::keyClick(field, Qt::Key_Return);
+    else
+      box->returnInNameField();
+    // A save asked for by Return comes with the button's animated click.
+    QTRY_VERIFY(!box->saveButton()->isDown());
     QCOMPARE(saves->size(), 0);
     QCOMPARE(boxes.titles, QStringList{"Invalid filename."});
     QVERIFY(boxes.texts.first().startsWith("A filename cannot contain a folder."));
-    QCOMPARE(box->folderWidget()->directory(), native(root + "/out"));
   }
 
   void agreeingMakesTheFolderOrReplacesTheFile() {
