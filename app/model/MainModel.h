@@ -143,6 +143,10 @@ public:
     // The name of the saved entry that always holds the engine's advanced defaults
     // (translated; the main window stores it at start-up).
     static QString defaultAdvancedSettingsName();
+    // A saved entry's name as the store keeps it, and back: the default entry is kept
+    // under its untranslated name, so that the program finds it again in any language.
+    static QString storedAdvancedSettingsName(const QString& name);
+    static QString shownAdvancedSettingsName(const QString& storedName);
     // Empties every recent list and the saved advanced settings, then saves the
     // advanced copy again as "Default Advanced Settings" (the reset of everything).
     void clearAllMru();

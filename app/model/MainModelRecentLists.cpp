@@ -13,9 +13,25 @@
 
 #include <QFileInfo>
 
+namespace {
+
+const char* const kDefaultAdvancedSettings = QT_TRANSLATE_NOOP("MainModel", "Default Advanced Settings");
+
+} // namespace
+
 QString MainModel::defaultAdvancedSettingsName()
 {
-    return tr("Default Advanced Settings");
+    return tr(kDefaultAdvancedSettings);
+}
+
+QString MainModel::storedAdvancedSettingsName(const QString& name)
+{
+    return name == defaultAdvancedSettingsName() ? QString::fromLatin1(kDefaultAdvancedSettings) : name;
+}
+
+QString MainModel::shownAdvancedSettingsName(const QString& storedName)
+{
+    return storedName == QLatin1String(kDefaultAdvancedSettings) ? defaultAdvancedSettingsName() : storedName;
 }
 
 const VectorizationSettings* MainModel::recentSettings(int index) const

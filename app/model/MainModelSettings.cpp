@@ -148,7 +148,7 @@ void MainModel::loadSettings(QSettings& store)
         // A name the list could not show or rename (a damaged value reads as empty).
         if (name.isEmpty())
             name = QStringLiteral("not named");
-        addOrOverwriteMruAdvSettings(name, &entry);
+        addOrOverwriteMruAdvSettings(shownAdvancedSettingsName(name), &entry);
     }
 
     currentSettings_->load(store, QStringLiteral("0"), QStringLiteral("default"));
@@ -190,7 +190,7 @@ void MainModel::saveSettings(QSettings& store) const
         mruSettings[i]->save(store, QString::number(i), QStringLiteral("basic"), QStringLiteral("not named"));
     for (size_t i = 0; i < mruAdvSettings.size(); ++i)
         mruAdvSettings[i]->save(store, QString::number(i), QStringLiteral("adv"),
-                                mruAdvSettingsNames.items.value(qsizetype(i)));
+                                storedAdvancedSettingsName(mruAdvSettingsNames.items.value(qsizetype(i))));
     currentSettings_->save(store, QStringLiteral("0"), QStringLiteral("default"), QStringLiteral("default"));
     batchSettings_->save(store, QStringLiteral("0"), QStringLiteral("batch"), QStringLiteral("batch"));
 

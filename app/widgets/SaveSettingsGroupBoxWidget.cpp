@@ -35,10 +35,11 @@ SaveSettingsGroupBoxWidget::SaveSettingsGroupBoxWidget(QWidget* parent, MostRece
 void SaveSettingsGroupBoxWidget::checkNewName() { saveButton_->setEnabled(!nameField_->text().isEmpty()); }
 
 void SaveSettingsGroupBoxWidget::initializeName() {
-  // "Settings" is a name of the user's list, not a text of the program: not translated.
+  // The proposal is in the program's language; once saved it is the user's name.
+  const auto proposal = [](int i) { return tr("Settings %1").arg(i); };
   int i = 1;
-  while (names_->items.contains(QStringLiteral("Settings %1").arg(i))) ++i;
-  nameField_->setText(QStringLiteral("Settings %1").arg(i));
+  while (names_->items.contains(proposal(i))) ++i;
+  nameField_->setText(proposal(i));
 }
 
 void SaveSettingsGroupBoxWidget::onSaveButtonClicked() {

@@ -2073,6 +2073,10 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
         <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
         <translation>Möchten Sie die bisherigen Einstellungen „%1“ überschreiben?</translation>
     </message>
+    <message>
+        <source>Settings %1</source>
+        <translation>Einstellungen %1</translation>
+    </message>
 </context>
 <context>
     <name>SegmentationSettingsPanel</name>

@@ -2073,6 +2073,10 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
         <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
         <translation>¿Quiere sobrescribir los ajustes «%1» anteriores?</translation>
     </message>
+    <message>
+        <source>Settings %1</source>
+        <translation>Ajustes %1</translation>
+    </message>
 </context>
 <context>
     <name>SegmentationSettingsPanel</name>

@@ -2073,6 +2073,10 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
         <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
         <translation>Voulez-vous écraser les réglages «&#xa0;%1&#xa0;» existants&#xa0;?</translation>
     </message>
+    <message>
+        <source>Settings %1</source>
+        <translation>Réglages %1</translation>
+    </message>
 </context>
 <context>
     <name>SegmentationSettingsPanel</name>

@@ -2073,6 +2073,10 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
         <source>Do you want to overwrite the previous &apos;%1&apos; settings?</source>
         <translation>Volete sovrascrivere le impostazioni «%1» esistenti?</translation>
     </message>
+    <message>
+        <source>Settings %1</source>
+        <translation>Impostazioni %1</translation>
+    </message>
 </context>
 <context>
     <name>SegmentationSettingsPanel</name>

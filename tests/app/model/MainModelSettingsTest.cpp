@@ -11,6 +11,7 @@
 #include "MainModel.h"
 #include "ModelTestSupport.h"
 #include "MostRecentItemList.h"
+#include "OneTextTranslator.h"
 #include "TemporarySettingsStore.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
@@ -308,6 +309,31 @@ private slots:
         QVERIFY(model->recentSettingsTexts().items.isEmpty());
         QVERIFY(model->recentImageDirectories().items.isEmpty());
         QCOMPARE(model->recentSaveDirectories().items, QStringList{QStringLiteral("/results")});
+    }
+
+    // The default entry is one entry in every language: saved in one, it comes back
+    // under the other's name, and storing it again at start-up finds it.
+    void theDefaultEntryComesBackOnceInAnotherLanguage()
+    {
+        model->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"));
+        model->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
+        model->saveSettings();
+
+        OneTextTranslator french("MainModel", "Default Advanced Settings", "Paramètres avancés par défaut");
+        QVERIFY(QCoreApplication::installTranslator(&french));
+        freshModel();
+        model->loadSettings();
+        model->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
+        QCOMPARE(model->savedAdvancedSettingsNames().items,
+                 (QStringList{QStringLiteral("Paramètres avancés par défaut"), QStringLiteral("Mine")}));
+        model->saveSettings();
+        QVERIFY(QCoreApplication::removeTranslator(&french));
+
+        freshModel();
+        model->loadSettings();
+        model->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
+        QCOMPARE(model->savedAdvancedSettingsNames().items,
+                 (QStringList{QStringLiteral("Default Advanced Settings"), QStringLiteral("Mine")}));
     }
 
     // ---- a damaged or foreign store ----

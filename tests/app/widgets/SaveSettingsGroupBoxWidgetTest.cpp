@@ -9,6 +9,7 @@
 #include "MainModel.h"
 #include "ModelTestSupport.h"
 #include "MostRecentItemList.h"
+#include "OneTextTranslator.h"
 #include "SaveSettingsGroupBoxWidget.h"
 #include "VectorRenderThread.h"
 
@@ -56,6 +57,16 @@ private slots:
     emit model->mainModelReset();
     QCOMPARE(box->nameField()->text(), proposed);
     QVERIFY(box->saveButton()->isEnabled());
+  }
+
+  // The proposal speaks the program's language, its number through the placeholder.
+  void theProposalIsTranslated() {
+    OneTextTranslator german("SaveSettingsGroupBoxWidget", "Settings %1", "Einstellungen %1");
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    names().items = QStringList{"Einstellungen 1"};
+    emit model->mainModelReset();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(box->nameField()->text(), QString("Einstellungen 2"));
   }
 
   void saveSendsANewNameAndEmptiesTheField() {
