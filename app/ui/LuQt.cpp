@@ -319,6 +319,8 @@ void LuQt::connectModel()
     connect(model_, &MainModel::wizardPageChanged, this, &LuQt::updateWizardView);
     connect(model_, &MainModel::wizardPageChanged, this, &LuQt::qtWizardPageChanged);
     connect(model_, &MainModel::advancedSettingsReverted, this, &LuQt::updateWizardView);
+    // A reset (Reset on the first page, a new image) empties the image without a page change.
+    connect(model_, &MainModel::mainModelReset, this, &LuQt::updateStatusMessage);
     connect(model_, &MainModel::buttonStatusChanged, this, &LuQt::qtUpdateButtonStatus);
     VectorizationSettings* current = model_->currentSettings();
     connect(current, &VectorizationSettings::basicSettingsChanged, this, &LuQt::updateWizardView);

@@ -236,6 +236,23 @@ private slots:
         QCOMPARE(w.window.statusMessageLabel()->text(), QStringLiteral("800x600 (0.5 megapixel)  "));
     }
 
+    // Reset on the first page empties the view; the image's size goes with it.
+    void resetTakesTheImageSizeOutOfTheStatusText()
+    {
+        Window w;
+        MainModel* model = w.window.model();
+        model->setImageFilename(samplePicture(QStringLiteral("sample-logo.png")));
+        QVERIFY(waitUntilIdle(*model));
+        model->startOver();
+        QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
+        QVERIFY2(w.window.statusMessageLabel()->text().contains(QStringLiteral("megapixel")),
+                 qPrintable(w.window.statusMessageLabel()->text()));
+
+        model->startOver();
+        QVERIFY(!model->haveImage());
+        QCOMPARE(w.window.statusMessageLabel()->text(), QString());
+    }
+
     void statusTextNamesTheBasicSettingsWithTwoBlanks()
     {
         Window w;
