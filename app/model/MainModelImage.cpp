@@ -119,7 +119,7 @@ void MainModel::reportOpenFailure(const QString& name, const QString& reason)
     QString text = tr("Failed to open the file:") + QLatin1Char('\n') + name;
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + translatedLoadFailure(reason);
-    window->showMessageBox(QMessageBox::Information, tr("Failed To Open File"), text, QString(), QMessageBox::Ok);
+    window->showMessageBox(QMessageBox::Warning, tr("Failed To Open File"), text, QString(), QMessageBox::Ok);
     reset(false, true, false);
     setWizardPage(WizardPageIdType::LoadImage);
 }

@@ -325,7 +325,7 @@ void MainModel::reportFailedSave(ThreadTaskType task, LuResultCode result)
     if (unwritten.size() > 1)
         text += QStringLiteral("\n\n") + tr("These files were not saved either:") + QLatin1Char('\n')
                 + unwritten.mid(1).join(QLatin1Char('\n'));
-    window->showMessageBox(QMessageBox::Information, tr("Failed To Save File"), text, QString(), QMessageBox::Ok);
+    window->showMessageBox(QMessageBox::Warning, tr("Failed To Save File"), text, QString(), QMessageBox::Ok);
 
     if (task == ThreadTaskType::SaveVectorFile)
         for (qsizetype i = 0; i < std::max<qsizetype>(unwritten.size(), 1); ++i)

@@ -134,7 +134,7 @@ private slots:
         QVERIFY(!model->recentFileNames().contains(path));
         QVERIFY(model->recentFileDetails().isEmpty());
         QVERIFY(window.calls.contains(QStringLiteral("showMessageBox %1 [Failed To Open File] [Failed to open the file:\n%2\nno such file] [] %3")
-                                          .arg(int(QMessageBox::Information))
+                                          .arg(int(QMessageBox::Warning))
                                           .arg(path)
                                           .arg(int(QMessageBox::Ok))));
         QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);

@@ -250,7 +250,8 @@ private slots:
         QCOMPARE(log.saved, (QList<bool>{true, false, false}));
         const QStringList boxes = window.calls.filter("showMessageBox");
         QCOMPARE(boxes.size(), 1);
-        QVERIFY(boxes[0].contains("[Failed To Save File]"));
+        // A failure warns; it is not a notice.
+        QVERIFY(boxes[0].startsWith(QStringLiteral("showMessageBox %1 [Failed To Save File]").arg(int(QMessageBox::Warning))));
         QVERIFY(boxes[0].contains("Could not open file for writing:\n" + names[1]));
         QVERIFY(boxes[0].contains(names[2]));
     }
