@@ -341,19 +341,18 @@ void LuQt::resetEverything()
 void LuQt::showLanguageDialog()
 {
     const std::unique_ptr<QSettings> store = AppSettings::open();
-    store->beginGroup(QStringLiteral("Language"));
-    const int oldCode = store->value(QStringLiteral("code"), 0).toInt();
+    // The language the program runs in, read as the start-up reads it.
+    const int oldCode = LuStartup::storedLanguageCode(*store, QLocale());
     // A code this program does not know shows as English, the language it runs in then.
     languageDialog_->setCurrentLanguageId(oldCode >= 0 && oldCode <= 4 ? oldCode : 0);
     languageDialog_->resetFocus();
     if (dialogs_->runDialog(languageDialog_) == QDialog::Accepted) {
         const int newCode = languageDialog_->currentLanguageId();
         if (newCode >= 0) {
-            store->setValue(QStringLiteral("code"), newCode);
+            LuStartup::storeLanguageCode(*store, newCode);
             store->sync();
             if (newCode != oldCode)
                 LuStartup::requestRestart();
         }
     }
-    store->endGroup();
 }

@@ -37,14 +37,28 @@ int LuStartup::languageCodeForLocale(const QLocale& locale)
     }
 }
 
+namespace {
+
+const QString kLanguageCodeKey = QStringLiteral("Language/code");
+const int kNoLanguageCode = -1;
+
+} // namespace
+
+int LuStartup::storedLanguageCode(QSettings& store, const QLocale& locale)
+{
+    const int code = store.value(kLanguageCodeKey, kNoLanguageCode).toInt();
+    return code == kNoLanguageCode ? languageCodeForLocale(locale) : code;
+}
+
+void LuStartup::storeLanguageCode(QSettings& store, int code)
+{
+    store.setValue(kLanguageCodeKey, code);
+}
+
 int LuStartup::readLanguageCode(QSettings& store, const QLocale& locale)
 {
-    store.beginGroup(QStringLiteral("Language"));
-    int code = store.value(QStringLiteral("code"), -1).toInt();
-    if (code == -1)
-        code = languageCodeForLocale(locale);
-    store.setValue(QStringLiteral("code"), code);
-    store.endGroup();
+    const int code = storedLanguageCode(store, locale);
+    storeLanguageCode(store, code);
     return code;
 }
 
@@ -75,7 +89,8 @@ int LuStartup::run(int& argc, char** argv, const PassHook& hook)
         QCoreApplication::setOrganizationDomain(QStringLiteral("lumetra.example"));
         QCoreApplication::setApplicationName(QStringLiteral("Lumetra Ardwen"));
 
-        const int code = readLanguageCode(*AppSettings::open(), QLocale::system());
+        // The application's locale: the system's, unless a default was set.
+        const int code = readLanguageCode(*AppSettings::open(), QLocale());
         // Qt's own texts (the standard buttons of message boxes and dialogs) from the
         // system's catalogues, then ours, which are searched first. English has no
         // catalogue; a failed load leaves the texts as written.

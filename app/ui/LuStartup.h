@@ -33,7 +33,11 @@ public:
     static QString languageSuffixForCode(int code);
     // French 1, German 2, Italian 3, Spanish 4, any other language 0.
     static int languageCodeForLocale(const QLocale& locale);
-    // The stored code, or the locale's when none is stored; written back either way.
+    // The one definition of the interface language's setting, read by the start-up and
+    // the language dialog alike: the stored code, or the locale's when none is stored.
+    static int storedLanguageCode(QSettings& store, const QLocale& locale);
+    static void storeLanguageCode(QSettings& store, int code);
+    // storedLanguageCode, written back, so that a code is stored after start-up.
     static int readLanguageCode(QSettings& store, const QLocale& locale);
 
     // Ends the current pass's event loop so that run() builds the interface again (a

@@ -262,6 +262,32 @@ private slots:
         QCOMPARE(storedLanguage(), storedAfter >= 0 ? std::optional<int>(storedAfter) : std::nullopt);
     }
 
+    // With no code stored, the dialog shows the language the start-up runs in (the
+    // locale's), and Ok on it is no change.
+    void nothingStoredShowsTheLanguageTheProgramStartsIn_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("code");
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << 1;
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Austria) << 2;
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << 0;
+    }
+    void nothingStoredShowsTheLanguageTheProgramStartsIn()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, code);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        Window w;
+        w.dialogs->acceptLanguage = true;
+        const int exitCode = runLanguageDialogInEventLoop(w.window);
+        QLocale::setDefault(before);
+
+        QCOMPARE(w.dialogs->shownLanguageIds, QList<int>{code});
+        QCOMPARE(exitCode, kNoExit);
+        QCOMPARE(storedLanguage(), std::optional<int>(code));
+    }
+
     void languageDialogIsMadeOnceAndReused()
     {
         Window w;
