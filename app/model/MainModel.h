@@ -460,6 +460,7 @@ private:
     QRgb segPixel(int x, int y) const;
     void writeSegPixel(int x, int y, QRgb value);
     bool fillSegRegionWith(int x, int y, QRgb value, bool collect);
+    QRgb unusedSegValue() const;
 
     // Image loading.
     bool isOpenableImageFile(const QString& name) const;
