@@ -62,6 +62,7 @@ MainModel::MainModel(QObject* parent, MainWindowInterface* window)
     connect(tm, &ThreadManager::failedTask, this, &MainModel::failedTask);
     connect(tm, &ThreadManager::completedTask, this, &MainModel::completedTask);
     connect(tm, &ThreadManager::requestDropped, this, &MainModel::reportDroppedFiles);
+    connect(tm, &ThreadManager::becameIdle, this, &MainModel::showWantedPaletteImage);
 
     scene_ = new QGraphicsScene(this);
     flattenPreviewRect.setZValue(-1);
@@ -158,6 +159,7 @@ void MainModel::reset(bool full, bool announce, bool clearBatchList)
     controller_->setLastRunSettings(currentSettings_->engineSettings());
 
     paletteImageBuilt = false;
+    paletteImageWanted = false;
     shrinkAsNeeded = true;
     sizeLimitsApplied = false;
     imageFromClipboard = false;

@@ -202,6 +202,7 @@ public:
     void fetchSegmentation();
     const QImage& segmentationLayerImage() const { return segmentationImage; }
     void buildPaletteImage();
+    void showWantedPaletteImage();
     // Paints the vector result into target (any thread; takes the render mutex). View
     // mode: the job's rectangle with margins at the job's scale, out scale and corner
     // set; export mode: the whole image at the job's scale, written to the job's file
@@ -494,6 +495,8 @@ private:
     QPixmap palettePixmap;
     QGraphicsPixmapItem paletteItem;
     bool paletteImageBuilt = false;
+    // Compare is held: the palette preview shows as soon as no task needs the engine.
+    bool paletteImageWanted = false;
     std::vector<ArgbColor> previewPalette;
     bool basicFlattenDetectionDone = false;
     bool advancedFlattenDetectionDone = false;

@@ -142,13 +142,26 @@ void MainModel::setNodesVisible(bool visible)
 
 void MainModel::showPaletteImage()
 {
+    paletteImageWanted = true;
+    // The preview is made from the engine's label map, which a running task may be
+    // using: until the task ends the view keeps its layer rather than show a preview of
+    // an earlier palette, and the preview follows the task's end.
+    if (!threadManager_->isIdle())
+        return;
     buildPaletteImage();
     currentLayer = LayerType::PaletteImage;
     emit layerStateChanged();
 }
 
+void MainModel::showWantedPaletteImage()
+{
+    if (paletteImageWanted && currentLayer != LayerType::PaletteImage)
+        showPaletteImage();
+}
+
 void MainModel::hidePaletteImage()
 {
+    paletteImageWanted = false;
     currentLayer = baseLayer;
     emit layerStateChanged();
 }

@@ -156,6 +156,52 @@ private slots:
         QCOMPARE(item->pixmap().size(), QSize(60, 40));
     }
 
+    // Compare pressed while a palette search runs shows no preview of an earlier
+    // palette: the view keeps its layer until the search ends, then shows the preview
+    // of the palette chosen now. Released before the end, it shows nothing.
+    void aPalettePreviewWaitsForARunningSearch()
+    {
+        const QString path = writePicture("search.png", discPicture(60, 40, Qt::white, QColor(200, 30, 30)));
+        QVERIFY(runToVectorResult(*model, path, logoSettings()));
+        LuVectorizationSettings& s = model->currentSettings()->engineSettings();
+        s.paletteColors = {ArgbColor{1, 1, 1, 1}, ArgbColor{1, 0.8f, 0.1f, 0.1f}};
+        s.numPaletteColors = 2;
+        model->showPaletteImage();
+        model->hidePaletteImage();
+        QGraphicsPixmapItem* item = model->paletteImageItem();
+        const auto discShown = [item] { return QColor(item->pixmap().toImage().pixel(30, 20)).rgb(); };
+        QCOMPARE(discShown(), QColor(204, 26, 26).rgb());
+
+        // The search's end reaches the model only through the event loop, so the
+        // search is still running at the press; at its end the model chooses the best
+        // palette found, whose red the preview then shows.
+        for (const bool held : {true, false}) {
+            QVERIFY(model->runPaletteTask(false, 2, held ? 6 : 7, false, model->wizardPage()));
+            QVERIFY(!model->isTaskIdle());
+            model->showPaletteImage();
+            QCOMPARE(model->currentLayerType(), model->baseLayerType());
+            if (!held)
+                model->hidePaletteImage();
+            QVERIFY(waitIdle(*model));
+            if (!held) {
+                QCOMPARE(model->currentLayerType(), model->baseLayerType());
+                continue;
+            }
+            QCOMPARE(model->currentLayerType(), LayerType::PaletteImage);
+            QVERIFY(s.paletteColors.size() >= 2);
+            QColor red;
+            for (const ArgbColor& c : s.paletteColors) {
+                const QColor colour = VectorizationSettings::colorFromArgbF(c);
+                if (colour.red() > 150 && colour.green() < 80)
+                    red = colour;
+            }
+            QVERIFY(red.isValid());
+            QVERIFY(red.rgb() != QColor(204, 26, 26).rgb());
+            QCOMPARE(discShown(), red.rgb());
+            model->hidePaletteImage();
+        }
+    }
+
     void theSegmentationLayerIsTheControllersBufferItself()
     {
         const QString path = writePicture("segments.png", discPicture(60, 40, Qt::white, QColor(200, 30, 30)));
