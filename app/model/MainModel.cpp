@@ -63,6 +63,7 @@ MainModel::MainModel(QObject* parent, MainWindowInterface* window)
     connect(tm, &ThreadManager::completedTask, this, &MainModel::completedTask);
     connect(tm, &ThreadManager::requestDropped, this, &MainModel::reportDroppedFiles);
     connect(tm, &ThreadManager::becameIdle, this, &MainModel::showWantedPaletteImage);
+    connect(tm, &ThreadManager::startedTask, this, &MainModel::withdrawPaletteImage);
 
     scene_ = new QGraphicsScene(this);
     flattenPreviewRect.setZValue(-1);

@@ -203,6 +203,7 @@ public:
     const QImage& segmentationLayerImage() const { return segmentationImage; }
     void buildPaletteImage();
     void showWantedPaletteImage();
+    void withdrawPaletteImage();
     // Paints the vector result into target (any thread; takes the render mutex). View
     // mode: the job's rectangle with margins at the job's scale, out scale and corner
     // set; export mode: the whole image at the job's scale, written to the job's file

@@ -153,10 +153,22 @@ void MainModel::showPaletteImage()
     emit layerStateChanged();
 }
 
+// The task's end: the palette may have changed meanwhile, and the preview follows it.
 void MainModel::showWantedPaletteImage()
 {
-    if (paletteImageWanted && currentLayer != LayerType::PaletteImage)
+    if (paletteImageWanted)
         showPaletteImage();
+}
+
+// A task starts while the preview is shown (Compare held as a palette search begins):
+// the preview may soon be of an earlier palette, so the view goes back to its layer
+// until the task ends.
+void MainModel::withdrawPaletteImage()
+{
+    if (currentLayer != LayerType::PaletteImage)
+        return;
+    currentLayer = baseLayer;
+    emit layerStateChanged();
 }
 
 void MainModel::hidePaletteImage()
