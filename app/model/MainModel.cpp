@@ -62,6 +62,8 @@ MainModel::MainModel(QObject* parent, MainWindowInterface* window)
     connect(tm, &ThreadManager::failedTask, this, &MainModel::failedTask);
     connect(tm, &ThreadManager::completedTask, this, &MainModel::completedTask);
     connect(tm, &ThreadManager::requestDropped, this, &MainModel::reportDroppedFiles);
+    connect(tm, &ThreadManager::becameIdle, this, &MainModel::showWantedPaletteImage);
+    connect(tm, &ThreadManager::startedTask, this, &MainModel::withdrawPaletteImage);
 
     scene_ = new QGraphicsScene(this);
     flattenPreviewRect.setZValue(-1);
@@ -158,6 +160,7 @@ void MainModel::reset(bool full, bool announce, bool clearBatchList)
     controller_->setLastRunSettings(currentSettings_->engineSettings());
 
     paletteImageBuilt = false;
+    paletteImageWanted = false;
     shrinkAsNeeded = true;
     sizeLimitsApplied = false;
     imageFromClipboard = false;

@@ -206,6 +206,8 @@ public:
     void fetchSegmentation();
     const QImage& segmentationLayerImage() const { return segmentationImage; }
     void buildPaletteImage();
+    void showWantedPaletteImage();
+    void withdrawPaletteImage();
     // Paints the vector result into target (any thread; takes the render mutex). View
     // mode: the job's rectangle with margins at the job's scale, out scale and corner
     // set; export mode: the whole image at the job's scale, written to the job's file
@@ -464,6 +466,7 @@ private:
     QRgb segPixel(int x, int y) const;
     void writeSegPixel(int x, int y, QRgb value);
     bool fillSegRegionWith(int x, int y, QRgb value, bool collect);
+    QRgb unusedSegValue() const;
 
     // Image loading.
     bool isOpenableImageFile(const QString& name) const;
@@ -497,6 +500,8 @@ private:
     QPixmap palettePixmap;
     QGraphicsPixmapItem paletteItem;
     bool paletteImageBuilt = false;
+    // Compare is held: the palette preview shows as soon as no task needs the engine.
+    bool paletteImageWanted = false;
     std::vector<ArgbColor> previewPalette;
     bool basicFlattenDetectionDone = false;
     bool advancedFlattenDetectionDone = false;

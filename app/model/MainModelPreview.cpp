@@ -142,13 +142,38 @@ void MainModel::setNodesVisible(bool visible)
 
 void MainModel::showPaletteImage()
 {
+    paletteImageWanted = true;
+    // The preview is made from the engine's label map, which a running task may be
+    // using: until the task ends the view keeps its layer rather than show a preview of
+    // an earlier palette, and the preview follows the task's end.
+    if (!threadManager_->isIdle())
+        return;
     buildPaletteImage();
     currentLayer = LayerType::PaletteImage;
     emit layerStateChanged();
 }
 
+// The task's end: the palette may have changed meanwhile, and the preview follows it.
+void MainModel::showWantedPaletteImage()
+{
+    if (paletteImageWanted)
+        showPaletteImage();
+}
+
+// A task starts while the preview is shown (Compare held as a palette search begins):
+// the preview may soon be of an earlier palette, so the view goes back to its layer
+// until the task ends.
+void MainModel::withdrawPaletteImage()
+{
+    if (currentLayer != LayerType::PaletteImage)
+        return;
+    currentLayer = baseLayer;
+    emit layerStateChanged();
+}
+
 void MainModel::hidePaletteImage()
 {
+    paletteImageWanted = false;
     currentLayer = baseLayer;
     emit layerStateChanged();
 }

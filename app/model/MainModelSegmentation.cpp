@@ -18,6 +18,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -156,13 +157,26 @@ bool MainModel::fillSegRegionWith(int x, int y, QRgb value, bool collect)
     return true;
 }
 
+// The zap paints its region in a marker first, so the marker must differ from every
+// value of the layer: a region or neighbour of the marker's value would be skipped.
+// Fully transparent pixels are 0, and premultiplied pixels never have a colour channel
+// above alpha, so an alpha of 0 with white is free; the layer is searched to be sure.
+QRgb MainModel::unusedSegValue() const
+{
+    const QRgb* begin = reinterpret_cast<const QRgb*>(segmentationPixels);
+    const QRgb* end = begin + size_t(segmentationWidth) * size_t(segmentationHeight);
+    QRgb marker = qRgba(255, 255, 255, 0);
+    while (std::find(begin, end, marker) != end)
+        --marker;
+    return marker;
+}
+
 bool MainModel::zapSegRegion(int x, int y)
 {
     if (!insideSegmentation(x, y))
         return false;
     const QRgb original = segPixel(x, y);
-    const ArgbColor marker = controller_->randomUnusedColor();
-    if (!fillSegRegionWith(x, y, premultipliedValue(VectorizationSettings::colorFromArgbF(marker)), true))
+    if (!fillSegRegionWith(x, y, unusedSegValue(), true))
         return false;
     if (neighbourColors.empty()) {
         // A region that touches no other colour has nothing to merge into: it keeps

@@ -250,6 +250,7 @@ bool ThreadManager::taskFinished(bool nothing_done)
             setRunningType(ThreadTaskType::None);
             dropPendingRequest();
             emit failedTask(type, result);
+            emit becameIdle();
             return false;
         }
         emit completedTask(type, LuResultOk, nothing_done,
@@ -263,9 +264,13 @@ bool ThreadManager::taskFinished(bool nothing_done)
     setRunningType(ThreadTaskType::None);
     if (!startNext) {
         dropPendingRequest();
+        emit becameIdle();
         return false;
     }
-    return startPendingTask();
+    const bool started = startPendingTask();
+    if (isIdle())
+        emit becameIdle();
+    return started;
 }
 
 ThreadTaskType ThreadManager::nextChainedTask() const

@@ -87,6 +87,8 @@ signals:
     void completedTask(ThreadTaskType task, LuResultCode result, bool nothing_done, bool is_chaining);
     // The file names of a save (6) or export (7) request that will not be written.
     void requestDropped(ThreadTaskType task, QStringList file_names);
+    // A task has ended and no other one was started after it.
+    void becameIdle();
 
 public slots:
     bool taskFinished(bool nothing_done);

@@ -183,40 +183,91 @@ void PaletteFinder::initialiseColors(int32_t k)
     pixelMap->setMaxLabel(k);
     // The labels become palette indices: no union of an earlier stage applies to them.
     pixelMap->resetParents();
-    for (int32_t i = 0; i < k; ++i) {
-        if (i < peaks.size) {
-            palette->colors[i] = Color4f::fromPacked(peaks[i]);
-        } else if (!farthestPixelColor(i, palette->colors[i])) {
-            // The picture has fewer colours than asked for: the first one again.
-            palette->colors[i] = palette->colors[0];
-        }
-    }
+    // Beyond the histogram's peaks a colour starts at the pixel farthest from the
+    // colours chosen so far, so that it wins pixels of the picture: a random start may
+    // win none and would be offered as a colour the picture does not have (an opaque
+    // picture's palette with a translucent entry). A pixel inside the histogram bin of
+    // a chosen colour already has it.
+    const float binWidth = 1.0f / float(std::max(histogram.numBins, 1));
+    for (int32_t i = 0; i < k; ++i)
+        palette->colors[i] =
+            i < peaks.size ? Color4f::fromPacked(peaks[i]) : distinctColor(palette->colors.data, i, binWidth * binWidth);
 }
 
-// Beyond the histogram's peaks a colour starts at the pixel farthest from the colours
-// chosen so far, so that it wins pixels of the picture: a random start may win none and
-// would be offered as a colour the picture does not have (an opaque picture's palette
-// with a translucent entry). A pixel inside the histogram bin of a chosen colour already
-// has it: false when every pixel is that near.
-bool PaletteFinder::farthestPixelColor(int32_t chosen, Color4f& color) const
+// The colours are compared as the bytes the palette ends in, so the colour found
+// differs from every given one.
+Color4f PaletteFinder::distinctColor(const Color4f* others, int32_t count, float beyond) const
 {
+    std::vector<Color4f> rounded(static_cast<size_t>(count));
+    for (int32_t j = 0; j < count; ++j)
+        rounded[size_t(j)] = Color4f::fromPacked(others[j].toPacked(255.0f, 0.5f));
+    const auto nearestOf = [&rounded](const Color4f& c, float stopBelow) {
+        float nearest = 1e30f;
+        for (size_t j = 0; j < rounded.size() && nearest > stopBelow; ++j)
+            nearest = std::min(nearest, distance2(c, rounded[j]));
+        return nearest;
+    };
     const uint32_t* px = workingImage->data;
     const int64_t n = workingImage->pixelCount();
-    // Within half a bin on each of the four channels.
-    const float binWidth = 1.0f / float(std::max(histogram.numBins, 1));
-    const float near = binWidth * binWidth;
-    float farthest = near;
+    float farthest = beyond;
+    Color4f color;
     for (int64_t i = 0; i < n; ++i) {
         const Color4f p = pixelColor(px[i]);
-        float nearest = distance2(p, palette->colors[0]);
-        for (int32_t j = 1; j < chosen && nearest > farthest; ++j)
-            nearest = std::min(nearest, distance2(p, palette->colors[j]));
+        const float nearest = nearestOf(p, farthest);
         if (nearest > farthest) {
             farthest = nearest;
             color = p;
         }
     }
-    return farthest > near;
+    if (farthest > beyond)
+        return color;
+    farthest = 0.0f;
+    // The picture has fewer colours than the palette: an opaque colour of a coarse grid
+    // (five levels a channel), the one farthest from the others, so that no swatch
+    // repeats another.
+    for (int r = 0; r < 5; ++r) {
+        for (int g = 0; g < 5; ++g) {
+            for (int b = 0; b < 5; ++b) {
+                const Color4f c = Color4f::fromPacked(packBgra(uint8_t((b * 255 + 2) / 4), uint8_t((g * 255 + 2) / 4),
+                                                               uint8_t((r * 255 + 2) / 4), 255));
+                const float nearest = nearestOf(c, farthest);
+                if (nearest > farthest) {
+                    farthest = nearest;
+                    color = c;
+                }
+            }
+        }
+    }
+    return color;
+}
+
+// A colour that won no pixel names none of the picture's colours, and one that
+// rounds to the bytes of an earlier one would be offered twice: each takes the colour
+// of the picture farthest from the rest of the palette, or a made-up one when the
+// picture has no colour left. True when a colour changed.
+bool PaletteFinder::makeColorsDistinct(int32_t k)
+{
+    Color4f* colors = palette->colors.data;
+    bool changed = false;
+    std::vector<Color4f> others;
+    for (int32_t j = 0; j < k; ++j) {
+        const uint32_t bytes = colors[j].toPacked(255.0f, 0.5f);
+        bool repeated = !(weights[j] > 0.0f);
+        for (int32_t i = 0; i < j && !repeated; ++i)
+            repeated = colors[i].toPacked(255.0f, 0.5f) == bytes;
+        if (!repeated)
+            continue;
+        others.clear();
+        for (int32_t i = 0; i < k; ++i)
+            if (i != j)
+                others.push_back(colors[i]);
+        const Color4f replacement = distinctColor(others.data(), int32_t(others.size()), 0.0f);
+        if (replacement.toPacked(255.0f, 0.5f) != bytes) {
+            colors[j] = replacement;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void PaletteFinder::labelNearest(const Color4f* colors, int32_t k)
@@ -327,13 +378,18 @@ int PaletteFinder::findPalette(int32_t k)
             break;
     }
 
-    // A colour that won no pixel names none of the picture's colours: the colour that
-    // won the most stands in for it.
-    const int32_t strongest = int32_t(std::max_element(weights.data, weights.data + k) - weights.data);
-    for (int32_t j = 0; j < k; ++j) {
-        if (!(weights[j] > 0.0f))
-            palette->colors[j] = palette->colors[strongest];
+    // Replaced colours are refined by further rounds, as many at most; after the last
+    // replacement the colours differ, and the labels that the score reads follow them.
+    bool replaced = false;
+    for (int r = 0; makeColorsDistinct(k); ++r) {
+        replaced = true;
+        if (r == kRounds)
+            break;
+        labelNearest(palette->colors.data, k);
+        updateColors(k);
     }
+    if (replaced)
+        labelNearest(palette->colors.data, k);
 
     palette->cost = float(std::log10(scoreError() + 1.0) + double(k - 2) * double(cost_per_color));
     for (int32_t j = 0; j < k; ++j)

@@ -82,7 +82,11 @@ private:
     void findPeaks();
     bool isPeak(const int32_t index[4], double value) const;
     void initialiseColors(int32_t k);
-    bool farthestPixelColor(int32_t chosen, Color4f& color) const;
+    // The colour of the picture farthest from the given ones when it is farther than
+    // `beyond` (a squared distance), else a made-up colour farthest from them; never
+    // one of them as bytes.
+    Color4f distinctColor(const Color4f* others, int32_t count, float beyond) const;
+    bool makeColorsDistinct(int32_t k);
     // Labels every pixel with its nearest of the k colours; ties go to the lower index.
     void labelNearest(const Color4f* colors, int32_t k);
     // Weighted means of the labelled pixels; returns the largest channel change.

@@ -156,6 +156,61 @@ private slots:
         QCOMPARE(item->pixmap().size(), QSize(60, 40));
     }
 
+    // Compare held while a palette search runs shows no preview of an earlier palette:
+    // the view keeps (or goes back to) its layer until the search ends, then shows the
+    // preview of the palette chosen then. Released before the end, it shows nothing.
+    void aPalettePreviewWaitsForARunningSearch_data()
+    {
+        QTest::addColumn<bool>("pressedBefore");
+        QTest::addColumn<bool>("releasedBefore");
+        QTest::newRow("pressed during the search") << false << false;
+        QTest::newRow("pressed before the search starts") << true << false;
+        QTest::newRow("released before the search ends") << false << true;
+    }
+    void aPalettePreviewWaitsForARunningSearch()
+    {
+        QFETCH(bool, pressedBefore);
+        QFETCH(bool, releasedBefore);
+        const QString path = writePicture("search.png", discPicture(60, 40, Qt::white, QColor(200, 30, 30)));
+        QVERIFY(runToVectorResult(*model, path, logoSettings()));
+        LuVectorizationSettings& s = model->currentSettings()->engineSettings();
+        s.paletteColors = {ArgbColor{1, 1, 1, 1}, ArgbColor{1, 0.8f, 0.1f, 0.1f}};
+        s.numPaletteColors = 2;
+        model->showPaletteImage();
+        QGraphicsPixmapItem* item = model->paletteImageItem();
+        const auto discShown = [item] { return QColor(item->pixmap().toImage().pixel(30, 20)).rgb(); };
+        QCOMPARE(discShown(), QColor(204, 26, 26).rgb());
+        if (!pressedBefore)
+            model->hidePaletteImage();
+
+        // The search's end reaches the model only through the event loop, so the
+        // search is still running at the press; at its end the model chooses the best
+        // palette found, whose red the preview then shows.
+        QVERIFY(model->runPaletteTask(false, 2, 6, false, model->wizardPage()));
+        QVERIFY(!model->isTaskIdle());
+        if (!pressedBefore)
+            model->showPaletteImage();
+        QCOMPARE(model->currentLayerType(), model->baseLayerType());
+        if (releasedBefore)
+            model->hidePaletteImage();
+        QVERIFY(waitIdle(*model));
+        if (releasedBefore) {
+            QCOMPARE(model->currentLayerType(), model->baseLayerType());
+            return;
+        }
+        QCOMPARE(model->currentLayerType(), LayerType::PaletteImage);
+        QVERIFY(s.paletteColors.size() >= 2);
+        QColor red;
+        for (const ArgbColor& c : s.paletteColors) {
+            const QColor colour = VectorizationSettings::colorFromArgbF(c);
+            if (colour.red() > 150 && colour.green() < 80)
+                red = colour;
+        }
+        QVERIFY(red.isValid());
+        QVERIFY(red.rgb() != QColor(204, 26, 26).rgb());
+        QCOMPARE(discShown(), red.rgb());
+    }
+
     void theSegmentationLayerIsTheControllersBufferItself()
     {
         const QString path = writePicture("segments.png", discPicture(60, 40, Qt::white, QColor(200, 30, 30)));

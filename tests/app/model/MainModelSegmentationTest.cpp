@@ -186,6 +186,49 @@ private slots:
         QVERIFY(edits().empty());
     }
 
+    // Transparency is a colour like any other for the zap: a transparent region can be
+    // zapped, a speck in transparency merges into it, and a transparent neighbour is a
+    // candidate. The picture is transparent around a blue square (10..29), as is the
+    // layer, except for the listed pixels.
+    void zapTreatsTransparencyAsARegion_data()
+    {
+        QTest::addColumn<QList<QPoint>>("red");
+        QTest::addColumn<QList<QPoint>>("green");
+        QTest::addColumn<QPoint>("zap");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("transparent region into its only neighbour")
+            << QList<QPoint>{{5, 5}} << QList<QPoint>{} << QPoint(1, 1) << kRed;
+        QTest::newRow("speck surrounded by transparency")
+            << QList<QPoint>{{5, 5}} << QList<QPoint>{} << QPoint(5, 5) << QColor(Qt::transparent);
+        // Green above, below and right, transparent left, where the picture is transparent.
+        QTest::newRow("transparent neighbour beside green")
+            << QList<QPoint>{{5, 5}} << QList<QPoint>{{5, 4}, {5, 6}, {6, 5}} << QPoint(5, 5)
+            << QColor(Qt::transparent);
+        // A transparent hole in a green ring inside the square, where the picture is blue.
+        QTest::newRow("transparent hole in an opaque region")
+            << QList<QPoint>{} << QList<QPoint>{{14, 15}, {16, 15}, {15, 14}, {15, 16}} << QPoint(15, 15)
+            << kGreen;
+    }
+    void zapTreatsTransparencyAsARegion()
+    {
+        QFETCH(QList<QPoint>, red);
+        QFETCH(QList<QPoint>, green);
+        QFETCH(QPoint, zap);
+        QFETCH(QColor, expected);
+        QVERIFY(segmentPicture(*model, twoColourPicture(40, 40, Qt::transparent, kBlue)));
+        const int flatten = model->currentSettings()->flattenImageMode();
+        QVERIFY(flatten != FlattenImageModeWhite && flatten != FlattenImageModeCustom);
+        QList<std::pair<QPoint, QColor>> pixels;
+        for (const QPoint p : red)
+            pixels.append({p, kRed});
+        for (const QPoint p : green)
+            pixels.append({p, kGreen});
+        paintLayer(Qt::transparent, pixels);
+        model->takeAction(region(InputModeType::Zap, zap.x(), zap.y(), kRed), true);
+        QCOMPARE(model->segmentationLayerImage().pixel(zap), expected.rgba());
+        QCOMPARE(edits().size(), size_t(1));
+    }
+
     // Two undos, then a new edit, empty the redo list; revert lets redo restore every
     // edit in its first order, to the same bytes.
     void undoRedoAndRevertKeepTheHistory()

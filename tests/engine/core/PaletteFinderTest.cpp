@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -160,13 +161,6 @@ TEST(PaletteFinder, AxisNeighbourPeaksAllowDiagonalTwins)
 
 TEST(PaletteFinder, ColoursBeyondThePeaksAreColoursOfThePicture)
 {
-    // A picture of one colour asked for three gives that colour three times, never a
-    // made-up or transparent one.
-    PaletteFixture solid(testsupport::solidImage(8, 8, bgra(40, 80, 120)));
-    ASSERT_EQ(solid.finder.findPalette(3), 0);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(solid.engine.palette.colors[i].toPacked(), bgra(40, 80, 120)) << i;
-
     // More colours than the histogram has peaks: each extra one is opaque like every
     // pixel and wins pixels of its own.
     const BgraImage image = testsupport::noisyGradient(40, 30, 20, 3);
@@ -178,6 +172,51 @@ TEST(PaletteFinder, ColoursBeyondThePeaksAreColoursOfThePicture)
     const Palette& p = f.engine.palette;
     for (int i = 0; i < k; ++i)
         EXPECT_EQ(p.colors[i].toPacked() >> 24, 255u) << i;
+}
+
+// A palette never offers one colour twice: extra colours are further colours of the
+// picture, even ones inside the histogram bin of a colour already chosen, and only a
+// picture with fewer colours than asked for gets made-up (opaque) ones.
+TEST(PaletteFinder, EveryColourOfAPaletteDiffers)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> stripes;  // one colour per column band of the picture
+        int k;
+        int pictureColours;  // how many of the palette's colours the picture must have
+    };
+    // Two whites two levels apart share a histogram bin, and so one peak.
+    const uint32_t white = bgra(245, 250, 250), paler = bgra(247, 252, 252);
+    const Case cases[] = {
+        {.name = "one colour asked for three", .stripes = {bgra(120, 80, 40)}, .k = 3, .pictureColours = 1},
+        {.name = "two whites in one bin", .stripes = {white, paler, kRed}, .k = 3, .pictureColours = 3},
+        {.name = "five flat colours asked for eight",
+         .stripes = {kWhite, kRed, kBlue, bgra(0, 200, 0), bgra(40, 220, 250)},
+         .k = 8,
+         .pictureColours = 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BgraImage image(40, 24);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 40; ++x)
+                image.at(x, y) = c.stripes[size_t(x * int(c.stripes.size()) / 40)];
+        PaletteFixture f(image);
+        ASSERT_EQ(f.finder.findPalette(c.k), 0);
+        Palette found;
+        ASSERT_EQ(f.finder.getPalette(c.k, found), 0);
+        ASSERT_EQ(found.colors.size, c.k);
+        std::vector<uint32_t> colours;
+        for (int i = 0; i < c.k; ++i)
+            colours.push_back(found.colors[i].toPacked());
+        int fromPicture = 0;
+        for (int i = 0; i < c.k; ++i) {
+            EXPECT_EQ(std::count(colours.begin(), colours.end(), colours[size_t(i)]), 1) << std::hex << colours[size_t(i)];
+            EXPECT_EQ(colours[size_t(i)] >> 24, 255u) << i;
+            fromPicture += std::count(c.stripes.begin(), c.stripes.end(), colours[size_t(i)]) > 0;
+        }
+        EXPECT_EQ(fromPicture, c.pictureColours);
+    }
 }
 
 TEST(PaletteFinder, SameResultWhateverWasSearchedBefore)
