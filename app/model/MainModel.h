@@ -114,6 +114,8 @@ public:
     const QStringList& recentFileDetails() const { return mruFileDetails; }
     const QList<QPixmap>& recentFileIcons() const { return mruFileIcons; }
     void showLoadedImage();
+    // Applies the size limits once per image: when the wizard leaves the wizard-mode
+    // page and before any conversion task starts.
     void checkImageSize();
     // Takes an image as if pasted; the clipboard slot passes the clipboard's image.
     void setImageFromClipboardImage(const QImage& image);

@@ -28,9 +28,14 @@ using Page = WizardPageIdType;
 // ---------------------------------------------------------------------------------
 // Launchers
 
+// Every conversion starts on the image the size limits allow, whichever way it is
+// asked for: leaving the wizard-mode page applies them, and so does any launcher that
+// starts the work from that page (the recent and saved settings' links). A task that
+// starts first would run on the full-size image, and the limits would wait for it.
 bool MainModel::runPaletteTask(bool showProgress, int firstCount, int lastCount, bool chaining,
                                WizardPageIdType target)
 {
+    checkImageSize();
     lastCount = std::max(firstCount, lastCount);
     showProgressOnStart = showProgress;
     const bool started = threadManager_->startTask(ThreadTaskType::FindPalettes, currentSettings_->engineSettings(),
@@ -56,6 +61,7 @@ void MainModel::showWorkingPageOr(bool working, WizardPageIdType target)
 
 bool MainModel::runSegmentationTask()
 {
+    checkImageSize();
     showProgressOnStart = false;
     Page target = Page::ShowResult;
     if (currentSettings_->useAdvancedMode())
@@ -70,6 +76,7 @@ bool MainModel::runSegmentationTask()
 
 bool MainModel::runClassifyTask(bool chaining)
 {
+    checkImageSize();
     showProgressOnStart = false;
     const Page target = chaining ? Page::ShowResult : Page::ImageType;
     const bool started =
