@@ -158,6 +158,7 @@ void MainModel::reset(bool full, bool announce, bool clearBatchList)
     controller_->setLastRunSettings(currentSettings_->engineSettings());
 
     paletteImageBuilt = false;
+    shownResultSettings.reset();
     shrinkAsNeeded = true;
     sizeLimitsApplied = false;
     imageFromClipboard = false;

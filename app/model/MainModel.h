@@ -46,6 +46,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -443,6 +444,9 @@ private:
     void takeFoundPalettes(bool nothingDone, bool chaining);
     void completeLoad();
     QString failureText(ThreadTaskType task, LuResultCode result) const;
+    // From the Working page to a page after a chain that made no new result (cancelled
+    // or failed): a page that shows the result gets the settings it was made with back.
+    void leaveWorkingPageWithoutResult(WizardPageIdType page);
 
     // Batch run.
     void startNextBatchImage();
@@ -557,6 +561,9 @@ private:
     WizardPageIdType returnPage = WizardPageIdType::LoadImage;
     WizardPageIdType targetPage = WizardPageIdType::LoadImage;
     bool settingsLoaded = false;
+    // The settings the vector result shown was made with, while there is one: a chain
+    // that ends without a result of its own leaves the result pages describing it.
+    std::optional<LuVectorizationSettings> shownResultSettings;
 
     // The controller's answers as of the last time no worker ran.
     ControllerState engineState;

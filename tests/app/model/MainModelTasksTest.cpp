@@ -126,6 +126,79 @@ private slots:
                  qPrintable(window.calls.first()));
     }
 
+    void aRemedyThatEndsWithoutAResultLeavesTheSettingsOfTheResultShown_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("failed") << "failure";
+    }
+
+    void aRemedyThatEndsWithoutAResultLeavesTheSettingsOfTheResultShown()
+    {
+        QFETCH(QString, end);
+        model->setImageFromClipboardImage(twoColourPicture(64, 64));
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(LuImageCategoryPhoto);
+        s->setImageQuality(LuQualityMedium);
+        s->setPaletteMode(LuPaletteModeFlexible);
+        model->setWizardPage(Page::OutputDetail);
+        model->processNextPress();
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(model->wizardPage(), Page::ReviewResult);
+        const LuVectorizationSettings shown = s->engineSettings();
+        const QString summary = s->summaryText();
+        QSignalSpy basic(s, &VectorizationSettings::basicSettingsChanged);
+
+        // "Most Detail (High)" on the review page, then the run ends without a result.
+        model->troubleShoot(6, 1);
+        QCOMPARE(model->wizardPage(), Page::Working);
+        QCOMPARE(s->imageQuality(), int(LuQualityHigh));
+        if (end == "cancel") {
+            model->cancelTask();
+            QVERIFY(waitUntilIdle(*model));
+        } else {
+            ThreadManager* tm = model->threadManager();
+            tm->blockSignals(true);
+            QVERIFY(waitUntilIdle(*model));
+            tm->blockSignals(false);
+            emit tm->failedTask(ThreadTaskType::Segmentation, LuResultFailure);
+        }
+
+        QCOMPARE(model->wizardPage(), Page::ReviewResult);
+        QCOMPARE(s->imageQuality(), int(LuQualityMedium));
+        QCOMPARE(s->summaryText(), summary);
+        QCOMPARE(s->engineSettings().segmentationSignature(), shown.segmentationSignature());
+        QCOMPARE(s->engineSettings().fittingSignature(), shown.fittingSignature());
+        // The status bar and the review items hear of it.
+        QVERIFY(basic.count() >= 2);
+    }
+
+    void aCancelledRemedyKeepsTheSegmentationEdits()
+    {
+        model->setImageFromClipboardImage(twoColourPicture(64, 64));
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(LuImageCategoryLogoFlat);
+        s->setImageQuality(LuQualityMedium);
+        s->setPaletteMode(LuPaletteModeFlexible);
+        model->setWizardPage(Page::ColorMode);
+        model->processNextPress();
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(model->wizardPage(), Page::ReviewResult);
+
+        // The edit list is the editing page's own; the cancelled run does not take it back.
+        model->troubleShoot(3, 1);
+        ToolActionRecord edit;
+        edit.tool = 3;
+        edit.x = 5;
+        edit.y = 6;
+        s->engineSettings().toolActions.push_back(edit);
+        model->cancelTask();
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(s->imageQuality(), int(LuQualityMedium));
+        QCOMPARE(s->engineSettings().toolActions.size(), size_t(1));
+        QVERIFY(s->engineSettings().toolActions.front() == edit);
+    }
+
     void aFailedUpdateOnItsOwnPageStaysAndReports()
     {
         model->setImageFromClipboardImage(twoColourPicture(32, 32));
