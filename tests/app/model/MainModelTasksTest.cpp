@@ -26,6 +26,20 @@ class MainModelTasksTest : public QObject, private ModelUnderTest {
     QString lastButtons;
     int lastShowProgress = -1;
 
+    // A small picture converted at medium quality with a flexible palette from the
+    // basic page given; answers whether the review page then shows the result.
+    bool reviewAtMedium(int category, Page lastBasicPage)
+    {
+        model->setImageFromClipboardImage(twoColourPicture(64, 64));
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(category);
+        s->setImageQuality(LuQualityMedium);
+        s->setPaletteMode(LuPaletteModeFlexible);
+        model->setWizardPage(lastBasicPage);
+        model->processNextPress();
+        return waitUntilIdle(*model) && model->wizardPage() == Page::ReviewResult;
+    }
+
 private slots:
     void initTestCase() { prepareProcess(); }
 
@@ -136,15 +150,8 @@ private slots:
     void aRemedyThatEndsWithoutAResultLeavesTheSettingsOfTheResultShown()
     {
         QFETCH(QString, end);
-        model->setImageFromClipboardImage(twoColourPicture(64, 64));
         VectorizationSettings* s = model->currentSettings();
-        s->setImageCategory(LuImageCategoryPhoto);
-        s->setImageQuality(LuQualityMedium);
-        s->setPaletteMode(LuPaletteModeFlexible);
-        model->setWizardPage(Page::OutputDetail);
-        model->processNextPress();
-        QVERIFY(waitUntilIdle(*model));
-        QCOMPARE(model->wizardPage(), Page::ReviewResult);
+        QVERIFY(reviewAtMedium(LuImageCategoryPhoto, Page::OutputDetail));
         const LuVectorizationSettings shown = s->engineSettings();
         const QString summary = s->summaryText();
         QSignalSpy basic(s, &VectorizationSettings::basicSettingsChanged);
@@ -175,15 +182,8 @@ private slots:
 
     void aCancelledRemedyKeepsTheSegmentationEdits()
     {
-        model->setImageFromClipboardImage(twoColourPicture(64, 64));
         VectorizationSettings* s = model->currentSettings();
-        s->setImageCategory(LuImageCategoryLogoFlat);
-        s->setImageQuality(LuQualityMedium);
-        s->setPaletteMode(LuPaletteModeFlexible);
-        model->setWizardPage(Page::ColorMode);
-        model->processNextPress();
-        QVERIFY(waitUntilIdle(*model));
-        QCOMPARE(model->wizardPage(), Page::ReviewResult);
+        QVERIFY(reviewAtMedium(LuImageCategoryLogoFlat, Page::ColorMode));
 
         // The edit list is the editing page's own; the cancelled run does not take it back.
         model->troubleShoot(3, 1);
