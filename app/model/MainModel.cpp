@@ -161,6 +161,7 @@ void MainModel::reset(bool full, bool announce, bool clearBatchList)
 
     paletteImageBuilt = false;
     paletteImageWanted = false;
+    shownResultSettings.reset();
     shrinkAsNeeded = true;
     sizeLimitsApplied = false;
     imageFromClipboard = false;

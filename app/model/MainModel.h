@@ -46,6 +46,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -114,6 +115,8 @@ public:
     const QStringList& recentFileDetails() const { return mruFileDetails; }
     const QList<QPixmap>& recentFileIcons() const { return mruFileIcons; }
     void showLoadedImage();
+    // Applies the size limits once per image: when the wizard leaves the wizard-mode
+    // page and before any conversion task starts.
     void checkImageSize();
     // Takes an image as if pasted; the clipboard slot passes the clipboard's image.
     void setImageFromClipboardImage(const QImage& image);
@@ -447,6 +450,9 @@ private:
     void takeFoundPalettes(bool nothingDone, bool chaining);
     void completeLoad();
     QString failureText(ThreadTaskType task, LuResultCode result) const;
+    // From the Working page to a page after a chain that made no new result (cancelled
+    // or failed): a page that shows the result gets the settings it was made with back.
+    void leaveWorkingPageWithoutResult(WizardPageIdType page);
 
     // Batch run.
     void startNextBatchImage();
@@ -564,6 +570,9 @@ private:
     WizardPageIdType returnPage = WizardPageIdType::LoadImage;
     WizardPageIdType targetPage = WizardPageIdType::LoadImage;
     bool settingsLoaded = false;
+    // The settings the vector result shown was made with, while there is one: a chain
+    // that ends without a result of its own leaves the result pages describing it.
+    std::optional<LuVectorizationSettings> shownResultSettings;
 
     // The controller's answers as of the last time no worker ran.
     ControllerState engineState;

@@ -28,9 +28,14 @@ using Page = WizardPageIdType;
 // ---------------------------------------------------------------------------------
 // Launchers
 
+// Every conversion starts on the image the size limits allow, whichever way it is
+// asked for: leaving the wizard-mode page applies them, and so does any launcher that
+// starts the work from that page (the recent and saved settings' links). A task that
+// starts first would run on the full-size image, and the limits would wait for it.
 bool MainModel::runPaletteTask(bool showProgress, int firstCount, int lastCount, bool chaining,
                                WizardPageIdType target)
 {
+    checkImageSize();
     lastCount = std::max(firstCount, lastCount);
     showProgressOnStart = showProgress;
     const bool started = threadManager_->startTask(ThreadTaskType::FindPalettes, currentSettings_->engineSettings(),
@@ -56,6 +61,7 @@ void MainModel::showWorkingPageOr(bool working, WizardPageIdType target)
 
 bool MainModel::runSegmentationTask()
 {
+    checkImageSize();
     showProgressOnStart = false;
     Page target = Page::ShowResult;
     if (currentSettings_->useAdvancedMode())
@@ -70,6 +76,7 @@ bool MainModel::runSegmentationTask()
 
 bool MainModel::runClassifyTask(bool chaining)
 {
+    checkImageSize();
     showProgressOnStart = false;
     const Page target = chaining ? Page::ShowResult : Page::ImageType;
     const bool started =
@@ -287,6 +294,8 @@ void MainModel::completedTask(ThreadTaskType task, LuResultCode result, bool not
             fetchSegmentation();
         break;
     case ThreadTaskType::BezierFitting:
+        if (!batchMode)
+            shownResultSettings = threadManager_->runningTask().settings;
         if (!nothing_done && !batchMode) {
             fetchVectorResult();
             addMruSettings();
@@ -312,8 +321,14 @@ void MainModel::completedTask(ThreadTaskType task, LuResultCode result, bool not
         runNextBatchImage();
     }
 
-    if (!is_chaining && result == LuResultOk && wizardPage_ == Page::Working && !batchMode)
-        setWizardPage(targetPage);
+    // A chain ends before its fit only when it was cancelled after its last stage had
+    // finished: the result shown is still the one before it.
+    if (!is_chaining && result == LuResultOk && wizardPage_ == Page::Working && !batchMode) {
+        if (task == ThreadTaskType::BezierFitting)
+            setWizardPage(targetPage);
+        else
+            leaveWorkingPageWithoutResult(targetPage);
+    }
 
     updateButtonStatus();
     emit taskShowProgressNotification(0);
@@ -335,7 +350,30 @@ void MainModel::cancelledTask(ThreadTaskType task)
     batchRunActive = false;
     batchCancelRequested = false;
     if (wizardPage_ == Page::Working)
-        setWizardPage(returnPage);
+        leaveWorkingPageWithoutResult(returnPage);
+}
+
+void MainModel::leaveWorkingPageWithoutResult(WizardPageIdType page)
+{
+    const bool resultPage = page == Page::ShowResult || page == Page::ReviewResult ||
+                            page == Page::ExportResultBasic || page == Page::ExportResultAdvanced;
+    if (resultPage && shownResultSettings) {
+        // The settings the run was asked with (a remedy's higher quality, say) go with
+        // it; the segmentation edits are the editing page's own and stay.
+        LuVectorizationSettings& own = currentSettings_->engineSettings();
+        LuVectorizationSettings restored = *shownResultSettings;
+        restored.toolActions = own.toolActions;
+        restored.redoActions = own.redoActions;
+        own = restored;
+        setFlattenItemColor(currentSettings_->flattenImageColor(), true);
+        if (currentSettings_->signalBlockDepth() <= 0) {
+            emit currentSettings_->basicSettingsChanged();
+            emit currentSettings_->advancedSettingsChanged();
+            emit currentSettings_->flattenSettingsChanged();
+        }
+        emit currentSettings_->paletteChanged();
+    }
+    setWizardPage(page);
 }
 
 QString MainModel::failureText(ThreadTaskType task, LuResultCode result) const
@@ -386,7 +424,7 @@ void MainModel::failedTask(ThreadTaskType task, LuResultCode result)
     // Any other stage: back to where the task was asked for, with the buttons of
     // that page, and say what failed.
     if (wizardPage_ == Page::Working)
-        setWizardPage(returnPage);
+        leaveWorkingPageWithoutResult(returnPage);
     else
         updateButtonStatus();
     window->showMessageBox(QMessageBox::Warning, tr("Task Failed"), failureText(task, result), QString(),

@@ -623,6 +623,11 @@ void Preprocessor::applyFilter()
 {
     if (isFiltered || image->columns() == 0 || image->rows() == 0)
         return;
+    // Every filter builds a second picture of the whole size beside the current one
+    // (the bands of the enhance filter add up to one), and the current picture alone
+    // may take most of the library's memory bound: a large picture spills into the
+    // disk cache rather than fail. It stays in memory while memory has room.
+    const ImageLibrary::DiskCachePermit permit;
     switch (filter_type) {
     case 1:
         enhanceInBands(reduce_noise_order);
@@ -702,6 +707,8 @@ void Preprocessor::blurredCopy(BgraImage& target)
     const MagickCore::VirtualPixelMethod border = image->virtualPixelMethod();
     if (!kernel.valid ||
         (border != MagickCore::UndefinedVirtualPixelMethod && border != MagickCore::EdgeVirtualPixelMethod)) {
+        // The library's blur builds a whole second picture (see applyFilter).
+        const ImageLibrary::DiskCachePermit permit;
         Magick::Image copy = *image;
         blurPicture(copy);
         readBgraPixels(copy, target, pool);

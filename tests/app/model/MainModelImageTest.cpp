@@ -337,6 +337,104 @@ private slots:
         QCOMPARE(model->bitmap().pixel(1000, 500), model->controller()->imagePixels()[500 * 2000 + 1000]);
     }
 
+    void everyWayIntoAConversionStartsOnTheLimitedImage_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("a recent basic setting") << "recent";
+        QTest::newRow("running all steps of saved advanced settings") << "saved";
+        QTest::newRow("the basic pages") << "pages";
+        QTest::newRow("fully automatic") << "automatic";
+    }
+
+    void everyWayIntoAConversionStartsOnTheLimitedImage()
+    {
+        QFETCH(QString, way);
+        model->setImageFromClipboardImage(twoColourPicture(1300, 1300));
+        QVERIFY(frame.shown);
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(LuImageCategoryLogoBlended);
+        s->setImageQuality(LuQualityMedium);
+        s->setPaletteMode(LuPaletteModeFlexible);
+        // The size of the image the first task is given.
+        QSize sizeAtStart;
+        connect(model->threadManager(), &ThreadManager::aboutToStartTask, this, [&] {
+            if (!sizeAtStart.isValid())
+                sizeAtStart = model->bitmap().size();
+        });
+
+        if (way == "recent") {
+            model->addMruSettings();
+            model->vectorizeImageWithMruSettings(0);
+        } else if (way == "saved") {
+            model->addOrOverwriteMruAdvSettings(QStringLiteral("Large pictures"));
+            model->fastForwardMruAdvSettings(QStringLiteral("Large pictures"));
+        } else if (way == "pages") {
+            model->setWizardPage(WizardPageIdType::ColorMode);
+            model->processNextPress();
+        } else {
+            model->runFullyAutomatic();
+        }
+        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
+        QCOMPARE(frame.shown, false);
+        QVERIFY(model->sizeLimitsAreApplied());
+        QVERIFY(waitUntilIdle(*model));
+
+        QVERIFY(sizeAtStart.isValid());
+        QCOMPARE(sizeAtStart, QSize(650, 650));
+        QCOMPARE(model->bitmap().size(), QSize(650, 650));
+        QCOMPARE(model->controllerState().imageWidth(), 650);
+        QVERIFY2(window.calls.filter("showMessageBox").isEmpty(), qPrintable(window.calls.join('\n')));
+        QVERIFY(model->controllerState().curveCount() > 0);
+    }
+
+    void aLargePictureLeftUnchangedConvertsWithinTheLibraryMemory_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::newRow("photograph") << int(LuImageCategoryPhoto);
+        QTest::newRow("logo with blended edges") << int(LuImageCategoryLogoBlended);
+        QTest::newRow("logo without blended edges") << int(LuImageCategoryLogoFlat);
+    }
+
+    void aLargePictureLeftUnchangedConvertsWithinTheLibraryMemory()
+    {
+        QFETCH(int, category);
+        const QSize size(1300, 1300);
+        model->setImageFromClipboardImage(twoColourPicture(size.width(), size.height()));
+        QVERIFY(frame.shown);
+        model->setShrinkImageAsNeeded(1);
+
+        // The image library's memory holds the picture and half of it again, as a
+        // 256 MiB bound does for a scanned page of 4000 x 4000 pixels: a second picture
+        // of the whole size does not fit beside it.
+        struct MemoryBound {
+            const MagickCore::MagickSizeType saved = Magick::ResourceLimits::memory();
+            explicit MemoryBound(MagickCore::MagickSizeType bytes) { Magick::ResourceLimits::memory(bytes); }
+            ~MemoryBound() { Magick::ResourceLimits::memory(saved); }
+        } bound(MagickCore::MagickSizeType(size.width()) * size.height() * sizeof(MagickCore::PixelPacket) * 3 / 2);
+
+        // The basic pages, answered as a user would.
+        model->processButtonPress(int(WizardModeChoice::Basic));
+        for (int step = 0; step < 20 && model->wizardPage() != WizardPageIdType::ReviewResult; ++step) {
+            switch (model->wizardPage()) {
+            case WizardPageIdType::Working: QVERIFY(waitUntilIdle(*model)); break;
+            case WizardPageIdType::ImageType: model->processButtonPress(category); break;
+            case WizardPageIdType::OutputDetail:
+            case WizardPageIdType::InputQualityBlended:
+            case WizardPageIdType::InputQualityFlat: model->processButtonPress(LuQualityMedium); break;
+            case WizardPageIdType::ColorMode: model->processButtonPress(LuPaletteModeFlexible); break;
+            default:
+                QFAIL(qPrintable(QStringLiteral("stopped on page %1: %2")
+                                     .arg(int(model->wizardPage()))
+                                     .arg(window.calls.join(QLatin1Char('\n')))));
+            }
+        }
+        QCOMPARE(model->wizardPage(), WizardPageIdType::ReviewResult);
+        QVERIFY2(window.calls.filter("showMessageBox").isEmpty(), qPrintable(window.calls.join('\n')));
+        QCOMPARE(model->bitmap().size(), size);
+        QCOMPARE(model->controllerState().imageWidth(), size.width());
+        QVERIFY(model->controllerState().curveCount() > 0);
+    }
+
     void aPastedImageIsNamedInTheCurrentFolderAndNotRemembered()
     {
         const QString path = copyOfLogo();

@@ -26,6 +26,20 @@ class MainModelTasksTest : public QObject, private ModelUnderTest {
     QString lastButtons;
     int lastShowProgress = -1;
 
+    // A small picture converted at medium quality with a flexible palette from the
+    // basic page given; answers whether the review page then shows the result.
+    bool reviewAtMedium(int category, Page lastBasicPage)
+    {
+        model->setImageFromClipboardImage(twoColourPicture(64, 64));
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(category);
+        s->setImageQuality(LuQualityMedium);
+        s->setPaletteMode(LuPaletteModeFlexible);
+        model->setWizardPage(lastBasicPage);
+        model->processNextPress();
+        return waitUntilIdle(*model) && model->wizardPage() == Page::ReviewResult;
+    }
+
 private slots:
     void initTestCase() { prepareProcess(); }
 
@@ -124,6 +138,65 @@ private slots:
                      QStringLiteral("showMessageBox %1 [Task Failed] [The image could not be segmented.\n")
                          .arg(int(QMessageBox::Warning))),
                  qPrintable(window.calls.first()));
+    }
+
+    void aRemedyThatEndsWithoutAResultLeavesTheSettingsOfTheResultShown_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("failed") << "failure";
+    }
+
+    void aRemedyThatEndsWithoutAResultLeavesTheSettingsOfTheResultShown()
+    {
+        QFETCH(QString, end);
+        VectorizationSettings* s = model->currentSettings();
+        QVERIFY(reviewAtMedium(LuImageCategoryPhoto, Page::OutputDetail));
+        const LuVectorizationSettings shown = s->engineSettings();
+        const QString summary = s->summaryText();
+        QSignalSpy basic(s, &VectorizationSettings::basicSettingsChanged);
+
+        // "Most Detail (High)" on the review page, then the run ends without a result.
+        model->troubleShoot(6, 1);
+        QCOMPARE(model->wizardPage(), Page::Working);
+        QCOMPARE(s->imageQuality(), int(LuQualityHigh));
+        if (end == "cancel") {
+            model->cancelTask();
+            QVERIFY(waitUntilIdle(*model));
+        } else {
+            ThreadManager* tm = model->threadManager();
+            tm->blockSignals(true);
+            QVERIFY(waitUntilIdle(*model));
+            tm->blockSignals(false);
+            emit tm->failedTask(ThreadTaskType::Segmentation, LuResultFailure);
+        }
+
+        QCOMPARE(model->wizardPage(), Page::ReviewResult);
+        QCOMPARE(s->imageQuality(), int(LuQualityMedium));
+        QCOMPARE(s->summaryText(), summary);
+        QCOMPARE(s->engineSettings().segmentationSignature(), shown.segmentationSignature());
+        QCOMPARE(s->engineSettings().fittingSignature(), shown.fittingSignature());
+        // The status bar and the review items hear of it.
+        QVERIFY(basic.count() >= 2);
+    }
+
+    void aCancelledRemedyKeepsTheSegmentationEdits()
+    {
+        VectorizationSettings* s = model->currentSettings();
+        QVERIFY(reviewAtMedium(LuImageCategoryLogoFlat, Page::ColorMode));
+
+        // The edit list is the editing page's own; the cancelled run does not take it back.
+        model->troubleShoot(3, 1);
+        ToolActionRecord edit;
+        edit.tool = 3;
+        edit.x = 5;
+        edit.y = 6;
+        s->engineSettings().toolActions.push_back(edit);
+        model->cancelTask();
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(s->imageQuality(), int(LuQualityMedium));
+        QCOMPARE(s->engineSettings().toolActions.size(), size_t(1));
+        QVERIFY(s->engineSettings().toolActions.front() == edit);
     }
 
     void aFailedUpdateOnItsOwnPageStaysAndReports()

@@ -868,3 +868,45 @@ TEST_F(PreprocessorTest, EnhanceInBandsEqualsFilteringTheWholePicture)
         }
     }
 }
+
+TEST_F(PreprocessorTest, FiltersOfAPictureThatFillsTheLibraryMemorySpillToTheDiskCache)
+{
+    // A picture that takes most of the library's memory bound leaves no room for the
+    // second whole-size picture that every filter builds beside it.
+    const int32_t w = 200, h = 400;
+    BgraImage pixels = filled(w, h, rgba(0, 0, 0, 255));
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const int v = ((x / 9 + y / 13) % 4) * 60 + (x * 7 + y * 3) % 11;
+            pixels.at(x, y) = rgba(uint8_t(v), uint8_t(255 - v), uint8_t((v * 3) % 256), 255);
+        }
+    struct Case {
+        int32_t type, order;
+    };
+    const MagickCore::MagickSizeType memory = Magick::ResourceLimits::memory();
+    for (const Case& c : {Case{1, 1}, Case{1, 3}, Case{2, 1}, Case{3, 1}}) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.order));
+        pre.filter_type = c.type;
+        pre.reduce_noise_order = c.order;
+        ASSERT_EQ(pre.loadFromBuffer(pixels.data, w, h), 0);
+        pre.run();
+        const BgraImage expected = engine.workingImage;
+
+        ASSERT_EQ(pre.loadFromBuffer(pixels.data, w, h), 0);
+        Magick::ResourceLimits::memory(MagickCore::MagickSizeType(w) * h * sizeof(MagickCore::PixelPacket) * 5 / 4);
+        std::string failure;
+        try {
+            pre.run();
+        } catch (const Magick::Exception& error) {
+            failure = error.what();
+        }
+        Magick::ResourceLimits::memory(memory);
+        ASSERT_EQ(failure, "");
+        ASSERT_EQ(engine.workingImage.width, w);
+        ASSERT_EQ(engine.workingImage.height, h);
+        for (int64_t i = 0; i < int64_t(w) * h; ++i)
+            ASSERT_EQ(engine.workingImage[i], expected[i]) << i;
+        // The disk cache is closed again.
+        EXPECT_EQ(Magick::ResourceLimits::disk(), 0u);
+    }
+}
