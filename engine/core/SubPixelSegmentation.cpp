@@ -517,18 +517,23 @@ double SubPixelSegmentation::partialSegmentCost(double limit, int32_t label, int
     return sum;
 }
 
-double SubPixelSegmentation::segmentCostBelow(int32_t label, int32_t asLabel, double offset, double bound)
+double SubPixelSegmentation::segmentCostBelow(int32_t label, int32_t asLabel, double offset, double bound,
+                                              int64_t* costed)
 {
     // Every term is non-negative, so neither the running sum nor offset + sum can
     // fall again once offset + sum has reached the bound.
     const std::vector<int32_t>& ring = subSegment(label).ringPixels;
     const int32_t w = pixelMap->width();
     double sum = 0.0;
-    for (const int32_t p : ring) {
+    size_t n = 0;
+    while (n < ring.size()) {
+        const int32_t p = ring[n++];
         sum += pixelCost(p % w, p / w, asLabel, label);
         if (offset + sum >= bound)
-            return offset + sum;
+            break;
     }
+    if (costed)
+        *costed = int64_t(n);
     return offset + sum;
 }
 
@@ -537,7 +542,13 @@ double SubPixelSegmentation::pairCost(int32_t a, int32_t b)
     return segmentCost(b < 0, false, a, b) + statCost(a, b);
 }
 
-void SubPixelSegmentation::mergeInto(int32_t target, int32_t source)
+void SubPixelSegmentation::keepExactCosts(bool keep)
+{
+    keepExact_ = keep;
+    exactCosts_.clear();
+}
+
+void SubPixelSegmentation::mergeInto(int32_t target, int32_t source, const double* sourceRingCosts)
 {
     ensurePixelCosts();
     pixelMap->join(source, target);
@@ -558,8 +569,19 @@ void SubPixelSegmentation::mergeInto(int32_t target, int32_t source)
         s.interiorSquares[c] = 0.0;
     }
 
-    // The source's ring pixels are costed again as pixels next to the target.
-    segmentCost(false, true, source, target);
+    // The source's ring pixels are costed again as pixels next to the target: every
+    // pixel whose cost the merge changes is in that ring.
+    {
+        float* costs = costImage->data;
+        const int32_t w = pixelMap->width();
+        const std::vector<int32_t>& ring = s.ringPixels;
+        for (size_t k = 0; k < ring.size(); ++k) {
+            const int32_t p = ring[k];
+            const double cost = sourceRingCosts ? sourceRingCosts[k] : pixelCost(p % w, p / w, target, source);
+            costs[p] = float(cost);
+            storeExactCost(p, cost);
+        }
+    }
 
     // Source ring pixels new to the target's ring join it, unless the target now
     // surrounds them: those count as interior pixels of the target instead.
@@ -623,6 +645,8 @@ void SubPixelSegmentation::releaseRecords()
     std::vector<int32_t>().swap(interiorStart_);
     costsStale_ = false;
     deferRefresh_ = false;
+    keepExact_ = false;
+    exactCosts_.release();
     // The unmixer must not keep reading records that no longer exist.
     unmixer->setSegmentationSource(false, nullptr);
 }

@@ -9,6 +9,7 @@
 #include "Array1D.h"
 #include "Array2D.h"
 #include "Color4f.h"
+#include "ExactCostCache.h"
 #include "PixelSegmentation.h"
 
 #include <cstdint>
@@ -59,8 +60,10 @@ public:
     void prepare(int step, bool renumber);
     // Rings, sums, interior statistics, colours and ring pixel costs from the label map.
     void rebuildStatistics(int step, bool use24Neighbours, bool keepFlags);
-    // Region source joins region target; rings and interior statistics follow.
-    void mergeInto(int32_t target, int32_t source);
+    // Region source joins region target; rings and interior statistics follow. The
+    // source's ring pixels are costed again as pixels next to the target, unless their
+    // costs so are given (in ring order).
+    void mergeInto(int32_t target, int32_t source, const double* sourceRingCosts = nullptr);
 
     // The colour the unmixer uses for record i: its palette colour, else its colour.
     Color4f segmentColorRef(int32_t i);
@@ -84,14 +87,26 @@ public:
     double partialSegmentCost(double limit, int32_t label, int32_t asLabel);
     // offset + segmentCost (false, false, label, asLabel), stopping as soon as the
     // running value reaches bound; a returned value below bound is the full value.
-    // Needs costsAreMonotone().
-    double segmentCostBelow(int32_t label, int32_t asLabel, double offset, double bound);
+    // The number of pixels costed goes to *costed when given. Needs costsAreMonotone().
+    double segmentCostBelow(int32_t label, int32_t asLabel, double offset, double bound,
+                            int64_t* costed = nullptr);
 
     // Skip the cost refresh of the next statistics rebuild: the caller rebuilds again
     // before any cost is read. A later reader of stored costs refreshes them first.
     void deferNextCostRefresh() { deferRefresh_ = true; }
     // True when every ring cost term is non-negative, so running sums never fall.
     bool costsAreMonotone() const;
+    // While kept (during one merge sweep, where only mergeInto changes the labelling),
+    // the exact costs that merges compute are kept for the pixels' current labelling.
+    void keepExactCosts(bool keep);
+    // The exact current cost of the pixel, when kept.
+    bool exactCost(int32_t pixel, double& cost) const { return keepExact_ && exactCosts_.find(pixel, cost); }
+    // Keeps the exact cost of the pixel for the current labelling.
+    void storeExactCost(int32_t pixel, double cost)
+    {
+        if (keepExact_)
+            exactCosts_.store(pixel, cost);
+    }
 
     Array2D<float>* costImage;
     float self_weight_eps = 0.1f;
@@ -119,6 +134,8 @@ private:
 
     bool deferRefresh_ = false;
     bool costsStale_ = false;
+    bool keepExact_ = false;
+    ExactCostCache exactCosts_;
     // Scratch of the rebuild, kept so that later rebuilds allocate nothing new.
     // A stretch of one label in one row: pixels first .. first + length - 1, of which
     // `interior` have no neighbour of another label.

@@ -128,7 +128,7 @@ double SubPixelSegmenter::mergeCostBelow(int32_t e, int32_t i, double currentCos
     if (delta > double(lambda_f))
         return delta;
     if (seg.costsAreMonotone())
-        return seg.segmentCostBelow(i, e, delta, best);
+        return ringCosts_.costBelow(e, delta, best);
     return delta + seg.segmentCost(false, false, i, e);
 }
 
@@ -138,6 +138,7 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
     PixelMap& map = *pixelMap;
     const int32_t maxLabel = map.maxLabel;
     int merges = 0;
+    seg.keepExactCosts(true);
     for (int32_t i = 0; i <= maxLabel; ++i) {
         if (map.parents[i] >= 0)
             continue;
@@ -162,6 +163,7 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
                 continue;
             if (!haveCurrent) {
                 current = seg.pairCost(i, -1);
+                ringCosts_.begin(&seg, i);
                 haveCurrent = true;
             }
             const double c = mergeCostBelow(e, i, current, best);
@@ -172,10 +174,11 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
             triedPairs.insert(key);
         }
         if (winner >= 0) {
-            seg.mergeInto(winner, i);
+            seg.mergeInto(winner, i, ringCosts_.ringCostsAs(winner));
             ++merges;
         }
     }
+    seg.keepExactCosts(false);
     triedPairs.clear();
     return merges;
 }
@@ -355,6 +358,7 @@ void SubPixelSegmenter::finish()
 {
     std::vector<ShadowFeatures>().swap(shadowFeatures);
     triedPairs.release();
+    ringCosts_.release();
     segmentation->releaseRecords();
     reportProgress(4, -2, 0);
 }

@@ -7,6 +7,7 @@
 // and finds and dissolves shadow segments (thin blended bands along edges).
 
 #include "BgraImage.h"
+#include "RingCostMemo.h"
 #include "ShadowFeatures.h"
 
 #include <cstdint>
@@ -107,8 +108,11 @@ public:
 
 private:
     // mergeCost with the region's current cost known; stops costing the ring once the
-    // result can no longer beat `best`.
+    // result can no longer beat `best`. ringCosts_ must have begun region i.
     double mergeCostBelow(int32_t e, int32_t i, double currentCost, double best);
     // The thin-region pass: reports its progress; it moves no pixel (see its definition).
     void thinRegionPass();
+
+    // The ring costs of the region whose candidates iterate is costing.
+    RingCostMemo ringCosts_;
 };

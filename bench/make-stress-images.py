@@ -1,0 +1,55 @@
+#!/usr/bin/python3
+"""Draws pictures that stress the blended-edge segmentation: many tiny regions around large ones.
+
+    make-stress-images.py OUTDIR
+
+Writes into OUTDIR, each at 75x100, 150x200 and 300x400 pixels:
+  holes-WxH.png   an opaque picture (a disc on a plain ground, anti-aliased) with
+                  every other pixel a transparent hole, in a checkerboard:
+                  screen-door transparency, a dithered mask
+  dither-WxH.png  an opaque 50% random mix of two colours, as dithered scans and old
+                  GIFs hold
+Every picture is drawn from a fixed seed, so reruns give the same bytes. Convert them
+as blended logos: luar-bench --category logo-blended INPUT OUTPUT.svg
+"""
+import os
+import sys
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+SIZES = [(75, 100), (150, 200), (300, 400)]
+
+
+def holes(w, h):
+    f = 4
+    img = Image.new("RGBA", (w * f, h * f), (40, 90, 170, 255))
+    d = ImageDraw.Draw(img)
+    d.ellipse([w * f * 0.2, h * f * 0.25, w * f * 0.8, h * f * 0.75], fill=(250, 200, 40, 255))
+    pixels = np.array(img.resize((w, h), Image.BOX))
+    y, x = np.mgrid[0:h, 0:w]
+    pixels[(x + y) % 2 == 0] = (0, 0, 0, 0)
+    return Image.fromarray(pixels, "RGBA")
+
+
+def dither(w, h, seed=7):
+    rng = np.random.default_rng(seed)
+    mask = rng.integers(0, 2, (h, w), dtype=np.uint8).astype(bool)
+    pixels = np.empty((h, w, 3), dtype=np.uint8)
+    pixels[mask] = (200, 30, 40)
+    pixels[~mask] = (250, 250, 245)
+    return Image.fromarray(pixels, "RGB")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    for w, h in SIZES:
+        holes(w, h).save(f"{out}/holes-{w}x{h}.png")
+        dither(w, h).save(f"{out}/dither-{w}x{h}.png")
+
+
+if __name__ == "__main__":
+    main()
