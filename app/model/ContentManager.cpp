@@ -39,8 +39,8 @@ QString ContentManager::emphasised(const QString& text) {
   return QStringLiteral("<i><font color='#660000'>") + text + QStringLiteral("</font></i>");
 }
 
-QString ContentManager::shortcut(const QString& keyName) {
-  return tr("Shortcut: ") + keyName + QStringLiteral(".");
+QString ContentManager::shortcut(QKeySequence::StandardKey key) {
+  return tr("Shortcut: %1.").arg(QKeySequence(key).toString(QKeySequence::NativeText));
 }
 
 void ContentManager::buildPages() {
@@ -51,7 +51,7 @@ void ContentManager::buildPages() {
     p.bottomStretch = -1;
     addChoice(p, choiceText(tr("Browse for Image"),
                             {tr("Tip: try the recently used files and directories listed below."),
-                             shortcut(tr("Ctrl-O"))}),
+                             shortcut(QKeySequence::Open)}),
               ":/Resources/folder_open.png");
     addChoice(p, choiceText(tr("Paste from Clipboard"), {tr("Image currently on clipboard shown to the left.")}),
               ":/Resources/editpaste.png");
@@ -230,7 +230,7 @@ void ContentManager::buildPages() {
     p.title = tr("Export Result");
     p.helpPage = tr(e.helpPage);
     p.bottomStretch = e.stretch;
-    addChoice(p, choiceText(tr("Save As"), {tr("Tip: try Drag and Drop below."), shortcut(tr("Ctrl-S"))}),
+    addChoice(p, choiceText(tr("Save As"), {tr("Tip: try Drag and Drop below."), shortcut(QKeySequence::Save)}),
               ":/Resources/filesave-2.0.png");
   }
   {

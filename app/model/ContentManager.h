@@ -5,6 +5,7 @@
 // markup around them does not. The records live as long as the manager.
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -29,8 +30,8 @@ public:
   static QString choiceText(const QString& heading, const QStringList& bullets);
   // A bullet shown in dark red italics.
   static QString emphasised(const QString& text);
-  // The "Shortcut: <key>." bullet.
-  static QString shortcut(const QString& keyName);
+  // The "Shortcut: <key>." bullet, naming the key this platform gives the action.
+  static QString shortcut(QKeySequence::StandardKey key);
 
 private:
   void buildPages();

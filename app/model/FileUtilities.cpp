@@ -1,17 +1,22 @@
 #include "FileUtilities.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 QString formatFileSize(int64_t bytes)
 {
-    static const char* const units[] = {"B", "kB", "MB", "GB"};
+    // Whole texts per unit, so that a language writes its own units ("ko", "Mo").
+    static const char* const units[] = {QT_TRANSLATE_NOOP("FileUtilities", "%1 B"),
+                                        QT_TRANSLATE_NOOP("FileUtilities", "%1 kB"),
+                                        QT_TRANSLATE_NOOP("FileUtilities", "%1 MB"),
+                                        QT_TRANSLATE_NOOP("FileUtilities", "%1 GB")};
     double value = double(bytes);
     int step = 0;
     while (value > 1000.0 && step < 3) {
         value *= 0.001;
         ++step;
     }
-    return QString::asprintf("%.1f ", value) + QLatin1String(units[step]);
+    return QCoreApplication::translate("FileUtilities", units[step]).arg(QString::asprintf("%.1f", value));
 }
 
 int readWholeFile(const QString& path, QByteArray& contents)

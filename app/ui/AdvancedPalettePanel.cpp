@@ -32,7 +32,7 @@ AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, MainModel* model) : QO
 
     colorModeBox_ = new CustomGroupBox(tr("Color Mode"), page);
     colorModeBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    colorModeRadio_ = new CustomRadioGroup(colorModeBox_, QString(), tr("Pick the Colors,Flexible Colors").split(','),
+    colorModeRadio_ = new CustomRadioGroup(colorModeBox_, QString(), {tr("Pick the Colors"), tr("Flexible Colors")},
                                            CustomRadioGroup::TitleInRow, {QStringLiteral("1"), QStringLiteral("2")});
     colorModeRadio_->setObjectName(QStringLiteral("color_mode_radio"));
     colorModeBox_->contentLayout()->addWidget(colorModeRadio_);
@@ -48,7 +48,7 @@ AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, MainModel* model) : QO
         tr("Higher color sensitivity can resolve smaller color differences but is more prone to mistakes."),
         paletteGenerationBox_));
     colorSensitivityRadio_ =
-        new CustomRadioGroup(paletteGenerationBox_, tr("Color Sensitivity:"), tr("Low,Medium,High").split(','),
+        new CustomRadioGroup(paletteGenerationBox_, tr("Color Sensitivity:"), {tr("Low"), tr("Medium"), tr("High")},
                              // Above the buttons, so that longer translations fit the side bar.
                              CustomRadioGroup::TitleAboveRow,
                              {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")});

@@ -117,6 +117,10 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     messageBox_ = new QMessageBox(centralWidget_);
     overwriteBox_ = new QMessageBox(centralWidget_);
     overwriteBox_->setDetailedText(QString());
+    // The box sizes itself by its buttons' minimum widths, and the style sheet's fixed
+    // minimum would cut a longer translation of Qt's own "Show Details..." button: here
+    // each button is as wide as its text needs.
+    overwriteBox_->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; }"));
     overwriteButton_ = overwriteBox_->addButton(tr("Overwrite"), QMessageBox::YesRole);
     skipButton_ = overwriteBox_->addButton(tr("Skip"), QMessageBox::NoRole);
     cancelButton_ = overwriteBox_->addButton(tr("Cancel"), QMessageBox::RejectRole);
@@ -356,13 +360,13 @@ void LuQt::createShortcuts()
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, &LuQt::enterPressed);
     }
-    auto* open = new QShortcut(QKeySequence(tr("Ctrl+O")), centralWidget_);
+    auto* open = new QShortcut(QKeySequence(QKeySequence::Open), centralWidget_);
     open->setContext(Qt::WindowShortcut);
     connect(open, &QShortcut::activated, this, &LuQt::tryBrowsingForFile);
-    auto* save = new QShortcut(QKeySequence(tr("Ctrl+S")), centralWidget_);
+    auto* save = new QShortcut(QKeySequence(QKeySequence::Save), centralWidget_);
     save->setContext(Qt::WindowShortcut);
     connect(save, &QShortcut::activated, model_, &MainModel::trySaveAsSingleFile);
-    auto* help = new QShortcut(QKeySequence(tr("F1")), centralWidget_);
+    auto* help = new QShortcut(QKeySequence(QKeySequence::HelpContents), centralWidget_);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, model_, &MainModel::ToggleHelpView);
 }

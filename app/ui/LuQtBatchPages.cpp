@@ -107,7 +107,8 @@ void LuQt::buildBatchSettingsPage()
     QList<QLabel*> labels;
     int widestLabel = 0;
     for (const Row& row : rows) {
-        auto* label = new QLabel(row.label + QLatin1Char(':'), settingsBox);
+        // The colon through the catalogue: some languages set it apart from the name.
+        auto* label = new QLabel(tr("%1:", "form label").arg(row.label), settingsBox);
         label->ensurePolished();
         widestLabel = std::max(widestLabel, label->fontMetrics().horizontalAdvance(label->text()));
         labels.append(label);

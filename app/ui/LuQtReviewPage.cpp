@@ -136,9 +136,15 @@ void LuQt::updateTroubleShootingHints()
 
     if (c != LuImageCategoryPhoto) {
         const bool few = m == LuPaletteModeTwoColors || m == LuPaletteModeFixed;
-        items[4]->setToolTipText((few ? tr("Pick fewer colors for the palette") : tr("Pick the colors to use"))
-                                 + (q == LuQualityLow ? QString() : tr(" or choose a lower quality setting"))
-                                 + tr(" to suppress noise more."));
+        const bool lower = q != LuQualityLow;
+        if (few)
+            items[4]->setToolTipText(lower ? tr("Pick fewer colors for the palette or choose a lower quality setting "
+                                                "to suppress noise more.")
+                                           : tr("Pick fewer colors for the palette to suppress noise more."));
+        else
+            items[4]->setToolTipText(lower ? tr("Pick the colors to use or choose a lower quality setting to suppress "
+                                                "noise more.")
+                                           : tr("Pick the colors to use to suppress noise more."));
         items[4]->setVisible(true);
         items[4]->setButtonVisible(3, q != LuQualityLow);
         items[4]->setButtonVisible(2, q == LuQualityHigh);

@@ -37,7 +37,7 @@ SegmentationSettingsPanel::SegmentationSettingsPanel(QWidget* parent, MainModel*
         wrappedLabel(tr("Anti-aliasing can lead to undesired segments between shapes. ")
                          + tr("Artifact rejection removes such segments."),
                      rejection));
-    artifactRejectionRadio_ = new CustomRadioGroup(rejection, QString(), tr("None,Moderate,Aggressive").split(','),
+    artifactRejectionRadio_ = new CustomRadioGroup(rejection, QString(), {tr("None"), tr("Moderate"), tr("Aggressive")},
                                                    CustomRadioGroup::TitleInRow,
                                                    {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")});
     artifactRejectionRadio_->setObjectName(QStringLiteral("artifact_rejection_radio"));

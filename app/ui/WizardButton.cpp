@@ -1,11 +1,14 @@
 #include "WizardButton.h"
 
 #include <QEnterEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,25 @@ QString disabledIcon(const QString& icon) {
 
 }  // namespace
 
+void WizardButton::fitHeight() {
+  if (!outerLayout_) return;
+  const int needed = outerLayout_->hasHeightForWidth() ? outerLayout_->totalHeightForWidth(width()) : 0;
+  const int height = std::max(kHeight, needed);
+  if (height != this->height() || maximumHeight() != height) setFixedHeight(height);
+}
+
+bool WizardButton::event(QEvent* event) {
+  const bool handled = QToolButton::event(event);
+  // A mark shown or hidden changes what the text column needs.
+  if (event->type() == QEvent::LayoutRequest) fitHeight();
+  return handled;
+}
+
+void WizardButton::resizeEvent(QResizeEvent* event) {
+  QToolButton::resizeEvent(event);
+  fitHeight();
+}
+
 QString WizardButton::markStyle() {
   return QStringLiteral("WizardButton[selected=\"true\"] {") + gradient("rgb(245,245,245)", "rgb(207,255,207)") +
          QStringLiteral("}WizardButton[recommended=\"true\"] {") + gradient("rgb(201,221,255)", "rgb(200,200,200)") +
@@ -34,7 +56,7 @@ QString WizardButton::markStyle() {
 WizardButton::WizardButton(QWidget* page, const WizardChoice& choice, int index)
     : QToolButton(page), index_(index) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  setFixedHeight(100);
+  setFixedHeight(kHeight);
   setProperty("selected", false);
   setProperty("recommended", false);
   setObjectName(QStringLiteral("wizard_button_") + QString::number(index));

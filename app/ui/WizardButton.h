@@ -43,17 +43,24 @@ public slots:
   void setIconBackgroundColor(const QString& color);
 
 protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
 private:
+  static constexpr int kHeight = 100;
+
+  // The button's usual height, or more where a language's text and the marks need it.
+  void fitHeight();
+
   QLabel* iconLabel_;
   QLabel* textLabel_;
   QLabel* recommendedLabel_;
   QLabel* selectedLabel_;
   QFrame* frame_;
-  QHBoxLayout* outerLayout_;
+  QHBoxLayout* outerLayout_ = nullptr;
   QHBoxLayout* frameLayout_;
   QHBoxLayout* marksRow_;
   QVBoxLayout* textColumn_;

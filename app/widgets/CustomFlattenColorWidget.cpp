@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 
@@ -17,20 +18,28 @@ CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent, MainModel* m
     grid->setVerticalSpacing(1);
     grid->setContentsMargins(0, 0, 0, 0);
 
+    // The picker beside the quick colours, the two buttons below them in a row of their
+    // own, so that each button is as wide as its text needs in every language.
     picker_ = new ColorPickerView(this, true);
-    grid->addWidget(picker_, 1, 1, 2, 1, Qt::AlignLeft);
+    grid->addWidget(picker_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(3);
 
     eyeDropperButton_ =
         new CustomToolButton(QStringLiteral(":/Resources/colorpicker.png"), tr("Eye Dropper"), nullptr, true, this);
     eyeDropperButton_->setObjectName(QStringLiteral("wide_button_99"));
-    eyeDropperButton_->setFixedWidth(99);
-    grid->addWidget(eyeDropperButton_, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    // At least the design's width; wider where a language's text needs it.
+    eyeDropperButton_->setMinimumWidth(kButtonWidth);
+    buttonRow->addWidget(eyeDropperButton_);
 
     selectColorButton_ = new CustomToolButton(QStringLiteral(":/Resources/palette_picker.png"), tr("Select Color"),
                                               nullptr, false, this);
     selectColorButton_->setObjectName(QStringLiteral("wide_button_99"));
-    selectColorButton_->setFixedWidth(99);
-    grid->addWidget(selectColorButton_, 2, 2, Qt::AlignLeft | Qt::AlignTop);
+    selectColorButton_->setMinimumWidth(kButtonWidth);
+    buttonRow->addWidget(selectColorButton_);
+    buttonRow->addStretch(1);
+    grid->addLayout(buttonRow, 2, 1, 1, 3);
 
     colorLabel_ = new QLabel(QStringLiteral("#ffffff"), this);
     QFont courier = colorLabel_->font();
@@ -52,8 +61,8 @@ CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent, MainModel* m
         quickGrid->addWidget(button, i / 4, i % 4);
         quickButtons_ << button;
     }
-    grid->addLayout(quickGrid, 1, 3, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    grid->setColumnStretch(4, 1);
+    grid->addLayout(quickGrid, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    grid->setColumnStretch(3, 1);
 
     connect(eyeDropperButton_, &QPushButton::clicked, this, qOverload<bool>(&CustomFlattenColorWidget::setEyeDropperMode));
     connect(selectColorButton_, &QPushButton::clicked, this, &CustomFlattenColorWidget::pickColor);

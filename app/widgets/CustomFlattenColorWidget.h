@@ -61,6 +61,8 @@ public slots:
     void setFromQuickColor(int i);
 
 private:
+    static constexpr int kButtonWidth = 99;
+
     ColorPickerView* picker_ = nullptr;
     CustomToolButton* eyeDropperButton_ = nullptr;
     CustomToolButton* selectColorButton_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMenu>
 
@@ -28,7 +29,25 @@ CustomMenuButton::CustomMenuButton(QWidget* parent, const QList<Item>& items, in
   setMenu(menu_);
   setPopupMode(QToolButton::InstantPopup);
   setObjectName(QStringLiteral("menu_tool_button"));
-  setFixedHeight(20);
+  showCurrentText();
+}
+
+QString CustomMenuButton::wrappedText(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+      line = longer;
+    } else {
+      lines << line;
+      line = word;
+    }
+  }
+  lines << line;
+  // Only a single word wider than the whole width is shortened.
+  for (QString& l : lines) l = metrics.elidedText(l, Qt::ElideMiddle, width);
+  return lines.join(QLatin1Char('\n'));
 }
 
 int CustomMenuButton::currentValue() const {
@@ -39,9 +58,26 @@ void CustomMenuButton::setSelectedIndex(int index, bool emitSignal) {
   if (index < 0 || index >= count()) return;
   currentIndex_ = index;
   setToolTip(texts_[index]);
-  setText(fontMetrics().elidedText(texts_[index], Qt::ElideMiddle, textWidth_));
+  showCurrentText();
   actions_[index]->setChecked(true);
   if (emitSignal) emit indexChanged(values_[index]);
+}
+
+void CustomMenuButton::showCurrentText() {
+  if (currentIndex_ < 0) {
+    setFixedHeight(kLineHeight);
+    return;
+  }
+  const QString shown = wrappedText(texts_[currentIndex_], fontMetrics(), textWidth_);
+  setText(shown);
+  // One line keeps the button's usual height; each further line adds a line's height.
+  setFixedHeight(kLineHeight + int(shown.count(QLatin1Char('\n'))) * fontMetrics().lineSpacing());
+}
+
+void CustomMenuButton::changeEvent(QEvent* event) {
+  QToolButton::changeEvent(event);
+  // The style sheet may set the font after construction: the lines follow it.
+  if (event->type() == QEvent::FontChange) showCurrentText();
 }
 
 void CustomMenuButton::setValueNoSignal(int value) {

@@ -1,6 +1,7 @@
 // A drop-down button choosing one of a list of (text, value) items. The menu
-// opens on press; the button shows the chosen text elided in the middle to a
-// fixed width, with the whole text as tool tip. Each menu action carries its
+// opens on press; the button shows the chosen text in full, broken between words
+// onto as many lines as a fixed width needs (a single word wider than that is
+// elided in the middle), with the whole text as tool tip. Each menu action carries its
 // item's value in its data; a triggered action is found by identity, never by
 // its text, so two items with equal texts stay distinct.
 // indexChanged() carries the chosen item's VALUE; the NoSignal setters, used
@@ -14,6 +15,7 @@
 #include <QToolButton>
 
 class QAction;
+class QFontMetrics;
 class QActionGroup;
 class QMenu;
 
@@ -33,6 +35,9 @@ public:
 
   void setSelectedIndex(int index, bool emitSignal);
 
+  // The text broken between words into lines no wider than width.
+  static QString wrappedText(const QString& text, const QFontMetrics& metrics, int width);
+
 signals:
   void indexChanged(int value);
 
@@ -41,7 +46,14 @@ public slots:
   void setSelectedIndexNoSignal(int index);
   void processAction(QAction* action);
 
+protected:
+  void changeEvent(QEvent* event) override;
+
 private:
+  static constexpr int kLineHeight = 20;
+
+  void showCurrentText();
+
   QStringList texts_;
   QList<int> values_;
   QMap<int, int> valueToIndex_;

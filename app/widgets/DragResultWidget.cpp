@@ -23,15 +23,24 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 DragResultWidget::DragResultWidget(QWidget* parent, MainModel* model)
     : CustomGroupBox(tr("Drag and Drop"), parent), model_(model) {
   pictureLabel_ = new MouseEventLabel(QStringLiteral("<div><center>") + tr("Drag me") +
                                           QStringLiteral("</center></div>"),
                                       this);
-  pictureLabel_->setFixedSize(66, 80);
+  // The picture's size, wider where a language's text needs it (the picture stays
+  // centred above the text); the width follows the text once the style sheet has set
+  // the font (eventFilter).
+  pictureLabel_->setFixedHeight(kPictureHeight);
+  pictureLabel_->setMinimumWidth(kPictureWidth);
+  pictureLabel_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  pictureLabel_->installEventFilter(this);
   pictureLabel_->setStyleSheet(
-      QStringLiteral("QLabel { background-image: url(:/Resources/vectorgfx.png); border: 1px solid #8f8f91; "
-                     "padding-top: 56px; }QLabel:disabled { background-image: "
+      QStringLiteral("QLabel { background-image: url(:/Resources/vectorgfx.png); background-repeat: no-repeat; "
+                     "background-position: top center; border: 1px solid #8f8f91; padding-top: 56px; "
+                     "padding-left: 2px; padding-right: 2px; }QLabel:disabled { background-image: "
                      "url(:/Resources/vectorgfx_disabled.png); }"));
   dragPixmap_ = QPixmap(QStringLiteral(":/Resources/vectorgfx_icon.png"));
 
@@ -62,6 +71,12 @@ DragResultWidget::DragResultWidget(QWidget* parent, MainModel* model)
 }
 
 bool DragResultWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pictureLabel_ && (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)) {
+    // A minimum of the text's width, so that a narrow box shortens the hint beside it
+    // rather than the text under the picture.
+    pictureLabel_->setMinimumWidth(kPictureWidth);
+    pictureLabel_->setMinimumWidth(std::max(kPictureWidth, pictureLabel_->sizeHint().width()));
+  }
   if (watched == hintLabel_ && event->type() == QEvent::Resize) {
     const int height = hintLabel_->heightForWidth(hintLabel_->width());
     if (height > 0 && height != hintLabel_->minimumHeight()) hintLabel_->setMinimumHeight(height);

@@ -95,10 +95,13 @@ private slots:
 
 protected:
   // Keeps the wrapped hint whole: the box has a fixed height, taken from the hint's
-  // height at its real width.
+  // height at its real width. Keeps the picture at least as wide as its text.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  static constexpr int kPictureWidth = 66;
+  static constexpr int kPictureHeight = 80;
+
   // What the box wrote, to tell at exit whether someone changed it since.
   struct WrittenFile {
     qint64 size = -1;

@@ -8,10 +8,6 @@
         <translation>Farbmodus</translation>
     </message>
     <message>
-        <source>Pick the Colors,Flexible Colors</source>
-        <translation>Farben wählen,Flexible Farben</translation>
-    </message>
-    <message>
         <source>Palette Generation</source>
         <translation>Palettenerzeugung</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>Color Sensitivity:</source>
         <translation>Farbempfindlichkeit:</translation>
-    </message>
-    <message>
-        <source>Low,Medium,High</source>
-        <translation>Niedrig,Mittel,Hoch</translation>
     </message>
     <message>
         <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). </source>
@@ -47,6 +39,26 @@
         <source>Auto-Update Palette</source>
         <translation>Palette automatisch aktualisieren</translation>
     </message>
+    <message>
+        <source>Pick the Colors</source>
+        <translation>Farben wählen</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Flexible Farben</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -62,10 +74,6 @@
 <context>
     <name>ContentManager</name>
     <message>
-        <source>Shortcut: </source>
-        <translation>Tastenkürzel: </translation>
-    </message>
-    <message>
         <source>Load Image</source>
         <translation>Bild laden</translation>
     </message>
@@ -80,10 +88,6 @@
     <message>
         <source>Tip: try the recently used files and directories listed below.</source>
         <translation>Tipp: Nutzen Sie die unten aufgeführten zuletzt benutzten Bilder und Ordner.</translation>
-    </message>
-    <message>
-        <source>Ctrl-O</source>
-        <translation>Strg-O</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
@@ -454,10 +458,6 @@
         <translation>Tipp: Probieren Sie unten Ziehen und Ablegen aus.</translation>
     </message>
     <message>
-        <source>Ctrl-S</source>
-        <translation>Strg-S</translation>
-    </message>
-    <message>
         <source>Review Result</source>
         <translation>Ergebnis prüfen</translation>
     </message>
@@ -488,6 +488,10 @@
     <message>
         <source>View export folder in the file manager.</source>
         <translation>Den Exportordner im Dateimanager anzeigen.</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1.</source>
+        <translation>Tastenkürzel: %1.</translation>
     </message>
 </context>
 <context>
@@ -648,7 +652,7 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
     </message>
     <message>
         <source>Drag me</source>
-        <translation>Zieh mich</translation>
+        <translation>Mich ziehen</translation>
     </message>
     <message>
         <source>Drag the result to another application, or</source>
@@ -750,11 +754,11 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
     </message>
     <message>
         <source>Lines only, convert splines to fewer lines (smaller file)</source>
-        <translation>Nur Linien, weniger (kleinere Datei)</translation>
+        <translation>Nur Linien, Splines in weniger Linien umwandeln (kleinere Datei)</translation>
     </message>
     <message>
         <source>Lines only, convert splines to more lines (larger file)</source>
-        <translation>Nur Linien, mehr (größere Datei)</translation>
+        <translation>Nur Linien, Splines in mehr Linien umwandeln (größere Datei)</translation>
     </message>
 </context>
 <context>
@@ -769,6 +773,25 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
     <message>
         <source>Filename:</source>
         <translation>Dateiname:</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtilities</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -888,18 +911,6 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
     <message>
         <source>Lumetra</source>
         <translation>Lumetra</translation>
-    </message>
-    <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>Recent B&amp;asic Settings</source>
@@ -1390,22 +1401,6 @@ zur Anzeige</translation>
         <translation>Ergebnis &amp;bearbeiten</translation>
     </message>
     <message>
-        <source>Pick fewer colors for the palette</source>
-        <translation>Wählen Sie weniger Farben für die Palette</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use</source>
-        <translation>Wählen Sie die zu verwendenden Farben</translation>
-    </message>
-    <message>
-        <source> or choose a lower quality setting</source>
-        <translation> oder eine niedrigere Qualität</translation>
-    </message>
-    <message>
-        <source> to suppress noise more.</source>
-        <translation> – so wird Rauschen stärker unterdrückt.</translation>
-    </message>
-    <message>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;instellungen speichern</translation>
     </message>
@@ -1424,6 +1419,27 @@ Overwrite it?</source>
 %1
 
 Überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
+        <translation>Wählen Sie weniger Farben für die Palette oder eine niedrigere Qualität – so wird Rauschen stärker unterdrückt.</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette to suppress noise more.</source>
+        <translation>Wählen Sie weniger Farben für die Palette – so wird Rauschen stärker unterdrückt.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
+        <translation>Wählen Sie die zu verwendenden Farben oder eine niedrigere Qualität – so wird Rauschen stärker unterdrückt.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use to suppress noise more.</source>
+        <translation>Wählen Sie die zu verwendenden Farben – so wird Rauschen stärker unterdrückt.</translation>
     </message>
 </context>
 <context>
@@ -2121,10 +2137,6 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
         <translation>Die Artefaktunterdrückung entfernt solche Segmente.</translation>
     </message>
     <message>
-        <source>None,Moderate,Aggressive</source>
-        <translation>Keine,Mäßig,Stark</translation>
-    </message>
-    <message>
         <source>Color Clustering</source>
         <translation>Farbbündelung</translation>
     </message>
@@ -2143,6 +2155,18 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     <message>
         <source>Auto-Update Segmentation</source>
         <translation>Segmentierung automatisch aktualisieren</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Mäßig</translation>
+    </message>
+    <message>
+        <source>Aggressive</source>
+        <translation>Stark</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Modo de color</translation>
     </message>
     <message>
-        <source>Pick the Colors,Flexible Colors</source>
-        <translation>Elegir los colores,Colores flexibles</translation>
-    </message>
-    <message>
         <source>Palette Generation</source>
         <translation>Generación de la paleta</translation>
     </message>
@@ -28,12 +24,8 @@
         <translation>Sensibilidad de color:</translation>
     </message>
     <message>
-        <source>Low,Medium,High</source>
-        <translation>Baja,Media,Alta</translation>
-    </message>
-    <message>
         <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). </source>
-        <translation>Active el motor de suavizado si su imagen tiene bordes difuminados (está suavizada). </translation>
+        <translation>Active el motor de suavizado si su imagen tiene bordes suavizados (píxeles de transición entre colores). </translation>
     </message>
     <message>
         <source>This has a big impact on the color detection.</source>
@@ -46,6 +38,26 @@
     <message>
         <source>Auto-Update Palette</source>
         <translation>Actualizar la paleta automáticamente</translation>
+    </message>
+    <message>
+        <source>Pick the Colors</source>
+        <translation>Elegir los colores</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Colores flexibles</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
     </message>
 </context>
 <context>
@@ -62,10 +74,6 @@
 <context>
     <name>ContentManager</name>
     <message>
-        <source>Shortcut: </source>
-        <translation>Atajo: </translation>
-    </message>
-    <message>
         <source>Load Image</source>
         <translation>Cargar imagen</translation>
     </message>
@@ -80,10 +88,6 @@
     <message>
         <source>Tip: try the recently used files and directories listed below.</source>
         <translation>Consejo: pruebe con los archivos y directorios recientes de abajo.</translation>
-    </message>
-    <message>
-        <source>Ctrl-O</source>
-        <translation>Ctrl-O</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
@@ -195,7 +199,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Anti-aliased&lt;/b&gt;.</source>
-        <translation>&lt;b&gt;Con suavizado&lt;/b&gt; de bordes.</translation>
+        <translation>&lt;b&gt;Con bordes suavizados&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Most common category.</source>
@@ -207,7 +211,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Not&lt;/b&gt; anti-aliased.</source>
-        <translation>&lt;b&gt;Sin&lt;/b&gt; suavizado de bordes.</translation>
+        <translation>&lt;b&gt;Sin&lt;/b&gt; bordes suavizados.</translation>
     </message>
     <message>
         <source>Zoom in on edge to inspect.</source>
@@ -231,7 +235,7 @@
     </message>
     <message>
         <source>Suitable if image is anti-aliased to transparent.</source>
-        <translation>Adecuado si los bordes se funden con la transparencia.</translation>
+        <translation>Adecuado si los bordes están suavizados hacia la transparencia.</translation>
     </message>
     <message>
         <source>Typical of PNG images.</source>
@@ -243,7 +247,7 @@
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to &lt;b&gt;white&lt;/b&gt;.</source>
-        <translation>Adecuado si los bordes se fundieron con el &lt;b&gt;blanco&lt;/b&gt;.</translation>
+        <translation>Adecuado si los bordes se suavizaron hacia el &lt;b&gt;blanco&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Typical of GIF images.</source>
@@ -255,7 +259,7 @@
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to some other color.</source>
-        <translation>Adecuado si los bordes se fundieron con otro color.</translation>
+        <translation>Adecuado si los bordes se suavizaron hacia otro color.</translation>
     </message>
     <message>
         <source>Output Detail</source>
@@ -454,10 +458,6 @@
         <translation>Consejo: pruebe a arrastrar y soltar más abajo.</translation>
     </message>
     <message>
-        <source>Ctrl-S</source>
-        <translation>Ctrl-S</translation>
-    </message>
-    <message>
         <source>Review Result</source>
         <translation>Revisar resultado</translation>
     </message>
@@ -488,6 +488,10 @@
     <message>
         <source>View export folder in the file manager.</source>
         <translation>Ver la carpeta de exportación en el gestor de archivos.</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1.</source>
+        <translation>Atajo: %1.</translation>
     </message>
 </context>
 <context>
@@ -772,6 +776,25 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
     </message>
 </context>
 <context>
+    <name>FileUtilities</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
     <name>FormatButton</name>
     <message>
         <source>Formats</source>
@@ -890,18 +913,6 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
         <translation>Lumetra</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
         <source>Recent B&amp;asic Settings</source>
         <translation>Ajustes &amp;básicos recientes</translation>
     </message>
@@ -931,11 +942,11 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
     </message>
     <message>
         <source>Logo with blending</source>
-        <translation>Logotipo con suavizado</translation>
+        <translation>Logotipo con bordes suavizados</translation>
     </message>
     <message>
         <source>Logo without blending</source>
-        <translation>Logotipo sin suavizado</translation>
+        <translation>Logotipo sin bordes suavizados</translation>
     </message>
     <message>
         <source>Image Quality</source>
@@ -1131,7 +1142,7 @@ Si quiere cargar una imagen nueva, cancele primero el trabajo actual.</translati
     </message>
     <message>
         <source>&amp;Improve Result</source>
-        <translation>&amp;Mejorar resultado</translation>
+        <translation>&amp;Mejorar el resultado</translation>
     </message>
     <message>
         <source>Skip this page next time</source>
@@ -1263,11 +1274,11 @@ grande para mostrarla</translation>
     </message>
     <message>
         <source>This can happen if your logo actually has blending along the boundaries.</source>
-        <translation>Puede ocurrir si su logotipo sí tiene difuminado en los bordes.</translation>
+        <translation>Puede ocurrir si su logotipo sí tiene bordes suavizados.</translation>
     </message>
     <message>
         <source>With Blending</source>
-        <translation>Con difuminado</translation>
+        <translation>Con bordes suavizados</translation>
     </message>
     <message>
         <source>Extremely jagged boundaries?</source>
@@ -1275,11 +1286,11 @@ grande para mostrarla</translation>
     </message>
     <message>
         <source>This can happen if your logo actually lacks blending along the boundaries.</source>
-        <translation>Puede ocurrir si su logotipo en realidad no tiene difuminado en los bordes.</translation>
+        <translation>Puede ocurrir si su logotipo en realidad no tiene bordes suavizados.</translation>
     </message>
     <message>
         <source>Without Blending</source>
-        <translation>Sin difuminado</translation>
+        <translation>Sin bordes suavizados</translation>
     </message>
     <message>
         <source>Scan or drawing?</source>
@@ -1287,11 +1298,11 @@ grande para mostrarla</translation>
     </message>
     <message>
         <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
-        <translation>Pruebe &apos;logotipo con difuminado&apos; y &apos;colores fijos&apos; si &apos;foto&apos; no da un buen resultado.</translation>
+        <translation>Pruebe «logotipo con bordes suavizados» y «colores fijos» si «foto» no da un buen resultado.</translation>
     </message>
     <message>
         <source>With Blending and Palette</source>
-        <translation>Con difuminado y paleta</translation>
+        <translation>Con bordes suavizados y paleta</translation>
     </message>
     <message>
         <source>Jagged boundaries?</source>
@@ -1303,11 +1314,11 @@ grande para mostrarla</translation>
     </message>
     <message>
         <source>Smoother Boundaries (Medium)</source>
-        <translation>Bordes más suaves (media)</translation>
+        <translation>Bordes más suaves (Media)</translation>
     </message>
     <message>
         <source>Smoothest Boundaries (Low)</source>
-        <translation>Bordes lo más suaves (baja)</translation>
+        <translation>Bordes lo más suaves (Baja)</translation>
     </message>
     <message>
         <source>Noisy result?</source>
@@ -1323,11 +1334,11 @@ grande para mostrarla</translation>
     </message>
     <message>
         <source>Less Noise (Medium)</source>
-        <translation>Menos ruido (media)</translation>
+        <translation>Menos ruido (Media)</translation>
     </message>
     <message>
         <source>Least Noise (Low)</source>
-        <translation>El mínimo ruido (baja)</translation>
+        <translation>El mínimo ruido (Baja)</translation>
     </message>
     <message>
         <source>Missing colors?</source>
@@ -1355,11 +1366,11 @@ grande para mostrarla</translation>
     </message>
     <message>
         <source>Most Detail (High)</source>
-        <translation>El máximo detalle (alta)</translation>
+        <translation>El máximo detalle (Alta)</translation>
     </message>
     <message>
         <source>More Detail (Medium)</source>
-        <translation>Más detalle (media)</translation>
+        <translation>Más detalle (Media)</translation>
     </message>
     <message>
         <source>Too much detail?</source>
@@ -1371,11 +1382,11 @@ grande para mostrarla</translation>
     </message>
     <message>
         <source>Less Detail (Medium)</source>
-        <translation>Menos detalle (media)</translation>
+        <translation>Menos detalle (Media)</translation>
     </message>
     <message>
         <source>Least Detail (Low)</source>
-        <translation>El mínimo detalle (baja)</translation>
+        <translation>El mínimo detalle (Baja)</translation>
     </message>
     <message>
         <source>Small errors?</source>
@@ -1388,22 +1399,6 @@ grande para mostrarla</translation>
     <message>
         <source>&amp;Edit Result</source>
         <translation>&amp;Editar el resultado</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette</source>
-        <translation>Elija menos colores para la paleta</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use</source>
-        <translation>Elija los colores que se usarán</translation>
-    </message>
-    <message>
-        <source> or choose a lower quality setting</source>
-        <translation> o elija una calidad más baja</translation>
-    </message>
-    <message>
-        <source> to suppress noise more.</source>
-        <translation> para suprimir más el ruido.</translation>
     </message>
     <message>
         <source>Save Se&amp;ttings</source>
@@ -1424,6 +1419,27 @@ Overwrite it?</source>
 %1
 
 ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
+        <translation>Elija menos colores para la paleta o una calidad más baja para suprimir más el ruido.</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette to suppress noise more.</source>
+        <translation>Elija menos colores para la paleta para suprimir más el ruido.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
+        <translation>Elija los colores que se usarán o una calidad más baja para suprimir más el ruido.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use to suppress noise more.</source>
+        <translation>Elija los colores que se usarán para suprimir más el ruido.</translation>
     </message>
 </context>
 <context>
@@ -1949,7 +1965,7 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     </message>
     <message>
         <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). This has a big impact on the shapes produced.</source>
-        <translation>Active el motor de suavizado si su imagen tiene bordes difuminados (está suavizada). Esto influye mucho en las formas producidas.</translation>
+        <translation>Active el motor de suavizado si su imagen tiene bordes suavizados (píxeles de transición entre colores). Esto influye mucho en las formas producidas.</translation>
     </message>
     <message>
         <source>Use Anti-Aliasing Engine</source>
@@ -2121,10 +2137,6 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
         <translation>El rechazo de artefactos elimina esos segmentos.</translation>
     </message>
     <message>
-        <source>None,Moderate,Aggressive</source>
-        <translation>Ninguno,Moderado,Agresivo</translation>
-    </message>
-    <message>
         <source>Color Clustering</source>
         <translation>Agrupación de colores</translation>
     </message>
@@ -2143,6 +2155,18 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <message>
         <source>Auto-Update Segmentation</source>
         <translation>Actualizar la segmentación automáticamente</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Moderado</translation>
+    </message>
+    <message>
+        <source>Aggressive</source>
+        <translation>Agresivo</translation>
     </message>
 </context>
 <context>
@@ -2179,11 +2203,11 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     </message>
     <message>
         <source>Anti-aliased logo</source>
-        <translation>Logotipo con suavizado</translation>
+        <translation>Logotipo con bordes suavizados</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation>Logotipo</translation>
+        <translation>Logotipo sin bordes suavizados</translation>
     </message>
     <message>
         <source>High</source>
@@ -2219,11 +2243,11 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     </message>
     <message>
         <source>Logo with blending</source>
-        <translation>Logotipo con suavizado</translation>
+        <translation>Logotipo con bordes suavizados</translation>
     </message>
     <message>
         <source>Logo without blending</source>
-        <translation>Logotipo sin suavizado</translation>
+        <translation>Logotipo sin bordes suavizados</translation>
     </message>
     <message>
         <source>Auto-detect</source>

@@ -8,10 +8,6 @@
         <translation>Mode de couleur</translation>
     </message>
     <message>
-        <source>Pick the Colors,Flexible Colors</source>
-        <translation>Choisir les couleurs,Couleurs libres</translation>
-    </message>
-    <message>
         <source>Palette Generation</source>
         <translation>Génération de la palette</translation>
     </message>
@@ -28,12 +24,8 @@
         <translation>Sensibilité aux couleurs&#xa0;:</translation>
     </message>
     <message>
-        <source>Low,Medium,High</source>
-        <translation>Faible,Moyenne,Élevée</translation>
-    </message>
-    <message>
         <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). </source>
-        <translation>Activez le moteur d&apos;anticrénelage si votre image a des bords fondus (est anticrénelée). </translation>
+        <translation>Activez le moteur des bords adoucis si votre image a des bords adoucis (des pixels de transition entre les couleurs). </translation>
     </message>
     <message>
         <source>This has a big impact on the color detection.</source>
@@ -41,11 +33,31 @@
     </message>
     <message>
         <source>Use Anti-Aliasing Engine</source>
-        <translation>Utiliser le moteur d&apos;anticrénelage</translation>
+        <translation>Utiliser le moteur des bords adoucis</translation>
     </message>
     <message>
         <source>Auto-Update Palette</source>
         <translation>Mettre à jour la palette automatiquement</translation>
+    </message>
+    <message>
+        <source>Pick the Colors</source>
+        <translation>Choisir les couleurs</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Couleurs libres</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevée</translation>
     </message>
 </context>
 <context>
@@ -62,10 +74,6 @@
 <context>
     <name>ContentManager</name>
     <message>
-        <source>Shortcut: </source>
-        <translation>Raccourci&#xa0;: </translation>
-    </message>
-    <message>
         <source>Load Image</source>
         <translation>Charger une image</translation>
     </message>
@@ -80,10 +88,6 @@
     <message>
         <source>Tip: try the recently used files and directories listed below.</source>
         <translation>Astuce&#xa0;: essayez les images et dossiers récents ci-dessous.</translation>
-    </message>
-    <message>
-        <source>Ctrl-O</source>
-        <translation>Ctrl-O</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
@@ -195,7 +199,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Anti-aliased&lt;/b&gt;.</source>
-        <translation>&lt;b&gt;Avec anticrénelage&lt;/b&gt;.</translation>
+        <translation>&lt;b&gt;Bords adoucis&lt;/b&gt; par des pixels de transition.</translation>
     </message>
     <message>
         <source>Most common category.</source>
@@ -207,7 +211,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Not&lt;/b&gt; anti-aliased.</source>
-        <translation>&lt;b&gt;Sans&lt;/b&gt; anticrénelage.</translation>
+        <translation>&lt;b&gt;Sans&lt;/b&gt; pixels de transition sur les bords.</translation>
     </message>
     <message>
         <source>Zoom in on edge to inspect.</source>
@@ -223,7 +227,7 @@
     </message>
     <message>
         <source>Sometimes the borders of transparent regions are anti-aliased to a color, instead of to transparent.  It is then necessary to flatten the image to get good results.&lt;br&gt; &lt;b&gt;If a white outline shows up when hovering over &apos;Flatten to Custom Color&apos;, then the image should be flattened to white&lt;/b&gt;.  </source>
-        <translation>Parfois, les bords des zones transparentes se fondent dans une couleur au lieu de se fondre dans la transparence.  Il faut alors aplatir l&apos;image pour obtenir de bons résultats.&lt;br&gt; &lt;b&gt;Si un liseré blanc apparaît quand le pointeur reste sur «&#xa0;Aplatir sur une couleur personnalisée&#xa0;», l&apos;image doit être aplatie sur du blanc&lt;/b&gt;.  </translation>
+        <translation>Parfois, les bords des zones transparentes sont adoucis vers une couleur au lieu de l&apos;être vers la transparence.  Il faut alors aplatir l&apos;image pour obtenir de bons résultats.&lt;br&gt; &lt;b&gt;Si un liseré blanc apparaît quand le pointeur reste sur «&#xa0;Aplatir sur une couleur personnalisée&#xa0;», l&apos;image doit être aplatie sur du blanc&lt;/b&gt;.  </translation>
     </message>
     <message>
         <source>Leave Transparent</source>
@@ -231,7 +235,7 @@
     </message>
     <message>
         <source>Suitable if image is anti-aliased to transparent.</source>
-        <translation>Convient si les bords de l&apos;image se fondent dans la transparence.</translation>
+        <translation>Convient si les bords de l&apos;image sont adoucis vers la transparence.</translation>
     </message>
     <message>
         <source>Typical of PNG images.</source>
@@ -243,7 +247,7 @@
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to &lt;b&gt;white&lt;/b&gt;.</source>
-        <translation>Convient si les bords de l&apos;image ont été fondus dans du &lt;b&gt;blanc&lt;/b&gt;.</translation>
+        <translation>Convient si les bords de l&apos;image ont été adoucis vers du &lt;b&gt;blanc&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Typical of GIF images.</source>
@@ -255,7 +259,7 @@
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to some other color.</source>
-        <translation>Convient si les bords de l&apos;image ont été fondus dans une autre couleur.</translation>
+        <translation>Convient si les bords de l&apos;image ont été adoucis vers une autre couleur.</translation>
     </message>
     <message>
         <source>Output Detail</source>
@@ -454,10 +458,6 @@
         <translation>Astuce&#xa0;: essayez le glisser-déposer ci-dessous.</translation>
     </message>
     <message>
-        <source>Ctrl-S</source>
-        <translation>Ctrl-S</translation>
-    </message>
-    <message>
         <source>Review Result</source>
         <translation>Vérifier le résultat</translation>
     </message>
@@ -488,6 +488,10 @@
     <message>
         <source>View export folder in the file manager.</source>
         <translation>Afficher le dossier d&apos;exportation dans le gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1.</source>
+        <translation>Raccourci&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -772,6 +776,25 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
     </message>
 </context>
 <context>
+    <name>FileUtilities</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1&#xa0;o</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1&#xa0;ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1&#xa0;Go</translation>
+    </message>
+</context>
+<context>
     <name>FormatButton</name>
     <message>
         <source>Formats</source>
@@ -848,7 +871,7 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
     </message>
     <message>
         <source>Revert (T)</source>
-        <translation>Rétablir (T)</translation>
+        <translation>Restaurer (T)</translation>
     </message>
     <message>
         <source>Pan (A)</source>
@@ -890,18 +913,6 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
         <translation>Lumetra</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
         <source>Recent B&amp;asic Settings</source>
         <translation>Réglages s&amp;imples récents</translation>
     </message>
@@ -931,11 +942,11 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
     </message>
     <message>
         <source>Logo with blending</source>
-        <translation>Logo avec adoucissement</translation>
+        <translation>Logo aux bords adoucis</translation>
     </message>
     <message>
         <source>Logo without blending</source>
-        <translation>Logo sans adoucissement</translation>
+        <translation>Logo sans bords adoucis</translation>
     </message>
     <message>
         <source>Image Quality</source>
@@ -1051,7 +1062,7 @@ Voulez-vous revenir à la page de départ et ajouter ces images&#xa0;?</translat
     </message>
     <message>
         <source>&lt;b&gt;Try it out!&lt;/b&gt; You can always &lt;i&gt;undo/reset&lt;/i&gt; your edits.</source>
-        <translation>&lt;b&gt;Essayez&#xa0;!&lt;/b&gt; Vous pouvez toujours &lt;i&gt;annuler ou rétablir&lt;/i&gt; vos retouches.</translation>
+        <translation>&lt;b&gt;Essayez&#xa0;!&lt;/b&gt; Vous pouvez toujours &lt;i&gt;annuler ou restaurer&lt;/i&gt; vos retouches.</translation>
     </message>
     <message>
         <source>Overwrite Existing File(s)?</source>
@@ -1207,7 +1218,7 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>  Re&amp;vert</source>
-        <translation>  Ré&amp;tablir</translation>
+        <translation>  Res&amp;taurer</translation>
     </message>
     <message>
         <source>  &amp;Cancel</source>
@@ -1247,7 +1258,7 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation>Rétablir</translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Revert all manual edits to the palette</source>
@@ -1263,11 +1274,11 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>This can happen if your logo actually has blending along the boundaries.</source>
-        <translation>Cela arrive si votre logo a en fait des bords fondus.</translation>
+        <translation>Cela arrive si votre logo a en fait des bords adoucis.</translation>
     </message>
     <message>
         <source>With Blending</source>
-        <translation>Avec bords fondus</translation>
+        <translation>Avec bords adoucis</translation>
     </message>
     <message>
         <source>Extremely jagged boundaries?</source>
@@ -1275,11 +1286,11 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>This can happen if your logo actually lacks blending along the boundaries.</source>
-        <translation>Cela arrive si votre logo n&apos;a en fait pas de bords fondus.</translation>
+        <translation>Cela arrive si votre logo n&apos;a en fait pas de bords adoucis.</translation>
     </message>
     <message>
         <source>Without Blending</source>
-        <translation>Sans bords fondus</translation>
+        <translation>Sans bords adoucis</translation>
     </message>
     <message>
         <source>Scan or drawing?</source>
@@ -1287,11 +1298,11 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
-        <translation>Essayez «&#xa0;logo avec bords fondus&#xa0;» et «&#xa0;couleurs fixes&#xa0;» si «&#xa0;photo&#xa0;» ne donne pas un bon résultat.</translation>
+        <translation>Essayez «&#xa0;logo aux bords adoucis&#xa0;» et «&#xa0;couleurs fixes&#xa0;» si «&#xa0;photo&#xa0;» ne donne pas un bon résultat.</translation>
     </message>
     <message>
         <source>With Blending and Palette</source>
-        <translation>Avec bords fondus et palette</translation>
+        <translation>Avec bords adoucis et palette</translation>
     </message>
     <message>
         <source>Jagged boundaries?</source>
@@ -1299,15 +1310,15 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>Choose a lower quality setting to get smoother boundaries.</source>
-        <translation>Choisissez une qualité plus basse pour des contours plus lisses.</translation>
+        <translation>Choisissez une qualité plus faible pour des contours plus lisses.</translation>
     </message>
     <message>
         <source>Smoother Boundaries (Medium)</source>
-        <translation>Contours plus lisses (moyenne)</translation>
+        <translation>Contours plus lisses (Moyenne)</translation>
     </message>
     <message>
         <source>Smoothest Boundaries (Low)</source>
-        <translation>Contours les plus lisses (basse)</translation>
+        <translation>Contours les plus lisses (Faible)</translation>
     </message>
     <message>
         <source>Noisy result?</source>
@@ -1323,11 +1334,11 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>Less Noise (Medium)</source>
-        <translation>Moins de bruit (moyenne)</translation>
+        <translation>Moins de bruit (Moyenne)</translation>
     </message>
     <message>
         <source>Least Noise (Low)</source>
-        <translation>Le moins de bruit (basse)</translation>
+        <translation>Le moins de bruit (Faible)</translation>
     </message>
     <message>
         <source>Missing colors?</source>
@@ -1355,11 +1366,11 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>Most Detail (High)</source>
-        <translation>Le plus de détails (haute)</translation>
+        <translation>Le plus de détails (Élevée)</translation>
     </message>
     <message>
         <source>More Detail (Medium)</source>
-        <translation>Plus de détails (moyenne)</translation>
+        <translation>Plus de détails (Moyenne)</translation>
     </message>
     <message>
         <source>Too much detail?</source>
@@ -1371,11 +1382,11 @@ pour l&apos;affichage</translation>
     </message>
     <message>
         <source>Less Detail (Medium)</source>
-        <translation>Moins de détails (moyenne)</translation>
+        <translation>Moins de détails (Moyenne)</translation>
     </message>
     <message>
         <source>Least Detail (Low)</source>
-        <translation>Le moins de détails (basse)</translation>
+        <translation>Le moins de détails (Faible)</translation>
     </message>
     <message>
         <source>Small errors?</source>
@@ -1388,22 +1399,6 @@ pour l&apos;affichage</translation>
     <message>
         <source>&amp;Edit Result</source>
         <translation>&amp;Modifier le résultat</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette</source>
-        <translation>Choisissez moins de couleurs pour la palette</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use</source>
-        <translation>Choisissez les couleurs à utiliser</translation>
-    </message>
-    <message>
-        <source> or choose a lower quality setting</source>
-        <translation> ou une qualité plus basse</translation>
-    </message>
-    <message>
-        <source> to suppress noise more.</source>
-        <translation> pour réduire davantage le bruit.</translation>
     </message>
     <message>
         <source>Save Se&amp;ttings</source>
@@ -1424,6 +1419,27 @@ Overwrite it?</source>
 %1
 
 L&apos;écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
+        <translation>Choisissez moins de couleurs pour la palette ou une qualité plus faible pour réduire davantage le bruit.</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette to suppress noise more.</source>
+        <translation>Choisissez moins de couleurs pour la palette pour réduire davantage le bruit.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
+        <translation>Choisissez les couleurs à utiliser ou une qualité plus faible pour réduire davantage le bruit.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use to suppress noise more.</source>
+        <translation>Choisissez les couleurs à utiliser pour réduire davantage le bruit.</translation>
     </message>
 </context>
 <context>
@@ -1945,15 +1961,15 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
     <message>
         <source>Anti-Aliasing Engine</source>
-        <translation>Moteur d&apos;anticrénelage</translation>
+        <translation>Moteur des bords adoucis</translation>
     </message>
     <message>
         <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). This has a big impact on the shapes produced.</source>
-        <translation>Activez le moteur d&apos;anticrénelage si votre image a des bords fondus (est anticrénelée). Cela influe beaucoup sur les formes produites.</translation>
+        <translation>Activez le moteur des bords adoucis si votre image a des bords adoucis (des pixels de transition entre les couleurs). Cela influe beaucoup sur les formes produites.</translation>
     </message>
     <message>
         <source>Use Anti-Aliasing Engine</source>
-        <translation>Utiliser le moteur d&apos;anticrénelage</translation>
+        <translation>Utiliser le moteur des bords adoucis</translation>
     </message>
     <message>
         <source>Number of Nodes</source>
@@ -2110,19 +2126,15 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
     <message>
         <source>Anti-Aliasing Artifact Rejection</source>
-        <translation>Rejet des artefacts d&apos;anticrénelage</translation>
+        <translation>Rejet des artefacts de bords adoucis</translation>
     </message>
     <message>
         <source>Anti-aliasing can lead to undesired segments between shapes. </source>
-        <translation>L&apos;anticrénelage peut créer des segments indésirables entre les formes. </translation>
+        <translation>Les bords adoucis peuvent créer des segments indésirables entre les formes. </translation>
     </message>
     <message>
         <source>Artifact rejection removes such segments.</source>
         <translation>Le rejet des artefacts supprime ces segments.</translation>
-    </message>
-    <message>
-        <source>None,Moderate,Aggressive</source>
-        <translation>Aucun,Modéré,Agressif</translation>
     </message>
     <message>
         <source>Color Clustering</source>
@@ -2143,6 +2155,18 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     <message>
         <source>Auto-Update Segmentation</source>
         <translation>Mettre à jour la segmentation automatiquement</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Modéré</translation>
+    </message>
+    <message>
+        <source>Aggressive</source>
+        <translation>Agressif</translation>
     </message>
 </context>
 <context>
@@ -2179,11 +2203,11 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
     <message>
         <source>Anti-aliased logo</source>
-        <translation>Logo avec adoucissement</translation>
+        <translation>Logo aux bords adoucis</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation>Logo sans adoucissement</translation>
+        <translation>Logo sans bords adoucis</translation>
     </message>
     <message>
         <source>High</source>
@@ -2219,11 +2243,11 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
     <message>
         <source>Logo with blending</source>
-        <translation>Logo avec adoucissement</translation>
+        <translation>Logo aux bords adoucis</translation>
     </message>
     <message>
         <source>Logo without blending</source>
-        <translation>Logo sans adoucissement</translation>
+        <translation>Logo sans bords adoucis</translation>
     </message>
     <message>
         <source>Auto-detect</source>

@@ -8,10 +8,6 @@
         <translation>Modalità colore</translation>
     </message>
     <message>
-        <source>Pick the Colors,Flexible Colors</source>
-        <translation>Scegli i colori,Colori flessibili</translation>
-    </message>
-    <message>
         <source>Palette Generation</source>
         <translation>Generazione della tavolozza</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>Color Sensitivity:</source>
         <translation>Sensibilità al colore:</translation>
-    </message>
-    <message>
-        <source>Low,Medium,High</source>
-        <translation>Bassa,Media,Alta</translation>
     </message>
     <message>
         <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). </source>
@@ -47,6 +39,26 @@
         <source>Auto-Update Palette</source>
         <translation>Aggiorna la tavolozza automaticamente</translation>
     </message>
+    <message>
+        <source>Pick the Colors</source>
+        <translation>Scegli i colori</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Colori flessibili</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -62,10 +74,6 @@
 <context>
     <name>ContentManager</name>
     <message>
-        <source>Shortcut: </source>
-        <translation>Scorciatoia: </translation>
-    </message>
-    <message>
         <source>Load Image</source>
         <translation>Carica immagine</translation>
     </message>
@@ -80,10 +88,6 @@
     <message>
         <source>Tip: try the recently used files and directories listed below.</source>
         <translation>Suggerimento: provate i file e le cartelle usati di recente elencati qui sotto.</translation>
-    </message>
-    <message>
-        <source>Ctrl-O</source>
-        <translation>Ctrl-O</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
@@ -195,7 +199,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Anti-aliased&lt;/b&gt;.</source>
-        <translation>&lt;b&gt;Con anti-aliasing&lt;/b&gt;.</translation>
+        <translation>&lt;b&gt;Con anti-aliasing&lt;/b&gt; sui bordi.</translation>
     </message>
     <message>
         <source>Most common category.</source>
@@ -454,10 +458,6 @@
         <translation>Suggerimento: provate Trascina e rilascia qui sotto.</translation>
     </message>
     <message>
-        <source>Ctrl-S</source>
-        <translation>Ctrl-S</translation>
-    </message>
-    <message>
         <source>Review Result</source>
         <translation>Verifica del risultato</translation>
     </message>
@@ -488,6 +488,10 @@
     <message>
         <source>View export folder in the file manager.</source>
         <translation>Mostra la cartella di esportazione nel gestore dei file.</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1.</source>
+        <translation>Scorciatoia: %1.</translation>
     </message>
 </context>
 <context>
@@ -772,6 +776,25 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
     </message>
 </context>
 <context>
+    <name>FileUtilities</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
     <name>FormatButton</name>
     <message>
         <source>Formats</source>
@@ -890,18 +913,6 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
         <translation>Lumetra</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
         <source>Recent B&amp;asic Settings</source>
         <translation>Impostazioni di &amp;base recenti</translation>
     </message>
@@ -931,11 +942,11 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
     </message>
     <message>
         <source>Logo with blending</source>
-        <translation>Logo con sfumatura</translation>
+        <translation>Logo con bordi sfumati</translation>
     </message>
     <message>
         <source>Logo without blending</source>
-        <translation>Logo senza sfumatura</translation>
+        <translation>Logo senza bordi sfumati</translation>
     </message>
     <message>
         <source>Image Quality</source>
@@ -1131,7 +1142,7 @@ Per caricare una nuova immagine, annullate prima il lavoro in corso.</translatio
     </message>
     <message>
         <source>&amp;Improve Result</source>
-        <translation>&amp;Migliora risultato</translation>
+        <translation>&amp;Migliora il risultato</translation>
     </message>
     <message>
         <source>Skip this page next time</source>
@@ -1267,7 +1278,7 @@ per la visualizzazione</translation>
     </message>
     <message>
         <source>With Blending</source>
-        <translation>Con sfumatura</translation>
+        <translation>Con bordi sfumati</translation>
     </message>
     <message>
         <source>Extremely jagged boundaries?</source>
@@ -1279,7 +1290,7 @@ per la visualizzazione</translation>
     </message>
     <message>
         <source>Without Blending</source>
-        <translation>Senza sfumatura</translation>
+        <translation>Senza bordi sfumati</translation>
     </message>
     <message>
         <source>Scan or drawing?</source>
@@ -1287,11 +1298,11 @@ per la visualizzazione</translation>
     </message>
     <message>
         <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
-        <translation>Provate &apos;logo con sfumatura&apos; e &apos;colori fissi&apos; se &apos;foto&apos; non dà un buon risultato.</translation>
+        <translation>Provate «logo con bordi sfumati» e «colori fissi» se «foto» non dà un buon risultato.</translation>
     </message>
     <message>
         <source>With Blending and Palette</source>
-        <translation>Con sfumatura e tavolozza</translation>
+        <translation>Con bordi sfumati e tavolozza</translation>
     </message>
     <message>
         <source>Jagged boundaries?</source>
@@ -1303,11 +1314,11 @@ per la visualizzazione</translation>
     </message>
     <message>
         <source>Smoother Boundaries (Medium)</source>
-        <translation>Contorni più lisci (media)</translation>
+        <translation>Contorni più lisci (Media)</translation>
     </message>
     <message>
         <source>Smoothest Boundaries (Low)</source>
-        <translation>Contorni più lisci possibile (bassa)</translation>
+        <translation>Contorni più lisci possibile (Bassa)</translation>
     </message>
     <message>
         <source>Noisy result?</source>
@@ -1323,11 +1334,11 @@ per la visualizzazione</translation>
     </message>
     <message>
         <source>Less Noise (Medium)</source>
-        <translation>Meno rumore (media)</translation>
+        <translation>Meno rumore (Media)</translation>
     </message>
     <message>
         <source>Least Noise (Low)</source>
-        <translation>Rumore minimo (bassa)</translation>
+        <translation>Rumore minimo (Bassa)</translation>
     </message>
     <message>
         <source>Missing colors?</source>
@@ -1355,11 +1366,11 @@ per la visualizzazione</translation>
     </message>
     <message>
         <source>Most Detail (High)</source>
-        <translation>Massimo dettaglio (alta)</translation>
+        <translation>Massimo dettaglio (Alta)</translation>
     </message>
     <message>
         <source>More Detail (Medium)</source>
-        <translation>Più dettaglio (media)</translation>
+        <translation>Più dettaglio (Media)</translation>
     </message>
     <message>
         <source>Too much detail?</source>
@@ -1371,11 +1382,11 @@ per la visualizzazione</translation>
     </message>
     <message>
         <source>Less Detail (Medium)</source>
-        <translation>Meno dettaglio (media)</translation>
+        <translation>Meno dettaglio (Media)</translation>
     </message>
     <message>
         <source>Least Detail (Low)</source>
-        <translation>Dettaglio minimo (bassa)</translation>
+        <translation>Dettaglio minimo (Bassa)</translation>
     </message>
     <message>
         <source>Small errors?</source>
@@ -1388,22 +1399,6 @@ per la visualizzazione</translation>
     <message>
         <source>&amp;Edit Result</source>
         <translation>&amp;Modifica il risultato</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette</source>
-        <translation>Scegliete meno colori per la tavolozza</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use</source>
-        <translation>Scegliete i colori da usare</translation>
-    </message>
-    <message>
-        <source> or choose a lower quality setting</source>
-        <translation> o una qualità più bassa</translation>
-    </message>
-    <message>
-        <source> to suppress noise more.</source>
-        <translation> per sopprimere di più il rumore.</translation>
     </message>
     <message>
         <source>Save Se&amp;ttings</source>
@@ -1424,6 +1419,27 @@ Overwrite it?</source>
 %1
 
 Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
+        <translation>Scegliete meno colori per la tavolozza o una qualità più bassa per sopprimere di più il rumore.</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette to suppress noise more.</source>
+        <translation>Scegliete meno colori per la tavolozza per sopprimere di più il rumore.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
+        <translation>Scegliete i colori da usare o una qualità più bassa per sopprimere di più il rumore.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use to suppress noise more.</source>
+        <translation>Scegliete i colori da usare per sopprimere di più il rumore.</translation>
     </message>
 </context>
 <context>
@@ -2121,10 +2137,6 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
         <translation>L&apos;eliminazione degli artefatti rimuove questi segmenti.</translation>
     </message>
     <message>
-        <source>None,Moderate,Aggressive</source>
-        <translation>Nessuna,Moderata,Aggressiva</translation>
-    </message>
-    <message>
         <source>Color Clustering</source>
         <translation>Raggruppamento dei colori</translation>
     </message>
@@ -2143,6 +2155,18 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>Auto-Update Segmentation</source>
         <translation>Aggiorna la segmentazione automaticamente</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Moderata</translation>
+    </message>
+    <message>
+        <source>Aggressive</source>
+        <translation>Aggressiva</translation>
     </message>
 </context>
 <context>
@@ -2179,11 +2203,11 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     </message>
     <message>
         <source>Anti-aliased logo</source>
-        <translation>Logo con sfumatura</translation>
+        <translation>Logo con bordi sfumati</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation>Logo</translation>
+        <translation>Logo senza bordi sfumati</translation>
     </message>
     <message>
         <source>High</source>
@@ -2219,11 +2243,11 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     </message>
     <message>
         <source>Logo with blending</source>
-        <translation>Logo con sfumatura</translation>
+        <translation>Logo con bordi sfumati</translation>
     </message>
     <message>
         <source>Logo without blending</source>
-        <translation>Logo senza sfumatura</translation>
+        <translation>Logo senza bordi sfumati</translation>
     </message>
     <message>
         <source>Auto-detect</source>

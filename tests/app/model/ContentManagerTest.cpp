@@ -124,7 +124,7 @@ private slots:
              QStringLiteral("<div style=\"font-weight: bold; font-size: 12px; margin-bottom: 2px\">Browse for Image"
                             "</div><ul style='margin-top:0.0em; margin-bottom:0;'>"
                             "<li style='margin-left:-1.75em;'>Tip: try the recently used files and directories "
-                            "listed below.<li style='margin-left:-1.75em;'>Shortcut: Ctrl-O.</ul>"));
+                            "listed below.<li style='margin-left:-1.75em;'>Shortcut: Ctrl+O.</ul>"));
   }
 
   void choiceTexts_data() {
@@ -197,7 +197,7 @@ private slots:
         expectedChoice("Flexible Colors",
                        {"Use all colors necessary.", em("<b>May leave errors</b> from noise or blurriness.")}),
         "flexible_palette_alt.png");
-    const QString save = expectedChoice("Save As", {"Tip: try Drag and Drop below.", "Shortcut: Ctrl-S."});
+    const QString save = expectedChoice("Save As", {"Tip: try Drag and Drop below.", "Shortcut: Ctrl+S."});
     row(Page::ExportResultAdvanced, 0, save, "filesave-2.0.png");
     row(Page::ExportResultBasic, 0, save, "filesave-2.0.png");
     row(Page::ReviewResult, 0,
@@ -230,7 +230,7 @@ private slots:
     QCOMPARE(content.page(Page::InputQualityFlat)->title, QStringLiteral("[Input Quality]"));
     QCOMPARE(content.page(Page::LoadImage)->choices[0].text,
              expectedChoice("[Browse for Image]", {"[Tip: try the recently used files and directories listed below.]",
-                                                   "[Shortcut: ][Ctrl-O]."}));
+                                                   "[Shortcut: Ctrl+O.]"}));
     QCOMPARE(content.page(Page::ImageType)->choices[1].text,
              expectedChoice("[Logo <u>with</u> Blended Edges]", {"[<b>Anti-aliased</b>.]", em("[Most common category.]")}));
   }

@@ -1,12 +1,16 @@
 // The four translation catalogues, read from their sources and from the compiled
 // collection: every text is translated; each translation keeps its source's
 // placeholders, accelerator, HTML tags and links, surrounding blanks, list items and
-// key sequences; help page names lead to the pages of the catalogue's language; and
-// the program finds each compiled catalogue where start-up loads it.
+// key sequences; help page names lead to the pages of the catalogue's language; the
+// help pages name each control as the screen of their language does; and the program
+// finds each compiled catalogue where start-up loads it.
 #include <QtTest>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -155,6 +159,53 @@ bool isKeySequence(const QString& source)
     return keys.match(source).hasMatch() && (source.contains(QLatin1Char('+')) || source.size() <= 3);
 }
 
+// A text as a reader sees it: markup and entities resolved, blanks simplified, and the
+// closing colon or dots that a label or a menu item carries dropped.
+QString shownText(const QString& text)
+{
+    QString shown = QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
+    static const QRegularExpression closing(QStringLiteral("\\s*(:|\\.\\.\\.|\u2026|\\.)$"));
+    return shown.remove(closing);
+}
+
+// A user-interface text as the screen shows it: accelerator marks gone ("&&" is a
+// plain '&'); rich texts read as such.
+QString screenText(const QString& text)
+{
+    if (Qt::mightBeRichText(text))
+        return shownText(text);
+    QString shown = text;
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    return shownText(shown.replace(mark, QStringLiteral("\\1")).toHtmlEscaped());
+}
+
+// The names a help page marks in bold.
+QStringList boldNames(const QString& page)
+{
+    QFile file(QStringLiteral(":/Resources/") + page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression bold(QStringLiteral("<(b|strong)>(.*?)</\\1>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QStringList names;
+    for (const QRegularExpressionMatch& m : bold.globalMatch(QString::fromUtf8(file.readAll())))
+        names << shownText(m.captured(2));
+    return names;
+}
+
+// Whether the screen shows this name: a text of the catalogue, or the start of one up
+// to its key or level in brackets ("Vector" for "Vector (V)") or up to a comma (the
+// "Lines only" that two choices begin with).
+bool onScreen(const QString& name, const QSet<QString>& texts)
+{
+    if (texts.contains(name))
+        return true;
+    return std::any_of(texts.begin(), texts.end(), [&](const QString& text) {
+        return (text.startsWith(name + QStringLiteral(" (")) && text.endsWith(QLatin1Char(')')))
+               || text.startsWith(name + QStringLiteral(", "));
+    });
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -224,6 +275,48 @@ private slots:
             QVERIFY2(QFile::exists(QStringLiteral(":/Resources/") + file), qPrintable(file));
         }
         QVERIFY(pages > 0);
+    }
+
+    // A name in bold on a help page is a control's name as its language's screen shows
+    // it: a text of that language's catalogue (the sources for English).
+    void helpNamesControlsAsTheScreenDoes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const QString& language : kLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void helpNamesControlsAsTheScreenDoes()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const QList<Message> messages =
+            readCatalogue(translationSource(language.isEmpty() ? kLanguages.first() : language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QSet<QString> texts;
+        for (const Message& m : messages) {
+            if (language.isEmpty())
+                texts.insert(screenText(m.source));
+            else
+                for (const QString& translation : m.translations)
+                    texts.insert(screenText(translation));
+        }
+        const QString suffix = language.isEmpty() ? QString() : QLatin1Char('_') + language;
+        static const QRegularExpression otherLanguage(QStringLiteral("_(de|es|fr|it)\\.html$"));
+        QStringList unknown;
+        int pages = 0;
+        for (const QString& page : QDir(QStringLiteral(":/Resources")).entryList({QStringLiteral("*.html")})) {
+            const bool ofLanguage = language.isEmpty() ? !otherLanguage.match(page).hasMatch()
+                                                       : page.endsWith(suffix + QStringLiteral(".html"));
+            if (!ofLanguage)
+                continue;
+            ++pages;
+            for (const QString& name : boldNames(page))
+                if (!onScreen(name, texts))
+                    unknown << page + QStringLiteral(": ") + name;
+        }
+        QVERIFY(pages >= 23);
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char('\n'))));
     }
 
     // Start-up loads ":/Resources/luqt_<code>"; the compiled catalogue answers there.

@@ -74,10 +74,6 @@ struct HintCase {
     const char* noiseAdvice; // the noise item's tool tip, when the item is shown
 };
 
-const QString kFewer = QStringLiteral("Pick fewer colors for the palette");
-const QString kPick = QStringLiteral("Pick the colors to use");
-const QString kLower = QStringLiteral(" or choose a lower quality setting");
-const QString kSuppress = QStringLiteral(" to suppress noise more.");
 
 // Item ids: 0 spots, 1 extremely jagged, 2 scan, 3 jagged, 4 noisy, 5 missing colours,
 // 6 details lost, 7 too much detail, 8 small errors.
@@ -103,10 +99,10 @@ QString noiseAdvice(const char* key)
 {
     const QString k = QString::fromLatin1(key);
     if (k == QLatin1String("pick lower"))
-        return kPick + kLower + kSuppress;
+        return QStringLiteral("Pick the colors to use or choose a lower quality setting to suppress noise more.");
     if (k == QLatin1String("fewer"))
-        return kFewer + kSuppress;
-    return kFewer + kLower + kSuppress;
+        return QStringLiteral("Pick fewer colors for the palette to suppress noise more.");
+    return QStringLiteral("Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.");
 }
 
 void applyBasic(VectorizationSettings& s, int category, int quality, int paletteMode, int recommended)

@@ -1,26 +1,154 @@
 // The window in each language the program ships: every wizard page's contents fit the
 // side bar's width (a wider page pushes its right edge, title button and boxes under
-// the scroll bar).
+// the scroll bar), and every text of every page, box and dialog reads in full at the
+// window's smallest size.
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <QTranslator>
 
 #include "LuQt.h"
 #include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "TemporarySettingsStore.h"
+#include "ToggleGroupBox.h"
 #include "WizardPage.h"
 
 #include <memory>
 
 namespace {
 
-class QuietDialogs : public LuQtDialogs {
+// The padding on each side of a button that the style sheet gives it.
+constexpr int kButtonPadding = 3;
+
+QString nameOf(const QWidget* w)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+}
+
+// The texts among the visible widgets under root that do not read in full: a label or
+// button narrower than its text needs, a wrapped label shorter than its lines, a box
+// narrower than its title, a text shortened with an ellipsis.
+QStringList cutTexts(const QWidget* root)
+{
+    QStringList cut;
+    const auto report = [&cut](const QWidget* w, const QString& text, const QString& how) {
+        cut << QStringLiteral("%1 %2: %3").arg(nameOf(w), text.simplified(), how);
+    };
+    const QChar ellipsis(0x2026);
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() <= 0)
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty())
+                continue;
+            if (label->wordWrap()) {
+                const int needed = label->heightForWidth(label->width());
+                if (needed > label->height())
+                    report(w, text, QStringLiteral("%1 px high of %2").arg(label->height()).arg(needed));
+            } else if (label->width() < label->sizeHint().width()) {
+                report(w, text, QStringLiteral("%1 px wide of %2").arg(label->width()).arg(label->sizeHint().width()));
+            }
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            const QString text = button->text();
+            if (text.isEmpty())
+                continue;
+            // Its text may reach into the padding without losing a glyph.
+            if (button->width() < button->sizeHint().width() - kButtonPadding)
+                report(w, text, QStringLiteral("%1 px wide of %2").arg(button->width()).arg(button->sizeHint().width()));
+            const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+            if (lines > 1 && button->height() < lines * button->fontMetrics().lineSpacing())
+                report(w, text, QStringLiteral("%1 lines in %2 px").arg(lines).arg(button->height()));
+            if (text.contains(ellipsis) && !button->toolTip().contains(ellipsis))
+                report(w, text, QStringLiteral("shortened"));
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+            if (!box->title().isEmpty() && box->width() < box->minimumSizeHint().width())
+                report(w, box->title(),
+                       QStringLiteral("%1 px wide of %2").arg(box->width()).arg(box->minimumSizeHint().width()));
+        }
+    }
+    return cut;
+}
+
+// Shows every widget of a page that its state hides, and opens its collapsible boxes,
+// so that the texts of every state are measured.
+void showEverything(QWidget* page)
+{
+    for (ToggleGroupBox* box : page->findChildren<ToggleGroupBox*>())
+        box->setToggleState(true);
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (w->isHidden() && !w->isWindow())
+            w->show();
+}
+
+// Measures each box and dialog the window runs, shown as the user sees it, then
+// dismisses it.
+class MeasuringDialogs : public LuQtDialogs {
 public:
-    void runMessageBox(QMessageBox*) override {}
-    int runDialog(QDialog*) override { return 0; }
+    QStringList cut;
+    QStringList seen;
+
+    void runMessageBox(QMessageBox* box) override
+    {
+        box->show();
+        // The details of a box are part of it; they open as the user would open them.
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::ActionRole && !box->detailedText().isEmpty())
+                button->click();
+        measure(box);
+    }
+    int runDialog(QDialog* dialog) override
+    {
+        dialog->show();
+        measure(dialog);
+        return QDialog::Rejected;
+    }
+
+private:
+    void measure(QWidget* dialog)
+    {
+        QCoreApplication::processEvents();
+        seen << dialog->windowTitle();
+        for (const QString& c : cutTexts(dialog))
+            cut << dialog->windowTitle() + QStringLiteral(": ") + c;
+        dialog->hide();
+    }
+};
+
+// Our catalogue and Qt's own (the standard buttons of the boxes), as start-up loads them.
+class Language {
+public:
+    explicit Language(const QString& code)
+    {
+        if (code == QLatin1String("en"))
+            return;
+        loaded_ = ours_.load(QStringLiteral("luqt_") + code, QStringLiteral(":/Resources/"))
+                  && qt_.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QCoreApplication::installTranslator(&qt_);
+        QCoreApplication::installTranslator(&ours_);
+    }
+    ~Language()
+    {
+        QCoreApplication::removeTranslator(&ours_);
+        QCoreApplication::removeTranslator(&qt_);
+    }
+    bool loaded() const { return loaded_; }
+
+private:
+    QTranslator ours_;
+    QTranslator qt_;
+    bool loaded_ = true;
 };
 
 } // namespace
@@ -45,12 +173,9 @@ private slots:
     void everyPageFitsTheSideBar()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        if (language != QLatin1String("en")) {
-            QVERIFY(translator.load(QStringLiteral("luqt_") + language, QStringLiteral(":/Resources/")));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
-        LuQt window{nullptr, {}, false, std::make_unique<QuietDialogs>()};
+        const Language translation(language);
+        QVERIFY(translation.loaded());
+        LuQt window{nullptr, {}, false, std::make_unique<MeasuringDialogs>()};
         window.resize(1000, 700);
         window.show();
         QCoreApplication::processEvents();
@@ -71,10 +196,75 @@ private slots:
             if (needed > room)
                 tooWide << QStringLiteral("page %1 needs %2 px of %3").arg(int(page->pageId())).arg(needed).arg(room);
         }
-        QCoreApplication::removeTranslator(&translator);
         QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral("; "))));
+    }
+
+    // At the window's smallest size, each page with every box open and every part its
+    // states may show.
+    void everyTextOfEveryPageReadsInFull_data() { languages(); }
+    void everyTextOfEveryPageReadsInFull()
+    {
+        QFETCH(QString, language);
+        const Language translation(language);
+        QVERIFY(translation.loaded());
+        LuQt window{nullptr, {}, false, std::make_unique<MeasuringDialogs>()};
+        window.resize(LuQt::kMinimumWidth, LuQt::kMinimumHeight);
+        window.show();
+        QCoreApplication::processEvents();
+
+        QStringList cut;
+        for (WizardPage* page : window.pages()) {
+            window.pageStack()->setCurrentIndex(int(page->pageId()));
+            showEverything(page);
+            QCoreApplication::processEvents();
+            for (const QString& c : cutTexts(page))
+                cut << QStringLiteral("page %1: %2").arg(int(page->pageId())).arg(c);
+        }
+        for (const QString& c : cutTexts(window.statusBar()))
+            cut << QStringLiteral("status bar: ") + c;
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // Every message box and dialog of the window, its details open.
+    void everyTextOfEveryDialogReadsInFull_data() { languages(); }
+    void everyTextOfEveryDialogReadsInFull()
+    {
+        QFETCH(QString, language);
+        const Language translation(language);
+        QVERIFY(translation.loaded());
+        auto measuring = std::make_unique<MeasuringDialogs>();
+        MeasuringDialogs& dialogs = *measuring;
+        LuQt window{nullptr, {}, false, std::move(measuring)};
+        window.resize(LuQt::kMinimumWidth, LuQt::kMinimumHeight);
+        window.show();
+        QCoreApplication::processEvents();
+
+        (void)window.askOverwrite(QStringLiteral("logo.svg\nphoto.svg"));
+        window.warnOnBitmapSaveWithFlatten();
+        window.showAboutBox();
+        window.resetEverything();
+        window.showLanguageDialog();
+        QCOMPARE(dialogs.seen.size(), 5);
+        QVERIFY2(dialogs.cut.isEmpty(), qPrintable(dialogs.cut.join(QLatin1Char('\n'))));
     }
 };
 
-QTEST_MAIN(LuQtTranslatedSideBarTest)
+// A message box limits its width by the screen's (half of it, at most 500 pixels): the
+// virtual screen has a desktop's size, as under a real window system.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir folder;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && folder.isValid()) {
+        QFile config(folder.filePath(QStringLiteral("screens.json")));
+        if (config.open(QIODevice::WriteOnly)
+            && config.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                                            "dpi": 96, "dpr": 1}]})") > 0) {
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+        }
+    }
+    QApplication app(argc, argv);
+    LuQtTranslatedSideBarTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "LuQtTranslatedSideBarTest.moc"

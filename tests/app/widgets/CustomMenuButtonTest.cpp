@@ -61,15 +61,30 @@ private slots:
     QCOMPARE(button.text(), QString("second"));
   }
 
-  void longTextIsElidedInTheMiddleWithTheFullTextAsToolTip() {
+  // A text wider than the button's text width reads in full on more lines, each
+  // within the width, and the button grows by a line's height for each.
+  void longTextIsShownInFullOnMoreLines() {
     const QString longText = "a rather long description of an export format option";
+    CustomMenuButton shortButton(nullptr, {{"short", 1}}, 80);
     CustomMenuButton button(nullptr, {{longText, 5}}, 80);
-    QVERIFY(button.text() != longText);
-    QVERIFY(button.text().contains(QChar(0x2026)));
-    QVERIFY(button.text().startsWith("a"));
-    QVERIFY(button.text().endsWith("n"));
-    QVERIFY(button.fontMetrics().horizontalAdvance(button.text()) <= 80);
+    const QStringList lines = button.text().split('\n');
+    QVERIFY(lines.size() > 1);
+    QCOMPARE(lines.join(' '), longText);
+    for (const QString& line : lines) QVERIFY2(button.fontMetrics().horizontalAdvance(line) <= 80, qPrintable(line));
+    QCOMPARE(button.height() - shortButton.height(), (lines.size() - 1) * button.fontMetrics().lineSpacing());
     QCOMPARE(button.toolTip(), longText);
+  }
+
+  // Only a single word wider than the whole width is shortened, in the middle.
+  void wordWiderThanTheWidthIsElided() {
+    const QString word = "Donaudampfschifffahrtsgesellschaftskapitaen";
+    CustomMenuButton button(nullptr, {{"in " + word, 5}}, 80);
+    const QStringList lines = button.text().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QString("in"));
+    QVERIFY(lines[1].contains(QChar(0x2026)));
+    QVERIFY(lines[1].startsWith('D'));
+    QVERIFY(button.fontMetrics().horizontalAdvance(lines[1]) <= 80);
   }
 
   void itemsWithEqualTextsStayDistinct() {
