@@ -20,14 +20,18 @@ const QColor kClearWhite(255, 255, 255, 0);
 
 void MainModel::registerMetaTypes()
 {
-    ThreadManager::registerMetaTypes();
-    qRegisterMetaType<WizardPageIdType>("WizardPageIdType");
-    qRegisterMetaType<StartOverButtonType>("StartOverButtonType");
-    qRegisterMetaType<BackButtonType>("BackButtonType");
-    qRegisterMetaType<NextButtonType>("NextButtonType");
-    qRegisterMetaType<MmWizardModeType>("MmWizardModeType");
-    qRegisterMetaType<LayerType>("LayerType");
-    qRegisterMetaType<FlattenImageCommandType>("FlattenImageCommandType");
+    static const bool registered = [] {
+        ThreadManager::registerMetaTypes();
+        qRegisterMetaType<WizardPageIdType>("WizardPageIdType");
+        qRegisterMetaType<StartOverButtonType>("StartOverButtonType");
+        qRegisterMetaType<BackButtonType>("BackButtonType");
+        qRegisterMetaType<NextButtonType>("NextButtonType");
+        qRegisterMetaType<MmWizardModeType>("MmWizardModeType");
+        qRegisterMetaType<LayerType>("LayerType");
+        qRegisterMetaType<FlattenImageCommandType>("FlattenImageCommandType");
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 MainModel::MainModel(QObject* parent, MainWindowInterface* window)

@@ -68,7 +68,8 @@ public:
     MainModel(QObject* parent, MainWindowInterface* window);
     ~MainModel() override;
 
-    // Registers the model's enums for queued connections and QSignalSpy (idempotent).
+    // Registers the model's enums for queued connections and QSignalSpy; the work is done once,
+    // however often it is called.
     static void registerMetaTypes();
 
     // full: back to the engine defaults even after the settings were loaded; announce:

@@ -7,6 +7,7 @@
 #include "MainModel.h"
 
 #include "ExportFormats.h"
+#include "FileUtilities.h"
 #include "LuController.h"
 #include "MainWindowInterface.h"
 #include "PlatformServices.h"
@@ -139,14 +140,7 @@ bool MainModel::isLoadedImageFile(const QString& name) const
     const QString image = imageFilename();
     if (image.isEmpty() || name.isEmpty())
         return false;
-    const QFileInfo target(name);
-    const QFileInfo source(image);
-    // Symbolic links and relative spellings resolve to the same canonical path.
-    const QString canonicalTarget = target.canonicalFilePath();
-    const QString canonicalSource = source.canonicalFilePath();
-    if (!canonicalTarget.isEmpty() && !canonicalSource.isEmpty())
-        return canonicalTarget == canonicalSource;
-    return QDir::cleanPath(target.absoluteFilePath()) == QDir::cleanPath(source.absoluteFilePath());
+    return sameFile(name, image);
 }
 
 // Names that would overwrite the loaded image are dropped, each reported as not saved.

@@ -3,6 +3,7 @@
 #include "BezierFittingThread.h"
 #include "ClassifyImageThread.h"
 #include "ContourSmoothingThread.h"
+#include "FileUtilities.h"
 #include "FindPalettesThread.h"
 #include "LoadImageThread.h"
 #include "LuController.h"
@@ -10,32 +11,19 @@
 #include "SegmentationThread.h"
 #include "TaskContext.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QMetaObject>
 
 #include <algorithm>
 
-namespace {
-
-bool sameFile(const QString& a, const QString& b)
-{
-    const QFileInfo fa(a);
-    const QFileInfo fb(b);
-    const QString ca = fa.canonicalFilePath();
-    const QString cb = fb.canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
-}
-
-} // namespace
-
 void ThreadManager::registerMetaTypes()
 {
-    qRegisterMetaType<ThreadTaskType>("ThreadTaskType");
-    qRegisterMetaType<LuResultCode>("LuResultCode");
-    qRegisterMetaType<LuVectorizationSettings*>("LuVectorizationSettings*");
+    static const bool registered = [] {
+        qRegisterMetaType<ThreadTaskType>("ThreadTaskType");
+        qRegisterMetaType<LuResultCode>("LuResultCode");
+        qRegisterMetaType<LuVectorizationSettings*>("LuVectorizationSettings*");
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 ThreadManager::ThreadManager(LuController* controller, TaskContext* context)

@@ -40,7 +40,8 @@ public:
     ThreadManager(LuController* controller, TaskContext* context);
     ~ThreadManager() override;
 
-    // Registers the task types for queued connections and QSignalSpy (idempotent).
+    // Registers the task types for queued connections and QSignalSpy; the work is done once,
+    // however often it is called.
     static void registerMetaTypes();
 
     // The settings of both records.

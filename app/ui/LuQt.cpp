@@ -1,8 +1,7 @@
 // The main window's construction: the central widget and its three columns, the status
 // bar, one wizard page per page record, the control buttons, the connections to the
 // model and the keyboard shortcuts. Each group of pages adds its own side-bar contents
-// (LuQtStartPage.cpp, LuQtBatchPages.cpp, LuQtBasicPages.cpp, LuQtResultPages.cpp,
-// LuQtReviewPage.cpp, LuQtWizardView.cpp for the Working page).
+// in a file of its own.
 #include "LuQt.h"
 
 #include "BatchModel.h"
@@ -55,7 +54,6 @@ QString LuQt::versionText()
 LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, std::unique_ptr<LuQtDialogs> dialogs)
     : QMainWindow(parent, flags), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<LuQtDialogs>())
 {
-    MainModel::registerMetaTypes();
     model_ = new MainModel(parent, this);
     if (objectName().isEmpty())
         setObjectName(productTitle());
