@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or the folder given as the first argument).
-# Extra arguments go to cmake's configure step.
+#
+#   scripts/build.sh [DIR] [--target NAME]... [CMAKE-ARGS...]
+#
+# Each --target NAME builds only that target and what it needs (all targets when
+# none is given); the other extra arguments go to cmake's configure step.
 #
 # With ccache installed, compilations go through it, set so that a fresh clone in
 # another folder hits what earlier builds of any checkout put in the cache: paths
@@ -10,6 +14,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
 shift || true
+targets=()
+configure=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --target) targets+=(--target "$2"); shift 2 ;;
+    *) configure+=("$1"); shift ;;
+  esac
+done
 # The settings travel with the launcher, so that later builds in the folder (cmake
 # --build, ninja) use them too.
 launcher=()
@@ -18,5 +30,5 @@ if command -v ccache >/dev/null 2>&1; then
   joined=$(IFS=';'; echo "${ccache[*]}")
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER="$joined" -DCMAKE_CXX_COMPILER_LAUNCHER="$joined")
 fi
-cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "${configure[@]}" >/dev/null
+cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"

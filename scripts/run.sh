@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, and starts the program with an image (the
+# Installs the dependencies, builds the program and the conversion tool (not the
+# tests: scripts/test.sh builds those), and starts the program with an image (the
 # bundled sample logo when none is given).
 #
 #   scripts/run.sh [IMAGE]
@@ -9,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh build
+scripts/build.sh build --target luar --target luar-bench
 image="${1:-resources/samples/sample-logo.png}"
 program=build/app/luar
 if [ -n "${LUAR_PREFIX:-}" ]; then

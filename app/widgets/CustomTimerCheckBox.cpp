@@ -2,15 +2,18 @@
 
 #include <QTimer>
 
-CustomTimerCheckBox::CustomTimerCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
+CustomTimerCheckBox::CustomTimerCheckBox(const QString& text, QWidget* parent, int delayMs)
+    : QCheckBox(text, parent) {
   timer_ = new QTimer(this);
   timer_->setSingleShot(true);
-  timer_->setInterval(kDelayMs);
+  timer_->setInterval(delayMs);
   setChecked(true);
   setEnabled(false);
   connect(timer_, &QTimer::timeout, this, &CustomTimerCheckBox::internalTimeout);
   connect(this, &QCheckBox::clicked, this, &CustomTimerCheckBox::internalClicked);
 }
+
+int CustomTimerCheckBox::delayMs() const { return timer_->interval(); }
 
 bool CustomTimerCheckBox::isWaiting() const { return timer_->isActive(); }
 

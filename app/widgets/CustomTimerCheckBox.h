@@ -1,8 +1,9 @@
 // A check box that turns a burst of change notifications into one delayed
 // timeout(): each trigger() while the box is checked and enabled restarts a
-// 500 ms single-shot wait. Triggers while unchecked are remembered (pending)
-// and the wait starts when the box is checked again; triggers while disabled
-// are forgotten. The box starts checked and disabled.
+// single-shot wait of the box's delay (500 ms unless its maker gives another).
+// Triggers while unchecked are remembered (pending) and the wait starts when
+// the box is checked again; triggers while disabled are forgotten. The box
+// starts checked and disabled.
 #pragma once
 
 #include <QCheckBox>
@@ -14,8 +15,9 @@ class CustomTimerCheckBox : public QCheckBox {
 public:
   static constexpr int kDelayMs = 500;
 
-  CustomTimerCheckBox(const QString& text, QWidget* parent);
+  CustomTimerCheckBox(const QString& text, QWidget* parent, int delayMs = kDelayMs);
 
+  int delayMs() const;
   bool isPending() const { return pending_; }
   bool isWaiting() const;
 

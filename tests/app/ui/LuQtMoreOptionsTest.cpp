@@ -84,12 +84,16 @@ struct Window {
 constexpr int kNoExit = -77;
 int runLanguageDialogInEventLoop(LuQt& window)
 {
-    QTimer::singleShot(0, &window, &LuQt::showLanguageDialog);
-    // Stopped with this call, so that it cannot end a later loop.
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(kNoExit); });
-    fallback.start(300);
+    // The loop handles the events that were posted before it starts a pass; one posted
+    // during the dialog waits for the next pass, which a loop asked to exit never
+    // starts. So the event posted after the dialog ends the loop only when the dialog
+    // did not, however long the dialog took; it goes with its receiver, so that it
+    // cannot end a later loop.
+    QObject noExit;
+    QTimer::singleShot(0, &window, [&window, &noExit] {
+        window.showLanguageDialog();
+        QMetaObject::invokeMethod(&noExit, [] { QCoreApplication::exit(kNoExit); }, Qt::QueuedConnection);
+    });
     return QCoreApplication::exec();
 }
 

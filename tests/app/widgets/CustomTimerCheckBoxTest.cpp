@@ -1,51 +1,75 @@
 // The timed check box: a burst of triggers gives one delayed timeout, a
 // trigger while disabled is forgotten, one while unchecked waits for the box
 // to be checked again, and change events still reach the check box itself.
-#include <QElapsedTimer>
+// The boxes here wait no time at all, or longer than any test runs, so that
+// no result depends on how busy the machine is.
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "CustomTimerCheckBox.h"
 
+namespace {
+
+// A wait that never ends while a test runs.
+constexpr int kNeverMs = 60 * 60 * 1000;
+
+// Runs what the event loop has to do now, zero-delay timers included.
+void runEventLoopOnce() { QCoreApplication::processEvents(); }
+
+}  // namespace
+
 class CustomTimerCheckBoxTest : public QObject {
   Q_OBJECT
 private slots:
-  void startsCheckedAndDisabled() {
+  void startsCheckedAndDisabledWithHalfASecondsDelay() {
     CustomTimerCheckBox box("Auto", nullptr);
     QVERIFY(box.isChecked());
     QVERIFY(!box.isEnabled());
+    QCOMPARE(box.delayMs(), 500);
+    QCOMPARE(CustomTimerCheckBox("Auto", nullptr, 20).delayMs(), 20);
   }
 
   void fiveTriggersGiveOneTimeoutAfterTheLast() {
-    CustomTimerCheckBox box("Auto", nullptr);
+    CustomTimerCheckBox box("Auto", nullptr, 0);
     box.setEnabled(true);
     QSignalSpy spy(&box, &CustomTimerCheckBox::timeout);
-    QElapsedTimer clock;
-    for (int i = 0; i < 5; ++i) {
-      box.trigger();
-      clock.start();
-      QTest::qWait(100);
-    }
+    for (int i = 0; i < 5; ++i) box.trigger();
     QCOMPARE(spy.size(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 2000);
-    QVERIFY2(clock.elapsed() >= CustomTimerCheckBox::kDelayMs - 20, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(box.isPending());
+    QVERIFY(box.isWaiting());
+    QTRY_COMPARE(spy.size(), 1);
     QVERIFY(!box.isPending());
-    QTest::qWait(700);
+    QVERIFY(!box.isWaiting());
+    runEventLoopOnce();
     QCOMPARE(spy.size(), 1);
   }
 
+  void noTimeoutBeforeTheDelayHasPassed() {
+    CustomTimerCheckBox box("Auto", nullptr, kNeverMs);
+    box.setEnabled(true);
+    QSignalSpy spy(&box, &CustomTimerCheckBox::timeout);
+    box.trigger();
+    runEventLoopOnce();
+    box.trigger();
+    runEventLoopOnce();
+    QCOMPARE(spy.size(), 0);
+    QVERIFY(box.isPending());
+    QVERIFY(box.isWaiting());
+  }
+
   void triggerWhileDisabledIsForgotten() {
-    CustomTimerCheckBox box("Auto", nullptr);
+    CustomTimerCheckBox box("Auto", nullptr, 0);
     QSignalSpy spy(&box, &CustomTimerCheckBox::timeout);
     box.trigger();
     QVERIFY(!box.isPending());
     box.setEnabled(true);
-    QTest::qWait(700);
+    QVERIFY(!box.isWaiting());
+    runEventLoopOnce();
     QCOMPARE(spy.size(), 0);
   }
 
   void triggerWhileUncheckedFiresAfterTheUserChecksTheBox() {
-    CustomTimerCheckBox box("Auto", nullptr);
+    CustomTimerCheckBox box("Auto", nullptr, 0);
     box.setEnabled(true);
     box.show();
     QSignalSpy spy(&box, &CustomTimerCheckBox::timeout);
@@ -53,12 +77,14 @@ private slots:
     QVERIFY(!box.isChecked());
     box.trigger();
     QVERIFY(box.isPending());
-    QTest::qWait(700);
+    QVERIFY(!box.isWaiting());
+    runEventLoopOnce();
     QCOMPARE(spy.size(), 0);
     QTest::mouseClick(&box, Qt::LeftButton);  // check again
     QVERIFY(box.isChecked());
     QVERIFY(box.isWaiting());
-    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 2000);
+    QTRY_COMPARE(spy.size(), 1);
+    QVERIFY(!box.isPending());
   }
 
   void changeEventsReachTheCheckBox() {
