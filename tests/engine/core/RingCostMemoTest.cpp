@@ -117,8 +117,9 @@ TEST(RingCostMemo, CostsHandedToAMergeAreTheCostsTheMergeWouldCompute)
         const int32_t w = a.width;
         for (const int32_t p : seg.subSegment(target).ringPixels) {
             double kept;
-            if (seg.exactCost(p, kept))
+            if (seg.exactCost(p, kept)) {
                 EXPECT_EQ(kept, computed->subPixelSegmentation.pixelCost(p % w, p / w, -1, -1)) << "pixel " << p;
+            }
         }
     }
 }
