@@ -23,6 +23,7 @@
 #include "InputModeType.h"
 #include "LuTypes.h"
 #include "MostRecentItemList.h"
+#include "PixelLayerItem.h"
 #include "RenderJob.h"
 #include "RenderState.h"
 #include "TaskContext.h"
@@ -484,10 +485,10 @@ private:
     QString imageFilename_;
     QImage bitmapImage;
     QPixmap bitmapPixmap;
-    QGraphicsPixmapItem bitmapItem;
+    PixelLayerItem bitmapItem;
     QImage segmentationImage;
     QPixmap segmentationPixmap;
-    QGraphicsPixmapItem segmentationItem;
+    PixelLayerItem segmentationItem;
     QImage segmentationBackup;
     QImage paletteImage;
     QPixmap palettePixmap;
