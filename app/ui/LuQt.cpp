@@ -324,6 +324,8 @@ void LuQt::connectModel()
     connect(current, &VectorizationSettings::basicSettingsChanged, this, &LuQt::updateWizardView);
     connect(current, &VectorizationSettings::advancedSettingsChanged, this, &LuQt::updateWizardView);
     connect(current, &VectorizationSettings::paletteSetFromList, this, &LuQt::updateWizardView);
+    // Adding or deleting a colour changes the count the summary shows.
+    connect(current, &VectorizationSettings::paletteChanged, this, &LuQt::updateStatusMessage);
 
     // The Working page's progress display.
     connect(model_, &MainModel::taskProgressNotification, taskProgressBar_, &QProgressBar::setValue);

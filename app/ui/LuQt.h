@@ -215,6 +215,8 @@ public:
 
 public slots:
     void updateWizardView();
+    // The status bar's image size and settings summary (with the palette's colour count).
+    void updateStatusMessage();
     void qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next);
     void qtWizardPageChanged();
     void updateBatchSettingsPage();

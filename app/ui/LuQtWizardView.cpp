@@ -84,6 +84,13 @@ void LuQt::updateWizardView()
             flattenColorWidget_->setEyeDropperMode(false, true);
     }
 
+    updateStatusMessage();
+    pageStack_->setCurrentIndex(int(p));
+}
+
+void LuQt::updateStatusMessage()
+{
+    const WizardPageIdType p = model_->wizardPage();
     const ControllerState& engine = model_->controllerState();
     int width = engine.labelMapWidth();
     int height = engine.labelMapHeight();
@@ -109,7 +116,6 @@ void LuQt::updateWizardView()
             text += tr("Basic: ") + s->summaryText(QStringLiteral("  ")) + QStringLiteral("  ");
     }
     statusMessageLabel_->setText(text);
-    pageStack_->setCurrentIndex(int(p));
 }
 
 void LuQt::qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next)
