@@ -59,6 +59,7 @@ class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QMessageBox;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -220,6 +221,7 @@ public slots:
     void qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next);
     void qtWizardPageChanged();
     void updateBatchSettingsPage();
+    void updateBatchSummary();
     void updateClipboardPixmap();
     void updateZoomMessage(qreal scale);
     void updateWindowTitle(int percent);
@@ -400,6 +402,8 @@ private:
     MostRecentDirectoriesWidget* batchRecentDirectoriesWidget_ = nullptr;
     ToggleGroupBox* batchLogBox_ = nullptr;
     QTextEdit* batchLog_ = nullptr;
+    QLabel* batchOutcomeLabel_ = nullptr;
+    QPlainTextEdit* batchFailuresView_ = nullptr;
     CustomMenuButton* batchCategoryMenu_ = nullptr;
     CustomMenuButton* batchQualityMenu_ = nullptr;
     CustomMenuButton* batchColorModeMenu_ = nullptr;
