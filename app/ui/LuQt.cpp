@@ -74,8 +74,10 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     connect(model_, &MainModel::updateWindowTitle, this, qOverload<QString>(&LuQt::updateWindowTitle));
 
     view_ = new LuMainView(centralWidget_, model_);
-    view_->setMinimumSize(150, 150);
+    // The view keeps its own minimum width, which its floating panels decide.
+    view_->setMinimumHeight(LuMainView::kMinimumSide);
     connect(view_, &LuMainView::zoomChanged, this, &LuQt::updateZoomMessage);
+    connect(view_, &LuMainView::minimumWidthChanged, this, &LuQt::updateCentralMinimumWidth);
     BatchModel* batch = model_->batchModel();
     connect(batch, &BatchModel::batchImageAdded, view_, &LuMainView::reLayoutBatchImages);
     connect(batch, &BatchModel::batchImageAdded, view_, &LuMainView::setIsAcceptingBatchFileListEdits);

@@ -229,6 +229,8 @@ public slots:
     void updateBatchProgress(int current, int count);
     void setIsBatchMode(bool on);
     void setHelpVisible(bool visible);
+    // The central widget is as wide as the view's minimum and the panels beside it need.
+    void updateCentralMinimumWidth();
     void resizeSideBar();
     void enterPressed();
     void loadImage(QString& fileName);
