@@ -23,6 +23,7 @@
 #include "InputModeType.h"
 #include "LuTypes.h"
 #include "MostRecentItemList.h"
+#include "PixelLayerItem.h"
 #include "RenderJob.h"
 #include "RenderState.h"
 #include "TaskContext.h"
@@ -242,6 +243,10 @@ public:
 
     // Batch run.
     const QString& batchLogText() const { return batchLog; }
+    // The last run's outcome ("8 converted, 2 failed.") and one line per failed image
+    // with its file name and reason, for the summary page.
+    const QString& batchOutcomeText() const { return batchOutcome; }
+    const QStringList& batchFailureTexts() const { return batchFailures; }
     // Between the start of a run and its end or cancel.
     bool isBatchRunning() const { return batchRunActive; }
     // The output file of each source: the source's name without its last suffix, made
@@ -285,6 +290,8 @@ signals:
     void batchProgressNotification(int current_image, int image_count);
     void acceptingBatchFileListEdits(bool accepting);
     void batchLogChanged(QString log);
+    // The run ended: its outcome and failures changed (emitted before batchLogChanged).
+    void batchSummaryChanged();
 
 public slots:
     // Task reactions (connected to the scheduler).
@@ -459,6 +466,8 @@ private:
     void startNextBatchImage();
     void abandonBatchRun();
     void logBatchFailure(ThreadTaskType task, const QString& reason);
+    // Logs what failed for the image being converted and counts it for the summary.
+    void countBatchFailure(const QString& what);
 
     // Recent lists: the current settings take a stored entry but keep the loaded
     // image's own segmentation edits (an entry may come from another image).
@@ -498,10 +507,10 @@ private:
     QString imageFilename_;
     QImage bitmapImage;
     QPixmap bitmapPixmap;
-    QGraphicsPixmapItem bitmapItem;
+    PixelLayerItem bitmapItem;
     QImage segmentationImage;
     QPixmap segmentationPixmap;
-    QGraphicsPixmapItem segmentationItem;
+    PixelLayerItem segmentationItem;
     QImage segmentationBackup;
     QImage paletteImage;
     QPixmap palettePixmap;
@@ -534,6 +543,8 @@ private:
     // Images of the run written, and images that failed, for the summary.
     int batchConvertedCount = 0;
     int batchFailedCount = 0;
+    QString batchOutcome;
+    QStringList batchFailures;
     // The user cancelled while the run was active; the run ends at the next step.
     bool batchCancelRequested = false;
     // runNextBatchImage is on the stack; a nested call asks it for one more step.

@@ -162,11 +162,12 @@ void MainModel::startBatchProcessing()
             existing << output.fileName();
         else
             ++toProcess;
-        appendBatchLog(QLatin1Char('\n') + tr("Bitmap Filename:") + QStringLiteral(" '") + source.fileName() +
-                       QStringLiteral("'\n") + tr("Bitmap Directory:") + QStringLiteral(" '") +
-                       QDir::toNativeSeparators(source.absolutePath()) + QStringLiteral("'\n") +
-                       tr("Vector Filename:") + QStringLiteral(" '") + output.fileName() + QStringLiteral("'\n") +
-                       tr("Would Overwrite:") + QLatin1Char(' ') + (exists ? tr("true") : tr("false")));
+        const QString entry = exists ? tr("Bitmap Filename: '%1'\nBitmap Directory: '%2'\nVector Filename: '%3'\n"
+                                          "Would Overwrite: true")
+                                     : tr("Bitmap Filename: '%1'\nBitmap Directory: '%2'\nVector Filename: '%3'\n"
+                                          "Would Overwrite: false");
+        appendBatchLog(QLatin1Char('\n')
+                       + entry.arg(source.fileName(), QDir::toNativeSeparators(source.absolutePath()), output.fileName()));
     }
 
     if (!existing.isEmpty()) {
@@ -198,6 +199,7 @@ void MainModel::startBatchProcessing()
     batchCancelRequested = false;
     batchConvertedCount = 0;
     batchFailedCount = 0;
+    batchFailures.clear();
     returnPage = Page::BatchSettings;
     targetPage = Page::BatchSummary;
     emit taskProgressNotification(0);
@@ -277,13 +279,15 @@ void MainModel::finishBatchProcessing()
     // The outcome first, so that a run where every image failed never reads like one
     // where all went well.
     const int skipped = batchModel_->recordCount() - batchConvertedCount - batchFailedCount;
-    QString outcome = tr("%1 converted, %2 failed").arg(batchConvertedCount).arg(batchFailedCount);
     if (skipped > 0)
-        outcome += QStringLiteral(", ") + tr("%1 skipped").arg(skipped);
-    setBatchLog(outcome + QLatin1Char('.') + QLatin1Char('\n') + batchLog);
+        batchOutcome = tr("%1 converted, %2 failed, %3 skipped.").arg(batchConvertedCount).arg(batchFailedCount).arg(skipped);
+    else
+        batchOutcome = tr("%1 converted, %2 failed.").arg(batchConvertedCount).arg(batchFailedCount);
+    setBatchLog(batchOutcome + QLatin1Char('\n') + batchLog);
     // The run may end on a failure, which reports no end of progress of its own.
     emit taskShowProgressNotification(0);
     emit taskProgressNotification(0);
+    emit batchSummaryChanged();
     emit batchLogChanged(batchLog);
     setWizardPage(Page::BatchSummary);
 }
@@ -307,10 +311,20 @@ void MainModel::logBatchFailure(ThreadTaskType task, const QString& reason)
         line += QLatin1Char(' ') + tr("Reason: %1").arg(loadFailureReasonText(reason));
     else if (!reason.isEmpty() && task == ThreadTaskType::SaveVectorFile)
         line += QLatin1Char(' ') + tr("Reason: %1").arg(saveFailureReasonText(reason));
-    appendBatchLog(line);
     if (batchRunActive)
-        ++batchFailedCount;
+        countBatchFailure(line);
+    else
+        appendBatchLog(line);
     runNextBatchImage();
+}
+
+void MainModel::countBatchFailure(const QString& what)
+{
+    appendBatchLog(what);
+    ++batchFailedCount;
+    const BatchImageRecord* record = batchModel_->record(batchModel_->processingIndex());
+    const QString name = record ? QFileInfo(record->fileName()).fileName() : QString();
+    batchFailures << tr("%1: %2", "an image's file name: what failed").arg(name, what);
 }
 
 // The user cancelled: the run ends where it started, and the log is not shown.

@@ -314,10 +314,8 @@ void MainModel::completedTask(ThreadTaskType task, LuResultCode result, bool not
     // In a batch run every stage up to the save is chained; a chain that ends before
     // its save was stopped by a cancel the stage finished before seeing.
     if (batchRunActive && !is_chaining && task != ThreadTaskType::SaveVectorFile) {
-        if (!batchCancelRequested) {
-            appendBatchLog(tr("Unspecified error."));
-            ++batchFailedCount;
-        }
+        if (!batchCancelRequested)
+            countBatchFailure(tr("Unspecified error."));
         runNextBatchImage();
     }
 

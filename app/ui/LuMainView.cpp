@@ -143,11 +143,14 @@ void LuMainView::setScaleToOne()
 
 void LuMainView::setScaleToFitAndRecenter()
 {
-    const QSizeF view = viewportSize();
+    // The picture fits between the panels' strips and is centred there.
+    const QMargins strips = mode_ == InputModeType::NoImage ? QMargins() : panelStrips();
+    const QSizeF view = viewportSize() - QSizeF(strips.left() + strips.right(), 0);
     const QSizeF content = contentSize();
-    if (content.width() > 0 && content.height() > 0)
+    if (content.width() > 0 && content.height() > 0 && view.width() > 0)
         setScale(std::min(view.width() / content.width(), view.height() / content.height()), true);
-    recenter();
+    const double s = transform().m11();
+    setCenter(QPointF(content.width() / 2 - (strips.left() - strips.right()) / (2 * s), content.height() / 2));
 }
 
 void LuMainView::setZoomSlider(int position)
@@ -188,8 +191,12 @@ void LuMainView::resizeSceneRect(QSizeF size)
 {
     const double s = transform().m11();
     const QSizeF half = viewportSize() / 2 / s;
-    setSceneRect(-half.width(), -half.height(), size.width() + 2 * half.width(),
-                 size.height() + 2 * half.height());
+    // Each end of the picture can be scrolled to the middle of the view, and out from
+    // under the panels beside it.
+    const QMargins strips = panelStrips();
+    const double left = half.width() + strips.left() / s;
+    const double right = half.width() + strips.right() / s;
+    setSceneRect(-left, -half.height(), size.width() + left + right, size.height() + 2 * half.height());
 }
 
 void LuMainView::resizeSceneRect()
@@ -257,6 +264,8 @@ void LuMainView::updateLayerView()
     segmentsButton_->setEnabled(model_->haveSegmentation());
     vectorButton_->setEnabled(model_->haveVectorResult());
     pathsBox_->setEnabled(model_->haveVectorResult());
+    // The segments button may widen the layer panel.
+    updateMinimumWidth();
     repaintNow();
     if (showsVectorPreview())
         issueRenderJob();

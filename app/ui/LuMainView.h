@@ -22,6 +22,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QCursor>
+#include <QMargins>
 #include <QGraphicsView>
 #include <QPointF>
 
@@ -33,6 +34,7 @@ class QCheckBox;
 class QFrame;
 class QGraphicsItemGroup;
 class QGraphicsTextItem;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -47,6 +49,8 @@ public:
     static constexpr int kSliderMaximum = 300;
     static constexpr int kBatchCellWidth = 120;
     static constexpr int kBatchCellHeight = 160;
+    // The view is never narrower or lower than this, nor narrower than its panels need.
+    static constexpr int kMinimumSide = 150;
 
     LuMainView(QWidget* parent, MainModel* model);
 
@@ -57,6 +61,10 @@ public:
     double currentScale() const;
     QSizeF viewportSize() const;
     QSizeF contentSize() const;
+    // The strips along the viewport's left and right edges that the floating panels
+    // cover (the right one while the editing tool bar shows), with a gap beside them.
+    // Fit keeps the picture between them, and the picture can be scrolled out from under them.
+    QMargins panelStrips() const;
     QPointF rememberedCenter() const { return center_; }
     InputModeType inputMode() const { return mode_; }
     bool isBatchMode() const { return batchMode_; }
@@ -83,6 +91,8 @@ public:
 
 signals:
     void zoomChanged(qreal scale);
+    // The view's minimum width changed: the panels came or went, or their texts widened.
+    void minimumWidthChanged();
     // The eye-droppers: the colour under the mouse (with the pixel's alpha for the
     // palette, opaque for the flatten colour), and whether Ctrl was held.
     void palEyeDropperHover(QColor color, bool ctrlPressed);
@@ -161,6 +171,11 @@ private:
     void buildFloatingWidgets();
     void buildEditToolbar();
     void showFloatingPanels(bool show);
+    // The view's minimum width: while the panels show, both columns side by side and a
+    // strip of picture between them.
+    void updateMinimumWidth();
+    // The width of the left column of panels.
+    int leftColumnWidth() const;
     // The vector preview is on screen: the fills layer or the paths overlay.
     bool showsVectorPreview() const;
     // The loaded image's size, whatever the mode.
@@ -200,6 +215,7 @@ private:
     QFrame* zoomPanel_ = nullptr;
     SliderWithKeyCapture* zoomSlider_ = nullptr;
     QFrame* layerToolbar_ = nullptr;
+    QGridLayout* panelGrid_ = nullptr;
     QButtonGroup* layerGroup_ = nullptr;
     QPushButton* bitmapButton_ = nullptr;
     QPushButton* segmentsButton_ = nullptr;

@@ -11,8 +11,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,11 @@ QFrame* floatingFrame(QWidget* parent, const QString& name)
     frame->setCursor(Qt::ArrowCursor);
     return frame;
 }
+
+// The space kept between a panel and the picture beside it.
+constexpr int kPanelGap = 5;
+// The width of picture the view shows at least between its two columns of panels.
+constexpr int kMinimumPictureStrip = 100;
 
 } // namespace
 
@@ -140,9 +148,9 @@ void LuMainView::buildFloatingWidgets()
     resize->addWidget(largeButton_);
     resizeFrame_->hide();
 
-    auto* grid = new QGridLayout(viewport());
-    grid->setSpacing(0);
-    grid->setContentsMargins(5, 5, 5 + scrollBarExtent_, 5 + scrollBarExtent_);
+    panelGrid_ = new QGridLayout(viewport());
+    panelGrid_->setSpacing(0);
+    panelGrid_->setContentsMargins(5, 5, 5 + scrollBarExtent_, 5 + scrollBarExtent_);
     auto* leftColumn = new QVBoxLayout;
     leftColumn->setSpacing(10);
     leftColumn->addWidget(navigationPanel_, 0, Qt::AlignLeft);
@@ -151,11 +159,43 @@ void LuMainView::buildFloatingWidgets()
     auto* rightColumn = new QVBoxLayout;
     rightColumn->setSpacing(15);
     rightColumn->addWidget(editToolbar_);
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 0);
-    grid->addLayout(leftColumn, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
-    grid->addLayout(rightColumn, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(resizeFrame_, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
-    grid->setRowStretch(0, 1);
-    grid->setRowStretch(2, 1);
+    panelGrid_->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 0);
+    panelGrid_->addLayout(leftColumn, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    panelGrid_->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
+    panelGrid_->addLayout(rightColumn, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+    panelGrid_->addWidget(resizeFrame_, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    panelGrid_->setRowStretch(0, 1);
+    panelGrid_->setRowStretch(2, 1);
+    updateMinimumWidth();
+}
+
+QMargins LuMainView::panelStrips() const
+{
+    const QMargins margins = panelGrid_->contentsMargins();
+    const int left = navigationPanel_->isHidden() ? 0 : margins.left() + leftColumnWidth() + kPanelGap;
+    const int right = editToolbar_->isHidden() ? 0 : margins.right() + editToolbar_->sizeHint().width() + kPanelGap;
+    return QMargins(left, 0, right, 0);
+}
+
+int LuMainView::leftColumnWidth() const
+{
+    return std::max({navigationPanel_->sizeHint().width(), zoomPanel_->sizeHint().width(),
+                     layerToolbar_->sizeHint().width()});
+}
+
+void LuMainView::updateMinimumWidth()
+{
+    // While the panels show, room for the editing tool bar too (it comes and goes with
+    // the page), whatever the texts' lengths in the language chosen.
+    int wanted = kMinimumSide;
+    if (!navigationPanel_->isHidden()) {
+        const QMargins margins = panelGrid_->contentsMargins();
+        const int panels = margins.left() + leftColumnWidth() + margins.right() + editToolbar_->sizeHint().width()
+                           + 2 * kPanelGap + kMinimumPictureStrip;
+        wanted = std::max(wanted, panels + verticalScrollBar()->sizeHint().width());
+    }
+    if (wanted != minimumWidth()) {
+        setMinimumWidth(wanted);
+        emit minimumWidthChanged();
+    }
 }

@@ -191,6 +191,7 @@ void LuMainView::showFloatingPanels(bool show)
     navigationPanel_->setVisible(show);
     zoomPanel_->setVisible(show);
     layerToolbar_->setVisible(show);
+    updateMinimumWidth();
 }
 
 void LuMainView::setPanMode(bool)
@@ -236,6 +237,14 @@ void LuMainView::leavePalEyeDropperMode()
 void LuMainView::setSegEditMode(bool inSegmentationMode)
 {
     editToolbar_->setVisible(inSegmentationMode);
+    updateMinimumWidth();
+    // The picture's right end can be scrolled out from under the tool bar, or no longer needs to.
+    if (!batchMode_ && mode_ != InputModeType::NoImage) {
+        ++zoomingDepth_;
+        resizeSceneRect();
+        setCenter(center_);
+        --zoomingDepth_;
+    }
     if (!inSegmentationMode)
         setInputMode(InputModeType::Pan);
 }

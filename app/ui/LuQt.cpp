@@ -72,8 +72,10 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     connect(model_, &MainModel::updateWindowTitle, this, qOverload<QString>(&LuQt::updateWindowTitle));
 
     view_ = new LuMainView(centralWidget_, model_);
-    view_->setMinimumSize(150, 150);
+    // The view keeps its own minimum width, which its floating panels decide.
+    view_->setMinimumHeight(LuMainView::kMinimumSide);
     connect(view_, &LuMainView::zoomChanged, this, &LuQt::updateZoomMessage);
+    connect(view_, &LuMainView::minimumWidthChanged, this, &LuQt::updateCentralMinimumWidth);
     BatchModel* batch = model_->batchModel();
     connect(batch, &BatchModel::batchImageAdded, view_, &LuMainView::reLayoutBatchImages);
     connect(batch, &BatchModel::batchImageAdded, view_, &LuMainView::setIsAcceptingBatchFileListEdits);
@@ -328,6 +330,8 @@ void LuQt::connectModel()
     connect(current, &VectorizationSettings::basicSettingsChanged, this, &LuQt::updateWizardView);
     connect(current, &VectorizationSettings::advancedSettingsChanged, this, &LuQt::updateWizardView);
     connect(current, &VectorizationSettings::paletteSetFromList, this, &LuQt::updateWizardView);
+    // Adding or deleting a colour changes the count the summary shows.
+    connect(current, &VectorizationSettings::paletteChanged, this, &LuQt::updateStatusMessage);
 
     // The Working page's progress display.
     connect(model_, &MainModel::taskProgressNotification, taskProgressBar_, &QProgressBar::setValue);

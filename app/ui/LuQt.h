@@ -59,6 +59,7 @@ class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QMessageBox;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -215,11 +216,12 @@ public:
 
 public slots:
     void updateWizardView();
-    // The status bar's image size and settings, as the model has them now.
+    // The status bar's image size and settings summary (with the palette's colour count).
     void updateStatusMessage();
     void qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next);
     void qtWizardPageChanged();
     void updateBatchSettingsPage();
+    void updateBatchSummary();
     void updateClipboardPixmap();
     void updateZoomMessage(qreal scale);
     void updateWindowTitle(int percent);
@@ -227,6 +229,8 @@ public slots:
     void updateBatchProgress(int current, int count);
     void setIsBatchMode(bool on);
     void setHelpVisible(bool visible);
+    // The central widget is as wide as the view's minimum and the panels beside it need.
+    void updateCentralMinimumWidth();
     void resizeSideBar();
     void enterPressed();
     void loadImage(QString& fileName);
@@ -400,6 +404,8 @@ private:
     MostRecentDirectoriesWidget* batchRecentDirectoriesWidget_ = nullptr;
     ToggleGroupBox* batchLogBox_ = nullptr;
     QTextEdit* batchLog_ = nullptr;
+    QLabel* batchOutcomeLabel_ = nullptr;
+    QPlainTextEdit* batchFailuresView_ = nullptr;
     CustomMenuButton* batchCategoryMenu_ = nullptr;
     CustomMenuButton* batchQualityMenu_ = nullptr;
     CustomMenuButton* batchColorModeMenu_ = nullptr;

@@ -22,6 +22,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -183,10 +184,31 @@ void LuQt::buildBatchSettingsPage()
     std::tie(batchSavedSettingsBox_, batchSavedSettingsList_) = addSavedSettingsBox(WizardPageIdType::BatchSettings, 2);
 }
 
-// The batch log of the last run, filled when the run ends.
+// The outcome of the last run and the images that failed, with their reasons, shown
+// on the page itself; below them the whole batch log, filled when the run ends.
 void LuQt::buildBatchSummaryPage()
 {
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::BatchSummary);
+    area->addSpacing(6);
+    batchOutcomeLabel_ = new QLabel(page(WizardPageIdType::BatchSummary));
+    batchOutcomeLabel_->setObjectName(QStringLiteral("batch_outcome_label"));
+    batchOutcomeLabel_->setTextFormat(Qt::PlainText);
+    batchOutcomeLabel_->setWordWrap(true);
+    batchOutcomeLabel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QFont bold = batchOutcomeLabel_->font();
+    bold.setBold(true);
+    batchOutcomeLabel_->setFont(bold);
+    area->addWidget(batchOutcomeLabel_);
+    // Plain text, wrapped: file names are never read as markup, and long reasons read in full.
+    batchFailuresView_ = new QPlainTextEdit(page(WizardPageIdType::BatchSummary));
+    batchFailuresView_->setObjectName(QStringLiteral("batch_failures_view"));
+    batchFailuresView_->setReadOnly(true);
+    batchFailuresView_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tall enough for a few failures; more scroll, and the log box stays in sight below.
+    batchFailuresView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    batchFailuresView_->setFixedHeight(120);
+    batchFailuresView_->hide();
+    area->addWidget(batchFailuresView_);
     area->addSpacing(6);
     batchLogBox_ = new ToggleGroupBox(tr("Batch Processing Log"), page(WizardPageIdType::BatchSummary));
     batchLogBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
@@ -204,6 +226,15 @@ void LuQt::buildBatchSummaryPage()
 
     // Plain text: the log holds file names, which must never be read as markup.
     connect(model_, &MainModel::batchLogChanged, batchLog_, &QTextEdit::setPlainText);
+    connect(model_, &MainModel::batchSummaryChanged, this, &LuQt::updateBatchSummary);
+}
+
+void LuQt::updateBatchSummary()
+{
+    batchOutcomeLabel_->setText(model_->batchOutcomeText());
+    const QStringList& failures = model_->batchFailureTexts();
+    batchFailuresView_->setPlainText(failures.join(QLatin1Char('\n')));
+    batchFailuresView_->setVisible(!failures.isEmpty());
 }
 
 void LuQt::updateBatchSettingsPage()

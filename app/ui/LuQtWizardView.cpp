@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 void LuQt::buildWorkingPage()
@@ -213,6 +214,17 @@ void LuQt::setHelpVisible(bool visible)
         page(model_->wizardPage())->seekHelp();
     }
     helpPanel_->setVisible(visible);
+    updateCentralMinimumWidth();
+}
+
+void LuQt::updateCentralMinimumWidth()
+{
+    // The help panel takes its width from the view, which keeps room for its floating
+    // panels: the window grows instead of letting them overlap.
+    if (!helpPanel_)
+        return;
+    const int columns = view_->minimumWidth() + kSideBarWidth + (helpPanel_->isHidden() ? 0 : kSideBarWidth);
+    centralWidget_->setMinimumWidth(std::max(int(kMinimumWidth), columns));
 }
 
 void LuQt::resizeSideBar()

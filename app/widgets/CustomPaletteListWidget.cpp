@@ -3,6 +3,7 @@
 #include "CustomPaletteListView.h"
 #include "CustomToolButton.h"
 #include "MainModel.h"
+#include "SwatchEdge.h"
 #include "VectorizationSettings.h"
 
 #include <QGraphicsPixmapItem>
@@ -20,10 +21,14 @@ namespace {
 
 // The scene height below the first shown row that a list of twelve rows needs.
 constexpr int kMinimumSceneHeight = 308;
-// Swatches: 18 x 18, 20 apart, twelve to a line.
+// Swatches: 18 x 18, 20 apart, up to twelve on a row's line. A longer palette keeps
+// to the one line, its swatches narrower and as tall as its taller row, so that no
+// colour lands under the row's own first colours.
 constexpr int kSwatchSize = 18;
 constexpr int kSwatchPitch = 20;
+constexpr int kSwatchGap = 2;
 constexpr int kLineWidth = 240;
+constexpr int kSwatchesPerLine = kLineWidth / kSwatchPitch;
 
 QPen outlinePen(const QColor& color)
 {
@@ -126,12 +131,13 @@ void CustomPaletteListWidget::buildRow(int row)
     r.hover = scene_->addRect(outline, outlinePen(QColor(150, 150, 225)), Qt::NoBrush);
     r.hover->setZValue(1);
     r.hover->hide();
-    const QPixmap checker =
-        QPixmap(QStringLiteral(":/Resources/checker.png")).scaled(kSwatchSize, kSwatchSize);
+    const int colors = row + 1;
+    const int pitch = colors <= kSwatchesPerLine ? kSwatchPitch : kLineWidth / colors;
+    const QSize size(pitch - kSwatchGap, colors <= kSwatchesPerLine ? kSwatchSize : rowHeight(row) - 6);
+    const QPixmap checker = QPixmap(QStringLiteral(":/Resources/checker.png")).scaled(size);
     for (int j = 0; j <= row; ++j) {
-        const int p = kSwatchPitch * j;
-        const QPointF at(p % kLineWidth + 1, top + (p / kLineWidth) * kSwatchPitch + 5);
-        QGraphicsRectItem* swatch = scene_->addRect(QRectF(at, QSizeF(kSwatchSize, kSwatchSize)), Qt::NoPen);
+        const QPointF at(pitch * j + 1, top + 5);
+        QGraphicsRectItem* swatch = scene_->addRect(QRectF(at, QSizeF(size)), swatchEdgePen());
         swatch->setZValue(2);
         swatch->hide();
         QGraphicsPixmapItem* under = scene_->addPixmap(checker);
@@ -165,6 +171,20 @@ void CustomPaletteListWidget::setMarker(int row, Marker kind)
     Row& r = rows_[size_t(row)];
     r.kind = kind;
     r.marker->setPixmap(kind == Marker::Best ? bestMarker_ : kind == Marker::Close ? closeMarker_ : noMarker_);
+}
+
+int CustomPaletteListWidget::rowOfCurrentPalette() const
+{
+    const VectorizationSettings* s = settings();
+    const int row = s->paletteSize() - 1;
+    if (s->paletteEdited() || !isChoosable(row))
+        return -1;
+    const VectorizationSettings::ColorList& entry = s->paletteList()[row];
+    for (int j = 0; j <= row; ++j) {
+        if (j >= entry.size() || entry[j].rgba() != s->paletteColor(j).rgba())
+            return -1;
+    }
+    return row;
 }
 
 void CustomPaletteListWidget::updateView()
@@ -202,15 +222,20 @@ void CustomPaletteListWidget::enableAddButton()
     addButton_->setEnabled(entryCount() < kRows && model_->isTaskIdle());
 }
 
-void CustomPaletteListWidget::setSelectedPalette(int row)
+void CustomPaletteListWidget::moveSelection(int row)
 {
     if (selected_ >= 0 && selected_ < kRows)
         rows_[size_t(selected_)].selection->hide();
     selected_ = row;
-    if (isChoosable(row)) {
+    if (isChoosable(row))
         rows_[size_t(row)].selection->show();
+}
+
+void CustomPaletteListWidget::setSelectedPalette(int row)
+{
+    moveSelection(row);
+    if (isChoosable(row))
         emit selectedSet(row);
-    }
 }
 
 void CustomPaletteListWidget::setSelectedPalette()
@@ -247,6 +272,11 @@ void CustomPaletteListWidget::updateButtonEnabled(int showProgressWidget)
 void CustomPaletteListWidget::addedEntryToPaletteList()
 {
     updateView();
+    // A search takes a palette from the list (the one asked for, or the best): the
+    // outline moves to that row. The palette is already taken, so nothing is emitted.
+    const int current = rowOfCurrentPalette();
+    if (current >= 0)
+        moveSelection(current);
     view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->maximum());
 }
 

@@ -80,6 +80,10 @@ private:
     void buildRow(int row);
     void showRow(int row, bool shown);
     void setMarker(int row, Marker kind);
+    // The row whose palette the current settings hold unedited, or -1.
+    int rowOfCurrentPalette() const;
+    // Moves the selection outline to a row (shown only on a choosable one).
+    void moveSelection(int row);
     void enableAddButton();
 
     MainModel* model_;

@@ -4,6 +4,7 @@
 #include "CustomPaletteView.h"
 #include "CustomToolButton.h"
 #include "MainModel.h"
+#include "SwatchEdge.h"
 #include "VectorizationSettings.h"
 
 #include <QGraphicsPixmapItem>
@@ -44,7 +45,7 @@ CustomPaletteWidget::CustomPaletteWidget(QWidget* parent, MainModel* model) : QF
     cell.selection->setZValue(0);
     cell.hover = scene_->addRect(x + 1, y + 1, 24, 24, outlinePen(QColor(150, 150, 225)), Qt::NoBrush);
     cell.hover->setZValue(1);
-    cell.swatch = scene_->addRect(x + 3, y + 3, 20, 20, Qt::NoPen, QBrush(Qt::white));
+    cell.swatch = scene_->addRect(x + 3, y + 3, 20, 20, swatchEdgePen(), QBrush(Qt::white));
     cell.swatch->setZValue(2);
     cell.checker = scene_->addPixmap(checker);
     cell.checker->setPos(x + 3, y + 3);

@@ -1465,30 +1465,6 @@ Overwrite it?</source>
         <translation>Exportordner:</translation>
     </message>
     <message>
-        <source>Bitmap Filename:</source>
-        <translation>Bitmap-Dateiname:</translation>
-    </message>
-    <message>
-        <source>Bitmap Directory:</source>
-        <translation>Bitmap-Ordner:</translation>
-    </message>
-    <message>
-        <source>Vector Filename:</source>
-        <translation>Vektor-Dateiname:</translation>
-    </message>
-    <message>
-        <source>Would Overwrite:</source>
-        <translation>Würde überschreiben:</translation>
-    </message>
-    <message>
-        <source>true</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>false</source>
-        <translation>nein</translation>
-    </message>
-    <message>
         <source>Some files would be overwritten.</source>
         <translation>Einige Dateien würden überschrieben.</translation>
     </message>
@@ -1837,14 +1813,6 @@ Wenn Sie ein Ergebnis speichern möchten, führen Sie bitte zuerst mit dem Assis
         <translation>Aufgabe fehlgeschlagen</translation>
     </message>
     <message>
-        <source>%1 converted, %2 failed</source>
-        <translation>%1 umgewandelt, %2 fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>%1 übersprungen</translation>
-    </message>
-    <message>
         <source>Reason: %1</source>
         <translation>Grund: %1</translation>
     </message>
@@ -1879,6 +1847,39 @@ Please choose a smaller export size.</source>
         <translation>Die Bitmap hätte %1x%2 Pixel, mehr als der verfügbare Arbeitsspeicher zulässt.
 
 Bitte wählen Sie eine kleinere Exportgröße.</translation>
+    </message>
+    <message>
+        <source>Bitmap Filename: &apos;%1&apos;
+Bitmap Directory: &apos;%2&apos;
+Vector Filename: &apos;%3&apos;
+Would Overwrite: true</source>
+        <translation>Bitmap-Dateiname: &apos;%1&apos;
+Bitmap-Ordner: &apos;%2&apos;
+Vektor-Dateiname: &apos;%3&apos;
+Würde überschreiben: ja</translation>
+    </message>
+    <message>
+        <source>Bitmap Filename: &apos;%1&apos;
+Bitmap Directory: &apos;%2&apos;
+Vector Filename: &apos;%3&apos;
+Would Overwrite: false</source>
+        <translation>Bitmap-Dateiname: &apos;%1&apos;
+Bitmap-Ordner: &apos;%2&apos;
+Vektor-Dateiname: &apos;%3&apos;
+Würde überschreiben: nein</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed, %3 skipped.</source>
+        <translation>%1 umgewandelt, %2 fehlgeschlagen, %3 übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed.</source>
+        <translation>%1 umgewandelt, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an image&apos;s file name: what failed</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

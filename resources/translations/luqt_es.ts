@@ -1465,30 +1465,6 @@ Overwrite it?</source>
         <translation>Carpeta de exportación:</translation>
     </message>
     <message>
-        <source>Bitmap Filename:</source>
-        <translation>Archivo de mapa de bits:</translation>
-    </message>
-    <message>
-        <source>Bitmap Directory:</source>
-        <translation>Carpeta del mapa de bits:</translation>
-    </message>
-    <message>
-        <source>Vector Filename:</source>
-        <translation>Archivo vectorial:</translation>
-    </message>
-    <message>
-        <source>Would Overwrite:</source>
-        <translation>Se sobrescribiría:</translation>
-    </message>
-    <message>
-        <source>true</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <source>false</source>
-        <translation>no</translation>
-    </message>
-    <message>
         <source>Some files would be overwritten.</source>
         <translation>Se sobrescribirían algunos archivos.</translation>
     </message>
@@ -1837,14 +1813,6 @@ Si quiere guardar un resultado, complete una vectorización siguiendo el asisten
         <translation>Error en la tarea</translation>
     </message>
     <message>
-        <source>%1 converted, %2 failed</source>
-        <translation>%1 convertidas, %2 con errores</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>%1 omitidas</translation>
-    </message>
-    <message>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
@@ -1879,6 +1847,39 @@ Please choose a smaller export size.</source>
         <translation>El mapa de bits mediría %1x%2 píxeles, más de lo que permite la memoria disponible.
 
 Elija un tamaño de exportación más pequeño.</translation>
+    </message>
+    <message>
+        <source>Bitmap Filename: &apos;%1&apos;
+Bitmap Directory: &apos;%2&apos;
+Vector Filename: &apos;%3&apos;
+Would Overwrite: true</source>
+        <translation>Archivo de mapa de bits: &apos;%1&apos;
+Carpeta del mapa de bits: &apos;%2&apos;
+Archivo vectorial: &apos;%3&apos;
+Se sobrescribiría: sí</translation>
+    </message>
+    <message>
+        <source>Bitmap Filename: &apos;%1&apos;
+Bitmap Directory: &apos;%2&apos;
+Vector Filename: &apos;%3&apos;
+Would Overwrite: false</source>
+        <translation>Archivo de mapa de bits: &apos;%1&apos;
+Carpeta del mapa de bits: &apos;%2&apos;
+Archivo vectorial: &apos;%3&apos;
+Se sobrescribiría: no</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed, %3 skipped.</source>
+        <translation>%1 convertidas, %2 con errores, %3 omitidas.</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed.</source>
+        <translation>%1 convertidas, %2 con errores.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an image&apos;s file name: what failed</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

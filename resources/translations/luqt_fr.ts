@@ -1465,30 +1465,6 @@ L&apos;écraser&#xa0;?</translation>
         <translation>Dossier d&apos;exportation&#xa0;:</translation>
     </message>
     <message>
-        <source>Bitmap Filename:</source>
-        <translation>Fichier image&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Bitmap Directory:</source>
-        <translation>Dossier de l&apos;image&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Vector Filename:</source>
-        <translation>Fichier vectoriel&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Would Overwrite:</source>
-        <translation>Écraserait un fichier existant&#xa0;:</translation>
-    </message>
-    <message>
-        <source>true</source>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <source>false</source>
-        <translation>non</translation>
-    </message>
-    <message>
         <source>Some files would be overwritten.</source>
         <translation>Certains fichiers seraient écrasés.</translation>
     </message>
@@ -1837,14 +1813,6 @@ Pour enregistrer un résultat, effectuez d&apos;abord une vectorisation en suiva
         <translation>Échec de la tâche</translation>
     </message>
     <message>
-        <source>%1 converted, %2 failed</source>
-        <translation>Converties&#xa0;: %1, en échec&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>sautées&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Reason: %1</source>
         <translation>Raison&#xa0;: %1</translation>
     </message>
@@ -1879,6 +1847,39 @@ Please choose a smaller export size.</source>
         <translation>L&apos;image matricielle ferait %1x%2 pixels, plus que ne le permet la mémoire disponible.
 
 Choisissez une taille d&apos;exportation plus petite.</translation>
+    </message>
+    <message>
+        <source>Bitmap Filename: &apos;%1&apos;
+Bitmap Directory: &apos;%2&apos;
+Vector Filename: &apos;%3&apos;
+Would Overwrite: true</source>
+        <translation>Fichier image&#xa0;: &apos;%1&apos;
+Dossier de l&apos;image&#xa0;: &apos;%2&apos;
+Fichier vectoriel&#xa0;: &apos;%3&apos;
+Écraserait un fichier existant&#xa0;: oui</translation>
+    </message>
+    <message>
+        <source>Bitmap Filename: &apos;%1&apos;
+Bitmap Directory: &apos;%2&apos;
+Vector Filename: &apos;%3&apos;
+Would Overwrite: false</source>
+        <translation>Fichier image&#xa0;: &apos;%1&apos;
+Dossier de l&apos;image&#xa0;: &apos;%2&apos;
+Fichier vectoriel&#xa0;: &apos;%3&apos;
+Écraserait un fichier existant&#xa0;: non</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed, %3 skipped.</source>
+        <translation>Converties&#xa0;: %1, en échec&#xa0;: %2, sautées&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed.</source>
+        <translation>Converties&#xa0;: %1, en échec&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an image&apos;s file name: what failed</comment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -1465,30 +1465,6 @@ Sovrascriverlo?</translation>
         <translation>Cartella di esportazione:</translation>
     </message>
     <message>
-        <source>Bitmap Filename:</source>
-        <translation>Nome file bitmap:</translation>
-    </message>
-    <message>
-        <source>Bitmap Directory:</source>
-        <translation>Cartella bitmap:</translation>
-    </message>
-    <message>
-        <source>Vector Filename:</source>
-        <translation>Nome file vettoriale:</translation>
-    </message>
-    <message>
-        <source>Would Overwrite:</source>
-        <translation>Sovrascriverebbe:</translation>
-    </message>
-    <message>
-        <source>true</source>
-        <translation>sì</translation>
-    </message>
-    <message>
-        <source>false</source>
-        <translation>no</translation>
-    </message>
-    <message>
         <source>Some files would be overwritten.</source>
         <translation>Alcuni file verrebbero sovrascritti.</translation>
     </message>
@@ -1837,14 +1813,6 @@ Per salvare un risultato, completate una vettorizzazione seguendo la procedura g
         <translation>Operazione non riuscita</translation>
     </message>
     <message>
-        <source>%1 converted, %2 failed</source>
-        <translation>Convertite: %1, non riuscite: %2</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>saltate: %1</translation>
-    </message>
-    <message>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
@@ -1879,6 +1847,39 @@ Please choose a smaller export size.</source>
         <translation>La bitmap misurerebbe %1x%2 pixel, più di quanto consenta la memoria disponibile.
 
 Scegliete una dimensione di esportazione più piccola.</translation>
+    </message>
+    <message>
+        <source>Bitmap Filename: &apos;%1&apos;
+Bitmap Directory: &apos;%2&apos;
+Vector Filename: &apos;%3&apos;
+Would Overwrite: true</source>
+        <translation>Nome file bitmap: &apos;%1&apos;
+Cartella bitmap: &apos;%2&apos;
+Nome file vettoriale: &apos;%3&apos;
+Sovrascriverebbe: sì</translation>
+    </message>
+    <message>
+        <source>Bitmap Filename: &apos;%1&apos;
+Bitmap Directory: &apos;%2&apos;
+Vector Filename: &apos;%3&apos;
+Would Overwrite: false</source>
+        <translation>Nome file bitmap: &apos;%1&apos;
+Cartella bitmap: &apos;%2&apos;
+Nome file vettoriale: &apos;%3&apos;
+Sovrascriverebbe: no</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed, %3 skipped.</source>
+        <translation>Convertite: %1, non riuscite: %2, saltate: %3.</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed.</source>
+        <translation>Convertite: %1, non riuscite: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an image&apos;s file name: what failed</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 namespace {
@@ -52,6 +53,28 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// A translator that words the batch log's per-image entries and outcome its own way,
+// the values in another order.
+class RewordingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "MainModel") != 0)
+            return QString();
+        const QString text = QString::fromUtf8(source);
+        if (text.startsWith(QLatin1String("Bitmap Filename: '%1'")) && text.endsWith(QLatin1String("Overwrite: true")))
+            return QStringLiteral("[%3 <- %1 in %2, replaces]");
+        if (text.startsWith(QLatin1String("Bitmap Filename: '%1'")) && text.endsWith(QLatin1String("Overwrite: false")))
+            return QStringLiteral("[%3 <- %1 in %2, new]");
+        if (text == QLatin1String("%1 converted, %2 failed, %3 skipped."))
+            return QStringLiteral("skipped %3, failed %2, converted %1");
+        return QString();
+    }
+};
 
 // The root element's name of an XML file, empty when the file does not parse.
 QString xmlRootName(const QString& path)
@@ -261,6 +284,25 @@ private slots:
         QCOMPARE(readAll(exported("two.ai")), QByteArray("kept"));
     }
 
+    // A translator gets each image's entry, and the outcome, as whole messages: it may
+    // reorder the values and word the answer as its language needs.
+    void logEntriesAreWholeMessagesForTranslators()
+    {
+        RewordingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        prepareBatch({"one.png", "dir/two.jpg"});
+        QVERIFY(writeFile(exported("two.ai"), "kept"));
+        window.overwriteAnswers = {1};
+        model->processNextPress();
+        QCoreApplication::removeTranslator(&translator);
+
+        const QString log = model->batchLogText();
+        const QString folder = QDir::toNativeSeparators(sources->path());
+        QVERIFY2(log.contains("\n\n[one.ai <- one.png in " + folder + ", new]\n"), qPrintable(log));
+        QVERIFY2(log.contains("\n\n[two.ai <- two.jpg in " + folder + "/dir, replaces]\n"), qPrintable(log));
+        QCOMPARE(log.section(QLatin1Char('\n'), 0, 0), QStringLiteral("skipped 1, failed 1, converted 0"));
+    }
+
     void theSettingsLinesFollowTheBatchSettings_data()
     {
         QTest::addColumn<bool>("advanced");
@@ -428,6 +470,11 @@ private slots:
                  qPrintable(log));
         // The first line tells a run with failures from one where all went well.
         QCOMPARE(log.section(QLatin1Char('\n'), 0, 0), QStringLiteral("2 converted, 1 failed, 1 skipped."));
+        // The summary: the same outcome, and the failed image named with its reason.
+        QCOMPARE(model->batchOutcomeText(), QStringLiteral("2 converted, 1 failed, 1 skipped."));
+        QCOMPARE(model->batchFailureTexts().size(), 1);
+        QVERIFY2(model->batchFailureTexts().first().startsWith("broken.png: Failed To Open File. Reason: "),
+                 qPrintable(model->batchFailureTexts().first()));
         QVERIFY2(log.contains("\n\nConverting 'red.png' to 'red.svg'...\n"), qPrintable(log));
         QVERIFY2(log.contains("\n\nConverting 'blue.jpg' to 'blue.svg'...\n"), qPrintable(log));
         QVERIFY(!log.contains("Converting 'kept.png'"));

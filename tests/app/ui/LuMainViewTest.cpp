@@ -1,6 +1,6 @@
 // The image view: the logarithmic zoom and its limits, wheel zoom about the cursor with
-// touchpad deltas carried over, fit to view, the remembered centre, the batch grid and
-// the paths overlay kept off the batch pages.
+// touchpad deltas carried over, fit to the room beside the floating panels, the
+// remembered centre, the batch grid and the paths overlay kept off the batch pages.
 #include <QFrame>
 #include <QGraphicsItemGroup>
 #include <QGraphicsTextItem>
@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -92,13 +93,43 @@ private slots:
         QCOMPARE(LuMainView::sliderPositionForScale(1.0), int(std::trunc(300 * std::log(5.0) / std::log(120.0))));
     }
 
-    void fitToViewGivesTheSmallerRatio()
+    // Fit takes the smaller ratio of the room between the floating panels, and centres
+    // the picture there: no panel covers an end of it, a narrow picture included.
+    void fitKeepsThePictureBetweenThePanels_data()
     {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("wide") << QSize(1000, 500) << false;
+        QTest::newRow("wide, editing") << QSize(1000, 500) << true;
+        QTest::newRow("narrow, editing") << QSize(60, 1000) << true;
+        QTest::newRow("small") << QSize(50, 40) << false;
+    }
+
+    void fitKeepsThePictureBetweenThePanels()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(bool, editing);
         Fixture f(500, 500);
-        f.loadImage(1000, 500);
+        f.loadImage(picture.width(), picture.height());
+        f.view.setSegEditMode(editing);
+        QCoreApplication::processEvents();
         f.view.setScaleToFitAndRecenter();
-        QCOMPARE(f.view.transform().m11(), 0.5);
-        QCOMPARE(f.view.rememberedCenter(), QPointF(500, 250));
+        QCoreApplication::processEvents();
+
+        int left = 0;
+        for (QWidget* panel : {static_cast<QWidget*>(f.view.navigationPanel()), f.view.zoomSlider()->parentWidget(),
+                               static_cast<QWidget*>(f.view.layerToolbar())})
+            left = std::max(left, panel->geometry().right() + 1);
+        const int right = editing ? f.view.editToolbar()->geometry().left() : f.view.viewport()->width();
+        // The picture's left and right edges on screen.
+        const int from = f.view.mapFromScene(QPointF(0, 0)).x();
+        const int to = f.view.mapFromScene(QPointF(picture.width(), 0)).x();
+        QVERIFY2(from >= left && to <= right,
+                 qPrintable(QStringLiteral("%1..%2 between %3 and %4").arg(from).arg(to).arg(left).arg(right)));
+        QVERIFY(std::abs((from + to) / 2.0 - (left + right) / 2.0) <= 4);
+        // The smaller ratio: the picture fills the room's width or the view's height.
+        const double s = f.view.transform().m11();
+        QVERIFY(picture.width() * s >= right - left - 12 || std::abs(picture.height() * s - 500) < 1);
     }
 
     void wheelNotchMovesTenPositionsAndKeepsThePixelUnderTheCursor()
@@ -162,7 +193,7 @@ private slots:
         QTest::addColumn<int>("sceneHeight");
         QTest::newRow("500 wide, 9 images") << 500 << 300 << 9 << 4 << 480;
         QTest::newRow("taller viewport") << 500 << 700 << 9 << 4 << 700;
-        QTest::newRow("narrow") << 100 << 300 << 3 << 1 << 480;
+        QTest::newRow("narrow") << LuMainView::kMinimumSide << 300 << 3 << 1 << 480;
     }
 
     void batchGridLaysOutCellsRowByRow()

@@ -273,12 +273,16 @@ private slots:
         f.model.setWizardPage(WizardPageIdType::ImageType);
         const QSizeF shrunk = f.view.contentSize();
         QCOMPARE(shrunk, QSizeF(1200, 500));
-        const QSizeF viewport = f.view.viewportSize();
-        const double fit = std::min(viewport.width() / shrunk.width(), viewport.height() / shrunk.height());
+        // Fitted into the room beside the floating panels.
+        const QMargins strips = f.view.panelStrips();
+        const QSizeF room = f.view.viewportSize() - QSizeF(strips.left() + strips.right(), 0);
+        const double fit = std::min(room.width() / shrunk.width(), room.height() / shrunk.height());
         QCOMPARE(f.view.currentScale(), LuMainView::scaleForSliderPosition(LuMainView::sliderPositionForScale(fit)));
-        // Centred, up to the scroll bars' whole steps.
-        QVERIFY(std::abs(f.view.rememberedCenter().x() - 600) <= 2);
-        QVERIFY(std::abs(f.view.rememberedCenter().y() - 250) <= 2);
+        // Centred in that room, up to the scroll bars' whole steps (a view pixel).
+        const double pixel = 1 / f.view.transform().m11();
+        const double shift = (strips.left() - strips.right()) * pixel / 2;
+        QVERIFY(std::abs(f.view.rememberedCenter().x() - (600 - shift)) <= pixel);
+        QVERIFY(std::abs(f.view.rememberedCenter().y() - 250) <= pixel);
     }
 
     // A larger view shows more of the vector result: the preview is rendered anew.

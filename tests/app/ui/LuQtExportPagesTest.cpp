@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -518,6 +519,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(model.wizardPage(), WizardPageIdType::BatchSummary, 120000);
         QVERIFY(waitIdle(model));
         QCOMPARE(w.window.batchLogView()->toPlainText().section('\n', 0, 0), QString("8 converted, 2 failed."));
+        // The page itself shows the outcome and each failure with its reason, the log box closed.
+        QVERIFY(!w.window.batchLogBox()->isExpanded());
+        auto* outcome = w.window.findChild<QLabel*>("batch_outcome_label");
+        auto* failures = w.window.findChild<QPlainTextEdit*>("batch_failures_view");
+        QVERIFY(outcome && failures);
+        QVERIFY(outcome->isVisible() && failures->isVisible());
+        QCOMPARE(outcome->text(), QString("8 converted, 2 failed."));
+        const QStringList lines = failures->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(lines[i].startsWith(QStringLiteral("bad%1.png: Failed To Open File. Reason: ").arg(i)),
+                     qPrintable(lines[i]));
         QCOMPARE(QDir(folders->path("out")).entryList(QDir::Files).size(), 8);
         // No percentage of the run stays in the title.
         QCoreApplication::processEvents();

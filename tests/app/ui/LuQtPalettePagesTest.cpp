@@ -274,6 +274,27 @@ private slots:
         QVERIFY(w.model->wizardPage() != WizardPageIdType::PaletteSelection);
     }
 
+    // The status bar's colour count follows the palette editor's Add and Delete.
+    void statusBarCountsTheColoursOfAnEditedPalette()
+    {
+        Window w;
+        w.model->setImageFromClipboardImage(picture());
+        w.settings()->setImageCategory(LuImageCategoryLogoFlat);
+        w.settings()->setPaletteMode(LuPaletteModeFixed);
+        takePalette(w.settings(), 4);
+        w.model->setWizardPage(WizardPageIdType::PaletteSelection);
+        const auto status = [&w] { return w.window.statusMessageLabel()->text(); };
+        QVERIFY2(status().contains("4 colors"), qPrintable(status()));
+        auto* editor = w.find<CustomPaletteWidget>("fixed_palette_widget");
+        editor->addButton()->click();
+        QVERIFY2(status().contains("5 colors"), qPrintable(status()));
+        for (int n : {4, 3}) {
+            editor->setSelectedColor(0);
+            editor->deleteButton()->click();
+            QVERIFY2(status().contains(QStringLiteral("%1 colors").arg(n)), qPrintable(status()));
+        }
+    }
+
     // The palette search works on a reduced copy of a large image; the status bar still
     // names the image's own size.
     void statusBarNamesTheImageSizeAfterThePaletteSearch()

@@ -1,9 +1,10 @@
 // The palette list: clicks at the row boundaries choose the rows they fall in and take
 // their palettes, only palettes the search filled are drawn and can be chosen, a
 // shorter list leaves no old rows behind, ties with the best score share the best
-// marker, the scene grows past twelve rows, an edit after a choice is kept, and the
-// add button asks for one more colour, stays off while a task runs and for good at 24
-// entries.
+// marker, the scene grows past twelve rows, an edit after a choice is kept, the add
+// button asks for one more colour, stays off while a task runs and for good at 24
+// entries, and the new palette is outlined; long rows keep to one line, and a white
+// swatch shows its edge.
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include "ModelTestSupport.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,15 @@ int visibleOutlines(const CustomPaletteListWidget& list)
         if (auto* rect = dynamic_cast<QGraphicsRectItem*>(item); rect && rect->zValue() < 2 && rect->isVisible())
             ++count;
     return count;
+}
+
+// The row whose selection outline shows, or -1.
+int outlinedRow(const CustomPaletteListWidget& list)
+{
+    for (QGraphicsItem* item : list.view()->scene()->items())
+        if (auto* rect = dynamic_cast<QGraphicsRectItem*>(item); rect && rect->zValue() == 0 && rect->isVisible())
+            return CustomPaletteListView::rowAt(rect->rect().center().y());
+    return -1;
 }
 
 // A real click at scene height y (the view scrolled so that y shows).
@@ -237,6 +249,83 @@ private slots:
         QCOMPARE(settings()->paletteList().size(), 5);
         QVERIFY(settings()->paletteFilled()[4]);
         QCOMPARE(settings()->paletteSize(), 5);
+    }
+
+    // The search asked for takes its new palette: the outline leaves the row chosen
+    // before and goes to the new row, the only one outlined.
+    void theNewPaletteIsOutlinedAfterAdd()
+    {
+        model->setImageFromClipboardImage(twoColourPicture(60, 40));
+        storePalettes(settings(), 4);
+        CustomPaletteListWidget list(nullptr, model.get());
+        connect(settings(), &VectorizationSettings::paletteListChanged, &list,
+                &CustomPaletteListWidget::addedEntryToPaletteList);
+        list.setSelectedPalette(2);
+        list.addPalette();
+        QVERIFY(waitUntilIdle(*model));
+        QTRY_COMPARE(settings()->paletteList().size(), 5);
+        QCOMPARE(settings()->paletteSize(), 5);
+        QCOMPARE(list.selectedRow(), 4);
+        QCOMPARE(visibleOutlines(list), 1);
+        QCOMPARE(outlinedRow(list), 4);
+        // An edit of the new palette leaves the outline where it is.
+        settings()->setPaletteColor(0, QColor(1, 2, 3));
+        list.addedEntryToPaletteList();
+        QCOMPARE(outlinedRow(list), 4);
+    }
+
+    // A palette of more than twelve colours keeps to its row's one line, in order,
+    // rather than wrapping its last colours under its first ones.
+    void longRowsKeepToOneLine_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row : {11, 12, 17, 23})
+            QTest::addRow("%d colours", row + 1) << row;
+    }
+
+    void longRowsKeepToOneLine()
+    {
+        QFETCH(int, row);
+        storePalettes(settings(), 24);
+        CustomPaletteListWidget list(nullptr, model.get());
+        QList<QRectF> swatches;
+        const int top = CustomPaletteListWidget::rowTop(row);
+        for (QGraphicsItem* item : list.view()->scene()->items()) {
+            auto* rect = dynamic_cast<QGraphicsRectItem*>(item);
+            if (rect && rect->zValue() == 2 && rect->isVisible() && rect->rect().top() >= top
+                && rect->rect().bottom() <= top + CustomPaletteListWidget::rowHeight(row))
+                swatches << rect->rect();
+        }
+        QCOMPARE(swatches.size(), row + 1);
+        std::sort(swatches.begin(), swatches.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+        for (int j = 0; j < swatches.size(); ++j) {
+            QCOMPARE(swatches[j].top(), swatches.first().top());
+            QVERIFY(swatches[j].width() >= 6);
+            if (j > 0)
+                QVERIFY(swatches[j].left() > swatches[j - 1].right());
+        }
+        QVERIFY(swatches.first().left() >= 0 && swatches.last().right() <= 241);
+    }
+
+    // A white colour on the white list still shows its swatch's edge.
+    void aWhiteSwatchShowsItsEdge()
+    {
+        for (int j = 0; j < 3; ++j)
+            settings()->setPaletteListColor(3, j, j == 1 ? QColor(Qt::white) : QColor(Qt::black), 1.0f);
+        CustomPaletteListWidget list(nullptr, model.get());
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        // The white swatch (row 2, second colour) inside its own square, the gap around it included.
+        const QRectF swatch = QRectF(21, CustomPaletteListWidget::rowTop(2) + 5, 18, 18).adjusted(-1, -1, 1, 1);
+        const QImage shot = list.view()->viewport()->grab().toImage();
+        const QRect area = list.view()->mapFromScene(swatch).boundingRect();
+        QVERIFY(shot.rect().contains(area));
+        QVERIFY(shot.pixelColor(area.center()) == QColor(Qt::white));
+        int edge = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                edge += shot.pixelColor(x, y) != QColor(Qt::white) && shot.pixelColor(x, y) != QColor(Qt::black);
+        QVERIFY2(edge >= 4 * 18, qPrintable(QString::number(edge)));
     }
 
     // With 24 entries (palettes of up to 24 colours) the button is off for good.

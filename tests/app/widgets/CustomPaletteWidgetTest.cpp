@@ -2,7 +2,8 @@
 // selected cell, Delete that keeps two colours and stays harmless when the palette
 // shrinks under the selection, Ctrl-clicks of the eye-dropper that blend as running
 // averages (and the blend count's limit), Revert that resets what is shown, hovers
-// that change nothing without a press, Add up to 24 cells, and the colour dialog's Ok and Cancel.
+// that change nothing without a press, Add up to 24 cells and the edge of the white cell
+// it adds, and the colour dialog's Ok and Cancel.
 #include <QColorDialog>
 #include <QGraphicsRectItem>
 #include <QPushButton>
@@ -221,6 +222,28 @@ private slots:
         QCOMPARE(settings()->paletteColor(23), QColor(255, 255, 255));
         QVERIFY(w.swatch(23)->isVisible());
         QVERIFY(!add->isEnabled());
+    }
+
+    // "+" adds a white cell: on the white view it still shows where it is.
+    void anAddedWhiteCellShowsItsEdge()
+    {
+        takePalette(settings(), 2);
+        CustomPaletteWidget w(nullptr, model.get());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        button(w, "add_color_button")->click();
+        QCOMPARE(settings()->paletteColor(2), QColor(Qt::white));
+        QCoreApplication::processEvents();
+        // Cell 2 and the gap around its swatch, which no outline covers while it is not selected.
+        const QImage shot = w.view()->viewport()->grab().toImage();
+        const QRect area = w.view()->mapFromScene(QRectF(2 * 26 + 2, 2, 22, 22)).boundingRect();
+        QVERIFY(shot.rect().contains(area));
+        QCOMPARE(shot.pixelColor(area.center()), QColor(Qt::white));
+        int edge = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                edge += shot.pixelColor(x, y) != QColor(Qt::white);
+        QVERIFY2(edge >= 4 * 20, qPrintable(QString::number(edge)));
     }
 
     // The dialog opens on the selected colour; Ok takes the colour (alpha and all),
