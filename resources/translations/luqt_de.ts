@@ -1006,10 +1006,6 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
         <translation>Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>File extension not recognized.  Failed to open the file:</source>
-        <translation>Dateiendung nicht erkannt. Die Datei konnte nicht geöffnet werden:</translation>
-    </message>
-    <message>
         <source>Return to Start of Wizard?</source>
         <translation>Zum Anfang des Assistenten zurückkehren?</translation>
     </message>
@@ -1409,6 +1405,12 @@ zur Anzeige</translation>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;instellungen speichern</translation>
     </message>
+    <message>
+        <source>File extension not recognized.  Failed to open the file:
+%1</source>
+        <translation>Dateiendung nicht erkannt. Die Datei konnte nicht geöffnet werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1591,10 +1593,6 @@ Bitte erlauben Sie das Überschreiben, wählen Sie einen anderen Exportordner, o
     <message>
         <source>no pixels</source>
         <translation>keine Pixel</translation>
-    </message>
-    <message>
-        <source>Failed to open the file:</source>
-        <translation>Die Datei konnte nicht geöffnet werden:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
@@ -1847,6 +1845,24 @@ Please choose a smaller export size.</source>
         <translation>Die Bitmap hätte %1x%2 Pixel, mehr als der verfügbare Arbeitsspeicher zulässt.
 
 Bitte wählen Sie eine kleinere Exportgröße.</translation>
+    </message>
+    <message>
+        <source>wider or taller than %1 pixels</source>
+        <translation>breiter oder höher als %1 Pixel</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1</source>
+        <translation>Die Datei konnte nicht geöffnet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1
+%2</source>
+        <translation>Die Datei konnte nicht geöffnet werden:
+%1
+%2</translation>
     </message>
 </context>
 <context>

@@ -1006,10 +1006,6 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
         <translation>No se pudo abrir el archivo</translation>
     </message>
     <message>
-        <source>File extension not recognized.  Failed to open the file:</source>
-        <translation>Extensión de archivo no reconocida.  No se pudo abrir el archivo:</translation>
-    </message>
-    <message>
         <source>Return to Start of Wizard?</source>
         <translation>¿Volver al principio del asistente?</translation>
     </message>
@@ -1409,6 +1405,12 @@ grande para mostrarla</translation>
         <source>Save Se&amp;ttings</source>
         <translation>Guardar a&amp;justes</translation>
     </message>
+    <message>
+        <source>File extension not recognized.  Failed to open the file:
+%1</source>
+        <translation>Extensión de archivo no reconocida.  No se pudo abrir el archivo:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1591,10 +1593,6 @@ Permita sobrescribir, cambie la carpeta de exportación, o añada más archivos.
     <message>
         <source>no pixels</source>
         <translation>sin píxeles</translation>
-    </message>
-    <message>
-        <source>Failed to open the file:</source>
-        <translation>No se pudo abrir el archivo:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
@@ -1847,6 +1845,24 @@ Please choose a smaller export size.</source>
         <translation>El mapa de bits mediría %1x%2 píxeles, más de lo que permite la memoria disponible.
 
 Elija un tamaño de exportación más pequeño.</translation>
+    </message>
+    <message>
+        <source>wider or taller than %1 pixels</source>
+        <translation>con un lado de más de %1 píxeles</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1</source>
+        <translation>No se pudo abrir el archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1
+%2</source>
+        <translation>No se pudo abrir el archivo:
+%1
+%2</translation>
     </message>
 </context>
 <context>

@@ -1006,10 +1006,6 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
         <translation>Échec de l&apos;ouverture du fichier</translation>
     </message>
     <message>
-        <source>File extension not recognized.  Failed to open the file:</source>
-        <translation>Extension de fichier non reconnue.  Impossible d&apos;ouvrir le fichier&#xa0;:</translation>
-    </message>
-    <message>
         <source>Return to Start of Wizard?</source>
         <translation>Revenir au début de l&apos;assistant&#xa0;?</translation>
     </message>
@@ -1409,6 +1405,12 @@ pour l&apos;affichage</translation>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;nregistrer les réglages</translation>
     </message>
+    <message>
+        <source>File extension not recognized.  Failed to open the file:
+%1</source>
+        <translation>Extension de fichier non reconnue.  Impossible d&apos;ouvrir le fichier&#xa0;:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1591,10 +1593,6 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     <message>
         <source>no pixels</source>
         <translation>aucun pixel</translation>
-    </message>
-    <message>
-        <source>Failed to open the file:</source>
-        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
@@ -1847,6 +1845,24 @@ Please choose a smaller export size.</source>
         <translation>L&apos;image matricielle ferait %1x%2 pixels, plus que ne le permet la mémoire disponible.
 
 Choisissez une taille d&apos;exportation plus petite.</translation>
+    </message>
+    <message>
+        <source>wider or taller than %1 pixels</source>
+        <translation>un côté dépasse %1 pixels</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1</source>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1
+%2</source>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:
+%1
+%2</translation>
     </message>
 </context>
 <context>

@@ -1006,10 +1006,6 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
         <translation>Impossibile aprire il file</translation>
     </message>
     <message>
-        <source>File extension not recognized.  Failed to open the file:</source>
-        <translation>Estensione del file non riconosciuta.  Impossibile aprire il file:</translation>
-    </message>
-    <message>
         <source>Return to Start of Wizard?</source>
         <translation>Tornare all&apos;inizio della procedura?</translation>
     </message>
@@ -1409,6 +1405,12 @@ per la visualizzazione</translation>
         <source>Save Se&amp;ttings</source>
         <translation>Salva impos&amp;tazioni</translation>
     </message>
+    <message>
+        <source>File extension not recognized.  Failed to open the file:
+%1</source>
+        <translation>Estensione del file non riconosciuta.  Impossibile aprire il file:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1591,10 +1593,6 @@ Consentite la sovrascrittura, cambiate la cartella di esportazione, oppure aggiu
     <message>
         <source>no pixels</source>
         <translation>nessun pixel</translation>
-    </message>
-    <message>
-        <source>Failed to open the file:</source>
-        <translation>Impossibile aprire il file:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
@@ -1847,6 +1845,24 @@ Please choose a smaller export size.</source>
         <translation>La bitmap misurerebbe %1x%2 pixel, più di quanto consenta la memoria disponibile.
 
 Scegliete una dimensione di esportazione più piccola.</translation>
+    </message>
+    <message>
+        <source>wider or taller than %1 pixels</source>
+        <translation>con un lato di oltre %1 pixel</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1</source>
+        <translation>Impossibile aprire il file:
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1
+%2</source>
+        <translation>Impossibile aprire il file:
+%1
+%2</translation>
     </message>
 </context>
 <context>
