@@ -25,7 +25,7 @@ LuResultCode LoadImageThread::runTask()
         setFailureReason(QString::fromStdString(reason));
         return LuResultFailure;
     }
-    if (controller->loadImageData(bytes.data(), bytes.size()) != 0) {
+    if (controller->stageImageData(bytes.data(), bytes.size()) != 0) {
         setFailureReason(QString::fromStdString(controller->loadFailureMessage()));
         return LuResultFailure;
     }

@@ -237,7 +237,7 @@ public:
     // Files of a save or export request that the scheduler will not write.
     void reportDroppedFiles(ThreadTaskType task, const QStringList& names);
     // The size in pixels of a bitmap exported at the scale from the loaded image, and
-    // whether the memory the model lets images take allows it.
+    // whether the available memory holds its export.
     QSize bitmapExportSize(double scale) const;
     bool bitmapExportFitsMemory(const QSize& size) const;
 
@@ -456,6 +456,7 @@ private:
 
     // Task results.
     void takeFoundPalettes(bool nothingDone, bool chaining);
+    void adoptLoadedImage();
     void completeLoad();
     QString failureText(ThreadTaskType task, LuResultCode result) const;
     // From the Working page to a page after a chain that made no new result (cancelled

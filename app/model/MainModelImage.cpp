@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 #include <cstdint>
 #include <limits>
@@ -59,13 +60,20 @@ const char* const kLoadFailureReasons[] = {
 // library's bracketed words after it; anything else (an operating-system text) as it is.
 QString translatedLoadFailure(const QString& reason)
 {
+    const auto startsWithReason = [&reason](const QString& text) {
+        return reason == text || reason.startsWith(text + QStringLiteral(" ("));
+    };
     for (const char* known : kLoadFailureReasons) {
         const QString text = QString::fromLatin1(known);
-        if (reason == text)
-            return MainModel::tr(known);
-        if (reason.startsWith(text + QStringLiteral(" (")))
+        if (startsWithReason(text))
             return MainModel::tr(known) + reason.mid(text.size());
     }
+    // The side limit's reason carries the limit.
+    static const QRegularExpression side(QStringLiteral("^wider or taller than (\\d+) pixels"));
+    const QRegularExpressionMatch match = side.match(reason);
+    if (match.hasMatch() && startsWithReason(match.captured(0)))
+        return MainModel::tr("wider or taller than %1 pixels").arg(match.captured(1)) +
+               reason.mid(match.capturedLength(0));
     return reason;
 }
 
@@ -116,10 +124,19 @@ void MainModel::reportOpenFailure(const QString& name)
 void MainModel::reportOpenFailure(const QString& name, const QString& reason)
 {
     removeMruFile(name);
-    QString text = tr("Failed to open the file:") + QLatin1Char('\n') + name;
-    if (!reason.isEmpty())
-        text += QLatin1Char('\n') + translatedLoadFailure(reason);
+    const QString text = reason.isEmpty()
+                             ? tr("Failed to open the file:\n%1").arg(name)
+                             : tr("Failed to open the file:\n%1\n%2").arg(name, translatedLoadFailure(reason));
     window->showMessageBox(QMessageBox::Warning, tr("Failed To Open File"), text, QString(), QMessageBox::Ok);
+    // A picture that cannot be opened takes nothing away: the current picture, its
+    // result and the page the load was asked on stay as they were.
+    if (haveImage()) {
+        if (wizardPage_ == WizardPageIdType::Working)
+            setWizardPage(returnPage);
+        else
+            updateButtonStatus();
+        return;
+    }
     reset(false, true, false);
     setWizardPage(WizardPageIdType::LoadImage);
 }
@@ -134,10 +151,14 @@ void MainModel::setImageFilename(QString name)
         return;
     }
 
-    if (!imageFilename_.isEmpty())
-        reset(false, false, false);
-    imageFilename_ = name;
-    imageFromClipboard = false;
+    // Outside a batch run the current picture stays until the new one has loaded
+    // (adoptLoadedImage). A running task is stopped by the reset, as it always was.
+    if (batchMode || !threadManager_->isIdle()) {
+        if (!imageFilename_.isEmpty())
+            reset(false, false, false);
+        imageFilename_ = name;
+        imageFromClipboard = false;
+    }
 
     const bool started = threadManager_->startLoadTask(name, batchMode);
     if (batchMode)
@@ -219,6 +240,21 @@ void MainModel::showLoadedImage()
     scene_->setSceneRect(0, 0, w, h);
     if (!bitmapItem.scene())
         scene_->addItem(&bitmapItem);
+}
+
+void MainModel::adoptLoadedImage()
+{
+    // The clipboard's picture is already the engine's.
+    if (!controller_->hasStagedImage())
+        return;
+    if (!batchMode) {
+        const QString name = threadManager_->runningTask().fileName;
+        if (!imageFilename_.isEmpty())
+            reset(false, false, false);
+        imageFilename_ = name;
+        imageFromClipboard = false;
+    }
+    controller_->takeStagedImage();
 }
 
 void MainModel::completeLoad()

@@ -275,13 +275,15 @@ bool MainModel::bitmapExportFitsMemory(const QSize& size) const
     // A bitmap without pixels takes no memory; its export fails on its own, saying so.
     if (size.width() < 1 || size.height() < 1)
         return true;
+    // What the export holds at once: the rendered picture, the copy an encoder may
+    // convert it to, and the encoded file, which is written from memory (no more than
+    // 4 bytes a pixel in any format offered). The engine's processing limit has nothing
+    // to do with it. Without a memory figure nothing is refused: a picture that cannot
+    // be allocated fails the export with the reason.
+    constexpr int64_t kExportBytesPerPixel = 12;
     const int64_t pixels = int64_t(size.width()) * int64_t(size.height());
-    // The limit the model applies to the images the engine works on; without a memory
-    // figure, what a picture in memory can address.
-    int64_t limit = std::numeric_limits<int32_t>::max() / 4;
-    if (const std::optional<PhysicalMemory> memory = queryPhysicalMemory())
-        limit = LuController::memoryPixelLimit(memory->totalKiB, memory->availableKiB);
-    return pixels <= limit;
+    const std::optional<PhysicalMemory> memory = queryPhysicalMemory();
+    return !memory || pixels <= int64_t(memory->availableKiB) * 1024 / kExportBytesPerPixel;
 }
 
 LuBaseThread* MainModel::createExportWorker(QObject* parent, LuController* controller, const QString& fileName)

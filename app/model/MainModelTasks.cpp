@@ -256,6 +256,8 @@ void MainModel::takeFoundPalettes(bool nothingDone, bool chaining)
 void MainModel::completedTask(ThreadTaskType task, LuResultCode result, bool nothing_done, bool is_chaining)
 {
     // The worker has returned: the controller is free until the next one starts.
+    if (task == ThreadTaskType::LoadImage)
+        adoptLoadedImage();
     refreshControllerState();
     VectorizationSettings* s = currentSettings_;
 

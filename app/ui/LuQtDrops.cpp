@@ -59,7 +59,7 @@ void LuQt::dropEvent(QDropEvent* event)
             loadImage(name);
         } else {
             QMessageBox box(QMessageBox::Warning, tr("Failed To Open File"),
-                            tr("File extension not recognized.  Failed to open the file:") + QLatin1Char('\n') + name,
+                            tr("File extension not recognized.  Failed to open the file:\n%1").arg(name),
                             QMessageBox::Close, this);
             dialogs_->runMessageBox(&box);
         }

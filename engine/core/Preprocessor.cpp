@@ -123,10 +123,26 @@ uint32_t littleEndian32(const uint8_t* b)
     return uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | uint32_t(b[0]);
 }
 
-// True when the header of a format that states its size up front claims more than the
-// library's size bound. The library refuses such a file too, but often without saying
-// why, so the size is checked here first.
-bool headerExceedsBound(const std::string& format, const uint8_t* b, size_t count)
+// Which of the program's size limits a width x height picture passes: a side beyond
+// the side limit, or more pixels than `largest`; detail then names the size.
+LoadFailure checkSizeLimits(uint64_t width, uint64_t height, uint64_t largest, std::string& detail)
+{
+    const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (width > ImageLibrary::maximumSide || height > ImageLibrary::maximumSide) {
+        detail = size;
+        return LoadFailure::SideTooLong;
+    }
+    if (width * height > largest) {
+        detail = size + ", more than the " + std::to_string(largest) + " the decoding bound allows";
+        return LoadFailure::TooLargeForMemory;
+    }
+    return LoadFailure::None;
+}
+
+// The size limits applied to the header of a format that states its size up front.
+// The library refuses a file beyond them too, but often without saying why, so the
+// size is checked here first.
+LoadFailure headerSizeLimits(const std::string& format, const uint8_t* b, size_t count, std::string& detail)
 {
     uint64_t width = 0;
     uint64_t height = 0;
@@ -143,10 +159,12 @@ bool headerExceedsBound(const std::string& format, const uint8_t* b, size_t coun
         height = bigEndian32(b + 14);
         width = bigEndian32(b + 18);
     } else {
-        return false;
+        return LoadFailure::None;
     }
-    return width > ImageLibrary::maximumSide || height > ImageLibrary::maximumSide ||
-           width * height > ImageLibrary::maximumArea;
+    const LoadFailure failure = checkSizeLimits(width, height, ImageLibrary::maximumArea, detail);
+    if (failure == LoadFailure::TooLargeForMemory)
+        detail = "the picture's size is beyond the decoding bound";
+    return failure;
 }
 
 LoadFailure classifyError(const Magick::Exception& error)
@@ -311,6 +329,11 @@ const char* loadFailureText(LoadFailure failure)
     case LoadFailure::UnsupportedFormat: return "not a supported picture format";
     case LoadFailure::Truncated: return "truncated";
     case LoadFailure::TooLargeForMemory: return "too large for memory";
+    case LoadFailure::SideTooLong: {
+        static const std::string text =
+            "wider or taller than " + std::to_string(ImageLibrary::maximumSide) + " pixels";
+        return text.c_str();
+    }
     case LoadFailure::Damaged: return "damaged";
     case LoadFailure::NoPixels: return "no pixels";
     }
@@ -348,10 +371,9 @@ LoadFailure Preprocessor::decode(const void* bytes, size_t count, Magick::Image&
     const std::string format = PictureFile::recogniseFormat(data, count);
     if (format.empty())
         return LoadFailure::UnsupportedFormat;
-    if (headerExceedsBound(format, data, count)) {
-        detail = "the picture's size is beyond the decoding bound";
-        return LoadFailure::TooLargeForMemory;
-    }
+    const LoadFailure headerBeyond = headerSizeLimits(format, data, count, detail);
+    if (headerBeyond != LoadFailure::None)
+        return headerBeyond;
     ImageLibrary::initialise();
     const LoadFailure first = decodeOnce(format, data, count, picture, detail);
     if (first != LoadFailure::Damaged && first != LoadFailure::TooLargeForMemory)
@@ -364,12 +386,9 @@ LoadFailure Preprocessor::decode(const void* bytes, size_t count, Magick::Image&
     uint64_t width = 0;
     uint64_t height = 0;
     headerSize(format, data, count, width, height);
-    const uint64_t largest = ImageLibrary::largestPicturePixels();
-    if (width > ImageLibrary::maximumSide || height > ImageLibrary::maximumSide || width * height > largest) {
-        detail = std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
-                 std::to_string(largest) + " the decoding bound allows";
-        return LoadFailure::TooLargeForMemory;
-    }
+    const LoadFailure beyond = checkSizeLimits(width, height, ImageLibrary::largestPicturePixels(), detail);
+    if (beyond != LoadFailure::None)
+        return beyond;
     picture = Magick::Image();
     const ImageLibrary::DiskCachePermit permit;
     return decodeOnce(format, data, count, picture, detail);
@@ -391,6 +410,9 @@ int Preprocessor::loadFromBuffer(const uint32_t* pixels, int32_t width, int32_t 
         return 1;
     if (int64_t(width) * int64_t(height) > maximumPicturePixels)
         return fail(LoadFailure::TooLargeForMemory, "image too large for the engine");
+    std::string detail;
+    if (checkSizeLimits(uint64_t(width), uint64_t(height), UINT64_MAX, detail) == LoadFailure::SideTooLong)
+        return fail(LoadFailure::SideTooLong, detail);
     Magick::Image picture;
     try {
         picture = imageFromBgra(pixels, width, height);

@@ -33,13 +33,16 @@ enum class LoadFailure {
     Truncated,
     // Beyond the image library's memory or size bound.
     TooLargeForMemory,
+    // A side longer than the library's side limit (ImageLibrary::maximumSide).
+    SideTooLong,
     // A recognised format whose data the decoder refuses.
     Damaged,
     // Decoded, but without pixels (0 x 0, or below 2 x 2 with a decoder warning).
     NoPixels,
 };
 
-// The reason as it appears in messages ("truncated", "too large for memory", ...).
+// The reason as it appears in messages ("truncated", "too large for memory", "wider or
+// taller than 16000 pixels", ...).
 const char* loadFailureText(LoadFailure failure);
 
 class Preprocessor {

@@ -35,6 +35,24 @@ uint8_t floatToByte(float v)
     return uint8_t(t <= 0.0f ? 0 : (t >= 255.0f ? 255 : int(t)));
 }
 
+// 0 every pixel opaque, 1 only fully transparent and opaque pixels, 2 some partly transparent.
+int alphaKindOf(const BgraImage& input)
+{
+    int kind = 0;
+    const int64_t n = input.pixelCount();
+    for (int64_t i = 0; i < n; ++i) {
+        const uint8_t a = pixelAlpha(input.data[i]);
+        if (a == 255)
+            continue;
+        if (a == 0) {
+            kind = 1;
+            continue;
+        }
+        return 2;
+    }
+    return kind;
+}
+
 } // namespace
 
 LuController::LuController()
@@ -51,9 +69,16 @@ LuController::~LuController()
 
 void LuController::resetEngine()
 {
+    // The old engine goes first: a large picture leaves no room for a second.
     delete engine_;
     engine_ = nullptr;
-    engine_ = new CoreEngine();
+    replaceEngine(new CoreEngine());
+}
+
+void LuController::replaceEngine(CoreEngine* engine)
+{
+    delete engine_;
+    engine_ = engine;
     setProgressReporter(this);
     clearSignatures();
     detectedCategory = -1;
@@ -530,13 +555,37 @@ void LuController::flattenTransparency(int flatten, const ArgbColor& color)
 
 int LuController::loadImageData(const uint8_t* bytes, size_t length)
 {
-    if (engine_->preprocessor.loadFromMemory(bytes, length) != 0)
+    if (engine_->preprocessor.loadFromMemory(bytes, length) != 0) {
+        loadFailure_ = engine_->preprocessor.lastFailureMessage();
         return 1;
+    }
     // A new picture: no earlier result belongs to it.
     clearSignatures();
     alphaKindCache = -1;
     alphaKind();
     return 0;
+}
+
+int LuController::stageImageData(const uint8_t* bytes, size_t length)
+{
+    staged_.reset();
+    auto engine = std::make_unique<CoreEngine>();
+    if (engine->preprocessor.loadFromMemory(bytes, length) != 0) {
+        loadFailure_ = engine->preprocessor.lastFailureMessage();
+        return 1;
+    }
+    stagedAlphaKind_ = alphaKindOf(engine->inputImage);
+    staged_ = std::move(engine);
+    return 0;
+}
+
+bool LuController::takeStagedImage()
+{
+    if (!staged_)
+        return false;
+    replaceEngine(staged_.release());
+    alphaKindCache = stagedAlphaKind_;
+    return true;
 }
 
 std::string LuController::writeFailureMessage() const
@@ -549,13 +598,15 @@ std::string LuController::writeFailureMessage() const
 
 std::string LuController::loadFailureMessage() const
 {
-    return engine_->preprocessor.lastFailureMessage();
+    return loadFailure_;
 }
 
 int LuController::loadImagePixels(const uint32_t* bgra, int width, int height)
 {
-    if (engine_->preprocessor.loadFromBuffer(bgra, width, height) != 0)
+    if (engine_->preprocessor.loadFromBuffer(bgra, width, height) != 0) {
+        loadFailure_ = engine_->preprocessor.lastFailureMessage();
         return 1;
+    }
     clearSignatures();
     alphaKindCache = -1;
     alphaKind();
@@ -662,20 +713,7 @@ int LuController::alphaKind()
     const int cached = alphaKindCache;
     if (cached >= 0)
         return cached;
-    int kind = 0;
-    const BgraImage& input = engine_->inputImage;
-    const int64_t n = input.pixelCount();
-    for (int64_t i = 0; i < n; ++i) {
-        const uint8_t a = pixelAlpha(input.data[i]);
-        if (a == 255)
-            continue;
-        if (a == 0) {
-            kind = 1;
-            continue;
-        }
-        kind = 2;
-        break;
-    }
+    const int kind = alphaKindOf(engine_->inputImage);
     alphaKindCache = kind;
     return kind;
 }

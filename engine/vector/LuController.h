@@ -19,7 +19,9 @@
 // hook is one per process, so one controller runs stages at a time in the whole
 // program. While a stage runs, other threads may only call cancel(), percentDone(),
 // runningStage() and alphaKind(); everything else (queries, edits, loading, size
-// limits, configuration) runs between stages. Shared state and its writers:
+// limits, configuration) runs between stages. stageImageData() is a task worker's
+// call too: it builds a new engine beside the current one, which it never touches, and
+// takeStagedImage() hands it over between tasks. Shared state and its writers:
 //   cancelRequested   atomic; set by cancel() (any thread), cleared by startTask()
 //                     (the thread that starts tasks) and by the stage thread when a
 //                     stage ends cancelled;
@@ -41,6 +43,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -108,6 +111,14 @@ public:
 
     // Image input and limits.
     int loadImageData(const uint8_t* bytes, size_t length);
+    // Loading that keeps the current picture until the new one is known to be good:
+    // decodes into a new, empty engine held beside the current one, which keeps its
+    // picture and every result; 0, or 1 when the picture is refused (the new engine is
+    // then gone). takeStagedImage() makes the new engine the current one, as
+    // resetEngine() followed by loadImageData() would; false when there is none.
+    int stageImageData(const uint8_t* bytes, size_t length);
+    bool hasStagedImage() const { return staged_ != nullptr; }
+    bool takeStagedImage();
     // Why the last load failed, one line: "truncated", "too large for memory", "not a
     // supported picture format", ... with the image library's words in brackets.
     std::string loadFailureMessage() const;
@@ -188,6 +199,7 @@ private:
     template <typename Work>
     int runStage(const LuVectorizationSettings* settings, std::string* signature, const std::string& fresh,
                  Work work);
+    void replaceEngine(CoreEngine* engine);
     void beginStage(Stage stage, const char* operation);
     void setError(const std::string& message);
     static void markStale(std::initializer_list<std::string*> signatures);
@@ -218,6 +230,11 @@ private:
     mutable std::mutex errorMutex_;
     std::string lastError_;
     CoreEngine* engine_ = nullptr;
+    // A picture loaded beside the current one (stageImageData), its alpha kind, and the
+    // reason of the last failed load; written by the loading worker, read between tasks.
+    std::unique_ptr<CoreEngine> staged_;
+    int stagedAlphaKind_ = -1;
+    std::string loadFailure_;
     FoundPalette foundPalettes[kPaletteSlots];
     int iterShape = -1;
     int iterLoop = -1;

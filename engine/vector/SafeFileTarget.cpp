@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -122,11 +124,15 @@ void SafeFileTarget::prepare()
     }
     if (createTemporary(folder))
         return;
-    // The folder takes no new file: an existing writable target is written in place.
+    // The folder takes no new file: an existing writable target is written in place,
+    // from a temporary file in the system's temporary folder.
     if (existed_ && (error_ == EACCES || error_ == EPERM || error_ == EROFS)) {
+        std::error_code ec;
+        const fs::path scratch = fs::temp_directory_path(ec);
+        if (ec)
+            return;
         error_ = 0;
-        inPlace_ = true;
-        temporary_ = resolved_;
+        inPlace_ = createTemporary(scratch);
     }
 }
 
@@ -162,14 +168,9 @@ bool SafeFileTarget::commit()
         return false;
     }
     if (inPlace_) {
-        const int fd = ::open(resolved_.c_str(), O_WRONLY | O_CLOEXEC);
-        const bool synced = fd >= 0 && ::fsync(fd) == 0;
-        if (!synced)
-            error_ = errno;
-        if (fd >= 0)
-            ::close(fd);
-        done_ = true;
-        return synced;
+        const bool copied = copyOverTarget();
+        discard();
+        return copied;
     }
     // Data first, then the name: after a crash the target is either the old file or
     // the complete new one.
@@ -203,9 +204,65 @@ bool SafeFileTarget::commit()
     return true;
 }
 
+// The in-place write: the target keeps its inode (and so its mode, owner and links),
+// and its old bytes are overwritten only once the new content's room is certain.
+bool SafeFileTarget::copyOverTarget()
+{
+    const int in = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = in >= 0 ? ::open(resolved_.c_str(), O_WRONLY | O_CLOEXEC) : -1;
+    struct stat inInfo {};
+    struct stat outInfo {};
+    int error = 0;
+    if (out < 0 || ::fstat(in, &inInfo) != 0 || ::fstat(out, &outInfo) != 0)
+        error = errno;
+    const off_t size = inInfo.st_size;
+    // A copy-on-write file system needs room for every block rewritten, so the whole
+    // new size must be free, not just the growth.
+    struct statvfs room {};
+    if (error == 0 && ::fstatvfs(out, &room) == 0 && uint64_t(room.f_bavail) * room.f_frsize < uint64_t(size))
+        error = ENOSPC;
+    if (error == 0 && size > 0) {
+        // Reserves the blocks (and meets any quota or file-size limit) before the first
+        // old byte is overwritten; a refusal cuts back what it added past the old end.
+        error = ::posix_fallocate(out, 0, size);
+        if (error != 0 && ::ftruncate(out, outInfo.st_size) != 0) {
+        }
+    }
+    char buffer[65536];
+    off_t offset = 0;
+    while (error == 0 && offset < size) {
+        const ssize_t n = ::pread(in, buffer, sizeof buffer, offset);
+        if (n <= 0) {
+            if (n == 0 || errno != EINTR)
+                error = n == 0 ? EIO : errno;
+            continue;
+        }
+        ssize_t done = 0;
+        while (error == 0 && done < n) {
+            const ssize_t w = ::pwrite(out, buffer + done, size_t(n - done), offset + done);
+            if (w > 0)
+                done += w;
+            else if (w == 0 || errno != EINTR)
+                error = w == 0 ? EIO : errno;
+        }
+        offset += n;
+    }
+    if (error == 0 && size < outInfo.st_size && ::ftruncate(out, size) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(out) != 0)
+        error = errno;
+    if (out >= 0)
+        ::close(out);
+    if (in >= 0)
+        ::close(in);
+    if (error != 0)
+        noteWriteError(error);
+    return error == 0;
+}
+
 void SafeFileTarget::discard()
 {
-    if (!inPlace_ && !temporary_.empty() && !done_)
+    if (!temporary_.empty() && !done_)
         ::unlink(temporary_.c_str());
     if (fd_ >= 0) {
         ::close(fd_);

@@ -10,7 +10,10 @@
 // - an existing file the user may not write is refused before anything is written,
 //   as is a folder or any other non-regular file;
 // - where the folder does not allow a new file but the existing target is writable,
-//   the target is written in place (then a failed write can leave it partly written).
+//   the temporary file is made in the system's temporary folder and commit() copies
+//   it over the target in place; the target's old content stays whole until the room
+//   for the new one is known to be there (free space checked, blocks reserved), so a
+//   full disk refuses the save and leaves the old file as it was.
 // The temporary file is created exclusively with mode 0600 under a short name of
 // fixed length (".lu" and six random characters), so any target name the file system
 // accepts also has a temporary name, and it is synced to disk before the rename: a
@@ -35,15 +38,16 @@ public:
     const std::filesystem::path& target() const { return target_; }
     // The file that is replaced: the target with symbolic links followed.
     const std::filesystem::path& resolvedTarget() const { return resolved_; }
-    // The name to open for writing: the temporary file (already created, empty), or the
-    // target itself when it is written in place. Empty when the target cannot be written.
+    // The name to open for writing: the temporary file (already created, empty). Empty
+    // when the target cannot be written.
     const std::filesystem::path& temporary() const { return temporary_; }
     // False when the target cannot be written at all; reason() says why.
     bool ready() const { return !temporary_.empty() && error_ == 0; }
     bool writesInPlace() const { return inPlace_; }
 
-    // Sync the temporary file, give it the target's mode and rename it onto the target;
-    // false (and the temporary file removed) when any step fails.
+    // Sync the temporary file, give it the target's mode and rename it onto the target
+    // (or, in place, copy it over the target); false (and the temporary file removed)
+    // when any step fails.
     bool commit();
     // Remove the temporary file without touching the target.
     void discard();
@@ -66,6 +70,7 @@ public:
 private:
     void prepare();
     bool createTemporary(const std::filesystem::path& folder);
+    bool copyOverTarget();
 
     std::filesystem::path target_;
     std::filesystem::path resolved_;

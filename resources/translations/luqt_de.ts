@@ -1017,10 +1017,6 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
         <translation>Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>File extension not recognized.  Failed to open the file:</source>
-        <translation>Dateiendung nicht erkannt. Die Datei konnte nicht geöffnet werden:</translation>
-    </message>
-    <message>
         <source>Return to Start of Wizard?</source>
         <translation>Zum Anfang des Assistenten zurückkehren?</translation>
     </message>
@@ -1441,6 +1437,12 @@ Overwrite it?</source>
         <source>Pick the colors to use to suppress noise more.</source>
         <translation>Wählen Sie die zu verwendenden Farben – so wird Rauschen stärker unterdrückt.</translation>
     </message>
+    <message>
+        <source>File extension not recognized.  Failed to open the file:
+%1</source>
+        <translation>Dateiendung nicht erkannt. Die Datei konnte nicht geöffnet werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1599,10 +1601,6 @@ Bitte erlauben Sie das Überschreiben, wählen Sie einen anderen Exportordner, o
     <message>
         <source>no pixels</source>
         <translation>keine Pixel</translation>
-    </message>
-    <message>
-        <source>Failed to open the file:</source>
-        <translation>Die Datei konnte nicht geöffnet werden:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
@@ -1880,6 +1878,24 @@ Würde überschreiben: nein</translation>
         <source>%1: %2</source>
         <comment>an image&apos;s file name: what failed</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>wider or taller than %1 pixels</source>
+        <translation>breiter oder höher als %1 Pixel</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1</source>
+        <translation>Die Datei konnte nicht geöffnet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1
+%2</source>
+        <translation>Die Datei konnte nicht geöffnet werden:
+%1
+%2</translation>
     </message>
 </context>
 <context>

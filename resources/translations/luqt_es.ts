@@ -1017,10 +1017,6 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
         <translation>No se pudo abrir el archivo</translation>
     </message>
     <message>
-        <source>File extension not recognized.  Failed to open the file:</source>
-        <translation>Extensión de archivo no reconocida.  No se pudo abrir el archivo:</translation>
-    </message>
-    <message>
         <source>Return to Start of Wizard?</source>
         <translation>¿Volver al principio del asistente?</translation>
     </message>
@@ -1441,6 +1437,12 @@ Overwrite it?</source>
         <source>Pick the colors to use to suppress noise more.</source>
         <translation>Elija los colores que se usarán para suprimir más el ruido.</translation>
     </message>
+    <message>
+        <source>File extension not recognized.  Failed to open the file:
+%1</source>
+        <translation>Extensión de archivo no reconocida.  No se pudo abrir el archivo:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1599,10 +1601,6 @@ Permita sobrescribir, cambie la carpeta de exportación, o añada más archivos.
     <message>
         <source>no pixels</source>
         <translation>sin píxeles</translation>
-    </message>
-    <message>
-        <source>Failed to open the file:</source>
-        <translation>No se pudo abrir el archivo:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
@@ -1880,6 +1878,24 @@ Se sobrescribiría: no</translation>
         <source>%1: %2</source>
         <comment>an image&apos;s file name: what failed</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>wider or taller than %1 pixels</source>
+        <translation>con un lado de más de %1 píxeles</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1</source>
+        <translation>No se pudo abrir el archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1
+%2</source>
+        <translation>No se pudo abrir el archivo:
+%1
+%2</translation>
     </message>
 </context>
 <context>

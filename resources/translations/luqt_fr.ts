@@ -1017,10 +1017,6 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
         <translation>Échec de l&apos;ouverture du fichier</translation>
     </message>
     <message>
-        <source>File extension not recognized.  Failed to open the file:</source>
-        <translation>Extension de fichier non reconnue.  Impossible d&apos;ouvrir le fichier&#xa0;:</translation>
-    </message>
-    <message>
         <source>Return to Start of Wizard?</source>
         <translation>Revenir au début de l&apos;assistant&#xa0;?</translation>
     </message>
@@ -1441,6 +1437,12 @@ L&apos;écraser&#xa0;?</translation>
         <source>Pick the colors to use to suppress noise more.</source>
         <translation>Choisissez les couleurs à utiliser pour réduire davantage le bruit.</translation>
     </message>
+    <message>
+        <source>File extension not recognized.  Failed to open the file:
+%1</source>
+        <translation>Extension de fichier non reconnue.  Impossible d&apos;ouvrir le fichier&#xa0;:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1599,10 +1601,6 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
     <message>
         <source>no pixels</source>
         <translation>aucun pixel</translation>
-    </message>
-    <message>
-        <source>Failed to open the file:</source>
-        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
@@ -1880,6 +1878,24 @@ Fichier vectoriel&#xa0;: &apos;%3&apos;
         <source>%1: %2</source>
         <comment>an image&apos;s file name: what failed</comment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>wider or taller than %1 pixels</source>
+        <translation>un côté dépasse %1 pixels</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1</source>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1
+%2</source>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:
+%1
+%2</translation>
     </message>
 </context>
 <context>

@@ -1017,10 +1017,6 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
         <translation>Impossibile aprire il file</translation>
     </message>
     <message>
-        <source>File extension not recognized.  Failed to open the file:</source>
-        <translation>Estensione del file non riconosciuta.  Impossibile aprire il file:</translation>
-    </message>
-    <message>
         <source>Return to Start of Wizard?</source>
         <translation>Tornare all&apos;inizio della procedura?</translation>
     </message>
@@ -1441,6 +1437,12 @@ Sovrascriverlo?</translation>
         <source>Pick the colors to use to suppress noise more.</source>
         <translation>Scegliete i colori da usare per sopprimere di più il rumore.</translation>
     </message>
+    <message>
+        <source>File extension not recognized.  Failed to open the file:
+%1</source>
+        <translation>Estensione del file non riconosciuta.  Impossibile aprire il file:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1599,10 +1601,6 @@ Consentite la sovrascrittura, cambiate la cartella di esportazione, oppure aggiu
     <message>
         <source>no pixels</source>
         <translation>nessun pixel</translation>
-    </message>
-    <message>
-        <source>Failed to open the file:</source>
-        <translation>Impossibile aprire il file:</translation>
     </message>
     <message>
         <source>Failed To Open File</source>
@@ -1880,6 +1878,24 @@ Sovrascriverebbe: no</translation>
         <source>%1: %2</source>
         <comment>an image&apos;s file name: what failed</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>wider or taller than %1 pixels</source>
+        <translation>con un lato di oltre %1 pixel</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1</source>
+        <translation>Impossibile aprire il file:
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to open the file:
+%1
+%2</source>
+        <translation>Impossibile aprire il file:
+%1
+%2</translation>
     </message>
 </context>
 <context>

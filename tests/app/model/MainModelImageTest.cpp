@@ -13,6 +13,7 @@
 #include "MostRecentItemList.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
+#include "VectorResultFixture.h"
 #include "VectorizationSettings.h"
 
 #include <Magick++.h>
@@ -137,9 +138,10 @@ private slots:
                                           .arg(int(QMessageBox::Warning))
                                           .arg(path)
                                           .arg(int(QMessageBox::Ok))));
-        QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
-        QVERIFY(!model->haveImage());
-        QCOMPARE(images.last().at(0).toBool(), false);
+        // The picture read from it before is still in memory, and stays.
+        QCOMPARE(model->wizardPage(), WizardPageIdType::WizardMode);
+        QVERIFY(model->haveImage());
+        QVERIFY(images.isEmpty());
     }
 
     void onlyRegularFilesAreRead_data()
@@ -182,6 +184,7 @@ private slots:
         QTest::newRow("missing file") << "missing" << "no such file";
         QTest::newRow("unreadable file") << "unreadable" << "permission denied";
         QTest::newRow("too large for memory") << "huge" << "too large for memory (";
+        QTest::newRow("wider than the side limit") << "wide" << "wider or taller than 16000 pixels (16001 x ";
     }
 
     void aFailedLoadSaysWhy()
@@ -210,10 +213,11 @@ private slots:
             QFile probe(path);
             if (probe.open(QIODevice::ReadOnly))
                 QSKIP("this user reads files without read permission");
-        } else if (kind == "huge") {
-            // The header claims 12000 x 12000 pixels, beyond the decoding bound.
+        } else if (kind == "huge" || kind == "wide") {
+            // The header claims 12000 x 12000 pixels, beyond the decoding bound, or a
+            // width of 16001 pixels, beyond the side limit.
             const QByteArray side("\x00\x00\x2e\xe0", 4);
-            png.replace(16, 4, side);
+            png.replace(16, 4, kind == "huge" ? side : QByteArray("\x00\x00\x3e\x81", 4));
             png.replace(20, 4, side);
             const quint32 crc = pngCrc(png.mid(12, 17));
             for (int i = 0; i < 4; ++i)
@@ -230,6 +234,66 @@ private slots:
         QVERIFY2(lines[2].startsWith(reason), qPrintable(lines[2]));
         QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
         QVERIFY(!model->haveImage());
+    }
+
+    void aPictureThatCannotBeOpenedLeavesTheConvertedOneAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("truncated PNG, through the load task") << "truncated";
+        QTest::newRow("missing file, refused at once") << "missing";
+    }
+
+    void aPictureThatCannotBeOpenedLeavesTheConvertedOneAsItWas()
+    {
+        QFETCH(QString, kind);
+        const QString logo = copyOfLogo();
+        QVERIFY(VectorResultFixture::runToVectorResult(*model, logo, VectorResultFixture::logoSettings()));
+        model->setWizardPage(WizardPageIdType::ReviewResult);
+        QVERIFY(waitUntilIdle(*model));
+        const QImage bitmap = model->bitmap().copy();
+        const int shapes = model->controller()->shapeCount();
+        QVERIFY(shapes > 0);
+
+        const QString broken = dir->filePath(QStringLiteral("broken.png"));
+        if (kind == "truncated") {
+            QFile source(kLogo);
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(source.readAll().left(int(source.size() / 2)));
+        }
+        QSignalSpy resets(model.get(), &MainModel::mainModelReset);
+        model->setImageFilename(broken);
+        QVERIFY(waitUntilIdle(*model));
+
+        QVERIFY(messageShown(QStringLiteral("Failed To Open File")));
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::ReviewResult);
+        QCOMPARE(model->imageFilename(), logo);
+        QVERIFY(model->haveVectorResult());
+        QCOMPARE(model->controller()->shapeCount(), shapes);
+        QCOMPARE(model->bitmap(), bitmap);
+        QCOMPARE(model->controller()->imageWidth(), bitmap.width());
+        QVERIFY(!model->recentFileNames().contains(broken));
+    }
+
+    void aSecondPictureReplacesTheFirstAndItsResult()
+    {
+        QVERIFY(VectorResultFixture::runToVectorResult(*model, copyOfLogo(), VectorResultFixture::logoSettings()));
+        const QString second = dir->filePath(QStringLiteral("second.png"));
+        QVERIFY(twoColourPicture(40, 30).save(second));
+        QSignalSpy resets(model.get(), &MainModel::mainModelReset);
+
+        model->setImageFilename(second);
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::WizardMode);
+        QCOMPARE(model->imageFilename(), second);
+        QVERIFY(!model->haveVectorResult());
+        QCOMPARE(model->controller()->shapeCount(), 0);
+        QCOMPARE(model->bitmap().size(), QSize(40, 30));
+        QCOMPARE(model->bitmap().pixel(0, 0), QColor(250, 250, 250).rgb());
+        QCOMPARE(model->recentFileNames().first(), second);
     }
 
     void theSizeLimitsOfferASmallerImage_data()

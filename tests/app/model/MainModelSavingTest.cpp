@@ -506,8 +506,9 @@ private slots:
 
     void anExportLargerThanTheMemoryAllowsIsRefused()
     {
-        // 100 KiB available of 200 MB: the model lets images take one million pixels.
-        ScriptedPlatformServices services(PhysicalMemory{200000, 100});
+        // 20,000 KiB available: room for the export of 1.7 million pixels, at 12 bytes a
+        // pixel (the picture, an encoder's copy and the encoded file).
+        ScriptedPlatformServices services(PhysicalMemory{200000, 20000});
         QVERIFY(loadTransparentResult());
         FileLog log(*model);
         QSignalSpy started(model.get(), &MainModel::taskStartedNotification);
@@ -525,6 +526,23 @@ private slots:
         model->exportBitmapFiles({path("large.png")});
         QVERIFY(waitIdle(*model));
         QCOMPARE(QImage(path("large.png")).size(), QSize(900, 600));
+    }
+
+    void anExportBeyondTheEngineProcessingLimitIsWritten()
+    {
+        // 75 million pixels, far beyond the 20 million the engine processes, with the
+        // memory for it available (the model's services report plenty).
+        const QString picture = path("pics/small.png");
+        QVERIFY(discPicture(500, 375, QColor(240, 240, 240), QColor(200, 30, 30)).save(picture));
+        QVERIFY(runToVectorResult(*model, picture, logoSettings()));
+        model->setBitmapExportScale(20.0);
+        model->exportBitmapFiles({path("poster.png")});
+        QVERIFY(waitIdle(*model));
+        QVERIFY2(window.calls.filter("showMessageBox").isEmpty(), qPrintable(window.calls.join('\n')));
+        QProcess identify;
+        identify.start("identify", {"-format", "%w %h", path("poster.png")});
+        QVERIFY(identify.waitForFinished(30000) && identify.exitCode() == 0);
+        QCOMPARE(identify.readAllStandardOutput().trimmed(), QByteArray("10000 7500"));
     }
 
     void aBitmapAtTwiceTheSizeIsTheResultRenderedTwiceAsLarge()

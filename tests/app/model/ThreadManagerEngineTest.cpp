@@ -28,7 +28,8 @@ public:
 const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 
 // One controller and scheduler, with the parts of the model's reactions that the chain
-// needs: the classified category and the found palette go into the running record.
+// needs: a loaded picture is taken, the classified category and the found palette go
+// into the running record.
 struct Pipeline {
     BareTaskContext context;
     std::unique_ptr<LuController> controller = std::make_unique<LuController>();
@@ -73,7 +74,9 @@ struct Pipeline {
     void takeResult(ThreadTaskType t)
     {
         LuVectorizationSettings& s = manager->runningTask().settings;
-        if (t == ThreadTaskType::Classify) {
+        if (t == ThreadTaskType::LoadImage) {
+            controller->takeStagedImage();
+        } else if (t == ThreadTaskType::Classify) {
             s.imageCategory = controller->detectedImageCategory();
         } else if (t == ThreadTaskType::FindPalettes) {
             // The palette with the lowest cost among the counts searched.

@@ -295,8 +295,13 @@ TEST_F(PreprocessorTest, BrokenFilesAreFailedLoads)
         {"truncated GIF", Bytes(gif.begin(), gif.begin() + gif.size() * 3 / 4), LoadFailure::Truncated},
         {"text file", Bytes(text.begin(), text.end()), LoadFailure::UnsupportedFormat},
         {"0x0 image", Bytes(emptyPpm.begin(), emptyPpm.end()), LoadFailure::Damaged},
-        {"wider than the library allows", Bytes(widePpm.begin(), widePpm.end()), LoadFailure::TooLargeForMemory},
-        {"PNG header claiming 20100 x 30", withPngSize(png, 20100, 30), LoadFailure::TooLargeForMemory},
+        // A side beyond the side limit says so, whatever the pixel count; more pixels
+        // than the decoding bound on sides within it is too large for memory.
+        {"wider than the library allows", Bytes(widePpm.begin(), widePpm.end()), LoadFailure::SideTooLong},
+        {"PNG header claiming 20100 x 30", withPngSize(png, 20100, 30), LoadFailure::SideTooLong},
+        {"PNG header claiming 10 x 16001", withPngSize(png, 10, 16001), LoadFailure::SideTooLong},
+        {"PNG header claiming 30000 x 30000", withPngSize(png, 30000, 30000), LoadFailure::SideTooLong},
+        {"JPEG header claiming 20000 x 10", withJpegSize(jpeg, 20000, 10), LoadFailure::SideTooLong},
         {"PNG header claiming 12000 x 12000", withPngSize(png, 12000, 12000), LoadFailure::TooLargeForMemory},
         // No size check of our own for JPEG: the library's memory bound refuses it.
         {"JPEG header claiming 15000 x 15000", withJpegSize(jpeg, 15000, 15000), LoadFailure::TooLargeForMemory},
@@ -391,7 +396,8 @@ TEST_F(PreprocessorTest, EmptyOrRefusedBuffersFailWithoutTouchingThePicture)
     // Beyond the library's width limit: a clean failure, not an abort inside the library.
     const BgraImage wide = filled(16001, 1, rgba(1, 2, 3, 255));
     EXPECT_EQ(pre.loadFromBuffer(wide.data, 16001, 1), 1);
-    EXPECT_EQ(pre.lastFailure(), LoadFailure::TooLargeForMemory) << pre.lastFailureMessage();
+    EXPECT_EQ(pre.lastFailure(), LoadFailure::SideTooLong) << pre.lastFailureMessage();
+    EXPECT_EQ(pre.lastFailureMessage(), "wider or taller than 16000 pixels (16001 x 1 pixels)");
 
     EXPECT_EQ(pre.pictureWidth(), 2);
     EXPECT_EQ(engine.inputImage.width, 2);

@@ -422,6 +422,41 @@ TEST(LuControllerEdits, PaintingMergesLabelsAndRemovesUnusedColours)
     EXPECT_FALSE(c.applySegmentationEdits(s));
 }
 
+// A picture loaded beside the current one touches nothing until it is taken; one that
+// fails leaves nothing to take.
+TEST(LuControllerImages, AStagedPictureReplacesTheCurrentOneOnlyWhenTaken)
+{
+    LuController c;
+    std::vector<uint8_t> png = threeBandPng();
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    const LuVectorizationSettings s = logoSettings();
+    ASSERT_EQ(c.segmentImage(s), 0);
+    ASSERT_EQ(c.shapeCount(), 3);
+
+    const std::vector<uint8_t> cut(png.begin(), png.begin() + long(png.size() / 2));
+    EXPECT_EQ(c.stageImageData(cut.data(), cut.size()), 1);
+    EXPECT_EQ(c.loadFailureMessage().rfind("truncated", 0), 0u) << c.loadFailureMessage();
+    EXPECT_FALSE(c.hasStagedImage());
+    EXPECT_FALSE(c.takeStagedImage());
+
+    const std::vector<uint8_t> other = threeBandPng(30, 20);
+    ASSERT_EQ(c.stageImageData(other.data(), other.size()), 0);
+    EXPECT_TRUE(c.hasStagedImage());
+    EXPECT_EQ(c.imageWidth(), 60);
+    EXPECT_EQ(c.shapeCount(), 3);
+    EXPECT_FALSE(c.needsSegmentation(s, nullptr));
+
+    EXPECT_TRUE(c.takeStagedImage());
+    EXPECT_FALSE(c.hasStagedImage());
+    EXPECT_EQ(c.imageWidth(), 30);
+    EXPECT_EQ(c.imageHeight(), 20);
+    EXPECT_EQ(c.shapeCount(), 0);
+    EXPECT_EQ(c.alphaKind(), 0);
+    EXPECT_TRUE(c.needsSegmentation(s, nullptr));
+    ASSERT_EQ(c.segmentImage(s), 0);
+    EXPECT_EQ(c.shapeCount(), 3);
+}
+
 TEST(LuControllerQueries, AlphaKindAndBounds)
 {
     ImageLibrary::initialise();

@@ -61,48 +61,48 @@ struct Outcome {
     std::string failure;
 };
 
-// Who writes: this process, or a child that first drops to the unprivileged user or
-// lowers its file-size limit.
-enum class Writer { Self, Unprivileged, SmallFileLimit };
+// Who writes: this process, or a child that first drops to the unprivileged user (when
+// running as root) or lowers its file-size limit, or both.
+enum class Writer { Self, Unprivileged, SmallFileLimit, UnprivilegedWithSmallFileLimit };
 
 bool canDropPrivileges()
 {
     return ::geteuid() == 0 && ::getpwnam("nobody") != nullptr;
 }
 
-Outcome save(Scene& scene, const fs::path& target, const std::string& extension, Writer who)
+bool dropPrivileges()
 {
-    if (who == Writer::Self) {
-        const int r = scene.exporter.writeByExtension(target, extension);
-        return {r, scene.exporter.lastFailure};
-    }
+    if (::geteuid() != 0)
+        return true;
+    const passwd* nobody = ::getpwnam("nobody");
+    const group* nogroup = ::getgrnam("nogroup");
+    const gid_t gid = nogroup ? nogroup->gr_gid : nobody->pw_gid;
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 &&
+           ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) == 0;
+}
+
+// Files beyond 300 bytes fail to grow (EFBIG), as on a full disk.
+bool limitFileSize()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 300;
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// Runs work in a child process and returns what it reports: a result and a failure text.
+Outcome inChild(const std::function<Outcome()>& work)
+{
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         return {};
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
-        bool ready = true;
-        if (who == Writer::Unprivileged) {
-            const passwd* nobody = ::getpwnam("nobody");
-            const group* nogroup = ::getgrnam("nogroup");
-            const gid_t gid = nogroup ? nogroup->gr_gid : nobody->pw_gid;
-            ready = ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 &&
-                    ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) == 0;
-        } else {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{};
-            ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 300;
-            ready = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        }
+        const Outcome o = work();
         std::ostringstream report;
-        if (ready) {
-            const int r = scene.exporter.writeByExtension(target, extension);
-            report << r << "\n" << scene.exporter.lastFailure;
-        } else {
-            report << "-2\ncannot set up the child";
-        }
+        report << o.result << "\n" << o.failure;
         const std::string text = report.str();
         if (::write(pipeEnds[1], text.data(), text.size()) < 0)
             ::_exit(2);
@@ -123,6 +123,23 @@ Outcome save(Scene& scene, const fs::path& target, const std::string& extension,
     in.ignore(1);
     std::getline(in, outcome.failure);
     return outcome;
+}
+
+Outcome save(Scene& scene, const fs::path& target, const std::string& extension, Writer who)
+{
+    const auto write = [&]() -> Outcome {
+        const int r = scene.exporter.writeByExtension(target, extension);
+        return {r, scene.exporter.lastFailure};
+    };
+    if (who == Writer::Self)
+        return write();
+    return inChild([&]() -> Outcome {
+        const bool unprivileged = who == Writer::Unprivileged || who == Writer::UnprivilegedWithSmallFileLimit;
+        const bool limited = who == Writer::SmallFileLimit || who == Writer::UnprivilegedWithSmallFileLimit;
+        if ((unprivileged && !dropPrivileges()) || (limited && !limitFileSize()))
+            return {-2, "cannot set up the child"};
+        return write();
+    });
 }
 
 class SaveTable : public testing::TestWithParam<const char*> {
@@ -210,15 +227,34 @@ TEST_P(SaveTable, WritableFileInAFolderWithoutWritePermissionIsWrittenInPlace)
 {
     if (::geteuid() == 0 && !canDropPrivileges())
         GTEST_SKIP() << "running as root without an unprivileged user to drop to";
+    // An old file shorter and one longer than the new content: either ends as exactly it.
+    for (const std::string& old : {std::string("old"), std::string(100000, 'x')}) {
+        SCOPED_TRACE(old.size());
+        const fs::path target = dir / ("shared" + extension);
+        writeFile(target, old, 0666);
+        ::chmod(dir.c_str(), 0555);
+        const Writer who = ::geteuid() == 0 ? Writer::Unprivileged : Writer::Self;
+        const Outcome o = save(scene, target, extension, who);
+        ::chmod(dir.c_str(), 0777);
+        EXPECT_EQ(o.result, 0) << o.failure;
+        EXPECT_EQ(readFile(target), expected);
+        EXPECT_EQ(modeOf(target), 0666u);
+        EXPECT_EQ(entries(dir).size(), 1u);
+    }
+}
+
+TEST_P(SaveTable, FullDiskInAFolderWithoutWritePermissionKeepsTheOldFile)
+{
+    if (::geteuid() == 0 && !canDropPrivileges())
+        GTEST_SKIP() << "running as root without an unprivileged user to drop to";
     const fs::path target = dir / ("shared" + extension);
-    writeFile(target, "old", 0666);
+    writeFile(target, "the user's old drawing", 0666);
     ::chmod(dir.c_str(), 0555);
-    const Writer who = ::geteuid() == 0 ? Writer::Unprivileged : Writer::Self;
-    const Outcome o = save(scene, target, extension, who);
+    const Outcome o = save(scene, target, extension, Writer::UnprivilegedWithSmallFileLimit);
     ::chmod(dir.c_str(), 0777);
-    EXPECT_EQ(o.result, 0) << o.failure;
-    EXPECT_EQ(readFile(target), expected);
-    EXPECT_EQ(modeOf(target), 0666u);
+    EXPECT_EQ(o.result, 4);
+    EXPECT_EQ(o.failure, "disk full");
+    EXPECT_EQ(readFile(target), "the user's old drawing");
     EXPECT_EQ(entries(dir).size(), 1u);
 }
 
@@ -272,6 +308,39 @@ TEST_P(SaveTable, NameOfTwoHundredFiftyBytesSaves)
 // through their own.
 INSTANTIATE_TEST_SUITE_P(Formats, SaveTable, testing::Values(".svg", ".pdf", ".emf", ".dxf"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param + 1); });
+
+// In place, the content is complete in the temporary file before the target is touched;
+// when the room for it runs out only then, the target still holds its old bytes.
+TEST(SafeFileTarget, InPlaceCommitWithoutRoomLeavesTheTargetWhole)
+{
+    if (::geteuid() == 0 && !canDropPrivileges())
+        GTEST_SKIP() << "running as root without an unprivileged user to drop to";
+    const fs::path dir = testsupport::makeTempDir("luar-inplace");
+    ::chmod(dir.c_str(), 0777);
+    const fs::path target = dir / "shared.svg";
+    const std::string old(200, 'o');
+    writeFile(target, old, 0666);
+    ::chmod(dir.c_str(), 0555);
+    const Outcome o = inChild([&]() -> Outcome {
+        if (!dropPrivileges())
+            return {-2, "cannot set up the child"};
+        SafeFileTarget file(target);
+        std::ofstream out;
+        if (!file.writesInPlace() || !file.open(out))
+            return {-3, "not written in place: " + file.reason()};
+        out << std::string(1000, 'n');
+        out.flush();
+        if (!limitFileSize())
+            return {-2, "cannot set up the child"};
+        return {file.finish(out), file.reason()};
+    });
+    ::chmod(dir.c_str(), 0777);
+    EXPECT_EQ(o.result, 4) << o.failure;
+    EXPECT_EQ(o.failure, "disk full");
+    EXPECT_EQ(readFile(target), old);
+    EXPECT_EQ(entries(dir), (std::set<std::string>{"shared.svg"}));
+    fs::remove_all(dir);
+}
 
 TEST(SafeFileTarget, TemporaryIsExclusiveShortAndPrivate)
 {
