@@ -268,7 +268,7 @@ private slots:
             QVERIFY(translator.load(QStringLiteral("luqt_") + language, QStringLiteral(":/Resources/")));
             QVERIFY(QCoreApplication::installTranslator(&translator));
         }
-        LuQt window{nullptr, {}, false, std::make_unique<QuietDialogs>()};
+        LuQt window{nullptr, {}, false, std::make_unique<MeasuringDialogs>()};
         window.model()->setImageFromClipboardImage(twoColourPicture(160, 80));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
