@@ -56,6 +56,18 @@ class MainModelPreviewTest : public QObject {
         return path;
     }
 
+    // A red disc on white converted as a logo, with a palette of white and a red.
+    bool convertRedDisc(const QString& name)
+    {
+        const QString path = writePicture(name, discPicture(60, 40, Qt::white, QColor(200, 30, 30)));
+        if (!runToVectorResult(*model, path, logoSettings()))
+            return false;
+        LuVectorizationSettings& s = model->currentSettings()->engineSettings();
+        s.paletteColors = {ArgbColor{1, 1, 1, 1}, ArgbColor{1, 0.8f, 0.1f, 0.1f}};
+        s.numPaletteColors = 2;
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -133,11 +145,8 @@ private slots:
         model->hidePaletteImage();
         QCOMPARE(model->currentLayerType(), model->baseLayerType());
 
-        const QString path = writePicture("palette.png", discPicture(60, 40, Qt::white, QColor(200, 30, 30)));
-        QVERIFY(runToVectorResult(*model, path, logoSettings()));
+        QVERIFY(convertRedDisc("palette.png"));
         LuVectorizationSettings& s = model->currentSettings()->engineSettings();
-        s.paletteColors = {ArgbColor{1, 1, 1, 1}, ArgbColor{1, 0.8f, 0.1f, 0.1f}};
-        s.numPaletteColors = 2;
         model->showPaletteImage();
         QGraphicsPixmapItem* item = model->paletteImageItem();
         QCOMPARE(item->pixmap().size(), QSize(60, 40));
@@ -171,11 +180,8 @@ private slots:
     {
         QFETCH(bool, pressedBefore);
         QFETCH(bool, releasedBefore);
-        const QString path = writePicture("search.png", discPicture(60, 40, Qt::white, QColor(200, 30, 30)));
-        QVERIFY(runToVectorResult(*model, path, logoSettings()));
+        QVERIFY(convertRedDisc("search.png"));
         LuVectorizationSettings& s = model->currentSettings()->engineSettings();
-        s.paletteColors = {ArgbColor{1, 1, 1, 1}, ArgbColor{1, 0.8f, 0.1f, 0.1f}};
-        s.numPaletteColors = 2;
         model->showPaletteImage();
         QGraphicsPixmapItem* item = model->paletteImageItem();
         const auto discShown = [item] { return QColor(item->pixmap().toImage().pixel(30, 20)).rgb(); };
