@@ -315,25 +315,25 @@ private slots:
     // under the other's name, and storing it again at start-up finds it.
     void theDefaultEntryComesBackOnceInAnotherLanguage()
     {
+        // As the window starts: the stored lists, then the default entry stored again.
+        const auto start = [this] {
+            freshModel();
+            model->loadSettings();
+            model->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
+            return model->savedAdvancedSettingsNames().items;
+        };
         model->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"));
         model->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
         model->saveSettings();
 
         OneTextTranslator french("MainModel", "Default Advanced Settings", "Paramètres avancés par défaut");
         QVERIFY(QCoreApplication::installTranslator(&french));
-        freshModel();
-        model->loadSettings();
-        model->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
-        QCOMPARE(model->savedAdvancedSettingsNames().items,
-                 (QStringList{QStringLiteral("Paramètres avancés par défaut"), QStringLiteral("Mine")}));
+        const QStringList inFrench = start();
         model->saveSettings();
         QVERIFY(QCoreApplication::removeTranslator(&french));
+        QCOMPARE(inFrench, (QStringList{QStringLiteral("Paramètres avancés par défaut"), QStringLiteral("Mine")}));
 
-        freshModel();
-        model->loadSettings();
-        model->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
-        QCOMPARE(model->savedAdvancedSettingsNames().items,
-                 (QStringList{QStringLiteral("Default Advanced Settings"), QStringLiteral("Mine")}));
+        QCOMPARE(start(), (QStringList{QStringLiteral("Default Advanced Settings"), QStringLiteral("Mine")}));
     }
 
     // ---- a damaged or foreign store ----
