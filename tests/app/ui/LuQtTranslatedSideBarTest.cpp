@@ -263,11 +263,8 @@ private slots:
     void viewPanelsStandApartWithHelpOpen()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        if (language != QLatin1String("en")) {
-            QVERIFY(translator.load(QStringLiteral("luqt_") + language, QStringLiteral(":/Resources/")));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
+        const Language translation(language);
+        QVERIFY(translation.loaded());
         LuQt window{nullptr, {}, false, std::make_unique<MeasuringDialogs>()};
         window.model()->setImageFromClipboardImage(twoColourPicture(160, 80));
         window.show();
@@ -279,7 +276,6 @@ private slots:
         QCoreApplication::processEvents();
         view->setScaleToFitAndRecenter();
         QCoreApplication::processEvents();
-        QCoreApplication::removeTranslator(&translator);
 
         const QRect tools = view->editToolbar()->geometry();
         QStringList faults;
