@@ -3,8 +3,8 @@
 // a widget looks: the widget drawn with the sheet differs from the widget drawn with the
 // sheet less that one selector. A rule that no widget matches (a typo in a class or
 // object name) or that draws nothing (a property the style ignores) fails here.
-// With LUAR_SHOT_DIR set, the start page, the three batch pages and the review page are
-// also written there as window_page_NN.png for a look.
+// With LUAR_SHOT_DIR set, every page is also written there as window_page_NN.png, for a
+// look and for comparing pictures taken before and after a change.
 #include <QAbstractButton>
 #include <QDir>
 #include <QInputDialog>
@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "ContentManager.h"
 #include "CustomSpinner.h"
 #include "CustomToolButton.h"
 #include "LuQt.h"
@@ -519,9 +520,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         for (ToggleGroupBox* box : w.window.findChildren<ToggleGroupBox*>())
             box->setToggleState(true);
-        for (WizardPageIdType page : {WizardPageIdType::LoadImage, WizardPageIdType::BatchProcessing,
-                                      WizardPageIdType::BatchSettings, WizardPageIdType::BatchSummary,
-                                      WizardPageIdType::ReviewResult}) {
+        // Every page, so that pictures taken before and after a change can be compared.
+        for (int id = 0; id < ContentManager::kPageCount; ++id) {
+            const auto page = WizardPageIdType(id);
             w.window.model()->setWizardPage(page);
             QApplication::processEvents();
             const QString name = QStringLiteral("/window_page_%1.png").arg(int(page), 2, 10, QLatin1Char('0'));
