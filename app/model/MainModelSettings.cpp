@@ -155,6 +155,7 @@ void MainModel::loadSettings(QSettings& store)
     // A fixed palette's size is chosen afresh for every image.
     currentSettings_->engineSettings().numPaletteColors = 0;
     batchSettings_->load(store, QStringLiteral("0"), QStringLiteral("batch"));
+    batchSettings_->keepToBatchChoices();
 
     if (threadManager_->isIdle()) {
         controller_->setLastRunSettings(currentSettings_->engineSettings());

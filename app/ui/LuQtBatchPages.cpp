@@ -18,7 +18,6 @@
 #include "VectorizationSettings.h"
 #include "WizardPage.h"
 
-#include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,15 +31,6 @@ namespace {
 
 // The batch form's label column and menu texts share this width.
 constexpr int kBatchFormWidth = 250;
-
-bool menuCarriesValue(const CustomMenuButton* menu, int value)
-{
-    for (const QAction* action : menu->actions()) {
-        if (action->data().toInt() == value)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -133,8 +123,8 @@ void LuQt::buildBatchSettingsPage()
             qOverload<int>(&VectorizationSettings::setFlattenImageMode));
     connect(settings, &VectorizationSettings::basicSettingsChanged, this, &LuQt::updateBatchSettingsPage);
     connect(settings, &VectorizationSettings::flattenSettingsChanged, this, &LuQt::updateBatchSettingsPage);
-    // Settings replaced without their signals (a load or a reset) are shown again, and
-    // brought to what is shown, whenever the wizard moves.
+    // Settings replaced without their signals (a load or a reset) are shown again
+    // whenever the wizard moves; the model has brought them to values the menus offer.
     connect(model_, &MainModel::wizardPageChanged, this, &LuQt::updateBatchSettingsPage);
 
     area->addSpacing(6);
@@ -241,7 +231,7 @@ void LuQt::updateBatchSettingsPage()
 {
     if (!batchCategoryMenu_)
         return;
-    VectorizationSettings* b = model_->batchSettings();
+    const VectorizationSettings* b = model_->batchSettings();
     batchCategoryMenu_->setValueNoSignal(b->imageCategory());
     batchQualityMenu_->setValueNoSignal(b->imageQuality());
     batchColorModeMenu_->setValueNoSignal(b->paletteMode());
@@ -250,20 +240,6 @@ void LuQt::updateBatchSettingsPage()
     batchColorModeMenu_->setEnabled(b->imageCategory() != LuImageCategoryPhoto);
     batchColorCountMenu_->setEnabled(b->imageCategory() != LuImageCategoryPhoto
                                      && b->paletteMode() != LuPaletteModeFlexible);
-
-    // A value that no menu item carries (the unset category and transparency of fresh
-    // settings) is shown as the menu's first item; the batch run must use what is shown.
-    // Each setter below re-enters this function, which then finds the value known.
-    if (!menuCarriesValue(batchCategoryMenu_, b->imageCategory()))
-        b->setImageCategory(batchCategoryMenu_->currentValue());
-    if (!menuCarriesValue(batchQualityMenu_, b->imageQuality()))
-        b->setImageQuality(batchQualityMenu_->currentValue());
-    if (!menuCarriesValue(batchColorModeMenu_, b->paletteMode()))
-        b->setPaletteMode(batchColorModeMenu_->currentValue());
-    if (!menuCarriesValue(batchColorCountMenu_, b->batchNumColors()))
-        b->setBatchNumColors(batchColorCountMenu_->currentValue());
-    if (!menuCarriesValue(batchTransparencyMenu_, b->flattenImageMode()))
-        b->setFlattenImageMode(batchTransparencyMenu_->currentValue());
 }
 
 void LuQt::keepBatchExportFormatKnown(const QString& format)
