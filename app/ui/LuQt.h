@@ -75,6 +75,7 @@ class AdvancedPalettePanel;
 class PathSmoothingPanel;
 class SegmentationSettingsPanel;
 class TroubleShootingItem;
+class TroubleShootingList;
 
 class LuQt : public QMainWindow, public MainWindowInterface {
     Q_OBJECT
@@ -189,7 +190,8 @@ public:
     SegmentationSettingsPanel* segmentationPanel() const { return segmentationPanel_; }
     PathSmoothingPanel* pathSmoothingPanel() const { return pathSmoothingPanel_; }
     // The review page's remedies; an item's place in the list is its id.
-    const QList<TroubleShootingItem*>& troubleShootingItems() const { return troubleShootingItems_; }
+    TroubleShootingList* troubleShootingList() const { return troubleShootingList_; }
+    const QList<TroubleShootingItem*>& troubleShootingItems() const;
 
     // MainWindowInterface.
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -311,9 +313,6 @@ private:
     void buildSaveSettingsBox();
     ExportOptionsWidget* addExportOptionsWidget(WizardPageIdType pageId);
     void buildReviewPage();
-    void buildTroubleShootingItems(QVBoxLayout* layout);
-    void addTroubleShootingItem(QVBoxLayout* layout, TroubleShootingItem* item);
-    void updateTroubleShootingHints();
     void buildAdvancedPages();
     void updateAdvancedPage(WizardPageIdType p);
     void updateAutoUpdateBoxes(WizardPageIdType p);
@@ -449,5 +448,5 @@ private:
     AdvancedPalettePanel* palettePanel_ = nullptr;
     SegmentationSettingsPanel* segmentationPanel_ = nullptr;
     PathSmoothingPanel* pathSmoothingPanel_ = nullptr;
-    QList<TroubleShootingItem*> troubleShootingItems_;
+    TroubleShootingList* troubleShootingList_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
 #include "SaveSettingsGroupBoxWidget.h"
+#include "TroubleShootingList.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
@@ -73,7 +74,7 @@ void LuQt::updateWizardView()
     if (p == WizardPageIdType::EditSegmentation)
         model_->updateButtonStatus();
     if (p == WizardPageIdType::ReviewResult) {
-        updateTroubleShootingHints();
+        troubleShootingList_->showRemediesFor(*model_->currentSettings());
         if (!shown->buttons().isEmpty())
             shown->buttons().first()->setFocus();
     }

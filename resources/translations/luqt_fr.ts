@@ -1261,142 +1261,6 @@ pour l&apos;affichage</translation>
         <translation>Annuler toutes les modifications manuelles de la palette</translation>
     </message>
     <message>
-        <source>Improve Result</source>
-        <translation>Améliorer le résultat</translation>
-    </message>
-    <message>
-        <source>Spots between boundaries?</source>
-        <translation>Des taches entre les contours&#xa0;?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually has blending along the boundaries.</source>
-        <translation>Cela arrive si votre logo a en fait des bords adoucis.</translation>
-    </message>
-    <message>
-        <source>With Blending</source>
-        <translation>Avec bords adoucis</translation>
-    </message>
-    <message>
-        <source>Extremely jagged boundaries?</source>
-        <translation>Des contours très crénelés&#xa0;?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
-        <translation>Cela arrive si votre logo n&apos;a en fait pas de bords adoucis.</translation>
-    </message>
-    <message>
-        <source>Without Blending</source>
-        <translation>Sans bords adoucis</translation>
-    </message>
-    <message>
-        <source>Scan or drawing?</source>
-        <translation>Un scan ou un dessin&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
-        <translation>Essayez «&#xa0;logo aux bords adoucis&#xa0;» et «&#xa0;couleurs fixes&#xa0;» si «&#xa0;photo&#xa0;» ne donne pas un bon résultat.</translation>
-    </message>
-    <message>
-        <source>With Blending and Palette</source>
-        <translation>Avec bords adoucis et palette</translation>
-    </message>
-    <message>
-        <source>Jagged boundaries?</source>
-        <translation>Des contours crénelés&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Choose a lower quality setting to get smoother boundaries.</source>
-        <translation>Choisissez une qualité plus faible pour des contours plus lisses.</translation>
-    </message>
-    <message>
-        <source>Smoother Boundaries (Medium)</source>
-        <translation>Contours plus lisses (Moyenne)</translation>
-    </message>
-    <message>
-        <source>Smoothest Boundaries (Low)</source>
-        <translation>Contours les plus lisses (Faible)</translation>
-    </message>
-    <message>
-        <source>Noisy result?</source>
-        <translation>Un résultat bruité&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
-        <translation>Votre résultat est-il bosselé, irrégulier ou bruité&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Pick Colors</source>
-        <translation>Choisir les couleurs</translation>
-    </message>
-    <message>
-        <source>Less Noise (Medium)</source>
-        <translation>Moins de bruit (Moyenne)</translation>
-    </message>
-    <message>
-        <source>Least Noise (Low)</source>
-        <translation>Le moins de bruit (Faible)</translation>
-    </message>
-    <message>
-        <source>Missing colors?</source>
-        <translation>Des couleurs manquantes&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Pick more colors for the palette or use Flexible Colors.</source>
-        <translation>Choisissez plus de couleurs pour la palette ou utilisez les couleurs libres.</translation>
-    </message>
-    <message>
-        <source>Change Palette</source>
-        <translation>Changer la palette</translation>
-    </message>
-    <message>
-        <source>Flexible Colors</source>
-        <translation>Couleurs libres</translation>
-    </message>
-    <message>
-        <source>Details lost?</source>
-        <translation>Des détails perdus&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Choose a higher quality setting to get more details.</source>
-        <translation>Choisissez une qualité plus élevée pour plus de détails.</translation>
-    </message>
-    <message>
-        <source>Most Detail (High)</source>
-        <translation>Le plus de détails (Élevée)</translation>
-    </message>
-    <message>
-        <source>More Detail (Medium)</source>
-        <translation>Plus de détails (Moyenne)</translation>
-    </message>
-    <message>
-        <source>Too much detail?</source>
-        <translation>Trop de détails&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Choose a lower level-of-detail setting to get fewer details.</source>
-        <translation>Choisissez un niveau de détail plus bas pour moins de détails.</translation>
-    </message>
-    <message>
-        <source>Less Detail (Medium)</source>
-        <translation>Moins de détails (Moyenne)</translation>
-    </message>
-    <message>
-        <source>Least Detail (Low)</source>
-        <translation>Le moins de détails (Faible)</translation>
-    </message>
-    <message>
-        <source>Small errors?</source>
-        <translation>De petites erreurs&#xa0;?</translation>
-    </message>
-    <message>
-        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
-        <translation>Ici, vous corrigez de petits défauts bien plus vite qu&apos;en retouchant le résultat vectoriel enregistré.</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Result</source>
-        <translation>&amp;Modifier le résultat</translation>
-    </message>
-    <message>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;nregistrer les réglages</translation>
     </message>
@@ -1420,22 +1284,6 @@ L&apos;écraser&#xa0;?</translation>
         <source>%1:</source>
         <comment>form label</comment>
         <translation>%1&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
-        <translation>Choisissez moins de couleurs pour la palette ou une qualité plus faible pour réduire davantage le bruit.</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette to suppress noise more.</source>
-        <translation>Choisissez moins de couleurs pour la palette pour réduire davantage le bruit.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
-        <translation>Choisissez les couleurs à utiliser ou une qualité plus faible pour réduire davantage le bruit.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use to suppress noise more.</source>
-        <translation>Choisissez les couleurs à utiliser pour réduire davantage le bruit.</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:
@@ -2210,6 +2058,161 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     <message>
         <source>Delete these settings</source>
         <translation>Supprimer ces réglages</translation>
+    </message>
+</context>
+<context>
+    <name>TroubleShootingList</name>
+    <message>
+        <source>Improve Result</source>
+        <translation>Améliorer le résultat</translation>
+    </message>
+    <message>
+        <source>Spots between boundaries?</source>
+        <translation>Des taches entre les contours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually has blending along the boundaries.</source>
+        <translation>Cela arrive si votre logo a en fait des bords adoucis.</translation>
+    </message>
+    <message>
+        <source>With Blending</source>
+        <translation>Avec bords adoucis</translation>
+    </message>
+    <message>
+        <source>Extremely jagged boundaries?</source>
+        <translation>Des contours très crénelés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
+        <translation>Cela arrive si votre logo n&apos;a en fait pas de bords adoucis.</translation>
+    </message>
+    <message>
+        <source>Without Blending</source>
+        <translation>Sans bords adoucis</translation>
+    </message>
+    <message>
+        <source>Scan or drawing?</source>
+        <translation>Un scan ou un dessin&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
+        <translation>Essayez «&#xa0;logo aux bords adoucis&#xa0;» et «&#xa0;couleurs fixes&#xa0;» si «&#xa0;photo&#xa0;» ne donne pas un bon résultat.</translation>
+    </message>
+    <message>
+        <source>With Blending and Palette</source>
+        <translation>Avec bords adoucis et palette</translation>
+    </message>
+    <message>
+        <source>Jagged boundaries?</source>
+        <translation>Des contours crénelés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Choose a lower quality setting to get smoother boundaries.</source>
+        <translation>Choisissez une qualité plus faible pour des contours plus lisses.</translation>
+    </message>
+    <message>
+        <source>Smoother Boundaries (Medium)</source>
+        <translation>Contours plus lisses (Moyenne)</translation>
+    </message>
+    <message>
+        <source>Smoothest Boundaries (Low)</source>
+        <translation>Contours les plus lisses (Faible)</translation>
+    </message>
+    <message>
+        <source>Noisy result?</source>
+        <translation>Un résultat bruité&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
+        <translation>Votre résultat est-il bosselé, irrégulier ou bruité&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pick Colors</source>
+        <translation>Choisir les couleurs</translation>
+    </message>
+    <message>
+        <source>Less Noise (Medium)</source>
+        <translation>Moins de bruit (Moyenne)</translation>
+    </message>
+    <message>
+        <source>Least Noise (Low)</source>
+        <translation>Le moins de bruit (Faible)</translation>
+    </message>
+    <message>
+        <source>Missing colors?</source>
+        <translation>Des couleurs manquantes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pick more colors for the palette or use Flexible Colors.</source>
+        <translation>Choisissez plus de couleurs pour la palette ou utilisez les couleurs libres.</translation>
+    </message>
+    <message>
+        <source>Change Palette</source>
+        <translation>Changer la palette</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Couleurs libres</translation>
+    </message>
+    <message>
+        <source>Details lost?</source>
+        <translation>Des détails perdus&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Choose a higher quality setting to get more details.</source>
+        <translation>Choisissez une qualité plus élevée pour plus de détails.</translation>
+    </message>
+    <message>
+        <source>Most Detail (High)</source>
+        <translation>Le plus de détails (Élevée)</translation>
+    </message>
+    <message>
+        <source>More Detail (Medium)</source>
+        <translation>Plus de détails (Moyenne)</translation>
+    </message>
+    <message>
+        <source>Too much detail?</source>
+        <translation>Trop de détails&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Choose a lower level-of-detail setting to get fewer details.</source>
+        <translation>Choisissez un niveau de détail plus bas pour moins de détails.</translation>
+    </message>
+    <message>
+        <source>Less Detail (Medium)</source>
+        <translation>Moins de détails (Moyenne)</translation>
+    </message>
+    <message>
+        <source>Least Detail (Low)</source>
+        <translation>Le moins de détails (Faible)</translation>
+    </message>
+    <message>
+        <source>Small errors?</source>
+        <translation>De petites erreurs&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
+        <translation>Ici, vous corrigez de petits défauts bien plus vite qu&apos;en retouchant le résultat vectoriel enregistré.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Result</source>
+        <translation>&amp;Modifier le résultat</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
+        <translation>Choisissez moins de couleurs pour la palette ou une qualité plus faible pour réduire davantage le bruit.</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette to suppress noise more.</source>
+        <translation>Choisissez moins de couleurs pour la palette pour réduire davantage le bruit.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
+        <translation>Choisissez les couleurs à utiliser ou une qualité plus faible pour réduire davantage le bruit.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use to suppress noise more.</source>
+        <translation>Choisissez les couleurs à utiliser pour réduire davantage le bruit.</translation>
     </message>
 </context>
 <context>

@@ -1261,142 +1261,6 @@ per la visualizzazione</translation>
         <translation>Annulla tutte le modifiche manuali alla tavolozza</translation>
     </message>
     <message>
-        <source>Improve Result</source>
-        <translation>Migliora il risultato</translation>
-    </message>
-    <message>
-        <source>Spots between boundaries?</source>
-        <translation>Macchie tra i contorni?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually has blending along the boundaries.</source>
-        <translation>Può succedere se il logo ha in realtà bordi sfumati.</translation>
-    </message>
-    <message>
-        <source>With Blending</source>
-        <translation>Con bordi sfumati</translation>
-    </message>
-    <message>
-        <source>Extremely jagged boundaries?</source>
-        <translation>Contorni molto frastagliati?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
-        <translation>Può succedere se il logo in realtà non ha bordi sfumati.</translation>
-    </message>
-    <message>
-        <source>Without Blending</source>
-        <translation>Senza bordi sfumati</translation>
-    </message>
-    <message>
-        <source>Scan or drawing?</source>
-        <translation>Scansione o disegno?</translation>
-    </message>
-    <message>
-        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
-        <translation>Provate «logo con bordi sfumati» e «colori fissi» se «foto» non dà un buon risultato.</translation>
-    </message>
-    <message>
-        <source>With Blending and Palette</source>
-        <translation>Con bordi sfumati e tavolozza</translation>
-    </message>
-    <message>
-        <source>Jagged boundaries?</source>
-        <translation>Contorni frastagliati?</translation>
-    </message>
-    <message>
-        <source>Choose a lower quality setting to get smoother boundaries.</source>
-        <translation>Scegliete una qualità più bassa per contorni più lisci.</translation>
-    </message>
-    <message>
-        <source>Smoother Boundaries (Medium)</source>
-        <translation>Contorni più lisci (Media)</translation>
-    </message>
-    <message>
-        <source>Smoothest Boundaries (Low)</source>
-        <translation>Contorni più lisci possibile (Bassa)</translation>
-    </message>
-    <message>
-        <source>Noisy result?</source>
-        <translation>Risultato rumoroso?</translation>
-    </message>
-    <message>
-        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
-        <translation>Il risultato è irregolare, accidentato o comunque rumoroso?</translation>
-    </message>
-    <message>
-        <source>Pick Colors</source>
-        <translation>Scegli i colori</translation>
-    </message>
-    <message>
-        <source>Less Noise (Medium)</source>
-        <translation>Meno rumore (Media)</translation>
-    </message>
-    <message>
-        <source>Least Noise (Low)</source>
-        <translation>Rumore minimo (Bassa)</translation>
-    </message>
-    <message>
-        <source>Missing colors?</source>
-        <translation>Colori mancanti?</translation>
-    </message>
-    <message>
-        <source>Pick more colors for the palette or use Flexible Colors.</source>
-        <translation>Scegliete più colori per la tavolozza o usate i colori flessibili.</translation>
-    </message>
-    <message>
-        <source>Change Palette</source>
-        <translation>Cambia la tavolozza</translation>
-    </message>
-    <message>
-        <source>Flexible Colors</source>
-        <translation>Colori flessibili</translation>
-    </message>
-    <message>
-        <source>Details lost?</source>
-        <translation>Dettagli persi?</translation>
-    </message>
-    <message>
-        <source>Choose a higher quality setting to get more details.</source>
-        <translation>Scegliete una qualità più alta per più dettagli.</translation>
-    </message>
-    <message>
-        <source>Most Detail (High)</source>
-        <translation>Massimo dettaglio (Alta)</translation>
-    </message>
-    <message>
-        <source>More Detail (Medium)</source>
-        <translation>Più dettaglio (Media)</translation>
-    </message>
-    <message>
-        <source>Too much detail?</source>
-        <translation>Troppi dettagli?</translation>
-    </message>
-    <message>
-        <source>Choose a lower level-of-detail setting to get fewer details.</source>
-        <translation>Scegliete un livello di dettaglio più basso per meno dettagli.</translation>
-    </message>
-    <message>
-        <source>Less Detail (Medium)</source>
-        <translation>Meno dettaglio (Media)</translation>
-    </message>
-    <message>
-        <source>Least Detail (Low)</source>
-        <translation>Dettaglio minimo (Bassa)</translation>
-    </message>
-    <message>
-        <source>Small errors?</source>
-        <translation>Piccoli errori?</translation>
-    </message>
-    <message>
-        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
-        <translation>Qui potete ritoccare piccoli difetti molto più in fretta che modificando il risultato vettoriale salvato.</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Result</source>
-        <translation>&amp;Modifica il risultato</translation>
-    </message>
-    <message>
         <source>Save Se&amp;ttings</source>
         <translation>Salva impos&amp;tazioni</translation>
     </message>
@@ -1420,22 +1284,6 @@ Sovrascriverlo?</translation>
         <source>%1:</source>
         <comment>form label</comment>
         <translation>%1:</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
-        <translation>Scegliete meno colori per la tavolozza o una qualità più bassa per sopprimere di più il rumore.</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette to suppress noise more.</source>
-        <translation>Scegliete meno colori per la tavolozza per sopprimere di più il rumore.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
-        <translation>Scegliete i colori da usare o una qualità più bassa per sopprimere di più il rumore.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use to suppress noise more.</source>
-        <translation>Scegliete i colori da usare per sopprimere di più il rumore.</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:
@@ -2210,6 +2058,161 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>Delete these settings</source>
         <translation>Elimina queste impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>TroubleShootingList</name>
+    <message>
+        <source>Improve Result</source>
+        <translation>Migliora il risultato</translation>
+    </message>
+    <message>
+        <source>Spots between boundaries?</source>
+        <translation>Macchie tra i contorni?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually has blending along the boundaries.</source>
+        <translation>Può succedere se il logo ha in realtà bordi sfumati.</translation>
+    </message>
+    <message>
+        <source>With Blending</source>
+        <translation>Con bordi sfumati</translation>
+    </message>
+    <message>
+        <source>Extremely jagged boundaries?</source>
+        <translation>Contorni molto frastagliati?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
+        <translation>Può succedere se il logo in realtà non ha bordi sfumati.</translation>
+    </message>
+    <message>
+        <source>Without Blending</source>
+        <translation>Senza bordi sfumati</translation>
+    </message>
+    <message>
+        <source>Scan or drawing?</source>
+        <translation>Scansione o disegno?</translation>
+    </message>
+    <message>
+        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
+        <translation>Provate «logo con bordi sfumati» e «colori fissi» se «foto» non dà un buon risultato.</translation>
+    </message>
+    <message>
+        <source>With Blending and Palette</source>
+        <translation>Con bordi sfumati e tavolozza</translation>
+    </message>
+    <message>
+        <source>Jagged boundaries?</source>
+        <translation>Contorni frastagliati?</translation>
+    </message>
+    <message>
+        <source>Choose a lower quality setting to get smoother boundaries.</source>
+        <translation>Scegliete una qualità più bassa per contorni più lisci.</translation>
+    </message>
+    <message>
+        <source>Smoother Boundaries (Medium)</source>
+        <translation>Contorni più lisci (Media)</translation>
+    </message>
+    <message>
+        <source>Smoothest Boundaries (Low)</source>
+        <translation>Contorni più lisci possibile (Bassa)</translation>
+    </message>
+    <message>
+        <source>Noisy result?</source>
+        <translation>Risultato rumoroso?</translation>
+    </message>
+    <message>
+        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
+        <translation>Il risultato è irregolare, accidentato o comunque rumoroso?</translation>
+    </message>
+    <message>
+        <source>Pick Colors</source>
+        <translation>Scegli i colori</translation>
+    </message>
+    <message>
+        <source>Less Noise (Medium)</source>
+        <translation>Meno rumore (Media)</translation>
+    </message>
+    <message>
+        <source>Least Noise (Low)</source>
+        <translation>Rumore minimo (Bassa)</translation>
+    </message>
+    <message>
+        <source>Missing colors?</source>
+        <translation>Colori mancanti?</translation>
+    </message>
+    <message>
+        <source>Pick more colors for the palette or use Flexible Colors.</source>
+        <translation>Scegliete più colori per la tavolozza o usate i colori flessibili.</translation>
+    </message>
+    <message>
+        <source>Change Palette</source>
+        <translation>Cambia la tavolozza</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Colori flessibili</translation>
+    </message>
+    <message>
+        <source>Details lost?</source>
+        <translation>Dettagli persi?</translation>
+    </message>
+    <message>
+        <source>Choose a higher quality setting to get more details.</source>
+        <translation>Scegliete una qualità più alta per più dettagli.</translation>
+    </message>
+    <message>
+        <source>Most Detail (High)</source>
+        <translation>Massimo dettaglio (Alta)</translation>
+    </message>
+    <message>
+        <source>More Detail (Medium)</source>
+        <translation>Più dettaglio (Media)</translation>
+    </message>
+    <message>
+        <source>Too much detail?</source>
+        <translation>Troppi dettagli?</translation>
+    </message>
+    <message>
+        <source>Choose a lower level-of-detail setting to get fewer details.</source>
+        <translation>Scegliete un livello di dettaglio più basso per meno dettagli.</translation>
+    </message>
+    <message>
+        <source>Less Detail (Medium)</source>
+        <translation>Meno dettaglio (Media)</translation>
+    </message>
+    <message>
+        <source>Least Detail (Low)</source>
+        <translation>Dettaglio minimo (Bassa)</translation>
+    </message>
+    <message>
+        <source>Small errors?</source>
+        <translation>Piccoli errori?</translation>
+    </message>
+    <message>
+        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
+        <translation>Qui potete ritoccare piccoli difetti molto più in fretta che modificando il risultato vettoriale salvato.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Result</source>
+        <translation>&amp;Modifica il risultato</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
+        <translation>Scegliete meno colori per la tavolozza o una qualità più bassa per sopprimere di più il rumore.</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette to suppress noise more.</source>
+        <translation>Scegliete meno colori per la tavolozza per sopprimere di più il rumore.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
+        <translation>Scegliete i colori da usare o una qualità più bassa per sopprimere di più il rumore.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use to suppress noise more.</source>
+        <translation>Scegliete i colori da usare per sopprimere di più il rumore.</translation>
     </message>
 </context>
 <context>
