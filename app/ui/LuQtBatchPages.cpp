@@ -46,11 +46,13 @@ void LuQt::buildBatchProcessingPage()
 {
     batchRecentDirectoriesWidget_ =
         addRecentDirectoriesWidget(WizardPageIdType::BatchProcessing, &LuQt::tryAddingBatchFileFromMruDirectory);
+    batchRecentDirectoriesWidget_->setObjectName(QStringLiteral("batchRecentDirectoriesWidget"));
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::BatchProcessing);
 
     BatchModel* batch = model_->batchModel();
     area->addSpacing(6);
     batchFileList_ = new CustomFileList(centralWidget_, model_);
+    batchFileList_->setObjectName(QStringLiteral("batchFileList"));
     area->addWidget(batchFileList_, 10);
     area->addSpacing(6);
 
@@ -68,7 +70,9 @@ void LuQt::buildBatchSettingsPage()
     BatchModel* batch = model_->batchModel();
 
     auto* settingsBox = new CustomGroupBox(tr("Vectorization Settings"), settingsPage);
+    // The menus keep the style sheet's menu-button name; they are known by their row here.
     auto* form = new QFormLayout;
+    form->setObjectName(QStringLiteral("batchSettingsForm"));
     form->setHorizontalSpacing(10);
     form->setVerticalSpacing(3);
     settingsBox->contentLayout()->addLayout(form);
@@ -134,6 +138,7 @@ void LuQt::buildBatchSettingsPage()
     exportLayout->addWidget(new QLabel(tr("Export Folder:"), exportBox));
     batchExportFolderWidget_ = new DirBrowseAndOpenWidget(settingsPage, QString(), tr("Browse"),
                                                           &model_->recentSaveDirectories());
+    batchExportFolderWidget_->setObjectName(QStringLiteral("batchExportFolderWidget"));
     exportLayout->addWidget(batchExportFolderWidget_);
     exportLayout->addSpacing(6);
     auto* formatRow = new QHBoxLayout;
@@ -167,11 +172,14 @@ void LuQt::buildBatchSettingsPage()
 
     area->addSpacing(6);
     batchExportOptions_ = new ExportOptionsWidget(settingsPage, model_);
+    batchExportOptions_->setObjectName(QStringLiteral("batchExportOptions"));
     area->addWidget(batchExportOptions_);
 
     // The saved advanced settings, each with a fast-forward button that applies it to the
     // batch and starts the batch.
     std::tie(batchSavedSettingsBox_, batchSavedSettingsList_) = addSavedSettingsBox(WizardPageIdType::BatchSettings, 2);
+    batchSavedSettingsBox_->setObjectName(QStringLiteral("batchSavedSettingsBox"));
+    batchSavedSettingsList_->setObjectName(QStringLiteral("batchSavedSettingsList"));
 }
 
 // The outcome of the last run and the images that failed, with their reasons, shown
@@ -201,12 +209,14 @@ void LuQt::buildBatchSummaryPage()
     area->addWidget(batchFailuresView_);
     area->addSpacing(6);
     batchLogBox_ = new ToggleGroupBox(tr("Batch Processing Log"), page(WizardPageIdType::BatchSummary));
+    batchLogBox_->setObjectName(QStringLiteral("batchLogBox"));
     batchLogBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     batchLogBox_->contentFrame()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     batchLogBox_->setMinimumHeight(100);
     area->addWidget(batchLogBox_);
 
     batchLog_ = new QTextEdit(batchLogBox_->contentFrame());
+    batchLog_->setObjectName(QStringLiteral("batchLogView"));
     batchLog_->setReadOnly(true);
     batchLog_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
                                        Qt::LinksAccessibleByKeyboard);

@@ -19,6 +19,7 @@ void LuQt::buildReviewPage()
     area->addWidget(troubleShootingList_);
     area->addStretch(1);
     skipReviewBox_ = new QCheckBox(tr("Skip this page next time"), centralWidget_);
+    skipReviewBox_->setObjectName(QStringLiteral("skipReviewBox"));
     skipReviewBox_->setToolTip(tr("You can always get back to it from the Export Result page"));
     area->addWidget(skipReviewBox_);
 }

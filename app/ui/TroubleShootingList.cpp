@@ -105,6 +105,7 @@ TroubleShootingList::TroubleShootingList(QWidget* parent) : CustomGroupBox(tr("I
         for (const RemedyRow& remedy : row.remedies)
             item->addButton(int(remedy.remedy), tr(remedy.text), icon(remedy.icon));
         item->hide();
+        item->setObjectName(QStringLiteral("troubleShootingItem%1").arg(items_.size()));
         contentLayout()->addWidget(item);
         items_.append(item);
         connect(item, &TroubleShootingItem::buttonClicked, this, [this](TroubleShootingItem* sender, int button) {
