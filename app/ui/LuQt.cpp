@@ -5,6 +5,7 @@
 #include "LuQt.h"
 
 #include "BatchModel.h"
+#include "BatchSettingsForm.h"
 #include "ContentManager.h"
 #include "CustomHelpWidget.h"
 #include "CustomProgressWidget.h"
@@ -146,7 +147,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     saveSettingsWidget_->initializeName();
     model_->setWizardPage(model_->wizardPage());
     updateWizardView();
-    updateBatchSettingsPage();
+    batchSettingsForm_->showSettings();
     view_->setHaveImage(false);
 
     createShortcuts();

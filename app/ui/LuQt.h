@@ -28,6 +28,7 @@
 #include <memory>
 #include <utility>
 
+class BatchSettingsForm;
 class CustomBitmapExportWidget;
 class CustomFileList;
 class CustomFlattenColorWidget;
@@ -134,15 +135,16 @@ public:
     ToggleGroupBox* batchLogBox() const { return batchLogBox_; }
     QTextEdit* batchLogView() const { return batchLog_; }
     // The Batch Settings page: the five settings menus, the export folder and the format.
-    CustomMenuButton* batchCategoryMenu() const { return batchCategoryMenu_; }
-    CustomMenuButton* batchQualityMenu() const { return batchQualityMenu_; }
-    CustomMenuButton* batchColorModeMenu() const { return batchColorModeMenu_; }
-    CustomMenuButton* batchColorCountMenu() const { return batchColorCountMenu_; }
-    CustomMenuButton* batchTransparencyMenu() const { return batchTransparencyMenu_; }
-    DirBrowseAndOpenWidget* batchExportFolderWidget() const { return batchExportFolderWidget_; }
-    FormatButton* batchFormatButton() const { return batchFormatButton_; }
+    BatchSettingsForm* batchSettingsForm() const { return batchSettingsForm_; }
+    CustomMenuButton* batchCategoryMenu() const;
+    CustomMenuButton* batchQualityMenu() const;
+    CustomMenuButton* batchColorModeMenu() const;
+    CustomMenuButton* batchColorCountMenu() const;
+    CustomMenuButton* batchTransparencyMenu() const;
+    DirBrowseAndOpenWidget* batchExportFolderWidget() const;
+    FormatButton* batchFormatButton() const;
     // The "Export Options" boxes of the Batch Settings page and of the two result pages.
-    ExportOptionsWidget* batchExportOptions() const { return batchExportOptions_; }
+    ExportOptionsWidget* batchExportOptions() const;
     ExportOptionsWidget* basicExportOptions() const { return basicExportOptions_; }
     ExportOptionsWidget* advancedExportOptions() const { return advancedExportOptions_; }
     // The Wizard Mode page's recent basic settings and saved-settings box, and the
@@ -222,7 +224,6 @@ public slots:
     void updateStatusMessage();
     void qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next);
     void qtWizardPageChanged();
-    void updateBatchSettingsPage();
     void updateBatchSummary();
     void updateClipboardPixmap();
     void updateZoomMessage(qreal scale);
@@ -302,7 +303,6 @@ private:
     void buildBatchProcessingPage();
     void buildBatchSettingsPage();
     void buildBatchSummaryPage();
-    void keepBatchExportFormatKnown(const QString& format);
     void buildWizardModePage();
     void buildEditSegmentationPage();
     void buildResultPages();
@@ -405,14 +405,7 @@ private:
     QTextEdit* batchLog_ = nullptr;
     QLabel* batchOutcomeLabel_ = nullptr;
     QPlainTextEdit* batchFailuresView_ = nullptr;
-    CustomMenuButton* batchCategoryMenu_ = nullptr;
-    CustomMenuButton* batchQualityMenu_ = nullptr;
-    CustomMenuButton* batchColorModeMenu_ = nullptr;
-    CustomMenuButton* batchColorCountMenu_ = nullptr;
-    CustomMenuButton* batchTransparencyMenu_ = nullptr;
-    DirBrowseAndOpenWidget* batchExportFolderWidget_ = nullptr;
-    FormatButton* batchFormatButton_ = nullptr;
-    ExportOptionsWidget* batchExportOptions_ = nullptr;
+    BatchSettingsForm* batchSettingsForm_ = nullptr;
     ExportOptionsWidget* basicExportOptions_ = nullptr;
     ExportOptionsWidget* advancedExportOptions_ = nullptr;
     CustomFileList* batchFileList_ = nullptr;

@@ -170,7 +170,7 @@ QList<std::pair<ToggleGroupBox*, QString>> LuQt::collapsibleBoxes() const
     return {{recentDirectoriesWidget_, QStringLiteral("most_recent_dirs_widget")},
             {recentImagesWidget_, QStringLiteral("most_recent_files_widget")},
             {batchRecentDirectoriesWidget_, QStringLiteral("batch_most_recent_dirs_widget")},
-            {batchExportOptions_, QStringLiteral("batch_export_options_widget")},
+            {batchExportOptions(), QStringLiteral("batch_export_options_widget")},
             {basicExportOptions_, QStringLiteral("classic_export_options_widget")},
             {advancedExportOptions_, QStringLiteral("adv_export_options_widget")},
             {recentBasicSettingsWidget_, QStringLiteral("mru_settings_widget")},

@@ -72,6 +72,102 @@
     </message>
 </context>
 <context>
+    <name>BatchSettingsForm</name>
+    <message>
+        <source>Vectorization Settings</source>
+        <translation>Vektorisierungseinstellungen</translation>
+    </message>
+    <message>
+        <source>%1 colors</source>
+        <translation>%1 Farben</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Bildtyp</translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logo mit weichen Kanten</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logo ohne weiche Kanten</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Bildqualität</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>Niedrige Qualität</translation>
+    </message>
+    <message>
+        <source>Medium quality</source>
+        <translation>Mittlere Qualität</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Hohe Qualität</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Farbmodus</translation>
+    </message>
+    <message>
+        <source>Fixed palette</source>
+        <translation>Feste Palette</translation>
+    </message>
+    <message>
+        <source>Flexible palette</source>
+        <translation>Flexible Palette</translation>
+    </message>
+    <message>
+        <source>Number of Colors</source>
+        <translation>Anzahl der Farben</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Transparenz erhalten</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Mit Weiß hinterlegen</translation>
+    </message>
+    <message>
+        <source>Export Folder and File Format</source>
+        <translation>Exportordner und Dateiformat</translation>
+    </message>
+    <message>
+        <source>Export Folder:</source>
+        <translation>Exportordner:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Export Format:</source>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -921,94 +1017,6 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
         <translation>&amp;Gespeicherte erweiterte Einstellungen</translation>
     </message>
     <message>
-        <source>Vectorization Settings</source>
-        <translation>Vektorisierungseinstellungen</translation>
-    </message>
-    <message>
-        <source>%1 colors</source>
-        <translation>%1 Farben</translation>
-    </message>
-    <message>
-        <source>Auto-detect</source>
-        <translation>Automatisch erkennen</translation>
-    </message>
-    <message>
-        <source>Image Type</source>
-        <translation>Bildtyp</translation>
-    </message>
-    <message>
-        <source>Photograph</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Logo with blending</source>
-        <translation>Logo mit weichen Kanten</translation>
-    </message>
-    <message>
-        <source>Logo without blending</source>
-        <translation>Logo ohne weiche Kanten</translation>
-    </message>
-    <message>
-        <source>Image Quality</source>
-        <translation>Bildqualität</translation>
-    </message>
-    <message>
-        <source>Low quality</source>
-        <translation>Niedrige Qualität</translation>
-    </message>
-    <message>
-        <source>Medium quality</source>
-        <translation>Mittlere Qualität</translation>
-    </message>
-    <message>
-        <source>High quality</source>
-        <translation>Hohe Qualität</translation>
-    </message>
-    <message>
-        <source>Color Mode</source>
-        <translation>Farbmodus</translation>
-    </message>
-    <message>
-        <source>Fixed palette</source>
-        <translation>Feste Palette</translation>
-    </message>
-    <message>
-        <source>Flexible palette</source>
-        <translation>Flexible Palette</translation>
-    </message>
-    <message>
-        <source>Number of Colors</source>
-        <translation>Anzahl der Farben</translation>
-    </message>
-    <message>
-        <source>Transparency</source>
-        <translation>Transparenz</translation>
-    </message>
-    <message>
-        <source>Preserve transparency</source>
-        <translation>Transparenz erhalten</translation>
-    </message>
-    <message>
-        <source>Flatten to white</source>
-        <translation>Mit Weiß hinterlegen</translation>
-    </message>
-    <message>
-        <source>Export Folder and File Format</source>
-        <translation>Exportordner und Dateiformat</translation>
-    </message>
-    <message>
-        <source>Export Folder:</source>
-        <translation>Exportordner:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
-        <source>Export Format:</source>
-        <translation>Exportformat:</translation>
-    </message>
-    <message>
         <source>Batch Processing Log</source>
         <translation>Protokoll der Stapelverarbeitung</translation>
     </message>
@@ -1279,11 +1287,6 @@ Overwrite it?</source>
 %1
 
 Überschreiben?</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <comment>form label</comment>
-        <translation>%1:</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:

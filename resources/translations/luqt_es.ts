@@ -72,6 +72,102 @@
     </message>
 </context>
 <context>
+    <name>BatchSettingsForm</name>
+    <message>
+        <source>Vectorization Settings</source>
+        <translation>Ajustes de vectorización</translation>
+    </message>
+    <message>
+        <source>%1 colors</source>
+        <translation>%1 colores</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Tipo de imagen</translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation>Fotografía</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logotipo con bordes suavizados</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logotipo sin bordes suavizados</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Calidad de la imagen</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>Calidad baja</translation>
+    </message>
+    <message>
+        <source>Medium quality</source>
+        <translation>Calidad media</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Calidad alta</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Modo de color</translation>
+    </message>
+    <message>
+        <source>Fixed palette</source>
+        <translation>Paleta fija</translation>
+    </message>
+    <message>
+        <source>Flexible palette</source>
+        <translation>Paleta flexible</translation>
+    </message>
+    <message>
+        <source>Number of Colors</source>
+        <translation>Número de colores</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Conservar la transparencia</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Aplanar sobre blanco</translation>
+    </message>
+    <message>
+        <source>Export Folder and File Format</source>
+        <translation>Carpeta de exportación y formato de archivo</translation>
+    </message>
+    <message>
+        <source>Export Folder:</source>
+        <translation>Carpeta de exportación:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Export Format:</source>
+        <translation>Formato de exportación:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -921,94 +1017,6 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
         <translation>Ajustes avanzados &amp;guardados</translation>
     </message>
     <message>
-        <source>Vectorization Settings</source>
-        <translation>Ajustes de vectorización</translation>
-    </message>
-    <message>
-        <source>%1 colors</source>
-        <translation>%1 colores</translation>
-    </message>
-    <message>
-        <source>Auto-detect</source>
-        <translation>Detección automática</translation>
-    </message>
-    <message>
-        <source>Image Type</source>
-        <translation>Tipo de imagen</translation>
-    </message>
-    <message>
-        <source>Photograph</source>
-        <translation>Fotografía</translation>
-    </message>
-    <message>
-        <source>Logo with blending</source>
-        <translation>Logotipo con bordes suavizados</translation>
-    </message>
-    <message>
-        <source>Logo without blending</source>
-        <translation>Logotipo sin bordes suavizados</translation>
-    </message>
-    <message>
-        <source>Image Quality</source>
-        <translation>Calidad de la imagen</translation>
-    </message>
-    <message>
-        <source>Low quality</source>
-        <translation>Calidad baja</translation>
-    </message>
-    <message>
-        <source>Medium quality</source>
-        <translation>Calidad media</translation>
-    </message>
-    <message>
-        <source>High quality</source>
-        <translation>Calidad alta</translation>
-    </message>
-    <message>
-        <source>Color Mode</source>
-        <translation>Modo de color</translation>
-    </message>
-    <message>
-        <source>Fixed palette</source>
-        <translation>Paleta fija</translation>
-    </message>
-    <message>
-        <source>Flexible palette</source>
-        <translation>Paleta flexible</translation>
-    </message>
-    <message>
-        <source>Number of Colors</source>
-        <translation>Número de colores</translation>
-    </message>
-    <message>
-        <source>Transparency</source>
-        <translation>Transparencia</translation>
-    </message>
-    <message>
-        <source>Preserve transparency</source>
-        <translation>Conservar la transparencia</translation>
-    </message>
-    <message>
-        <source>Flatten to white</source>
-        <translation>Aplanar sobre blanco</translation>
-    </message>
-    <message>
-        <source>Export Folder and File Format</source>
-        <translation>Carpeta de exportación y formato de archivo</translation>
-    </message>
-    <message>
-        <source>Export Folder:</source>
-        <translation>Carpeta de exportación:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>Export Format:</source>
-        <translation>Formato de exportación:</translation>
-    </message>
-    <message>
         <source>Batch Processing Log</source>
         <translation>Registro del procesamiento por lotes</translation>
     </message>
@@ -1279,11 +1287,6 @@ Overwrite it?</source>
 %1
 
 ¿Sobrescribirlo?</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <comment>form label</comment>
-        <translation>%1:</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:

@@ -72,6 +72,102 @@
     </message>
 </context>
 <context>
+    <name>BatchSettingsForm</name>
+    <message>
+        <source>Vectorization Settings</source>
+        <translation>Réglages de vectorisation</translation>
+    </message>
+    <message>
+        <source>%1 colors</source>
+        <translation>%1 couleurs</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Type d&apos;image</translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation>Photographie</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logo aux bords adoucis</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logo sans bords adoucis</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Qualité de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>Qualité faible</translation>
+    </message>
+    <message>
+        <source>Medium quality</source>
+        <translation>Qualité moyenne</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Qualité élevée</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Mode de couleur</translation>
+    </message>
+    <message>
+        <source>Fixed palette</source>
+        <translation>Palette fixe</translation>
+    </message>
+    <message>
+        <source>Flexible palette</source>
+        <translation>Palette libre</translation>
+    </message>
+    <message>
+        <source>Number of Colors</source>
+        <translation>Nombre de couleurs</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Conserver la transparence</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Aplatir sur du blanc</translation>
+    </message>
+    <message>
+        <source>Export Folder and File Format</source>
+        <translation>Dossier d&apos;exportation et format de fichier</translation>
+    </message>
+    <message>
+        <source>Export Folder:</source>
+        <translation>Dossier d&apos;exportation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Export Format:</source>
+        <translation>Format d&apos;exportation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -921,94 +1017,6 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
         <translation>Réglages &amp;avancés enregistrés</translation>
     </message>
     <message>
-        <source>Vectorization Settings</source>
-        <translation>Réglages de vectorisation</translation>
-    </message>
-    <message>
-        <source>%1 colors</source>
-        <translation>%1 couleurs</translation>
-    </message>
-    <message>
-        <source>Auto-detect</source>
-        <translation>Détection automatique</translation>
-    </message>
-    <message>
-        <source>Image Type</source>
-        <translation>Type d&apos;image</translation>
-    </message>
-    <message>
-        <source>Photograph</source>
-        <translation>Photographie</translation>
-    </message>
-    <message>
-        <source>Logo with blending</source>
-        <translation>Logo aux bords adoucis</translation>
-    </message>
-    <message>
-        <source>Logo without blending</source>
-        <translation>Logo sans bords adoucis</translation>
-    </message>
-    <message>
-        <source>Image Quality</source>
-        <translation>Qualité de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Low quality</source>
-        <translation>Qualité faible</translation>
-    </message>
-    <message>
-        <source>Medium quality</source>
-        <translation>Qualité moyenne</translation>
-    </message>
-    <message>
-        <source>High quality</source>
-        <translation>Qualité élevée</translation>
-    </message>
-    <message>
-        <source>Color Mode</source>
-        <translation>Mode de couleur</translation>
-    </message>
-    <message>
-        <source>Fixed palette</source>
-        <translation>Palette fixe</translation>
-    </message>
-    <message>
-        <source>Flexible palette</source>
-        <translation>Palette libre</translation>
-    </message>
-    <message>
-        <source>Number of Colors</source>
-        <translation>Nombre de couleurs</translation>
-    </message>
-    <message>
-        <source>Transparency</source>
-        <translation>Transparence</translation>
-    </message>
-    <message>
-        <source>Preserve transparency</source>
-        <translation>Conserver la transparence</translation>
-    </message>
-    <message>
-        <source>Flatten to white</source>
-        <translation>Aplatir sur du blanc</translation>
-    </message>
-    <message>
-        <source>Export Folder and File Format</source>
-        <translation>Dossier d&apos;exportation et format de fichier</translation>
-    </message>
-    <message>
-        <source>Export Folder:</source>
-        <translation>Dossier d&apos;exportation&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Parcourir</translation>
-    </message>
-    <message>
-        <source>Export Format:</source>
-        <translation>Format d&apos;exportation&#xa0;:</translation>
-    </message>
-    <message>
         <source>Batch Processing Log</source>
         <translation>Journal du traitement par lots</translation>
     </message>
@@ -1279,11 +1287,6 @@ Overwrite it?</source>
 %1
 
 L&apos;écraser&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <comment>form label</comment>
-        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:

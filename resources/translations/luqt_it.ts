@@ -72,6 +72,102 @@
     </message>
 </context>
 <context>
+    <name>BatchSettingsForm</name>
+    <message>
+        <source>Vectorization Settings</source>
+        <translation>Impostazioni di vettorizzazione</translation>
+    </message>
+    <message>
+        <source>%1 colors</source>
+        <translation>%1 colori</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Rilevamento automatico</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Tipo di immagine</translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation>Fotografia</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logo con bordi sfumati</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logo senza bordi sfumati</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Qualità dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>Qualità bassa</translation>
+    </message>
+    <message>
+        <source>Medium quality</source>
+        <translation>Qualità media</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Qualità alta</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Modalità colore</translation>
+    </message>
+    <message>
+        <source>Fixed palette</source>
+        <translation>Tavolozza fissa</translation>
+    </message>
+    <message>
+        <source>Flexible palette</source>
+        <translation>Tavolozza flessibile</translation>
+    </message>
+    <message>
+        <source>Number of Colors</source>
+        <translation>Numero di colori</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Conserva la trasparenza</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Appiattisci su bianco</translation>
+    </message>
+    <message>
+        <source>Export Folder and File Format</source>
+        <translation>Cartella di esportazione e formato del file</translation>
+    </message>
+    <message>
+        <source>Export Folder:</source>
+        <translation>Cartella di esportazione:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Export Format:</source>
+        <translation>Formato di esportazione:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -921,94 +1017,6 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
         <translation>Impostazioni avanzate &amp;salvate</translation>
     </message>
     <message>
-        <source>Vectorization Settings</source>
-        <translation>Impostazioni di vettorizzazione</translation>
-    </message>
-    <message>
-        <source>%1 colors</source>
-        <translation>%1 colori</translation>
-    </message>
-    <message>
-        <source>Auto-detect</source>
-        <translation>Rilevamento automatico</translation>
-    </message>
-    <message>
-        <source>Image Type</source>
-        <translation>Tipo di immagine</translation>
-    </message>
-    <message>
-        <source>Photograph</source>
-        <translation>Fotografia</translation>
-    </message>
-    <message>
-        <source>Logo with blending</source>
-        <translation>Logo con bordi sfumati</translation>
-    </message>
-    <message>
-        <source>Logo without blending</source>
-        <translation>Logo senza bordi sfumati</translation>
-    </message>
-    <message>
-        <source>Image Quality</source>
-        <translation>Qualità dell&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Low quality</source>
-        <translation>Qualità bassa</translation>
-    </message>
-    <message>
-        <source>Medium quality</source>
-        <translation>Qualità media</translation>
-    </message>
-    <message>
-        <source>High quality</source>
-        <translation>Qualità alta</translation>
-    </message>
-    <message>
-        <source>Color Mode</source>
-        <translation>Modalità colore</translation>
-    </message>
-    <message>
-        <source>Fixed palette</source>
-        <translation>Tavolozza fissa</translation>
-    </message>
-    <message>
-        <source>Flexible palette</source>
-        <translation>Tavolozza flessibile</translation>
-    </message>
-    <message>
-        <source>Number of Colors</source>
-        <translation>Numero di colori</translation>
-    </message>
-    <message>
-        <source>Transparency</source>
-        <translation>Trasparenza</translation>
-    </message>
-    <message>
-        <source>Preserve transparency</source>
-        <translation>Conserva la trasparenza</translation>
-    </message>
-    <message>
-        <source>Flatten to white</source>
-        <translation>Appiattisci su bianco</translation>
-    </message>
-    <message>
-        <source>Export Folder and File Format</source>
-        <translation>Cartella di esportazione e formato del file</translation>
-    </message>
-    <message>
-        <source>Export Folder:</source>
-        <translation>Cartella di esportazione:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Sfoglia</translation>
-    </message>
-    <message>
-        <source>Export Format:</source>
-        <translation>Formato di esportazione:</translation>
-    </message>
-    <message>
         <source>Batch Processing Log</source>
         <translation>Registro dell&apos;elaborazione in serie</translation>
     </message>
@@ -1279,11 +1287,6 @@ Overwrite it?</source>
 %1
 
 Sovrascriverlo?</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <comment>form label</comment>
-        <translation>%1:</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:
