@@ -144,7 +144,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
 
     loadSettings();
     model_->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
-    saveSettingsWidget_->initializeName();
+    saveSettingsWidget()->initializeName();
     model_->setWizardPage(model_->wizardPage());
     updateWizardView();
     batchSettingsForm_->showSettings();

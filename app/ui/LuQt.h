@@ -17,6 +17,7 @@
 
 #include "LuQtDialogs.h"
 #include "MainWindowInterface.h"
+#include "ResultBoxes.h"
 #include "WizardTypes.h"
 
 #include <QHash>
@@ -145,8 +146,8 @@ public:
     FormatButton* batchFormatButton() const;
     // The "Export Options" boxes of the Batch Settings page and of the two result pages.
     ExportOptionsWidget* batchExportOptions() const;
-    ExportOptionsWidget* basicExportOptions() const { return basicExportOptions_; }
-    ExportOptionsWidget* advancedExportOptions() const { return advancedExportOptions_; }
+    ExportOptionsWidget* basicExportOptions() const;
+    ExportOptionsWidget* advancedExportOptions() const;
     // The Wizard Mode page's recent basic settings and saved-settings box, and the
     // Batch Settings page's saved-settings box.
     LinkListWidget* recentBasicSettingsWidget() const { return recentBasicSettingsWidget_; }
@@ -157,18 +158,21 @@ public:
     // The Batch Processing page's list of the files to process.
     CustomFileList* batchFileList() const { return batchFileList_; }
     // The Quick Save boxes of the two result pages (advanced and basic).
-    QuickSaveWidget* advancedQuickSave() const { return advancedQuickSave_; }
-    QuickSaveWidget* basicQuickSave() const { return basicQuickSave_; }
+    QuickSaveWidget* advancedQuickSave() const;
+    QuickSaveWidget* basicQuickSave() const;
     // The result pages' Drag and Drop and Bitmap Export boxes (advanced and basic), and
     // the advanced page's box that saves the advanced settings under a name, with its
     // list of saved names.
-    DragResultWidget* advancedDragResult() const { return advancedDragResult_; }
-    DragResultWidget* basicDragResult() const { return basicDragResult_; }
-    CustomBitmapExportWidget* advancedBitmapExport() const { return advancedBitmapExport_; }
-    CustomBitmapExportWidget* basicBitmapExport() const { return basicBitmapExport_; }
-    ToggleGroupBox* saveSettingsBox() const { return saveSettingsBox_; }
-    SaveSettingsGroupBoxWidget* saveSettingsWidget() const { return saveSettingsWidget_; }
-    SettingsLineItemListWidget* advancedSavedSettingsList() const { return advancedSavedSettingsList_; }
+    DragResultWidget* advancedDragResult() const;
+    DragResultWidget* basicDragResult() const;
+    CustomBitmapExportWidget* advancedBitmapExport() const;
+    CustomBitmapExportWidget* basicBitmapExport() const;
+    ToggleGroupBox* saveSettingsBox() const;
+    SaveSettingsGroupBoxWidget* saveSettingsWidget() const;
+    SettingsLineItemListWidget* advancedSavedSettingsList() const;
+    // Each result page's boxes.
+    ResultBoxes* advancedResultBoxes() const { return advancedResultBoxes_; }
+    ResultBoxes* basicResultBoxes() const { return basicResultBoxes_; }
     LuQtDialogs& dialogs() const { return *dialogs_; }
     CustomToolButton* updateButton() const { return updateButton_; }
     CustomToolButton* improveResultButton() const { return improveResultButton_; }
@@ -265,8 +269,6 @@ public slots:
     // While a result is dragged out: true shrinks the window to its title (remembering
     // its height), false brings it back.
     void hideApp(bool hide);
-    // The boxes propose the loaded image's name and folder.
-    void updateQuickSave();
     // The recent-items boxes: open the file dialog in recent folder i, load recent
     // image i, or add batch images from recent folder i. An index outside the list
     // does nothing.
@@ -306,12 +308,7 @@ private:
     void buildWizardModePage();
     void buildEditSegmentationPage();
     void buildResultPages();
-    QuickSaveWidget* addQuickSaveWidget(WizardPageIdType pageId);
-    // The Drag and Drop box, then the Quick Save box; the drag box goes to dragResult.
-    QuickSaveWidget* addVectorSaveWidgets(WizardPageIdType pageId, DragResultWidget*& dragResult);
-    CustomBitmapExportWidget* addBitmapExportWidgets(WizardPageIdType pageId);
-    void buildSaveSettingsBox();
-    ExportOptionsWidget* addExportOptionsWidget(WizardPageIdType pageId);
+    ResultBoxes* addResultBoxes(ResultBoxes::Kind kind, WizardPageIdType pageId);
     void buildReviewPage();
     void buildAdvancedPages();
     void updateAdvancedPage(WizardPageIdType p);
@@ -406,16 +403,12 @@ private:
     QLabel* batchOutcomeLabel_ = nullptr;
     QPlainTextEdit* batchFailuresView_ = nullptr;
     BatchSettingsForm* batchSettingsForm_ = nullptr;
-    ExportOptionsWidget* basicExportOptions_ = nullptr;
-    ExportOptionsWidget* advancedExportOptions_ = nullptr;
     CustomFileList* batchFileList_ = nullptr;
     LinkListWidget* recentBasicSettingsWidget_ = nullptr;
     ToggleGroupBox* savedSettingsBox_ = nullptr;
     SettingsLineItemListWidget* savedSettingsList_ = nullptr;
     ToggleGroupBox* batchSavedSettingsBox_ = nullptr;
     SettingsLineItemListWidget* batchSavedSettingsList_ = nullptr;
-    QuickSaveWidget* advancedQuickSave_ = nullptr;
-    QuickSaveWidget* basicQuickSave_ = nullptr;
     CustomFlattenColorWidget* flattenColorWidget_ = nullptr;
     CustomPaletteWidget* fixedPaletteWidget_ = nullptr;
     CustomPaletteListWidget* paletteListWidget_ = nullptr;
@@ -423,13 +416,8 @@ private:
     CustomPaletteWidget* advancedPaletteWidget_ = nullptr;
     CustomToolButton* comparePaletteButton_ = nullptr;
     CustomToolButton* revertPaletteButton_ = nullptr;
-    DragResultWidget* advancedDragResult_ = nullptr;
-    DragResultWidget* basicDragResult_ = nullptr;
-    CustomBitmapExportWidget* advancedBitmapExport_ = nullptr;
-    CustomBitmapExportWidget* basicBitmapExport_ = nullptr;
-    ToggleGroupBox* saveSettingsBox_ = nullptr;
-    SaveSettingsGroupBoxWidget* saveSettingsWidget_ = nullptr;
-    SettingsLineItemListWidget* advancedSavedSettingsList_ = nullptr;
+    ResultBoxes* advancedResultBoxes_ = nullptr;
+    ResultBoxes* basicResultBoxes_ = nullptr;
     // The window's height before hideApp(true) shrank it; 0 while it is not hidden.
     int heightBeforeHiding_ = 0;
     QString storedTitle_;

@@ -138,21 +138,21 @@ QList<std::pair<Box*, QString>> resultBoxes(Box* basic, const QString& basicPref
 // The Quick Save boxes keep their state, format and folder under these prefixes.
 QList<std::pair<QuickSaveWidget*, QString>> LuQt::quickSaveBoxes() const
 {
-    return resultBoxes(basicQuickSave_, QStringLiteral("classic_quick_save_widget"), advancedQuickSave_,
+    return resultBoxes(basicQuickSave(), QStringLiteral("classic_quick_save_widget"), advancedQuickSave(),
                        QStringLiteral("adv_quick_save_widget"));
 }
 
 // The Bitmap Export boxes keep their state, format, folder and scale under these prefixes.
 QList<std::pair<CustomBitmapExportWidget*, QString>> LuQt::bitmapExportBoxes() const
 {
-    return resultBoxes(basicBitmapExport_, QStringLiteral("bitmap_size_widget"), advancedBitmapExport_,
+    return resultBoxes(basicBitmapExport(), QStringLiteral("bitmap_size_widget"), advancedBitmapExport(),
                        QStringLiteral("adv_bitmap_size_widget"));
 }
 
 // The Drag and Drop boxes keep their format and "Minimize on drag" under these prefixes.
 QList<std::pair<DragResultWidget*, QString>> LuQt::dragResultBoxes() const
 {
-    return resultBoxes(basicDragResult_, QStringLiteral("classic_drag_result"), advancedDragResult_,
+    return resultBoxes(basicDragResult(), QStringLiteral("classic_drag_result"), advancedDragResult(),
                        QStringLiteral("adv_drag_result"));
 }
 
@@ -171,12 +171,12 @@ QList<std::pair<ToggleGroupBox*, QString>> LuQt::collapsibleBoxes() const
             {recentImagesWidget_, QStringLiteral("most_recent_files_widget")},
             {batchRecentDirectoriesWidget_, QStringLiteral("batch_most_recent_dirs_widget")},
             {batchExportOptions(), QStringLiteral("batch_export_options_widget")},
-            {basicExportOptions_, QStringLiteral("classic_export_options_widget")},
-            {advancedExportOptions_, QStringLiteral("adv_export_options_widget")},
+            {basicExportOptions(), QStringLiteral("classic_export_options_widget")},
+            {advancedExportOptions(), QStringLiteral("adv_export_options_widget")},
             {recentBasicSettingsWidget_, QStringLiteral("mru_settings_widget")},
             {savedSettingsBox_, QStringLiteral("adv_settings_toggle_widget")},
             {batchSavedSettingsBox_, QStringLiteral("batch_adv_settings_toggle_widget")},
-            {saveSettingsBox_, QStringLiteral("adv_save_settings_container")}};
+            {saveSettingsBox(), QStringLiteral("adv_save_settings_container")}};
 }
 
 void LuQt::loadBoxStates(QSettings& store)

@@ -247,15 +247,15 @@ void LuQt::enterPressed()
         }
     }
     // The side bar's Return shortcut reaches here before the Quick Save name field sees the key.
-    for (QuickSaveWidget* box : {advancedQuickSave_, basicQuickSave_}) {
+    for (QuickSaveWidget* box : {advancedQuickSave(), basicQuickSave()}) {
         if (box && box->fileNameWidget()->nameField()->hasFocus()) {
             box->returnInNameField();
             return;
         }
     }
     // The same for the name under which the advanced settings are saved.
-    if (saveSettingsWidget_ && saveSettingsWidget_->nameField()->hasFocus()) {
-        saveSettingsWidget_->onSaveButtonClicked();
+    if (saveSettingsWidget()->nameField()->hasFocus()) {
+        saveSettingsWidget()->onSaveButtonClicked();
         return;
     }
     for (WizardButton* button : page(model_->wizardPage())->buttons()) {

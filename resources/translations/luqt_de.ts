@@ -1269,10 +1269,6 @@ zur Anzeige</translation>
         <translation>Alle Änderungen von Hand an der Palette verwerfen</translation>
     </message>
     <message>
-        <source>Save Se&amp;ttings</source>
-        <translation>E&amp;instellungen speichern</translation>
-    </message>
-    <message>
         <source>Overwrite Existing File?</source>
         <translation>Vorhandene Datei überschreiben?</translation>
     </message>
@@ -1937,6 +1933,13 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     <message>
         <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
         <translation>Ein Dateiname darf keinen Ordner enthalten. Bitte wählen Sie den Ordner mit „Durchsuchen“ und geben Sie nur den Namen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>E&amp;instellungen speichern</translation>
     </message>
 </context>
 <context>

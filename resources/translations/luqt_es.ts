@@ -1269,10 +1269,6 @@ grande para mostrarla</translation>
         <translation>Revertir todos los cambios manuales de la paleta</translation>
     </message>
     <message>
-        <source>Save Se&amp;ttings</source>
-        <translation>Guardar a&amp;justes</translation>
-    </message>
-    <message>
         <source>Overwrite Existing File?</source>
         <translation>¿Sobrescribir el archivo existente?</translation>
     </message>
@@ -1937,6 +1933,13 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <message>
         <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
         <translation>Un nombre de archivo no puede contener una carpeta.  Elija la carpeta con Examinar y escriba solo el nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>Guardar a&amp;justes</translation>
     </message>
 </context>
 <context>

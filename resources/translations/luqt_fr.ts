@@ -1269,10 +1269,6 @@ pour l&apos;affichage</translation>
         <translation>Annuler toutes les modifications manuelles de la palette</translation>
     </message>
     <message>
-        <source>Save Se&amp;ttings</source>
-        <translation>E&amp;nregistrer les réglages</translation>
-    </message>
-    <message>
         <source>Overwrite Existing File?</source>
         <translation>Écraser le fichier existant&#xa0;?</translation>
     </message>
@@ -1937,6 +1933,13 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     <message>
         <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
         <translation>Un nom de fichier ne peut pas contenir de dossier.  Choisissez le dossier avec Parcourir et saisissez le nom seul.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>E&amp;nregistrer les réglages</translation>
     </message>
 </context>
 <context>

@@ -1269,10 +1269,6 @@ per la visualizzazione</translation>
         <translation>Annulla tutte le modifiche manuali alla tavolozza</translation>
     </message>
     <message>
-        <source>Save Se&amp;ttings</source>
-        <translation>Salva impos&amp;tazioni</translation>
-    </message>
-    <message>
         <source>Overwrite Existing File?</source>
         <translation>Sovrascrivere il file esistente?</translation>
     </message>
@@ -1937,6 +1933,13 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
         <translation>Un nome di file non può contenere una cartella.  Scegliete la cartella con Sfoglia e inserite solo il nome.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>Salva impos&amp;tazioni</translation>
     </message>
 </context>
 <context>
