@@ -19,6 +19,7 @@
 #include "WizardButton.h"
 #include "WizardPage.h"
 #include "WizardPageContent.h"
+#include "WorkingPage.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -130,7 +131,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     // The pages first, then each group of pages' own side-bar contents, then the
     // control buttons below the page stack.
     buildPages();
-    buildWorkingPage();
+    workingPage_ = new WorkingPage(page(WizardPageIdType::Working), pageWidgetArea(WizardPageIdType::Working), model_);
     buildStartPage();
     buildBatchPages();
     buildWizardModePage();
@@ -314,7 +315,6 @@ void LuQt::buildControlButtons()
 
 void LuQt::connectModel()
 {
-    connect(model_, &MainModel::isBatchModeChanged, this, &LuQt::setIsBatchMode);
     connect(model_, &MainModel::taskProgressNotification, progressWidget_, &CustomProgressWidget::setProgress);
     connect(model_, &MainModel::taskStartedNotification, progressWidget_, &CustomProgressWidget::taskStarted);
     connect(model_, &MainModel::taskCancellingNotification, progressWidget_, &CustomProgressWidget::cancelling);
@@ -336,12 +336,7 @@ void LuQt::connectModel()
     // Adding or deleting a colour changes the count the summary shows.
     connect(current, &VectorizationSettings::paletteChanged, this, &LuQt::updateStatusMessage);
 
-    // The Working page's progress display.
-    connect(model_, &MainModel::taskProgressNotification, taskProgressBar_, &QProgressBar::setValue);
     connect(model_, &MainModel::taskProgressNotification, this, qOverload<int>(&LuQt::updateWindowTitle));
-    connect(model_, &MainModel::taskStartedNotification, workingTaskLabel_, &QLabel::setText);
-    connect(model_, &MainModel::taskStartedNotification, page(WizardPageIdType::Working)->titleLabel(), &QLabel::setText);
-    connect(model_, &MainModel::batchProgressNotification, this, &LuQt::updateBatchProgress);
 }
 
 void LuQt::createShortcuts()

@@ -73,6 +73,7 @@ class QTextEdit;
 class QVBoxLayout;
 class WizardButton;
 class WizardPage;
+class WorkingPage;
 class AdvancedPalettePanel;
 class PathSmoothingPanel;
 class SegmentationSettingsPanel;
@@ -128,9 +129,10 @@ public:
     QLabel* statusMessageLabel() const { return statusMessageLabel_; }
     QLabel* linkLabel() const { return linkLabel_; }
     QLabel* zoomLabel() const { return zoomLabel_; }
-    QProgressBar* taskProgressBar() const { return taskProgressBar_; }
-    QProgressBar* batchProgressBar() const { return batchProgressBar_; }
-    QLabel* batchLabel() const { return batchLabel_; }
+    WorkingPage* workingPage() const { return workingPage_; }
+    QProgressBar* taskProgressBar() const;
+    QProgressBar* batchProgressBar() const;
+    QLabel* batchLabel() const;
     QCheckBox* skipReviewBox() const { return skipReviewBox_; }
     QTextEdit* segEditInstructions() const { return segEditInstructions_; }
     ToggleGroupBox* batchLogBox() const { return batchLogBox_; }
@@ -295,7 +297,6 @@ private:
     void buildControlButtons();
     void connectModel();
     void createShortcuts();
-    void buildWorkingPage();
     void buildStartPage();
     void buildClipboardPixmaps();
     WizardButton* pasteChoice() const;
@@ -377,10 +378,7 @@ private:
     // Where each page's own side-bar widgets (recent lists, save and export boxes,
     // palette editors, batch form ...) are added below its choice buttons.
     QList<QVBoxLayout*> pageWidgetAreas_;
-    QLabel* workingTaskLabel_ = nullptr;
-    QProgressBar* taskProgressBar_ = nullptr;
-    QLabel* batchLabel_ = nullptr;
-    QProgressBar* batchProgressBar_ = nullptr;
+    WorkingPage* workingPage_ = nullptr;
     QCheckBox* skipReviewBox_ = nullptr;
     QTextEdit* segEditInstructions_ = nullptr;
     // The auto-update boxes of the palette, segmentation and contours pages.

@@ -1,6 +1,6 @@
 // The window following the model: the page shown and its choice marks, the status
-// text, the control buttons' texts and states, the Working page's progress display,
-// the title with the running task's percentage, the help panel and the side bar's
+// text, the control buttons' texts and states, the title with the running task's
+// percentage, the help panel and the side bar's
 // height, and Return in the side bar.
 #include "LuQt.h"
 
@@ -19,6 +19,7 @@
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
+#include "WorkingPage.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,36 +30,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
-
-void LuQt::buildWorkingPage()
-{
-    WizardPage* working = page(WizardPageIdType::Working);
-    QVBoxLayout* area = pageWidgetArea(WizardPageIdType::Working);
-    area->addSpacing(22);
-    auto* gears = new QLabel(working);
-    gears->setPixmap(QPixmap(QStringLiteral(":/Resources/gears.png")));
-    gears->setFixedWidth(300);
-    gears->setAlignment(Qt::AlignCenter);
-    area->addWidget(gears);
-    area->addSpacing(15);
-    batchLabel_ = new QLabel(working);
-    batchLabel_->setObjectName(QStringLiteral("batchLabel"));
-    batchLabel_->hide();
-    area->addWidget(batchLabel_);
-    batchProgressBar_ = new QProgressBar(working);
-    batchProgressBar_->setObjectName(QStringLiteral("batchProgressBar"));
-    batchProgressBar_->hide();
-    area->addWidget(batchProgressBar_);
-    area->addSpacing(5);
-    workingTaskLabel_ = new QLabel(working);
-    area->addWidget(workingTaskLabel_);
-    taskProgressBar_ = new QProgressBar(working);
-    taskProgressBar_->setObjectName(QStringLiteral("taskProgressBar"));
-    taskProgressBar_->setRange(0, 100);
-    area->addWidget(taskProgressBar_);
-    area->addStretch(1);
-}
 
 void LuQt::updateWizardView()
 {
@@ -199,17 +170,29 @@ void LuQt::updateWindowTitle(int percent)
                                             : QString::number(percent) + QStringLiteral("% - ") + storedTitle_);
 }
 
+QProgressBar* LuQt::taskProgressBar() const
+{
+    return workingPage_->taskProgressBar();
+}
+
+QProgressBar* LuQt::batchProgressBar() const
+{
+    return workingPage_->batchProgressBar();
+}
+
+QLabel* LuQt::batchLabel() const
+{
+    return workingPage_->batchLabel();
+}
+
 void LuQt::updateBatchProgress(int current, int count)
 {
-    batchLabel_->setText(tr("Processing image %1 of %2...").arg(current + 1).arg(count));
-    // No images: an empty bar rather than a division by zero.
-    batchProgressBar_->setValue(count > 0 ? int(std::floor(current * 100.0 / count + 0.5)) : 0);
+    workingPage_->setBatchProgress(current, count);
 }
 
 void LuQt::setIsBatchMode(bool on)
 {
-    batchProgressBar_->setVisible(on);
-    batchLabel_->setVisible(on);
+    workingPage_->setBatchMode(on);
 }
 
 void LuQt::setHelpVisible(bool visible)
@@ -290,5 +273,5 @@ bool LuQt::isBackButtonVisible() const
 
 void LuQt::setTaskProgressRange(int minimum, int maximum)
 {
-    taskProgressBar_->setRange(minimum, maximum);
+    workingPage_->setTaskProgressRange(minimum, maximum);
 }

@@ -1241,10 +1241,6 @@ zur Anzeige</translation>
         <translation> &amp;Aktualisieren</translation>
     </message>
     <message>
-        <source>Processing image %1 of %2...</source>
-        <translation>Bild %1 von %2 wird verarbeitet...</translation>
-    </message>
-    <message>
         <source>Change Custom Color</source>
         <translation>Eigene Farbe ändern</translation>
     </message>
@@ -2336,6 +2332,13 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     <message>
         <source>Please select the best option:</source>
         <translation>Bitte wählen Sie die passende Option:</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPage</name>
+    <message>
+        <source>Processing image %1 of %2...</source>
+        <translation>Bild %1 von %2 wird verarbeitet...</translation>
     </message>
 </context>
 </TS>

@@ -1241,10 +1241,6 @@ grande para mostrarla</translation>
         <translation> Ac&amp;tualizar</translation>
     </message>
     <message>
-        <source>Processing image %1 of %2...</source>
-        <translation>Procesando la imagen %1 de %2...</translation>
-    </message>
-    <message>
         <source>Change Custom Color</source>
         <translation>Cambiar el color personalizado</translation>
     </message>
@@ -2336,6 +2332,13 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <message>
         <source>Please select the best option:</source>
         <translation>Elija la mejor opción:</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPage</name>
+    <message>
+        <source>Processing image %1 of %2...</source>
+        <translation>Procesando la imagen %1 de %2...</translation>
     </message>
 </context>
 </TS>

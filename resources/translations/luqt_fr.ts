@@ -1241,10 +1241,6 @@ pour l&apos;affichage</translation>
         <translation> &amp;Mettre à jour</translation>
     </message>
     <message>
-        <source>Processing image %1 of %2...</source>
-        <translation>Traitement de l&apos;image %1 sur %2...</translation>
-    </message>
-    <message>
         <source>Change Custom Color</source>
         <translation>Changer la couleur personnalisée</translation>
     </message>
@@ -2336,6 +2332,13 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     <message>
         <source>Please select the best option:</source>
         <translation>Choisissez l&apos;option la plus adaptée&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPage</name>
+    <message>
+        <source>Processing image %1 of %2...</source>
+        <translation>Traitement de l&apos;image %1 sur %2...</translation>
     </message>
 </context>
 </TS>

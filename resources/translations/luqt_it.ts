@@ -1241,10 +1241,6 @@ per la visualizzazione</translation>
         <translation> A&amp;ggiorna</translation>
     </message>
     <message>
-        <source>Processing image %1 of %2...</source>
-        <translation>Elaborazione dell&apos;immagine %1 di %2...</translation>
-    </message>
-    <message>
         <source>Change Custom Color</source>
         <translation>Cambia colore personalizzato</translation>
     </message>
@@ -2336,6 +2332,13 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>Please select the best option:</source>
         <translation>Scegliete l&apos;opzione migliore:</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPage</name>
+    <message>
+        <source>Processing image %1 of %2...</source>
+        <translation>Elaborazione dell&apos;immagine %1 di %2...</translation>
     </message>
 </context>
 </TS>
