@@ -270,8 +270,6 @@ void LuQt::buildPages()
         connect(page, &WizardPage::helpOpenChanged, model_, &MainModel::setHelpOpen);
         connect(model_, &MainModel::helpVisibilityChanged, page, &WizardPage::setHelpButtonChecked);
         connect(page, &WizardPage::choiceClicked, model_, qOverload<int>(&MainModel::processButtonPress));
-        if (record->pageId == WizardPageIdType::Transparency)
-            connect(page, &WizardPage::choiceHovered, this, &LuQt::setPreviewFlattenImageColorFromButton);
     }
 }
 

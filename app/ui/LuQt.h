@@ -32,7 +32,6 @@
 class BatchSettingsForm;
 class CustomBitmapExportWidget;
 class CustomFileList;
-class CustomFlattenColorWidget;
 class CustomGroupBox;
 class CustomPaletteListWidget;
 class CustomPaletteWidget;
@@ -77,6 +76,7 @@ class WorkingPage;
 class AdvancedPalettePanel;
 class PathSmoothingPanel;
 class SegmentationSettingsPanel;
+class TransparencyPage;
 class TroubleShootingItem;
 class TroubleShootingList;
 
@@ -130,6 +130,7 @@ public:
     QLabel* linkLabel() const { return linkLabel_; }
     QLabel* zoomLabel() const { return zoomLabel_; }
     WorkingPage* workingPage() const { return workingPage_; }
+    TransparencyPage* transparencyPage() const { return transparencyPage_; }
     QProgressBar* taskProgressBar() const;
     QProgressBar* batchProgressBar() const;
     QLabel* batchLabel() const;
@@ -243,10 +244,9 @@ public slots:
     void resizeSideBar();
     void enterPressed();
     void loadImage(QString& fileName);
-    void setPreviewFlattenImageColorFromButton(int choice, bool entered);
     // The palette pages: Compare is offered while the palette holds a colour; the
     // custom flatten colour tints the custom choice's icon and, when that choice is
-    // taken, flattens the image to it.
+    // taken, flattens the image to it (TransparencyPage).
     void updateComparePaletteButtonState();
     void setFlattenImageCustomColor(QColor color);
     void checkLoadFromArgs();
@@ -314,7 +314,7 @@ private:
     void buildAdvancedPages();
     void updateAdvancedPage(WizardPageIdType p);
     void updateAutoUpdateBoxes(WizardPageIdType p);
-    // The Transparency page's colour chooser and the fixed Palette Selection page
+    // The Transparency page (TransparencyPage) and the fixed Palette Selection page
     // (LuQtPalettePages.cpp); the advanced palette page's "Palette Selection" box.
     void buildPalettePages();
     CustomGroupBox* buildPaletteSelectionBox();
@@ -407,7 +407,7 @@ private:
     SettingsLineItemListWidget* savedSettingsList_ = nullptr;
     ToggleGroupBox* batchSavedSettingsBox_ = nullptr;
     SettingsLineItemListWidget* batchSavedSettingsList_ = nullptr;
-    CustomFlattenColorWidget* flattenColorWidget_ = nullptr;
+    TransparencyPage* transparencyPage_ = nullptr;
     CustomPaletteWidget* fixedPaletteWidget_ = nullptr;
     CustomPaletteListWidget* paletteListWidget_ = nullptr;
     CustomGroupBox* paletteSelectionBox_ = nullptr;

@@ -1,20 +1,19 @@
-// The pages where the user picks colours: the Transparency page's chooser of the custom
-// flatten colour, the fixed Palette Selection page with the palette editor and the
-// proposed palettes, and the advanced palette page's "Palette Selection" box (the
-// editor with Compare and Revert). The editors and the flatten chooser sample colours
-// through the image view's eye-droppers, wired here: the widgets know the model only.
+// The pages where the user picks colours: the Transparency page (TransparencyPage), the
+// fixed Palette Selection page with the palette editor and the proposed palettes, and
+// the advanced palette page's "Palette Selection" box (the editor with Compare and
+// Revert). The editors sample colours through the image view's eye-dropper, wired
+// here: the widgets know the model only.
 #include "LuQt.h"
 
 #include "ColorPickerView.h"
-#include "CustomFlattenColorWidget.h"
 #include "CustomGroupBox.h"
 #include "CustomPaletteListWidget.h"
 #include "CustomPaletteWidget.h"
 #include "CustomToolButton.h"
 #include "LuMainView.h"
 #include "MainModel.h"
+#include "TransparencyPage.h"
 #include "VectorizationSettings.h"
-#include "WizardButton.h"
 #include "WizardPage.h"
 
 #include <QHBoxLayout>
@@ -22,36 +21,13 @@
 
 void LuQt::buildPalettePages()
 {
-    const auto runDialog = [this](QDialog* dialog) { return dialogs_->runDialog(dialog); };
-
-    // Page 6: the custom flatten colour.
-    WizardPage* transparency = page(WizardPageIdType::Transparency);
-    QVBoxLayout* area = pageWidgetArea(WizardPageIdType::Transparency);
-    area->addSpacing(6);
-    auto* colorBox = new CustomGroupBox(tr("Change Custom Color"), transparency);
-    colorBox->setObjectName(QStringLiteral("custom_color_box"));
-    flattenColorWidget_ = new CustomFlattenColorWidget(transparency, model_);
-    flattenColorWidget_->setObjectName(QStringLiteral("flatten_color_widget"));
-    flattenColorWidget_->setDialogRunner(runDialog);
-    colorBox->contentLayout()->addWidget(flattenColorWidget_, 0, Qt::AlignHCenter);
-    area->addWidget(colorBox);
-    if (transparency->buttons().size() > int(TransparencyChoice::FlattenToWhite))
-        transparency->buttons().at(int(TransparencyChoice::FlattenToWhite))
-            ->setIconBackgroundColor(QStringLiteral("white"));
-    flattenColorWidget_->setReferenceAndSampleColor(QColor(Qt::black), false);
-
-    connect(view_, &LuMainView::flattenEyeDropperHover, flattenColorWidget_, &CustomFlattenColorWidget::setSampleColor);
-    connect(view_, &LuMainView::flattenEyeDropperPress, flattenColorWidget_, &CustomFlattenColorWidget::setSampleColor);
-    connect(view_, &LuMainView::flattenEyeDropperRelease, flattenColorWidget_,
-            qOverload<QColor>(&CustomFlattenColorWidget::setReferenceAndSampleColor));
-    connect(flattenColorWidget_, &CustomFlattenColorWidget::eyeDropperModeChanged, view_,
-            &LuMainView::setFlattenEyeDropperMode);
-    connect(flattenColorWidget_, &CustomFlattenColorWidget::flattenColorChanged, this,
-            &LuQt::setFlattenImageCustomColor);
+    transparencyPage_ = new TransparencyPage(page(WizardPageIdType::Transparency),
+                                             pageWidgetArea(WizardPageIdType::Transparency), model_, view_,
+                                             [this](QDialog* dialog) { return dialogs_->runDialog(dialog); });
 
     // Page 11: the palette editor above the proposed palettes.
     fixedPaletteWidget_ = addPaletteWidget(WizardPageIdType::PaletteSelection, QStringLiteral("fixed_palette_widget"));
-    area = pageWidgetArea(WizardPageIdType::PaletteSelection);
+    QVBoxLayout* area = pageWidgetArea(WizardPageIdType::PaletteSelection);
     area->addWidget(fixedPaletteWidget_);
     area->addStretch(1);
     paletteListWidget_ = new CustomPaletteListWidget(page(WizardPageIdType::PaletteSelection), model_);
@@ -126,10 +102,5 @@ void LuQt::updateComparePaletteButtonState()
 
 void LuQt::setFlattenImageCustomColor(QColor color)
 {
-    WizardPage* transparency = page(WizardPageIdType::Transparency);
-    if (transparency->buttons().size() > int(TransparencyChoice::FlattenToCustom))
-        transparency->buttons().at(int(TransparencyChoice::FlattenToCustom))
-            ->setIconBackgroundColor(colorToRgbaText(color));
-    if (model_->currentSettings()->flattenImageMode() == FlattenImageModeCustom)
-        model_->setFlattenImage(FlattenImageCommandType::FlattenToCustom, color);
+    transparencyPage_->setCustomColor(color);
 }

@@ -5,7 +5,6 @@
 #include "LuQt.h"
 
 #include "ControllerState.h"
-#include "CustomFlattenColorWidget.h"
 #include "CustomHelpWidget.h"
 #include "CustomToolButton.h"
 #include "FileNameAndFormatWidget.h"
@@ -15,6 +14,7 @@
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
 #include "SaveSettingsGroupBoxWidget.h"
+#include "TransparencyPage.h"
 #include "TroubleShootingList.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -52,13 +52,7 @@ void LuQt::updateWizardView()
         if (!shown->buttons().isEmpty())
             shown->buttons().first()->setFocus();
     }
-    if (flattenColorWidget_) {
-        if (p == WizardPageIdType::Transparency)
-            flattenColorWidget_->setReferenceAndSampleColor(model_->flattenColor(), true);
-        else if (flattenColorWidget_->eyeDropperButton()->isChecked())
-            // The flatten eye-dropper belongs to the Transparency page.
-            flattenColorWidget_->setEyeDropperMode(false, true);
-    }
+    transparencyPage_->follow(p);
 
     updateStatusMessage();
     pageStack_->setCurrentIndex(int(p));

@@ -1241,10 +1241,6 @@ zur Anzeige</translation>
         <translation> &amp;Aktualisieren</translation>
     </message>
     <message>
-        <source>Change Custom Color</source>
-        <translation>Eigene Farbe ändern</translation>
-    </message>
-    <message>
         <source>Palette Selection</source>
         <translation>Palettenauswahl</translation>
     </message>
@@ -2060,6 +2056,13 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     <message>
         <source>Delete these settings</source>
         <translation>Diese Einstellungen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencyPage</name>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Eigene Farbe ändern</translation>
     </message>
 </context>
 <context>

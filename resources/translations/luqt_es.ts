@@ -1241,10 +1241,6 @@ grande para mostrarla</translation>
         <translation> Ac&amp;tualizar</translation>
     </message>
     <message>
-        <source>Change Custom Color</source>
-        <translation>Cambiar el color personalizado</translation>
-    </message>
-    <message>
         <source>Palette Selection</source>
         <translation>Selección de paleta</translation>
     </message>
@@ -2060,6 +2056,13 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <message>
         <source>Delete these settings</source>
         <translation>Eliminar estos ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencyPage</name>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Cambiar el color personalizado</translation>
     </message>
 </context>
 <context>

@@ -1241,10 +1241,6 @@ pour l&apos;affichage</translation>
         <translation> &amp;Mettre à jour</translation>
     </message>
     <message>
-        <source>Change Custom Color</source>
-        <translation>Changer la couleur personnalisée</translation>
-    </message>
-    <message>
         <source>Palette Selection</source>
         <translation>Choix de la palette</translation>
     </message>
@@ -2060,6 +2056,13 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     <message>
         <source>Delete these settings</source>
         <translation>Supprimer ces réglages</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencyPage</name>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Changer la couleur personnalisée</translation>
     </message>
 </context>
 <context>

@@ -1241,10 +1241,6 @@ per la visualizzazione</translation>
         <translation> A&amp;ggiorna</translation>
     </message>
     <message>
-        <source>Change Custom Color</source>
-        <translation>Cambia colore personalizzato</translation>
-    </message>
-    <message>
         <source>Palette Selection</source>
         <translation>Scelta della tavolozza</translation>
     </message>
@@ -2060,6 +2056,13 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>Delete these settings</source>
         <translation>Elimina queste impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencyPage</name>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Cambia colore personalizzato</translation>
     </message>
 </context>
 <context>
