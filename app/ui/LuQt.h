@@ -32,7 +32,6 @@
 class BatchSettingsForm;
 class CustomBitmapExportWidget;
 class CustomFileList;
-class CustomGroupBox;
 class CustomPaletteListWidget;
 class CustomPaletteWidget;
 class CustomHelpWidget;
@@ -244,10 +243,8 @@ public slots:
     void resizeSideBar();
     void enterPressed();
     void loadImage(QString& fileName);
-    // The palette pages: Compare is offered while the palette holds a colour; the
-    // custom flatten colour tints the custom choice's icon and, when that choice is
+    // The custom flatten colour tints the custom choice's icon and, when that choice is
     // taken, flattens the image to it (TransparencyPage).
-    void updateComparePaletteButtonState();
     void setFlattenImageCustomColor(QColor color);
     void checkLoadFromArgs();
     void blockDrops(bool blocked);
@@ -315,10 +312,9 @@ private:
     void updateAdvancedPage(WizardPageIdType p);
     void updateAutoUpdateBoxes(WizardPageIdType p);
     // The Transparency page (TransparencyPage) and the fixed Palette Selection page
-    // (LuQtPalettePages.cpp); the advanced palette page's "Palette Selection" box.
+    // (LuQtPalettePages.cpp).
     void buildPalettePages();
-    CustomGroupBox* buildPaletteSelectionBox();
-    CustomPaletteWidget* addPaletteWidget(WizardPageIdType pageId, const QString& name);
+    void connectPaletteEditor(CustomPaletteWidget* editor);
     // The Quick Save boxes with the prefixes of their keys.
     QList<std::pair<QuickSaveWidget*, QString>> quickSaveBoxes() const;
     // The Bitmap Export and Drag and Drop boxes with the prefixes of their keys.
@@ -410,10 +406,6 @@ private:
     TransparencyPage* transparencyPage_ = nullptr;
     CustomPaletteWidget* fixedPaletteWidget_ = nullptr;
     CustomPaletteListWidget* paletteListWidget_ = nullptr;
-    CustomGroupBox* paletteSelectionBox_ = nullptr;
-    CustomPaletteWidget* advancedPaletteWidget_ = nullptr;
-    CustomToolButton* comparePaletteButton_ = nullptr;
-    CustomToolButton* revertPaletteButton_ = nullptr;
     ResultBoxes* advancedResultBoxes_ = nullptr;
     ResultBoxes* basicResultBoxes_ = nullptr;
     // The window's height before hideApp(true) shrank it; 0 while it is not hidden.

@@ -59,6 +59,26 @@
         <source>High</source>
         <translation>Hoch</translation>
     </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Palettenauswahl</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Die gewählte Palette mit dem Bild vergleichen</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Alle Änderungen von Hand an der Palette verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -1239,26 +1259,6 @@ zur Anzeige</translation>
     <message>
         <source> &amp;Update</source>
         <translation> &amp;Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Palette Selection</source>
-        <translation>Palettenauswahl</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Vergleichen</translation>
-    </message>
-    <message>
-        <source>Compare the chosen palette to the image</source>
-        <translation>Die gewählte Palette mit dem Bild vergleichen</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>Revert all manual edits to the palette</source>
-        <translation>Alle Änderungen von Hand an der Palette verwerfen</translation>
     </message>
     <message>
         <source>Overwrite Existing File?</source>

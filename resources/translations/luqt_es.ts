@@ -59,6 +59,26 @@
         <source>High</source>
         <translation>Alta</translation>
     </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Selección de paleta</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Comparar la paleta elegida con la imagen</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Revertir</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Revertir todos los cambios manuales de la paleta</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -1239,26 +1259,6 @@ grande para mostrarla</translation>
     <message>
         <source> &amp;Update</source>
         <translation> Ac&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Palette Selection</source>
-        <translation>Selección de paleta</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Comparar</translation>
-    </message>
-    <message>
-        <source>Compare the chosen palette to the image</source>
-        <translation>Comparar la paleta elegida con la imagen</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Revertir</translation>
-    </message>
-    <message>
-        <source>Revert all manual edits to the palette</source>
-        <translation>Revertir todos los cambios manuales de la paleta</translation>
     </message>
     <message>
         <source>Overwrite Existing File?</source>

@@ -59,6 +59,26 @@
         <source>High</source>
         <translation>Élevée</translation>
     </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Choix de la palette</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Comparer la palette choisie à l&apos;image</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Annuler toutes les modifications manuelles de la palette</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -1239,26 +1259,6 @@ pour l&apos;affichage</translation>
     <message>
         <source> &amp;Update</source>
         <translation> &amp;Mettre à jour</translation>
-    </message>
-    <message>
-        <source>Palette Selection</source>
-        <translation>Choix de la palette</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Comparer</translation>
-    </message>
-    <message>
-        <source>Compare the chosen palette to the image</source>
-        <translation>Comparer la palette choisie à l&apos;image</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Revert all manual edits to the palette</source>
-        <translation>Annuler toutes les modifications manuelles de la palette</translation>
     </message>
     <message>
         <source>Overwrite Existing File?</source>

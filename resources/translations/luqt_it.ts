@@ -59,6 +59,26 @@
         <source>High</source>
         <translation>Alta</translation>
     </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Scelta della tavolozza</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronta</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Confronta la tavolozza scelta con l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Annulla tutte le modifiche manuali alla tavolozza</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -1239,26 +1259,6 @@ per la visualizzazione</translation>
     <message>
         <source> &amp;Update</source>
         <translation> A&amp;ggiorna</translation>
-    </message>
-    <message>
-        <source>Palette Selection</source>
-        <translation>Scelta della tavolozza</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Confronta</translation>
-    </message>
-    <message>
-        <source>Compare the chosen palette to the image</source>
-        <translation>Confronta la tavolozza scelta con l&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>Revert all manual edits to the palette</source>
-        <translation>Annulla tutte le modifiche manuali alla tavolozza</translation>
     </message>
     <message>
         <source>Overwrite Existing File?</source>
