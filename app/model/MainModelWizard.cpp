@@ -478,15 +478,11 @@ void MainModel::troubleShoot(TroubleShootingItemId item, TroubleShootingRemedy r
         searchOrSegment();
         break;
     case Remedy::HighQuality:
-        s->setImageQuality(LuQualityHigh);
-        runSegmentationTask();
-        break;
     case Remedy::MediumQuality:
-        s->setImageQuality(LuQualityMedium);
-        runSegmentationTask();
-        break;
     case Remedy::LowQuality:
-        s->setImageQuality(LuQualityLow);
+        s->setImageQuality(remedy == Remedy::HighQuality     ? LuQualityHigh
+                           : remedy == Remedy::MediumQuality ? LuQualityMedium
+                                                             : LuQualityLow);
         runSegmentationTask();
         break;
     case Remedy::PickColors:
