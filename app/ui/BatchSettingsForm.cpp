@@ -132,13 +132,11 @@ void BatchSettingsForm::buildExportBox()
             &BatchModel::browseForExportDirectoryRepeater);
     connect(formatButton_, &FormatButton::formatChanged, batch, &BatchModel::setBatchExportFormat);
     connect(batch, &BatchModel::batchExportFormatChanged, formatButton_, &FormatButton::trySetExtensionNoSignal);
-    connect(batch, &BatchModel::batchExportFormatChanged, this, &BatchSettingsForm::keepFormatKnown);
 
     // The widgets start from what the batch list already holds; the folder widget would
     // otherwise send its own starting folder (the working directory) at its first resize.
     exportFolderWidget_->setDirectoryNoSignal(batch->exportDirectory());
     formatButton_->trySetExtensionNoSignal(batch->exportFormat());
-    keepFormatKnown(batch->exportFormat());
 }
 
 void BatchSettingsForm::showSettings()
@@ -152,12 +150,4 @@ void BatchSettingsForm::showSettings()
     colorModeMenu_->setEnabled(b->imageCategory() != LuImageCategoryPhoto);
     colorCountMenu_->setEnabled(b->imageCategory() != LuImageCategoryPhoto
                                 && b->paletteMode() != LuPaletteModeFlexible);
-}
-
-void BatchSettingsForm::keepFormatKnown(const QString& format)
-{
-    // A format the button cannot show (an old or edited settings file) would leave the
-    // button showing one format while the run writes another: the shown one wins.
-    if (format.compare(formatButton_->currentExtension(), Qt::CaseInsensitive) != 0)
-        model_->batchModel()->setBatchExportFormat(formatButton_->currentExtension());
 }

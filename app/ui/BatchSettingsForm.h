@@ -8,8 +8,8 @@
 // The menus write the model's batch settings, which keep themselves to the values the
 // menus offer; the form shows them back through showSettings(), which emits nothing,
 // whenever they change or the wizard moves. The export folder and format travel between
-// the form and the batch list; a format the button cannot show is replaced in the list
-// by the one shown. The folder dialog is the window's (BatchModel::browseForTargetDirectory).
+// the form and the batch list, which refuses a format the button does not offer. The
+// folder dialog is the window's (BatchModel::browseForTargetDirectory).
 // GUI thread only; the form, its boxes and their controls are owned by the page.
 
 #include <QObject>
@@ -44,7 +44,6 @@ public slots:
 private:
     void buildSettingsBox();
     void buildExportBox();
-    void keepFormatKnown(const QString& format);
 
     QWidget* page_;
     QVBoxLayout* column_;
