@@ -62,12 +62,17 @@ public:
     {
         return findNamed<T>(window_, name);
     }
+    template <typename T>
+    T* find(const char* name) const
+    {
+        return findNamed<T>(window_, QString::fromLatin1(name));
+    }
 
     // The page with this id (a real page), and the layout under its choice buttons
     // that holds its own widgets.
     WizardPage* page(WizardPageIdType id) const;
     QVBoxLayout* pageWidgetArea(WizardPageIdType id) const;
-    // Every page, in page-id order, and the scroll area around each.
+    // The page stack's scroll areas and the page in each, in stack order.
     QList<WizardPage*> pages() const;
     QList<QScrollArea*> scrollAreas() const;
     // The side bar around the page stack and the control buttons.
