@@ -15,6 +15,7 @@
 // named container; WindowWidgets names each of them.
 
 #include "LuQt.h"
+#include "ModelTestSupport.h"
 #include "QuietDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "WizardTypes.h"
@@ -99,6 +100,12 @@ private:
     CustomToolButton* controlButton(int place) const;
 
     const LuQt* window_;
+};
+
+// Scripted platform services, in place before the window is made when a test's
+// fixture derives from this ahead of WindowFixture.
+struct ScriptedServicesFirst {
+    ScriptedPlatformServices services;
 };
 
 // Whether the fixture makes a settings store of its own, or the test has made one.

@@ -26,12 +26,7 @@
 
 namespace {
 
-// The platform services are in place before the window is made.
-struct Services {
-    ScriptedPlatformServices services;
-};
-
-struct Window : Services, WindowFixture<ColorAnsweringDialogs> {
+struct Window : ScriptedServicesFirst, WindowFixture<ColorAnsweringDialogs> {
     MainModel* model = window.model();
 
     Window() : WindowFixture(SettingsStore::Own)
