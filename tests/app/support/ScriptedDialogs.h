@@ -7,17 +7,28 @@
 #include <QAbstractButton>
 #include <QList>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
 class ScriptedDialogs : public QuietDialogs {
 public:
-    // Message boxes take the answers in turn, then `otherwise` (NoButton: the box is
-    // closed unanswered); each box's title and text are recorded.
+    // Every question in turn: "box:title|text" for a message box, "open:title" for the
+    // open dialog.
+    QStringList asked;
+    // A message box clicks the button whose text (mnemonic aside) is the next of
+    // buttonsToClick; once those run out it takes the answers in turn, then `otherwise`
+    // (NoButton: the box is closed unanswered). Each box's title, text, parent and
+    // default button are recorded.
+    QStringList buttonsToClick;
     QList<QMessageBox::StandardButton> answers;
     QMessageBox::StandardButton otherwise = QMessageBox::NoButton;
     QStringList titles;
     QStringList texts;
+    QWidget* lastBoxParent = nullptr;
+    QMessageBox::StandardButton lastBoxDefault = QMessageBox::NoButton;
+    // The open dialog takes the names in turn, then none.
+    QStringList openNames;
     // The folder dialog takes the folders in turn, then none; each question is recorded
     // as "title|start folder".
     QStringList folders;
@@ -31,11 +42,29 @@ public:
 
     void runMessageBox(QMessageBox* box) override
     {
+        asked << QStringLiteral("box:") + box->windowTitle() + QStringLiteral("|") + box->text();
         titles << box->windowTitle();
         texts << box->text();
+        lastBoxParent = box->parentWidget();
+        lastBoxDefault = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        if (!buttonsToClick.isEmpty()) {
+            const QString wanted = buttonsToClick.takeFirst().remove(QLatin1Char('&'));
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text().remove(QLatin1Char('&')) == wanted) {
+                    button->click();
+                    return;
+                }
+            }
+            return;
+        }
         const QMessageBox::StandardButton answer = answers.isEmpty() ? otherwise : answers.takeFirst();
         if (QAbstractButton* button = box->button(answer))
             button->click();
+    }
+    QString openFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        asked << QStringLiteral("open:") + title;
+        return openNames.isEmpty() ? QString() : openNames.takeFirst();
     }
     QString existingDirectory(QWidget*, const QString& title, const QString& folder) override
     {

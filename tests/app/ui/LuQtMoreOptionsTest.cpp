@@ -20,6 +20,7 @@
 #include "LuStartup.h"
 #include "MainModel.h"
 #include "ModelTestSupport.h"
+#include "ScriptedDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "VectorizationSettings.h"
 #include "VectorRenderThread.h"
@@ -32,32 +33,14 @@
 
 namespace {
 
-// Answers the message boxes by the text of the button to click and the language
-// dialog from a script, and records what was asked; never blocks.
-class MenuDialogs : public QuietDialogs {
+// The shared scripted dialogs, and the language dialog answered from a script.
+class MenuDialogs : public ScriptedDialogs {
 public:
-    QStringList asked;
-    // Text of the box button to click; none clicks nothing (the box closed by its window button).
-    QStringList buttonsToClick;
     // What the language dialog showed when it ran.
     QList<int> shownLanguageIds;
     // The language to pick (none: leave as shown) and whether to press Ok.
     std::optional<int> languageToPick;
     bool acceptLanguage = false;
-
-    void runMessageBox(QMessageBox* box) override
-    {
-        asked << QStringLiteral("box:") + box->windowTitle() + QStringLiteral("|") + box->text();
-        lastBoxParent = box->parentWidget();
-        lastBoxDefault = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
-        const QString wanted = buttonsToClick.isEmpty() ? QString() : buttonsToClick.takeFirst();
-        for (QAbstractButton* button : box->buttons()) {
-            if (!wanted.isEmpty() && button->text().remove(QLatin1Char('&')) == wanted) {
-                button->click();
-                return;
-            }
-        }
-    }
 
     int runDialog(QDialog* dialog) override
     {
@@ -70,9 +53,6 @@ public:
             language->languageGroup()->buttons().at(*languageToPick)->click();
         return acceptLanguage ? QDialog::Accepted : QDialog::Rejected;
     }
-
-    QWidget* lastBoxParent = nullptr;
-    QMessageBox::StandardButton lastBoxDefault = QMessageBox::NoButton;
 };
 
 using Window = WindowFixture<MenuDialogs>;

@@ -31,6 +31,7 @@
 #include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "ModelTestSupport.h"
+#include "ScriptedDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
@@ -43,34 +44,7 @@
 
 namespace {
 
-// Answers the open dialog and the message boxes (by the text of the button to click)
-// from scripts and records what was asked; never blocks.
-class ClickingDialogs : public QuietDialogs {
-public:
-    QStringList asked;
-    QStringList openNames;
-    // Text of the box button to click; none clicks nothing (the box closed by its window button).
-    QStringList buttonsToClick;
-
-    QString openFileName(QWidget*, const QString& title, const QString&, const QString&) override
-    {
-        asked << QStringLiteral("open:") + title;
-        return openNames.isEmpty() ? QString() : openNames.takeFirst();
-    }
-    void runMessageBox(QMessageBox* box) override
-    {
-        asked << QStringLiteral("box:") + box->windowTitle() + QStringLiteral("|") + box->text();
-        const QString wanted = buttonsToClick.isEmpty() ? QString() : buttonsToClick.takeFirst();
-        for (QAbstractButton* button : box->buttons()) {
-            if (!wanted.isEmpty() && button->text() == wanted) {
-                button->click();
-                return;
-            }
-        }
-    }
-};
-
-using Window = WindowFixture<ClickingDialogs>;
+using Window = WindowFixture<ScriptedDialogs>;
 
 } // namespace
 
