@@ -11,8 +11,9 @@
 // name) wants exactly one object of type T with that name below root, and otherwise
 // stops the test with a message naming the type, the name and how many it found. The
 // few widgets whose object name the style sheet shares among several (the control
-// buttons, the status bar's labels, the menu buttons) are found by their place in a
-// named container; WindowWidgets names each of them.
+// buttons, the status bar's labels, the menu buttons, the update button) keep that
+// name; WindowWidgets finds each of them through something named near it: the row or
+// form that holds it, the page it sits on, the menu it opens.
 
 #include "LuQt.h"
 #include "ModelTestSupport.h"
