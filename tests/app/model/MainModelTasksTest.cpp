@@ -230,6 +230,62 @@ private slots:
         QCOMPARE(model->wizardPage(), Page::PaletteSelectionAdvanced);
     }
 
+    // A remedy cancelled at the start of each stage of its run: the result still shown
+    // is saved, byte for byte as it was saved before the run.
+    void aCancelledRemedyLeavesTheShownResultToSave_data()
+    {
+        QTest::addColumn<ThreadTaskType>("stage");
+        QTest::newRow("segmentation") << ThreadTaskType::Segmentation;
+        QTest::newRow("smoothing") << ThreadTaskType::ContourSmoothing;
+        QTest::newRow("fitting") << ThreadTaskType::BezierFitting;
+    }
+
+    void aCancelledRemedyLeavesTheShownResultToSave()
+    {
+        QFETCH(ThreadTaskType, stage);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        model->setImageFromClipboardImage(twoColourPicture(96, 80));
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(LuImageCategoryLogoBlended);
+        s->setImageQuality(LuQualityMedium);
+        s->setPaletteMode(LuPaletteModeFlexible);
+        model->setWizardPage(Page::ColorMode);
+        model->processNextPress();
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(model->wizardPage(), Page::ReviewResult);
+        QList<bool> saved;
+        connect(model.get(), &MainModel::saveCompleted, this, [&saved](bool ok) { saved << ok; });
+        const QString before = dir.filePath("before.svg");
+        model->saveFile(before);
+        QVERIFY(waitUntilIdle(*model));
+
+        // "Most Detail (High)", cancelled as the stage starts.
+        QList<ThreadTaskType> started;
+        connect(model->threadManager(), &ThreadManager::startedTask, this, [&](ThreadTaskType task) {
+            started << task;
+            if (task == stage)
+                model->cancelTask();
+        });
+        model->troubleShoot(6, 1);
+        QVERIFY(waitUntilIdle(*model));
+        QVERIFY(started.contains(stage));
+        QCOMPARE(model->wizardPage(), Page::ReviewResult);
+        QVERIFY(model->haveVectorResult());
+
+        const QString after = dir.filePath("after.svg");
+        model->saveFile(after);
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(saved, (QList<bool>{true, true}));
+        QCOMPARE(window.calls.filter("showMessageBox"), QStringList());
+        QFile a(before);
+        QFile b(after);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        const QByteArray bytes = a.readAll();
+        QVERIFY(bytes.contains("<path"));
+        QVERIFY(bytes == b.readAll());
+    }
+
     void aCurrentChainGoesStraightToItsPage()
     {
         model->setImageFromClipboardImage(twoColourPicture(32, 32));
