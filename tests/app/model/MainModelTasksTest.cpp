@@ -7,6 +7,7 @@
 #include "ImageLibrary.h"
 #include "LuController.h"
 #include "MainModel.h"
+#include "MarkingTranslator.h"
 #include "ModelTestSupport.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
@@ -284,6 +285,50 @@ private slots:
         const QByteArray bytes = a.readAll();
         QVERIFY(bytes.contains("<path"));
         QVERIFY(bytes == b.readAll());
+    }
+
+    // The engine's failure texts reach the user translated, values and all; the image
+    // library's known words too. An internal error's own text stays as it is.
+    void engineFailureTextsAreShownTranslated_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("palette count") << "stage" << "Palette search: colour count 30 is outside 1 .. 24"
+                                       << "<Palette search: colour count 30 is outside 1 .. 24>";
+        QTest::newRow("no palette") << "stage" << "Palette search: no palette of 5 colours was found"
+                                    << "<Palette search: no palette of 5 colours was found>";
+        QTest::newRow("library") << "stage" << "Image library: No image was loaded.; unusual words"
+                                 << "<Image library: <No image was loaded.>; unusual words>";
+        QTest::newRow("internal") << "stage" << "segmenter.cpp @ 12: Label out of range"
+                                  << "segmenter.cpp @ 12: Label out of range";
+        QTest::newRow("shrink") << "stage" << "The picture could not be reduced: out of memory"
+                                << "<The picture could not be reduced: <out of memory>>";
+        QTest::newRow("nothing to write") << "save"
+                                          << "No current vector result to write: Bezier fitting has not "
+                                             "completed since the last change."
+                                          << "<No current vector result to write: Bezier fitting has not "
+                                             "completed since the last change.>";
+        QTest::newRow("empty data") << "load" << "truncated (empty image data)"
+                                    << "<truncated> (<empty image data>)";
+        QTest::newRow("size") << "load" << "wider or taller than 16000 pixels (38435 x 44737 pixels)"
+                              << "<wider or taller than 16000 pixels> (<38435 x 44737 pixels>)";
+        QTest::newRow("unknown library words") << "load" << "damaged (Can not read TIFF directory count.)"
+                                               << "<damaged> (Can not read TIFF directory count.)";
+    }
+
+    void engineFailureTextsAreShownTranslated()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, engine);
+        QFETCH(QString, shown);
+        MarkingTranslator translator("MainModel");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString text = kind == "load"   ? MainModel::loadFailureReasonText(engine)
+                             : kind == "save" ? MainModel::saveFailureReasonText(engine)
+                                              : MainModel::engineErrorText(engine);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(text, shown);
     }
 
     void aCurrentChainGoesStraightToItsPage()
