@@ -356,12 +356,16 @@ void LuMainView::setIsBatchMode(bool on)
     if (!on) {
         batchMode_ = false;
         setDragAndDropText(tr("Drag and drop<br>your image here"));
+        // A picture kept fitted before the batch pages comes back fitted to the room of
+        // now (setHaveImage fits it); any other gets its zoom and centre back.
+        const bool fitted = fittedRoom_.has_value();
         setHaveImage(model_->haveImage());
         if (mode_ == InputModeType::NoImage)
             setScale(1, true);
-        else
+        else if (!fitted)
             setZoomSlider(zoomSlider_->value());
-        setCenter(batchSavedCenter_);
+        if (mode_ == InputModeType::NoImage || !fitted)
+            setCenter(batchSavedCenter_);
         model_->batchModel()->hideBatchViewItems(true);
         return;
     }

@@ -158,10 +158,12 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("editing");
         QTest::addColumn<bool>("zoomedByHand");
-        QTest::newRow("narrower") << 330 << false << false;
-        QTest::newRow("wider") << 800 << false << false;
-        QTest::newRow("tool bar") << 500 << true << false;
-        QTest::newRow("narrower after a zoom by hand") << 330 << false << true;
+        QTest::addColumn<bool>("batchPages");
+        QTest::newRow("narrower") << 330 << false << false << false;
+        QTest::newRow("wider") << 800 << false << false << false;
+        QTest::newRow("tool bar") << 500 << true << false << false;
+        QTest::newRow("narrower while the batch pages show") << 330 << false << false << true;
+        QTest::newRow("narrower after a zoom by hand") << 330 << false << true << false;
     }
 
     void theFittedPictureFollowsTheRoom()
@@ -169,18 +171,22 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, editing);
         QFETCH(bool, zoomedByHand);
+        QFETCH(bool, batchPages);
         const QSize picture(1000, 400);
         Fixture f(500, 500);
-        f.loadImage(picture.width(), picture.height());
+        // Loaded as the model loads it: the batch pages give back the model's picture.
+        f.model.setImageFromClipboardImage(twoColourPicture(picture.width(), picture.height()));
         QCoreApplication::processEvents();
         QCOMPARE(fitFault(f, picture, false), QString());
         if (zoomedByHand)
             f.wheel(QPointF(250, 250), 120);
         const double before = f.view.transform().m11();
 
+        f.view.setIsBatchMode(batchPages);
         f.view.setSegEditMode(editing);
         f.view.resize(f.view.width() + width - f.view.viewport()->width(), f.view.height());
         QCoreApplication::processEvents();
+        f.view.setIsBatchMode(false);
         if (zoomedByHand)
             QCOMPARE(f.view.transform().m11(), before);
         else
