@@ -145,7 +145,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
 
     loadSettings();
     model_->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
-    saveSettingsWidget()->initializeName();
+    advancedResultBoxes_->saveSettingsWidget()->initializeName();
     model_->setWizardPage(model_->wizardPage());
     updateWizardView();
     batchSettingsForm_->showSettings();

@@ -328,7 +328,7 @@ void LuQt::resetEverything()
     for (ToggleGroupBox* box : {static_cast<ToggleGroupBox*>(recentDirectoriesWidget_),
                                 static_cast<ToggleGroupBox*>(recentImagesWidget_),
                                 static_cast<ToggleGroupBox*>(recentBasicSettingsWidget_), savedSettingsBox_,
-                                saveSettingsBox()}) {
+                                advancedResultBoxes_->saveSettingsBox()}) {
         if (box)
             box->resetToDefaults();
     }

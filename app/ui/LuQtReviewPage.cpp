@@ -24,11 +24,6 @@ void LuQt::buildReviewPage()
     area->addWidget(skipReviewBox_);
 }
 
-const QList<TroubleShootingItem*>& LuQt::troubleShootingItems() const
-{
-    return troubleShootingList_->items();
-}
-
 bool LuQt::isSkipReviewChecked() const
 {
     return skipReviewBox_->isChecked();

@@ -4,6 +4,7 @@
 #include "LuQt.h"
 
 #include "AppSettings.h"
+#include "BatchSettingsForm.h"
 #include "CustomBitmapExportWidget.h"
 #include "DragResultWidget.h"
 #include "ExportOptionsWidget.h"
@@ -138,21 +139,21 @@ QList<std::pair<Box*, QString>> resultBoxes(Box* basic, const QString& basicPref
 // The Quick Save boxes keep their state, format and folder under these prefixes.
 QList<std::pair<QuickSaveWidget*, QString>> LuQt::quickSaveBoxes() const
 {
-    return resultBoxes(basicQuickSave(), QStringLiteral("classic_quick_save_widget"), advancedQuickSave(),
+    return resultBoxes(basicResultBoxes_->quickSave(), QStringLiteral("classic_quick_save_widget"), advancedResultBoxes_->quickSave(),
                        QStringLiteral("adv_quick_save_widget"));
 }
 
 // The Bitmap Export boxes keep their state, format, folder and scale under these prefixes.
 QList<std::pair<CustomBitmapExportWidget*, QString>> LuQt::bitmapExportBoxes() const
 {
-    return resultBoxes(basicBitmapExport(), QStringLiteral("bitmap_size_widget"), advancedBitmapExport(),
+    return resultBoxes(basicResultBoxes_->bitmapExport(), QStringLiteral("bitmap_size_widget"), advancedResultBoxes_->bitmapExport(),
                        QStringLiteral("adv_bitmap_size_widget"));
 }
 
 // The Drag and Drop boxes keep their format and "Minimize on drag" under these prefixes.
 QList<std::pair<DragResultWidget*, QString>> LuQt::dragResultBoxes() const
 {
-    return resultBoxes(basicDragResult(), QStringLiteral("classic_drag_result"), advancedDragResult(),
+    return resultBoxes(basicResultBoxes_->dragResult(), QStringLiteral("classic_drag_result"), advancedResultBoxes_->dragResult(),
                        QStringLiteral("adv_drag_result"));
 }
 
@@ -170,13 +171,13 @@ QList<std::pair<ToggleGroupBox*, QString>> LuQt::collapsibleBoxes() const
     return {{recentDirectoriesWidget_, QStringLiteral("most_recent_dirs_widget")},
             {recentImagesWidget_, QStringLiteral("most_recent_files_widget")},
             {batchRecentDirectoriesWidget_, QStringLiteral("batch_most_recent_dirs_widget")},
-            {batchExportOptions(), QStringLiteral("batch_export_options_widget")},
-            {basicExportOptions(), QStringLiteral("classic_export_options_widget")},
-            {advancedExportOptions(), QStringLiteral("adv_export_options_widget")},
+            {batchSettingsForm_->exportOptions(), QStringLiteral("batch_export_options_widget")},
+            {basicResultBoxes_->exportOptions(), QStringLiteral("classic_export_options_widget")},
+            {advancedResultBoxes_->exportOptions(), QStringLiteral("adv_export_options_widget")},
             {recentBasicSettingsWidget_, QStringLiteral("mru_settings_widget")},
             {savedSettingsBox_, QStringLiteral("adv_settings_toggle_widget")},
             {batchSavedSettingsBox_, QStringLiteral("batch_adv_settings_toggle_widget")},
-            {saveSettingsBox(), QStringLiteral("adv_save_settings_container")}};
+            {advancedResultBoxes_->saveSettingsBox(), QStringLiteral("adv_save_settings_container")}};
 }
 
 void LuQt::loadBoxStates(QSettings& store)

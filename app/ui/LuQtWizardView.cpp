@@ -164,21 +164,6 @@ void LuQt::updateWindowTitle(int percent)
                                             : QString::number(percent) + QStringLiteral("% - ") + storedTitle_);
 }
 
-QProgressBar* LuQt::taskProgressBar() const
-{
-    return workingPage_->taskProgressBar();
-}
-
-QProgressBar* LuQt::batchProgressBar() const
-{
-    return workingPage_->batchProgressBar();
-}
-
-QLabel* LuQt::batchLabel() const
-{
-    return workingPage_->batchLabel();
-}
-
 void LuQt::updateBatchProgress(int current, int count)
 {
     workingPage_->setBatchProgress(current, count);
@@ -224,15 +209,16 @@ void LuQt::enterPressed()
         }
     }
     // The side bar's Return shortcut reaches here before the Quick Save name field sees the key.
-    for (QuickSaveWidget* box : {advancedQuickSave(), basicQuickSave()}) {
+    for (QuickSaveWidget* box : {advancedResultBoxes_->quickSave(), basicResultBoxes_->quickSave()}) {
         if (box && box->fileNameWidget()->nameField()->hasFocus()) {
             box->returnInNameField();
             return;
         }
     }
     // The same for the name under which the advanced settings are saved.
-    if (saveSettingsWidget()->nameField()->hasFocus()) {
-        saveSettingsWidget()->onSaveButtonClicked();
+    SaveSettingsGroupBoxWidget* saveSettings = advancedResultBoxes_->saveSettingsWidget();
+    if (saveSettings->nameField()->hasFocus()) {
+        saveSettings->onSaveButtonClicked();
         return;
     }
     for (WizardButton* button : page(model_->wizardPage())->buttons()) {

@@ -16,8 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 void failFindNamed(const QObject* root, const char* className, const QString& name, qsizetype found)
 {
     qFatal("%lld objects of type %s named \"%s\" below %s \"%s\", wanted exactly one", static_cast<long long>(found),
@@ -63,19 +61,24 @@ QVBoxLayout* WindowWidgets::pageWidgetArea(WizardPageIdType id) const
 
 QList<WizardPage*> WindowWidgets::pages() const
 {
-    QList<WizardPage*> all = window_->findChildren<WizardPage*>();
-    std::sort(all.begin(), all.end(), [](const WizardPage* a, const WizardPage* b) { return a->pageId() < b->pageId(); });
-    return all;
+    QList<WizardPage*> pages;
+    for (QScrollArea* area : scrollAreas()) {
+        auto* page = qobject_cast<WizardPage*>(area->widget());
+        if (!page)
+            qFatal("a scroll area of the page stack holds no page");
+        pages.append(page);
+    }
+    return pages;
 }
 
 QList<QScrollArea*> WindowWidgets::scrollAreas() const
 {
+    const QStackedWidget* stack = find<QStackedWidget>("stack");
     QList<QScrollArea*> areas;
-    for (WizardPage* page : pages()) {
-        // The page sits in the scroll area's viewport.
-        auto* area = page->parentWidget() ? qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget()) : nullptr;
+    for (int i = 0; i < stack->count(); ++i) {
+        auto* area = qobject_cast<QScrollArea*>(stack->widget(i));
         if (!area)
-            qFatal("page %d is not in a scroll area", int(page->pageId()));
+            qFatal("widget %d of the page stack is not a scroll area", i);
         areas.append(area);
     }
     return areas;
@@ -83,7 +86,7 @@ QList<QScrollArea*> WindowWidgets::scrollAreas() const
 
 QFrame* WindowWidgets::sideFrame() const
 {
-    auto* frame = qobject_cast<QFrame*>(find<QStackedWidget>(QStringLiteral("stack"))->parentWidget());
+    auto* frame = qobject_cast<QFrame*>(find<QStackedWidget>("stack")->parentWidget());
     if (!frame)
         qFatal("the page stack is not in a frame");
     return frame;
@@ -92,7 +95,7 @@ QFrame* WindowWidgets::sideFrame() const
 // The buttons keep the style sheet's control-button name; their row holds them in order.
 CustomToolButton* WindowWidgets::controlButton(int place) const
 {
-    return widgetAt<CustomToolButton>(find<QWidget>(QStringLiteral("controlButtons"))->layout(), place);
+    return widgetAt<CustomToolButton>(find<QWidget>("controlButtons")->layout(), place);
 }
 
 CustomToolButton* WindowWidgets::startOverButton() const
@@ -114,7 +117,7 @@ CustomToolButton* WindowWidgets::nextButton() const
 // order version, zoom, message, link.
 QLabel* WindowWidgets::statusBarLabel(int place) const
 {
-    const QList<QLabel*> labels = find<QStatusBar>(QStringLiteral("status_bar"))
+    const QList<QLabel*> labels = find<QStatusBar>("status_bar")
                                       ->findChildren<QLabel*>(QStringLiteral("padded_label"), Qt::FindDirectChildrenOnly);
     if (labels.size() != 4)
         qFatal("%lld padded labels in the status bar, wanted 4", static_cast<long long>(labels.size()));
@@ -143,7 +146,7 @@ CustomToolButton* WindowWidgets::updateButton() const
 
 QToolButton* WindowWidgets::moreOptionsButton() const
 {
-    const QMenu* menu = find<QMenu>(QStringLiteral("moreOptionsMenu"));
+    const QMenu* menu = find<QMenu>("moreOptionsMenu");
     QToolButton* found = nullptr;
     for (QToolButton* button : window_->findChildren<QToolButton*>()) {
         if (button->menu() != menu)
@@ -159,7 +162,7 @@ QToolButton* WindowWidgets::moreOptionsButton() const
 
 CustomMenuButton* WindowWidgets::batchMenu(BatchMenu row) const
 {
-    auto* form = find<QFormLayout>(QStringLiteral("batchSettingsForm"));
+    auto* form = find<QFormLayout>("batchSettingsForm");
     QLayoutItem* item = form->itemAt(int(row), QFormLayout::FieldRole);
     auto* menu = item ? qobject_cast<CustomMenuButton*>(item->widget()) : nullptr;
     if (!menu)

@@ -11,10 +11,12 @@
 // name) wants exactly one object of type T with that name below root, and otherwise
 // stops the test with a message naming the type, the name and how many it found. The
 // few widgets whose object name the style sheet shares among several (the control
-// buttons, the status bar's labels, the menu buttons) are found by their place in a
-// named container; WindowWidgets names each of them.
+// buttons, the status bar's labels, the menu buttons, the update button) keep that
+// name; WindowWidgets finds each of them through something named near it: the row or
+// form that holds it, the page it sits on, the menu it opens.
 
 #include "LuQt.h"
+#include "ModelTestSupport.h"
 #include "QuietDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "WizardTypes.h"
@@ -62,12 +64,17 @@ public:
     {
         return findNamed<T>(window_, name);
     }
+    template <typename T>
+    T* find(const char* name) const
+    {
+        return findNamed<T>(window_, QString::fromLatin1(name));
+    }
 
     // The page with this id (a real page), and the layout under its choice buttons
     // that holds its own widgets.
     WizardPage* page(WizardPageIdType id) const;
     QVBoxLayout* pageWidgetArea(WizardPageIdType id) const;
-    // Every page, in page-id order, and the scroll area around each.
+    // The page stack's scroll areas and the page in each, in stack order.
     QList<WizardPage*> pages() const;
     QList<QScrollArea*> scrollAreas() const;
     // The side bar around the page stack and the control buttons.
@@ -94,6 +101,12 @@ private:
     CustomToolButton* controlButton(int place) const;
 
     const LuQt* window_;
+};
+
+// Scripted platform services, in place before the window is made when a test's
+// fixture derives from this ahead of WindowFixture.
+struct ScriptedServicesFirst {
+    ScriptedPlatformServices services;
 };
 
 // Whether the fixture makes a settings store of its own, or the test has made one.
