@@ -121,9 +121,9 @@ void VectorizationSettings::keepToBatchChoices()
         value = firstChoice;
         return true;
     };
-    bool basic = keep(v.imageCategory,
-                      v.imageCategory >= LuImageCategoryPhoto && v.imageCategory <= LuImageCategoryAutoDetect,
-                      LuImageCategoryPhoto);
+    bool basic =
+        keep(v.imageCategory, v.imageCategory >= LuImageCategoryPhoto && v.imageCategory <= LuImageCategoryAutoDetect,
+             LuImageCategoryPhoto);
     basic |= keep(v.imageQuality, v.imageQuality >= LuQualityHigh && v.imageQuality <= LuQualityLow, LuQualityLow);
     basic |= keep(v.paletteMode, v.paletteMode == LuPaletteModeFixed || v.paletteMode == LuPaletteModeFlexible,
                   LuPaletteModeFixed);

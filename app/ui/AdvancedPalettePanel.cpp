@@ -29,7 +29,8 @@ void addSeparator(QVBoxLayout* column, QWidget* parent)
 } // namespace
 
 AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, QVBoxLayout* column, MainModel* model)
-    : QObject(page), model_(model)
+    : QObject(page)
+    , model_(model)
 {
     VectorizationSettings* settings = model->currentSettings();
 

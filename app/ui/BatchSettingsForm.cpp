@@ -25,7 +25,10 @@ constexpr int kBatchFormWidth = 250;
 } // namespace
 
 BatchSettingsForm::BatchSettingsForm(QWidget* page, QVBoxLayout* column, MainModel* model)
-    : QObject(page), page_(page), column_(column), model_(model)
+    : QObject(page)
+    , page_(page)
+    , column_(column)
+    , model_(model)
 {
     buildSettingsBox();
     column_->addSpacing(6);
@@ -52,16 +55,21 @@ void BatchSettingsForm::buildSettingsBox()
     for (int n = 2; n <= 12; ++n)
         colorCounts.append({tr("%1 colors").arg(n), n});
     colorCounts.append({tr("Auto-detect"), 0});
-    struct Row {
+    struct Row
+    {
         QString label;
         Items items;
         CustomMenuButton** menu;
     };
     const QList<Row> rows{
         {tr("Image Type"),
-         {{tr("Photograph"), 0}, {tr("Logo with blending"), 1}, {tr("Logo without blending"), 2}, {tr("Auto-detect"), 3}},
+         {{tr("Photograph"), 0},
+          {tr("Logo with blending"), 1},
+          {tr("Logo without blending"), 2},
+          {tr("Auto-detect"), 3}},
          &categoryMenu_},
-        {tr("Image Quality"), {{tr("Low quality"), 2}, {tr("Medium quality"), 1}, {tr("High quality"), 0}},
+        {tr("Image Quality"),
+         {{tr("Low quality"), 2}, {tr("Medium quality"), 1}, {tr("High quality"), 0}},
          &qualityMenu_},
         {tr("Color Mode"), {{tr("Fixed palette"), 1}, {tr("Flexible palette"), 2}}, &colorModeMenu_},
         {tr("Number of Colors"), colorCounts, &colorCountMenu_},
@@ -109,8 +117,7 @@ void BatchSettingsForm::buildExportBox()
     QVBoxLayout* exportLayout = exportBox->contentLayout();
     exportLayout->setSpacing(0);
     exportLayout->addWidget(new QLabel(tr("Export Folder:"), exportBox));
-    exportFolderWidget_ =
-        new DirBrowseAndOpenWidget(page_, QString(), tr("Browse"), &model_->recentSaveDirectories());
+    exportFolderWidget_ = new DirBrowseAndOpenWidget(page_, QString(), tr("Browse"), &model_->recentSaveDirectories());
     exportFolderWidget_->setObjectName(QStringLiteral("batchExportFolderWidget"));
     exportLayout->addWidget(exportFolderWidget_);
     exportLayout->addSpacing(6);

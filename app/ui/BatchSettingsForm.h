@@ -22,7 +22,8 @@ class MainModel;
 class QVBoxLayout;
 class QWidget;
 
-class BatchSettingsForm : public QObject {
+class BatchSettingsForm : public QObject
+{
     Q_OBJECT
 public:
     BatchSettingsForm(QWidget* page, QVBoxLayout* column, MainModel* model);

@@ -49,8 +49,7 @@ void LuQt::buildBatchSettingsPage()
 {
     batchSettingsForm_ = new BatchSettingsForm(page(WizardPageIdType::BatchSettings),
                                                pageWidgetArea(WizardPageIdType::BatchSettings), model_);
-    connect(model_->batchModel(), &BatchModel::browseForTargetDirectory, this,
-            &LuQt::tryBrowseForBatchExportDirectory);
+    connect(model_->batchModel(), &BatchModel::browseForTargetDirectory, this, &LuQt::tryBrowseForBatchExportDirectory);
 
     // The saved advanced settings, each with a fast-forward button that applies it to the
     // batch and starts the batch.

@@ -18,9 +18,9 @@
 
 void LuQt::buildPalettePages()
 {
-    transparencyPage_ = new TransparencyPage(page(WizardPageIdType::Transparency),
-                                             pageWidgetArea(WizardPageIdType::Transparency), model_, view_,
-                                             [this](QDialog* dialog) { return dialogs_->runDialog(dialog); });
+    transparencyPage_ =
+        new TransparencyPage(page(WizardPageIdType::Transparency), pageWidgetArea(WizardPageIdType::Transparency),
+                             model_, view_, [this](QDialog* dialog) { return dialogs_->runDialog(dialog); });
 
     // Page 11: the palette editor above the proposed palettes.
     fixedPaletteWidget_ = new CustomPaletteWidget(page(WizardPageIdType::PaletteSelection), model_);

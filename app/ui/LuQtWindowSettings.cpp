@@ -139,22 +139,22 @@ QList<std::pair<Box*, QString>> resultBoxes(Box* basic, const QString& basicPref
 // The Quick Save boxes keep their state, format and folder under these prefixes.
 QList<std::pair<QuickSaveWidget*, QString>> LuQt::quickSaveBoxes() const
 {
-    return resultBoxes(basicResultBoxes_->quickSave(), QStringLiteral("classic_quick_save_widget"), advancedResultBoxes_->quickSave(),
-                       QStringLiteral("adv_quick_save_widget"));
+    return resultBoxes(basicResultBoxes_->quickSave(), QStringLiteral("classic_quick_save_widget"),
+                       advancedResultBoxes_->quickSave(), QStringLiteral("adv_quick_save_widget"));
 }
 
 // The Bitmap Export boxes keep their state, format, folder and scale under these prefixes.
 QList<std::pair<CustomBitmapExportWidget*, QString>> LuQt::bitmapExportBoxes() const
 {
-    return resultBoxes(basicResultBoxes_->bitmapExport(), QStringLiteral("bitmap_size_widget"), advancedResultBoxes_->bitmapExport(),
-                       QStringLiteral("adv_bitmap_size_widget"));
+    return resultBoxes(basicResultBoxes_->bitmapExport(), QStringLiteral("bitmap_size_widget"),
+                       advancedResultBoxes_->bitmapExport(), QStringLiteral("adv_bitmap_size_widget"));
 }
 
 // The Drag and Drop boxes keep their format and "Minimize on drag" under these prefixes.
 QList<std::pair<DragResultWidget*, QString>> LuQt::dragResultBoxes() const
 {
-    return resultBoxes(basicResultBoxes_->dragResult(), QStringLiteral("classic_drag_result"), advancedResultBoxes_->dragResult(),
-                       QStringLiteral("adv_drag_result"));
+    return resultBoxes(basicResultBoxes_->dragResult(), QStringLiteral("classic_drag_result"),
+                       advancedResultBoxes_->dragResult(), QStringLiteral("adv_drag_result"));
 }
 
 QList<LuQt::CheckBoxSetting> LuQt::checkBoxSettings() const

@@ -15,7 +15,11 @@
 #include <QVBoxLayout>
 
 ResultBoxes::ResultBoxes(Kind kind, QWidget* page, QVBoxLayout* column, MainModel* model, const Services& services)
-    : QObject(page), page_(page), column_(column), model_(model), services_(services)
+    : QObject(page)
+    , page_(page)
+    , column_(column)
+    , model_(model)
+    , services_(services)
 {
     // The widgets' names tell the two pages' boxes apart.
     const QString prefix = kind == Kind::Advanced ? QStringLiteral("advanced") : QStringLiteral("basic");

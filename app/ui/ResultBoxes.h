@@ -28,12 +28,14 @@ class SaveSettingsGroupBoxWidget;
 class SettingsLineItemListWidget;
 class ToggleGroupBox;
 
-class ResultBoxes : public QObject {
+class ResultBoxes : public QObject
+{
     Q_OBJECT
 public:
     enum class Kind { Basic, Advanced };
     // The scale of the image view (for the bitmap size) and the runner of the boxes' message boxes.
-    struct Services {
+    struct Services
+    {
         std::function<qreal()> viewScale;
         std::function<void(QMessageBox*)> runMessageBox;
     };

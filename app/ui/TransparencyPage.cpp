@@ -14,7 +14,9 @@
 
 TransparencyPage::TransparencyPage(WizardPage* page, QVBoxLayout* column, MainModel* model, LuMainView* view,
                                    ColorDialogRunner runDialog)
-    : QObject(page), page_(page), model_(model)
+    : QObject(page)
+    , page_(page)
+    , model_(model)
 {
     column->addSpacing(6);
     auto* colorBox = new CustomGroupBox(tr("Change Custom Color"), page);
@@ -51,7 +53,8 @@ void TransparencyPage::follow(WizardPageIdType p)
 void TransparencyPage::setCustomColor(QColor color)
 {
     if (page_->buttons().size() > int(TransparencyChoice::FlattenToCustom))
-        page_->buttons().at(int(TransparencyChoice::FlattenToCustom))
+        page_->buttons()
+            .at(int(TransparencyChoice::FlattenToCustom))
             ->setIconBackgroundColor(LuQt::colorToRgbaText(color));
     if (model_->currentSettings()->flattenImageMode() == FlattenImageModeCustom)
         model_->setFlattenImage(FlattenImageCommandType::FlattenToCustom, color);

@@ -20,7 +20,8 @@ class MainModel;
 class QVBoxLayout;
 class WizardPage;
 
-class TransparencyPage : public QObject {
+class TransparencyPage : public QObject
+{
     Q_OBJECT
 public:
     TransparencyPage(WizardPage* page, QVBoxLayout* column, MainModel* model, LuMainView* view,

@@ -25,14 +25,16 @@ QIcon icon(RemedyIcon kind)
     return QIcon();
 }
 
-struct RemedyRow {
+struct RemedyRow
+{
     Remedy remedy;
     const char* text;
     RemedyIcon icon;
 };
 
 // An alert item is framed and always counts; the others end with a separator line.
-struct ItemRow {
+struct ItemRow
+{
     Item id;
     const char* title;
     const char* advice;
@@ -42,7 +44,8 @@ struct ItemRow {
 
 } // namespace
 
-TroubleShootingList::TroubleShootingList(QWidget* parent) : CustomGroupBox(tr("Improve Result"), parent)
+TroubleShootingList::TroubleShootingList(QWidget* parent)
+    : CustomGroupBox(tr("Improve Result"), parent)
 {
     setObjectName(QStringLiteral("improve_result_box"));
     // In id order.

@@ -13,7 +13,8 @@
 class TroubleShootingItem;
 class VectorizationSettings;
 
-class TroubleShootingList : public CustomGroupBox {
+class TroubleShootingList : public CustomGroupBox
+{
     Q_OBJECT
 public:
     explicit TroubleShootingList(QWidget* parent);

@@ -10,7 +10,8 @@
 
 #include <cmath>
 
-WorkingPage::WorkingPage(WizardPage* page, QVBoxLayout* column, MainModel* model) : QObject(page)
+WorkingPage::WorkingPage(WizardPage* page, QVBoxLayout* column, MainModel* model)
+    : QObject(page)
 {
     column->addSpacing(22);
     auto* gears = new QLabel(page);

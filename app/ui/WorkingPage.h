@@ -14,7 +14,8 @@ class QProgressBar;
 class QVBoxLayout;
 class WizardPage;
 
-class WorkingPage : public QObject {
+class WorkingPage : public QObject
+{
     Q_OBJECT
 public:
     WorkingPage(WizardPage* page, QVBoxLayout* column, MainModel* model);

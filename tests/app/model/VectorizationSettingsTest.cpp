@@ -529,12 +529,14 @@ void VectorizationSettingsTest::copyKeepsPaletteListOnlyWhenAsked()
 
 void VectorizationSettingsTest::keepingToBatchChoices()
 {
-    struct Values {
+    struct Values
+    {
         int category, quality, mode, colors, flatten;
     };
     const QString basic = QStringLiteral("basicSettingsChanged");
     const QString flatten = QStringLiteral("flattenSettingsChanged");
-    struct Case {
+    struct Case
+    {
         const char* name;
         Values given;
         Values kept;

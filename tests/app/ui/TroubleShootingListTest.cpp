@@ -16,7 +16,8 @@ namespace {
 
 // Wraps every text of one context in brackets, so that a text that missed the
 // catalogue (a bare literal, a table entry read without tr(), another context) shows.
-class BracketingTranslator : public QTranslator {
+class BracketingTranslator : public QTranslator
+{
 public:
     QString translate(const char* context, const char* source, const char*, int) const override
     {
@@ -34,7 +35,8 @@ bool bracketed(const QString& text)
 
 } // namespace
 
-class TroubleShootingListTest : public QObject {
+class TroubleShootingListTest : public QObject
+{
     Q_OBJECT
 private slots:
     void everyTextGoesThroughTheCatalogue()
