@@ -64,9 +64,10 @@ MainModel::MainModel(QObject* parent, MainWindowInterface* window)
     threadManager_ = std::make_unique<ThreadManager>(controller_.get(), this);
 
     ThreadManager* tm = threadManager_.get();
-    // The percentages come from the worker thread through the scheduler's queued event.
-    connect(tm, &ThreadManager::progressNotification, this, &MainModel::taskProgressNotification,
-            Qt::QueuedConnection);
+    // The percentages come from the worker thread through the scheduler's queued event,
+    // which drops those of a task that has ended; passed on at once from there, none
+    // can arrive after the next task has begun.
+    connect(tm, &ThreadManager::progressNotification, this, &MainModel::taskProgressNotification);
     connect(tm, &ThreadManager::aboutToStartTask, this, &MainModel::prepareForTask);
     connect(tm, &ThreadManager::startedTask, this, &MainModel::startedTask);
     connect(tm, &ThreadManager::cancellingTask, this, &MainModel::taskCancellingNotification);
