@@ -87,6 +87,47 @@ TEST(RingCostMemo, DecidesEveryCandidateAsTheFullRingSumDoes)
     }
 }
 
+TEST(RingCostMemo, PartialSumsStopAtThePixelThePlainSumStopsAt)
+{
+    // The tiny-region search: every region, the field's large ring and the dots' short
+    // ones, against every other region as candidate, with limits around the full sum.
+    auto engine = dottedField();
+    SubPixelSegmentation& seg = engine->subPixelSegmentation;
+    const int32_t maxLabel = engine->pixelMap.maxLabel;
+    const int32_t field = engine->pixelMap.labelAt(0, 0);
+    struct Case {
+        const char* name;
+        double scale;  // limit = full sum x scale + shift
+        double shift;
+    };
+    const Case cases[] = {{"negative", 0.0, -1.0}, {"zero", 0.0, 0.0},   {"first pixels", 0.1, 0.0},
+                          {"half", 0.5, 0.0},      {"at the sum", 1.0, 0.0}, {"above", 2.0, 1.0}};
+    for (const int32_t region : {field, engine->pixelMap.labelAt(1, 1), engine->pixelMap.labelAt(2, 2)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "region " << region << ", " << c.name);
+            RingCostMemo memo;
+            memo.begin(&seg, region, 1);
+            // Every candidate twice, so that the colours' tables are made and then used.
+            for (int round = 0; round < 2; ++round)
+                for (int32_t t = 0; t <= maxLabel; ++t) {
+                    if (t == region)
+                        continue;
+                    const double full = seg.partialSegmentCost(HUGE_VAL, region, t);
+                    const double limit = full * c.scale + c.shift;
+                    EXPECT_EQ(memo.partialCost(t, limit), seg.partialSegmentCost(limit, region, t))
+                        << "candidate " << t;
+                }
+            // The limit just below the full sum stops at the last pixel, not before.
+            for (int32_t t = 0; t <= maxLabel; ++t)
+                if (t != region) {
+                    const double full = seg.partialSegmentCost(HUGE_VAL, region, t);
+                    const double limit = std::nextafter(full, -HUGE_VAL);
+                    EXPECT_EQ(memo.partialCost(t, limit), seg.partialSegmentCost(limit, region, t));
+                }
+        }
+    }
+}
+
 TEST(RingCostMemo, CostsHandedToAMergeAreTheCostsTheMergeWouldCompute)
 {
     // The field joins each kind of neighbour: another colour, its own colour.
