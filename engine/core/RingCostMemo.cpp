@@ -36,7 +36,7 @@ RingCostMemo::ColorKey RingCostMemo::keyOf(const Color4f& c)
     return key;
 }
 
-void RingCostMemo::begin(SubPixelSegmentation* segmentation, int32_t label, size_t minRing)
+void RingCostMemo::begin(SubPixelSegmentation* segmentation, int32_t label)
 {
     segmentation_ = segmentation;
     label_ = label;
@@ -44,7 +44,7 @@ void RingCostMemo::begin(SubPixelSegmentation* segmentation, int32_t label, size
     // The unmixer must see labels as they are and take their colours from the
     // records, or a candidate's colour would not be all it contributes.
     const PixelUnmixer* unmixer = segmentation->unmixer;
-    usable_ = ring_->size() >= minRing && unmixer->labelMode == 0 && !unmixer->usePaletteColors &&
+    usable_ = ring_->size() >= kMinRing && unmixer->labelMode == 0 && !unmixer->usePaletteColors &&
               unmixer->colorSource == segmentation;
     ownKey_ = keyOf(segmentation->segmentColor(label));
     ownUnknown_ = -1;

@@ -31,13 +31,14 @@ class SubPixelSegmentation;
 
 class RingCostMemo {
 public:
-    // Rings below this size are summed plainly among a merge sweep's few candidates: a
-    // table would not pay.
-    static constexpr size_t kMinRing = 64;
+    // Rings shorter than the one of a lone pixel (itself and its 8 neighbours) are
+    // always summed plainly. From there on tables pay: a lone pixel of a dither or of a
+    // grid of holes has its 8 neighbours as candidates, of two or three colours.
+    static constexpr size_t kMinRing = 8;
 
     // The candidates of region `label` of `segmentation` follow; what was kept for the
-    // previous region is forgotten. Rings shorter than minRing are summed plainly.
-    void begin(SubPixelSegmentation* segmentation, int32_t label, size_t minRing = kMinRing);
+    // previous region is forgotten.
+    void begin(SubPixelSegmentation* segmentation, int32_t label);
     // offset + the ring cost of the region looked at as `asLabel`; a value at or above
     // bound only says that the full value is not below it. Needs costsAreMonotone().
     double costBelow(int32_t asLabel, double offset, double bound);

@@ -338,11 +338,9 @@ void SubPixelSegmenter::absorbTinySegments(int step)
             const int32_t t = candidate.second;
             const double s = seg.statCost(j, t);
             if (s < bound) {
-                // Nothing changes j's ring or the colours while its candidates are
-                // tried. A hundred candidates of a few colours make a table pay on any
-                // ring: it is made once plain sums have cost as much.
+                // Nothing changes j's ring or the colours while its candidates are tried.
                 if (!begun) {
-                    ringCosts_.begin(&seg, j, 1);
+                    ringCosts_.begin(&seg, j);
                     begun = true;
                 }
                 const double r = ringCosts_.partialCost(t, bound - s);

@@ -106,7 +106,7 @@ TEST(RingCostMemo, PartialSumsStopAtThePixelThePlainSumStopsAt)
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "region " << region << ", " << c.name);
             RingCostMemo memo;
-            memo.begin(&seg, region, 1);
+            memo.begin(&seg, region);
             // Every candidate twice, so that the colours' tables are made and then used.
             for (int round = 0; round < 2; ++round)
                 for (int32_t t = 0; t <= maxLabel; ++t) {
