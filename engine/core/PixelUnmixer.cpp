@@ -7,8 +7,6 @@
 #include "PixelSegmentation.h"
 #include "ShapeTable.h"
 
-#include <gsl/gsl_cblas.h>
-
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -61,6 +59,62 @@ void choleskySolve(const double* l, int n, double* v)
             s -= l[k + i * kLd] * v[k];
         v[i] = s / l[i + i * kLd];
     }
+}
+
+// The matrix products below are a few dozen operations each: written out, since a
+// library call costs more than the arithmetic, and a pixel is unmixed for every ring
+// pixel of every merge candidate. Every sum runs as the reference BLAS runs it (each
+// dot product from zero over its inner index upwards; a product with accumulating
+// columns adds column after column), so the results do not depend on the BLAS at hand.
+
+// C := A'A for the 3 x n column-major A (leading dimension 3); C has leading dimension kLd.
+void gramOf(const double* a, int n, double* c)
+{
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            double t = 0.0;
+            for (int l = 0; l < 3; ++l)
+                t += a[l + 3 * i] * a[l + 3 * j];
+            c[i + j * kLd] = t;
+        }
+}
+
+// C := A B for the m x k A and the k x m B; all three column-major with leading dimension kLd.
+void productOf(const double* a, const double* b, int m, int k, double* c)
+{
+    for (int j = 0; j < m; ++j) {
+        double* column = c + j * kLd;
+        for (int i = 0; i < m; ++i)
+            column[i] = 0.0;
+        for (int l = 0; l < k; ++l) {
+            const double t = b[l + j * kLd];
+            for (int i = 0; i < m; ++i)
+                column[i] += t * a[i + l * kLd];
+        }
+    }
+}
+
+// y := alpha A'x + y0 for the rows x cols column-major A (leading dimension ld), with
+// y0 the old y when accumulate is set, else 0.
+void transposedTimes(const double* a, int ld, int rows, int cols, const double* x, double alpha, bool accumulate,
+                     double* y)
+{
+    for (int j = 0; j < cols; ++j) {
+        double t = 0.0;
+        for (int i = 0; i < rows; ++i)
+            t += a[i + j * ld] * x[i];
+        y[j] = (accumulate ? y[j] : 0.0) + alpha * t;
+    }
+}
+
+// y := A x for the 3 x n column-major A (leading dimension 3).
+void colorTimes(const double* a, int n, const double* x, double* y)
+{
+    for (int i = 0; i < 3; ++i)
+        y[i] = 0.0;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < 3; ++i)
+            y[i] += x[j] * a[i + 3 * j];
 }
 
 } // namespace
@@ -245,8 +299,7 @@ void PixelUnmixer::buildGram(int n)
         colorMatrix[1 + 3 * k] = double(c.g);
         colorMatrix[2 + 3 * k] = double(c.r);
     }
-    cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, n, n, 3, 1.0, colorMatrix, 3, colorMatrix, 3, 0.0, gram,
-                kLd);
+    gramOf(colorMatrix, n, gram);
     for (int k = 0; k < n; ++k)
         gram[k + k * kLd] += kRidge;
     choleskyInPlace(gram, n, "Cholesky decomposition of A failed.");
@@ -256,7 +309,7 @@ void PixelUnmixer::buildGram(int n)
 // free weight to 0 and solves again until no weight is below the tolerance.
 void PixelUnmixer::solveBlend(int n)
 {
-    cblas_dgemv(CblasColMajor, CblasTrans, 3, n, 1.0, colorMatrix, 3, pixelColor, 1, 0.0, rhs, 1);
+    transposedTimes(colorMatrix, 3, 3, n, pixelColor, 1.0, false, rhs);
     for (int k = 0; k < n; ++k)
         active[k] = 0;
     int m = 1;
@@ -268,15 +321,14 @@ void PixelUnmixer::solveBlend(int n)
                 z[j] = constraints[l + j * kLd];
             choleskySolve(gram, n, z);
         }
-        cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, m, m, n, 1.0, constraints, kLd, solvedColumns, kLd,
-                    0.0, schur, kLd);
-        cblas_dgemv(CblasColMajor, CblasTrans, n, m, 1.0, solvedColumns, kLd, rhs, 1, 0.0, multipliers, 1);
+        productOf(constraints, solvedColumns, m, n, schur);
+        transposedTimes(solvedColumns, kLd, n, m, rhs, 1.0, false, multipliers);
         multipliers[0] -= 1.0;  // the sum row's target; pinned rows have target 0
         choleskyInPlace(schur, m, "Cholesky decomposition of S_neg failed.");
         choleskySolve(schur, m, multipliers);
         for (int j = 0; j < n; ++j)
             reduced[j] = rhs[j];
-        cblas_dgemv(CblasColMajor, CblasTrans, m, n, -1.0, constraints, kLd, multipliers, 1, 1.0, reduced, 1);
+        transposedTimes(constraints, kLd, m, n, multipliers, -1.0, true, reduced);
         for (int j = 0; j < n; ++j)
             weights[j] = reduced[j];
         choleskySolve(gram, n, weights);
@@ -295,5 +347,5 @@ void PixelUnmixer::solveBlend(int n)
         ++m;
     }
     constraintCount = m;
-    cblas_dgemv(CblasColMajor, CblasNoTrans, 3, n, 1.0, colorMatrix, 3, weights, 1, 0.0, modelColor, 1);
+    colorTimes(colorMatrix, n, weights, modelColor);
 }

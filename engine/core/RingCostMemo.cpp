@@ -72,26 +72,65 @@ double RingCostMemo::cost(int32_t pixel, int32_t asLabel)
     return segmentation_->pixelCost(pixel % w, pixel / w, asLabel, label_);
 }
 
+RingCostMemo::Table* RingCostMemo::tableFor(int32_t asLabel, int64_t*& spent)
+{
+    const ColorKey key = keyOf(segmentation_->segmentColor(asLabel));
+    if (Table* table = find(key))
+        return table;
+    int64_t& plain = spent_[key];
+    const int64_t ringSize = int64_t(ring_->size());
+    const bool own = key == ownKey_;
+    // Costs mostly kept already are worth a table at once.
+    const bool ready = own ? (ownUnknown() * 2 <= ringSize || plain >= ownUnknown()) : plain >= ringSize;
+    if (!ready) {
+        spent = &plain;
+        return nullptr;
+    }
+    spent_.erase(key);
+    return own ? &makeOwn() : &make(key, asLabel);
+}
+
 double RingCostMemo::costBelow(int32_t asLabel, double offset, double bound)
 {
     if (!usable_)
         return segmentation_->segmentCostBelow(label_, asLabel, offset, bound);
-    const ColorKey key = keyOf(segmentation_->segmentColor(asLabel));
-    if (Table* table = find(key))
+    int64_t* spent = nullptr;
+    if (Table* table = tableFor(asLabel, spent))
         return costFromTable(*table, asLabel, offset, bound);
-    int64_t& spent = spent_[key];
-    const int64_t ringSize = int64_t(ring_->size());
-    const bool own = key == ownKey_;
-    // Costs mostly kept already are worth a table at once.
-    const bool ready = own ? (ownUnknown() * 2 <= ringSize || spent >= ownUnknown()) : spent >= ringSize;
-    if (!ready) {
+    int64_t costed = 0;
+    const double value = segmentation_->segmentCostBelow(label_, asLabel, offset, bound, &costed);
+    *spent += costed;
+    return value;
+}
+
+double RingCostMemo::partialCost(int32_t asLabel, double limit)
+{
+    if (!usable_)
+        return segmentation_->partialSegmentCost(limit, label_, asLabel);
+    int64_t* spent = nullptr;
+    Table* table = tableFor(asLabel, spent);
+    if (!table) {
         int64_t costed = 0;
-        const double value = segmentation_->segmentCostBelow(label_, asLabel, offset, bound, &costed);
-        spent += costed;
+        const double value = segmentation_->partialSegmentCost(limit, label_, asLabel, &costed);
+        *spent += costed;
         return value;
     }
-    spent_.erase(key);
-    return costFromTable(own ? makeOwn() : make(key, asLabel), asLabel, offset, bound);
+    double freshTotal = 0.0;
+    double replacedTotal = 0.0;
+    costCandidate(*table, asLabel, freshTotal, replacedTotal);
+    // The same terms in the same order as the plain running sum.
+    const std::vector<int32_t>& ring = *ring_;
+    double sum = 0.0;
+    size_t j = 0;
+    for (size_t k = 0; k < ring.size(); ++k) {
+        if (j < shared_.size() && size_t(shared_[j]) == k)
+            sum += fresh_[j++];
+        else
+            sum += table->costs[k];
+        if (sum > limit)
+            return sum;
+    }
+    return sum;
 }
 
 const double* RingCostMemo::ringCostsAs(int32_t asLabel)
@@ -190,7 +229,20 @@ void RingCostMemo::positionsIn(const std::vector<int32_t>& other)
 {
     const std::vector<int32_t>& ring = *ring_;
     shared_.clear();
-    // A short list is looked up, a long one walked beside the ring.
+    // The shorter list is looked up in the longer one; lists of like size are walked
+    // side by side. A hundred large candidates' rings must not be walked for every
+    // small region.
+    if (ring.size() * 16 < other.size()) {
+        auto from = other.begin();
+        for (size_t k = 0; k < ring.size(); ++k) {
+            from = std::lower_bound(from, other.end(), ring[k]);
+            if (from == other.end())
+                break;
+            if (*from == ring[k])
+                shared_.push_back(int32_t(k));
+        }
+        return;
+    }
     if (other.size() * 16 < ring.size()) {
         auto from = ring.begin();
         for (const int32_t p : other) {

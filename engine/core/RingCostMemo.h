@@ -9,7 +9,9 @@
 // dithering) this keeps a merge sweep linear in the ring instead of costing the whole
 // ring for every neighbour.
 //
-// costBelow gives what SubPixelSegmentation::segmentCostBelow gives: a value below the
+// costBelow gives what SubPixelSegmentation::segmentCostBelow gives, and partialCost
+// what partialSegmentCost gives (the tiny-region search of absorbTinySegments tries a
+// hundred candidates of a few colours on each region): a value below the
 // bound is the full ring sum, made in ring order from the same terms to the last bit.
 // A candidate is ruled out early only when an estimate summed in another order clears
 // the bound by far more than rounding can move either sum. A colour's costs are found
@@ -29,8 +31,10 @@ class SubPixelSegmentation;
 
 class RingCostMemo {
 public:
-    // Rings below this size are always summed plainly: a table would not pay.
-    static constexpr size_t kMinRing = 64;
+    // Rings shorter than the one of a lone pixel (itself and its 8 neighbours) are
+    // always summed plainly. From there on tables pay: a lone pixel of a dither or of a
+    // grid of holes has its 8 neighbours as candidates, of two or three colours.
+    static constexpr size_t kMinRing = 8;
 
     // The candidates of region `label` of `segmentation` follow; what was kept for the
     // previous region is forgotten.
@@ -38,6 +42,9 @@ public:
     // offset + the ring cost of the region looked at as `asLabel`; a value at or above
     // bound only says that the full value is not below it. Needs costsAreMonotone().
     double costBelow(int32_t asLabel, double offset, double bound);
+    // SubPixelSegmentation::partialSegmentCost (limit, region, asLabel) to the last bit:
+    // the running ring sum, in ring order, up to the first pixel that takes it past limit.
+    double partialCost(int32_t asLabel, double limit);
     // The ring's costs, in ring order, with the region looked at as `asLabel`, when a
     // table holds that colour; else null. Valid until the next call.
     const double* ringCostsAs(int32_t asLabel);
@@ -65,6 +72,10 @@ private:
     };
 
     static ColorKey keyOf(const Color4f& c);
+    // The table of asLabel's colour: the one kept, or a new one once the plain sums of
+    // that colour have cost as many unmixings as making it will; else null, with *spent
+    // the count of those unmixings, for the plain sum to add its own to.
+    Table* tableFor(int32_t asLabel, int64_t*& spent);
     Table* find(const ColorKey& key);
     Table& newTable(const ColorKey& key);
     Table& make(const ColorKey& key, int32_t asLabel);

@@ -504,16 +504,20 @@ double SubPixelSegmentation::segmentCost(bool useStored, bool store, int32_t lab
     return sum;
 }
 
-double SubPixelSegmentation::partialSegmentCost(double limit, int32_t label, int32_t asLabel)
+double SubPixelSegmentation::partialSegmentCost(double limit, int32_t label, int32_t asLabel, int64_t* costed)
 {
     const std::vector<int32_t>& ring = subSegment(label).ringPixels;
     const int32_t w = pixelMap->width();
     double sum = 0.0;
-    for (const int32_t p : ring) {
+    size_t n = 0;
+    while (n < ring.size()) {
+        const int32_t p = ring[n++];
         sum += pixelCost(p % w, p / w, asLabel, label);
         if (sum > limit)
-            return sum;
+            break;
     }
+    if (costed)
+        *costed = int64_t(n);
     return sum;
 }
 

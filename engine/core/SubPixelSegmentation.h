@@ -84,7 +84,8 @@ public:
     // The stored cost of every region's own ring pixels.
     void refreshPixelCosts();
     // segmentCost of `label` looked at as `asLabel`, stopping once the sum exceeds limit.
-    double partialSegmentCost(double limit, int32_t label, int32_t asLabel);
+    // The number of pixels costed goes to *costed when given.
+    double partialSegmentCost(double limit, int32_t label, int32_t asLabel, int64_t* costed = nullptr);
     // offset + segmentCost (false, false, label, asLabel), stopping as soon as the
     // running value reaches bound; a returned value below bound is the full value.
     // The number of pixels costed goes to *costed when given. Needs costsAreMonotone().

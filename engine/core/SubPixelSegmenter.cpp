@@ -333,11 +333,17 @@ void SubPixelSegmenter::absorbTinySegments(int step)
             continue;
         double bound = seg.pairCost(j, -1) - margin;
         int32_t choice = j;
+        bool begun = false;
         for (const auto& candidate : large) {
             const int32_t t = candidate.second;
             const double s = seg.statCost(j, t);
             if (s < bound) {
-                const double r = seg.partialSegmentCost(bound - s, j, t);
+                // Nothing changes j's ring or the colours while its candidates are tried.
+                if (!begun) {
+                    ringCosts_.begin(&seg, j);
+                    begun = true;
+                }
+                const double r = ringCosts_.partialCost(t, bound - s);
                 if (bound > r + s) {
                     bound = r + s;
                     choice = t;

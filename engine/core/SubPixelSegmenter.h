@@ -113,6 +113,6 @@ private:
     // The thin-region pass: reports its progress; it moves no pixel (see its definition).
     void thinRegionPass();
 
-    // The ring costs of the region whose candidates iterate is costing.
+    // The ring costs of the region whose candidates iterate or absorbTinySegments is costing.
     RingCostMemo ringCosts_;
 };

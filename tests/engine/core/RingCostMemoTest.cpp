@@ -50,40 +50,88 @@ TEST(RingCostMemo, DecidesEveryCandidateAsTheFullRingSumDoes)
     PixelMap& map = engine->pixelMap;
     const int32_t field = map.labelAt(0, 0);
     ASSERT_GE(seg.subSegment(field).ringPixels.size(), RingCostMemo::kMinRing);
-    std::vector<int32_t> candidates;
-    for (int32_t l = 0; l <= map.maxLabel; ++l)
-        if (l != field)
-            candidates.push_back(l);
-    ASSERT_GT(candidates.size(), 40u);
+    // The field's large ring, and the 9-pixel rings of a yellow and a red dot: a lone
+    // pixel's candidates are costed through the tables too.
+    for (const int32_t region : {field, map.labelAt(1, 1), map.labelAt(2, 2)}) {
+        SCOPED_TRACE(testing::Message() << "region " << region);
+        ASSERT_GE(seg.subSegment(region).ringPixels.size(), RingCostMemo::kMinRing);
+        std::vector<int32_t> candidates;
+        for (int32_t l = 0; l <= map.maxLabel; ++l)
+            if (l != region)
+                candidates.push_back(l);
+        ASSERT_GT(candidates.size(), 40u);
 
-    // The full values, and bounds around each: far below, at, just above, far above.
-    std::vector<double> full;
-    for (const int32_t e : candidates)
-        full.push_back(seg.segmentCostBelow(field, e, 0.0, HUGE_VAL));
+        // The full values, and bounds around each: far below, at, just above, far above.
+        std::vector<double> full;
+        for (const int32_t e : candidates)
+            full.push_back(seg.segmentCostBelow(region, e, 0.0, HUGE_VAL));
+        struct Case {
+            const char* name;
+            double offset;
+            int bound;  // 0: below the value, 1: the value itself, 2: just above, 3: far above
+        };
+        const Case cases[] = {{"rejected", 0.0, 0}, {"tie", 0.0, 1},       {"just below", 0.0, 2},
+                              {"accepted", 0.0, 3}, {"negative offset", -5.0, 2}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            RingCostMemo memo;
+            memo.begin(&seg, region);
+            // Every candidate twice, so that the colours' tables are made and then used.
+            for (int round = 0; round < 2; ++round)
+                for (size_t k = 0; k < candidates.size(); ++k) {
+                    const double value = c.offset + full[k];
+                    const double bounds[] = {value * 0.5, value, std::nextafter(value, HUGE_VAL),
+                                             value * 2.0 + 1.0};
+                    const double bound = bounds[c.bound];
+                    const double plain = seg.segmentCostBelow(region, candidates[k], c.offset, bound);
+                    const double kept = memo.costBelow(candidates[k], c.offset, bound);
+                    if (plain < bound)
+                        EXPECT_EQ(kept, plain) << "candidate " << candidates[k];
+                    else
+                        EXPECT_GE(kept, bound) << "candidate " << candidates[k];
+                }
+        }
+    }
+}
+
+TEST(RingCostMemo, PartialSumsStopAtThePixelThePlainSumStopsAt)
+{
+    // The tiny-region search: every region, the field's large ring and the dots' short
+    // ones, against every other region as candidate, with limits around the full sum.
+    auto engine = dottedField();
+    SubPixelSegmentation& seg = engine->subPixelSegmentation;
+    const int32_t maxLabel = engine->pixelMap.maxLabel;
+    const int32_t field = engine->pixelMap.labelAt(0, 0);
     struct Case {
         const char* name;
-        double offset;
-        int bound;  // 0: below the value, 1: the value itself, 2: just above, 3: far above
+        double scale;  // limit = full sum x scale + shift
+        double shift;
     };
-    const Case cases[] = {{"rejected", 0.0, 0}, {"tie", 0.0, 1},       {"just below", 0.0, 2},
-                          {"accepted", 0.0, 3}, {"negative offset", -5.0, 2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RingCostMemo memo;
-        memo.begin(&seg, field);
-        // Every candidate twice, so that the colours' tables are made and then used.
-        for (int round = 0; round < 2; ++round)
-            for (size_t k = 0; k < candidates.size(); ++k) {
-                const double value = c.offset + full[k];
-                const double bounds[] = {value * 0.5, value, std::nextafter(value, HUGE_VAL), value * 2.0 + 1.0};
-                const double bound = bounds[c.bound];
-                const double plain = seg.segmentCostBelow(field, candidates[k], c.offset, bound);
-                const double kept = memo.costBelow(candidates[k], c.offset, bound);
-                if (plain < bound)
-                    EXPECT_EQ(kept, plain) << "candidate " << candidates[k];
-                else
-                    EXPECT_GE(kept, bound) << "candidate " << candidates[k];
-            }
+    const Case cases[] = {{"negative", 0.0, -1.0}, {"zero", 0.0, 0.0},   {"first pixels", 0.1, 0.0},
+                          {"half", 0.5, 0.0},      {"at the sum", 1.0, 0.0}, {"above", 2.0, 1.0}};
+    for (const int32_t region : {field, engine->pixelMap.labelAt(1, 1), engine->pixelMap.labelAt(2, 2)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "region " << region << ", " << c.name);
+            RingCostMemo memo;
+            memo.begin(&seg, region);
+            // Every candidate twice, so that the colours' tables are made and then used.
+            for (int round = 0; round < 2; ++round)
+                for (int32_t t = 0; t <= maxLabel; ++t) {
+                    if (t == region)
+                        continue;
+                    const double full = seg.partialSegmentCost(HUGE_VAL, region, t);
+                    const double limit = full * c.scale + c.shift;
+                    EXPECT_EQ(memo.partialCost(t, limit), seg.partialSegmentCost(limit, region, t))
+                        << "candidate " << t;
+                }
+            // The limit just below the full sum stops at the last pixel, not before.
+            for (int32_t t = 0; t <= maxLabel; ++t)
+                if (t != region) {
+                    const double full = seg.partialSegmentCost(HUGE_VAL, region, t);
+                    const double limit = std::nextafter(full, -HUGE_VAL);
+                    EXPECT_EQ(memo.partialCost(t, limit), seg.partialSegmentCost(limit, region, t));
+                }
+        }
     }
 }
 
