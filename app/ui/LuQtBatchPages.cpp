@@ -16,6 +16,7 @@
 #include "SettingsLineItemListWidget.h"
 #include "ToggleGroupBox.h"
 #include "VectorizationSettings.h"
+#include "WidgetModelLinks.h"
 #include "WizardPage.h"
 
 #include <QAction>
@@ -176,7 +177,7 @@ void LuQt::buildBatchSettingsPage()
     updateBatchSettingsPage();
 
     area->addSpacing(6);
-    batchExportOptions_ = new ExportOptionsWidget(settingsPage, model_);
+    batchExportOptions_ = linkToModel(new ExportOptionsWidget(settingsPage), model_);
     area->addWidget(batchExportOptions_);
 
     // The saved advanced settings, each with a fast-forward button that applies it to the

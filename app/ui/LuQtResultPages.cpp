@@ -17,6 +17,7 @@
 #include "SaveSettingsGroupBoxWidget.h"
 #include "SettingsLineItemListWidget.h"
 #include "ToggleGroupBox.h"
+#include "WidgetModelLinks.h"
 #include "WizardPage.h"
 
 #include <QFileInfo>
@@ -114,7 +115,7 @@ ExportOptionsWidget* LuQt::addExportOptionsWidget(WizardPageIdType pageId)
 {
     QVBoxLayout* area = pageWidgetArea(pageId);
     area->addSpacing(6);
-    auto* box = new ExportOptionsWidget(page(pageId), model_);
+    auto* box = linkToModel(new ExportOptionsWidget(page(pageId)), model_);
     area->addWidget(box);
     return box;
 }

@@ -1,0 +1,20 @@
+#include "WidgetModelLinks.h"
+
+#include "ExportOptionsWidget.h"
+#include "MainModel.h"
+#include "VectorRenderThread.h"
+
+ExportOptionsWidget* linkToModel(ExportOptionsWidget* box, MainModel* model)
+{
+    QObject::connect(box, &ExportOptionsWidget::shapeModeChosen, model, &MainModel::setCakeStackMode);
+    QObject::connect(box, &ExportOptionsWidget::strokingModeChosen, model, &MainModel::setShapeStrokingMode);
+    QObject::connect(box, &ExportOptionsWidget::dxfModeChosen, model, &MainModel::setDxfMode);
+    const auto showModes = [box, model] {
+        box->setModes(model->cakeStackMode(), model->shapeStrokingMode(), model->dxfMode());
+    };
+    QObject::connect(model, &MainModel::exporterSettingsChanged, box, showModes);
+    // The model's modes rather than the first items, which would show modes other
+    // than those the next save uses until the model next announces one.
+    showModes();
+    return box;
+}

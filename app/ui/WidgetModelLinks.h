@@ -1,0 +1,12 @@
+#pragma once
+// The ties between the side-bar widgets and the model. The widgets know only the
+// values they show and announce what the user asks for; each linkToModel() connects
+// one such widget to the model both ways (requests to the model's setters and slots,
+// the model's announcements to the widget's silent setters) and shows the model's
+// current state at once. Each returns the widget it was given, so a page builds and
+// links a widget in one expression. The model must outlive the widget. GUI thread only.
+
+class ExportOptionsWidget;
+class MainModel;
+
+ExportOptionsWidget* linkToModel(ExportOptionsWidget* box, MainModel* model);
