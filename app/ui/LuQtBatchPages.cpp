@@ -61,7 +61,7 @@ void LuQt::buildBatchProcessingPage()
 
     BatchModel* batch = model_->batchModel();
     area->addSpacing(6);
-    batchFileList_ = new CustomFileList(centralWidget_, model_);
+    batchFileList_ = new CustomFileList(centralWidget_, batch);
     area->addWidget(batchFileList_, 10);
     area->addSpacing(6);
 
@@ -69,6 +69,7 @@ void LuQt::buildBatchProcessingPage()
     connect(batch, &BatchModel::batchImageRemoved, batchFileList_, &CustomFileList::updateView);
     connect(batchFileList_, &CustomFileList::clearAllFilesPressed, batch, &BatchModel::deleteAllImageRecords);
     connect(batchFileList_, &CustomFileList::deleteSelectedPressed, batch, &BatchModel::deleteImageRecords);
+    connect(model_, &MainModel::acceptingBatchFileListEdits, batchFileList_, &CustomFileList::setAcceptingEdits);
 }
 
 void LuQt::buildBatchSettingsPage()
