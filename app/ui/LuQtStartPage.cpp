@@ -9,6 +9,7 @@
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
 #include "PlatformServices.h"
+#include "WidgetModelLinks.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
 
@@ -46,7 +47,7 @@ void LuQt::buildStartPage()
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::LoadImage);
     recentDirectoriesWidget_ = addRecentDirectoriesWidget(WizardPageIdType::LoadImage, &LuQt::tryBrowsingMruDirectory);
     area->addSpacing(6);
-    recentImagesWidget_ = new MostRecentFilesWidget(tr("Recent &Images"), start, model_);
+    recentImagesWidget_ = new MostRecentFilesWidget(tr("Recent &Images"), start, recentFilesOf(model_));
     area->addWidget(recentImagesWidget_);
     area->addSpacing(6);
     connect(recentImagesWidget_, &MostRecentFilesWidget::browseButtonClicked, this, &LuQt::tryLoadingMruFile);

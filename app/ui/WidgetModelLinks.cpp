@@ -18,3 +18,11 @@ ExportOptionsWidget* linkToModel(ExportOptionsWidget* box, MainModel* model)
     showModes();
     return box;
 }
+
+MostRecentFilesWidget::EntriesSource recentFilesOf(const MainModel* model)
+{
+    return [model] {
+        return MostRecentFilesWidget::Entries{model->recentFileNames(), model->recentFileDetails(),
+                                              model->recentFileIcons()};
+    };
+}

@@ -6,7 +6,12 @@
 // current state at once. Each returns the widget it was given, so a page builds and
 // links a widget in one expression. The model must outlive the widget. GUI thread only.
 
+#include "MostRecentFilesWidget.h"
+
 class ExportOptionsWidget;
 class MainModel;
 
 ExportOptionsWidget* linkToModel(ExportOptionsWidget* box, MainModel* model);
+
+// The model's recent image files, for the recent images box.
+MostRecentFilesWidget::EntriesSource recentFilesOf(const MainModel* model);
