@@ -14,6 +14,7 @@
 #include "LuMainView.h"
 #include "MainModel.h"
 #include "VectorizationSettings.h"
+#include "WidgetModelLinks.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
 
@@ -54,7 +55,7 @@ void LuQt::buildPalettePages()
     area = pageWidgetArea(WizardPageIdType::PaletteSelection);
     area->addWidget(fixedPaletteWidget_);
     area->addStretch(1);
-    paletteListWidget_ = new CustomPaletteListWidget(page(WizardPageIdType::PaletteSelection), model_);
+    paletteListWidget_ = linkToModel(new CustomPaletteListWidget(page(WizardPageIdType::PaletteSelection), model_->currentSettings(), taskIdleOf(model_)), model_);
     paletteListWidget_->setObjectName(QStringLiteral("palette_list_widget"));
     area->addWidget(paletteListWidget_);
     area->addStretch(1);
@@ -66,7 +67,7 @@ void LuQt::buildPalettePages()
 // the image view's palette eye-dropper.
 CustomPaletteWidget* LuQt::addPaletteWidget(WizardPageIdType pageId, const QString& name)
 {
-    auto* editor = new CustomPaletteWidget(page(pageId), model_);
+    auto* editor = linkToModel(new CustomPaletteWidget(page(pageId), model_->currentSettings()), model_);
     editor->setObjectName(name);
     editor->setDialogRunner([this](QDialog* dialog) { return dialogs_->runDialog(dialog); });
     connect(editor, &CustomPaletteWidget::colorSelected, view_, &LuMainView::enterPalEyeDropperMode);

@@ -1,8 +1,10 @@
 #include "WidgetModelLinks.h"
 
+#include "CustomPaletteWidget.h"
 #include "ExportOptionsWidget.h"
 #include "MainModel.h"
 #include "VectorRenderThread.h"
+#include "VectorizationSettings.h"
 
 ExportOptionsWidget* linkToModel(ExportOptionsWidget* box, MainModel* model)
 {
@@ -25,4 +27,26 @@ MostRecentFilesWidget::EntriesSource recentFilesOf(const MainModel* model)
         return MostRecentFilesWidget::Entries{model->recentFileNames(), model->recentFileDetails(),
                                               model->recentFileIcons()};
     };
+}
+
+CustomPaletteWidget* linkToModel(CustomPaletteWidget* editor, MainModel* model)
+{
+    QObject::connect(model->currentSettings(), &VectorizationSettings::paletteChanged, model, &MainModel::updateButtonStatus);
+    QObject::connect(model, &MainModel::leavingPaletteWizardPage, editor, &CustomPaletteWidget::setNoSelection);
+    return editor;
+}
+
+CustomPaletteListWidget* linkToModel(CustomPaletteListWidget* list, MainModel* model)
+{
+    QObject::connect(model, &MainModel::taskShowProgressNotification, list, &CustomPaletteListWidget::updateButtonEnabled);
+    QObject::connect(list, &CustomPaletteListWidget::nextRequested, model, &MainModel::processNextPress);
+    QObject::connect(list, &CustomPaletteListWidget::searchRequested, model, [model](int colors) {
+        model->runPaletteTask(true, colors, colors, false, WizardPageIdType::PaletteSelection);
+    });
+    return list;
+}
+
+CustomPaletteListWidget::IdleCheck taskIdleOf(const MainModel* model)
+{
+    return [model] { return model->isTaskIdle(); };
 }

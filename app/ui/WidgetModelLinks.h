@@ -8,10 +8,19 @@
 
 #include "MostRecentFilesWidget.h"
 
+#include "CustomPaletteListWidget.h"
+
+class CustomPaletteWidget;
 class ExportOptionsWidget;
 class MainModel;
 
 ExportOptionsWidget* linkToModel(ExportOptionsWidget* box, MainModel* model);
+// The palette widgets edit the model's current settings.
+CustomPaletteWidget* linkToModel(CustomPaletteWidget* editor, MainModel* model);
+CustomPaletteListWidget* linkToModel(CustomPaletteListWidget* list, MainModel* model);
+
+// Whether the model runs no task, for the palette list's add button.
+CustomPaletteListWidget::IdleCheck taskIdleOf(const MainModel* model);
 
 // The model's recent image files, for the recent images box.
 MostRecentFilesWidget::EntriesSource recentFilesOf(const MainModel* model);
