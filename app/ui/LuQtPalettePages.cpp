@@ -31,7 +31,8 @@ void LuQt::buildPalettePages()
     area->addSpacing(6);
     auto* colorBox = new CustomGroupBox(tr("Change Custom Color"), transparency);
     colorBox->setObjectName(QStringLiteral("custom_color_box"));
-    flattenColorWidget_ = new CustomFlattenColorWidget(transparency, model_);
+    flattenColorWidget_ = new CustomFlattenColorWidget(transparency);
+    connect(flattenColorWidget_, &CustomFlattenColorWidget::flattenColorChanged, model_, &MainModel::setCustomFlattenImageColor);
     flattenColorWidget_->setObjectName(QStringLiteral("flatten_color_widget"));
     flattenColorWidget_->setDialogRunner(runDialog);
     colorBox->contentLayout()->addWidget(flattenColorWidget_, 0, Qt::AlignHCenter);

@@ -2,7 +2,6 @@
 
 #include "ColorPickerView.h"
 #include "CustomToolButton.h"
-#include "MainModel.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,8 +9,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent, MainModel* model)
-    : QFrame(parent), quickNames_(quickColorNames()), model_(model)
+CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent)
+    : QFrame(parent), quickNames_(quickColorNames())
 {
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(3);
@@ -67,7 +66,6 @@ CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent, MainModel* m
     connect(eyeDropperButton_, &QPushButton::clicked, this, qOverload<bool>(&CustomFlattenColorWidget::setEyeDropperMode));
     connect(selectColorButton_, &QPushButton::clicked, this, &CustomFlattenColorWidget::pickColor);
     connect(quickGroup_, &QButtonGroup::idClicked, this, &CustomFlattenColorWidget::setFromQuickColor);
-    connect(this, &CustomFlattenColorWidget::flattenColorChanged, model_, &MainModel::setCustomFlattenImageColor);
 }
 
 QStringList CustomFlattenColorWidget::quickColorNames()
