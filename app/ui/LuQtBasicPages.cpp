@@ -7,6 +7,7 @@
 #include "MainModel.h"
 #include "SettingsLineItemListWidget.h"
 #include "ToggleGroupBox.h"
+#include "WidgetModelLinks.h"
 #include "WizardPage.h"
 
 #include <QVBoxLayout>
@@ -41,7 +42,7 @@ std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> LuQt::addSavedSettingsBo
     area->addSpacing(6);
     auto* box = new ToggleGroupBox(tr("&Saved Advanced Settings"), page(pageId));
     auto* list =
-        new SettingsLineItemListWidget(page(pageId), &model_->savedAdvancedSettingsNames(), rowKind, model_, -1);
+        linkToModel(new SettingsLineItemListWidget(page(pageId), &model_->savedAdvancedSettingsNames(), rowKind, -1), model_);
     box->contentLayout()->addWidget(list);
     area->addWidget(box);
     return {box, list};

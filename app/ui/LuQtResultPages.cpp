@@ -83,11 +83,11 @@ void LuQt::buildSaveSettingsBox()
     const WizardPageIdType pageId = WizardPageIdType::ExportResultAdvanced;
     MostRecentItemList* names = &model_->savedAdvancedSettingsNames();
     saveSettingsBox_ = new ToggleGroupBox(tr("Save Se&ttings"), page(pageId));
-    saveSettingsWidget_ = new SaveSettingsGroupBoxWidget(page(pageId), names, model_);
+    saveSettingsWidget_ = linkToModel(new SaveSettingsGroupBoxWidget(page(pageId), names), model_);
     saveSettingsWidget_->setMessageBoxRunner([this](QMessageBox* message) { dialogs_->runMessageBox(message); });
     saveSettingsBox_->contentLayout()->addWidget(saveSettingsWidget_);
     saveSettingsBox_->contentLayout()->addSpacing(6);
-    advancedSavedSettingsList_ = new SettingsLineItemListWidget(page(pageId), names, 0, model_, -1);
+    advancedSavedSettingsList_ = linkToModel(new SettingsLineItemListWidget(page(pageId), names, 0, -1), model_);
     saveSettingsBox_->contentLayout()->addWidget(advancedSavedSettingsList_);
 
     QVBoxLayout* area = pageWidgetArea(pageId);

@@ -3,6 +3,8 @@
 #include "CustomPaletteWidget.h"
 #include "ExportOptionsWidget.h"
 #include "MainModel.h"
+#include "SaveSettingsGroupBoxWidget.h"
+#include "SettingsLineItemListWidget.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
 
@@ -49,4 +51,22 @@ CustomPaletteListWidget* linkToModel(CustomPaletteListWidget* list, MainModel* m
 CustomPaletteListWidget::IdleCheck taskIdleOf(const MainModel* model)
 {
     return [model] { return model->isTaskIdle(); };
+}
+
+SaveSettingsGroupBoxWidget* linkToModel(SaveSettingsGroupBoxWidget* box, MainModel* model)
+{
+    QObject::connect(box, &SaveSettingsGroupBoxWidget::addOrOverwriteMruAdvSettings, model,
+                     qOverload<QString>(&MainModel::addOrOverwriteMruAdvSettings));
+    QObject::connect(model, &MainModel::mainModelReset, box, &SaveSettingsGroupBoxWidget::initializeName);
+    return box;
+}
+
+SettingsLineItemListWidget* linkToModel(SettingsLineItemListWidget* list, MainModel* model)
+{
+    QObject::connect(list, &SettingsLineItemListWidget::renameMruAdvSettings, model, &MainModel::renameMruAdvSettings);
+    QObject::connect(list, &SettingsLineItemListWidget::deleteMruAdvSettings, model, &MainModel::deleteMruAdvSettings);
+    QObject::connect(list, &SettingsLineItemListWidget::fastForwardMruAdvSettings, model, &MainModel::fastForwardMruAdvSettings);
+    QObject::connect(list, &SettingsLineItemListWidget::playMruAdvSettings, model, &MainModel::playMruAdvSettings);
+    QObject::connect(model, &MainModel::mruAdvSettingsChanged, list, &SettingsLineItemListWidget::updateView);
+    return list;
 }

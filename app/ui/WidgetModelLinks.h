@@ -13,11 +13,15 @@
 class CustomPaletteWidget;
 class ExportOptionsWidget;
 class MainModel;
+class SaveSettingsGroupBoxWidget;
+class SettingsLineItemListWidget;
 
 ExportOptionsWidget* linkToModel(ExportOptionsWidget* box, MainModel* model);
 // The palette widgets edit the model's current settings.
 CustomPaletteWidget* linkToModel(CustomPaletteWidget* editor, MainModel* model);
 CustomPaletteListWidget* linkToModel(CustomPaletteListWidget* list, MainModel* model);
+SaveSettingsGroupBoxWidget* linkToModel(SaveSettingsGroupBoxWidget* box, MainModel* model);
+SettingsLineItemListWidget* linkToModel(SettingsLineItemListWidget* list, MainModel* model);
 
 // Whether the model runs no task, for the palette list's add button.
 CustomPaletteListWidget::IdleCheck taskIdleOf(const MainModel* model);

@@ -1,9 +1,7 @@
 #include "SettingsLineItemListWidget.h"
 
-#include "MainModel.h"
 #include "MostRecentItemList.h"
 #include "SettingsLineItemWidget.h"
-#include "VectorRenderThread.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -11,11 +9,10 @@
 #include <algorithm>
 
 SettingsLineItemListWidget::SettingsLineItemListWidget(QWidget* parent, MostRecentItemList* names, int rowKind,
-                                                       MainModel* model, int rowsShown)
+                                                       int rowsShown)
     : QFrame(parent),
       names_(names),
       rowKind_(rowKind),
-      model_(model),
       rowsShown_(rowsShown == -1 ? names->maximum : rowsShown) {
   mainLayout_ = new QVBoxLayout(this);
   mainLayout_->setContentsMargins(0, 0, 0, 0);
@@ -23,13 +20,7 @@ SettingsLineItemListWidget::SettingsLineItemListWidget(QWidget* parent, MostRece
   noItemsLabel_ = new QLabel(tr("<i>No items in list</i>"), this);
   mainLayout_->addWidget(noItemsLabel_);
 
-  connect(this, &SettingsLineItemListWidget::renameMruAdvSettings, model_, &MainModel::renameMruAdvSettings);
-  connect(this, &SettingsLineItemListWidget::deleteMruAdvSettings, model_, &MainModel::deleteMruAdvSettings);
-  connect(this, &SettingsLineItemListWidget::fastForwardMruAdvSettings, model_,
-          &MainModel::fastForwardMruAdvSettings);
-  connect(this, &SettingsLineItemListWidget::playMruAdvSettings, model_, &MainModel::playMruAdvSettings);
   connect(names_, &MostRecentItemList::listChanged, this, &SettingsLineItemListWidget::updateView);
-  connect(model_, &MainModel::mruAdvSettingsChanged, this, &SettingsLineItemListWidget::updateView);
   updateView();
 }
 

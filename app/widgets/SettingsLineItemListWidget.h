@@ -1,18 +1,19 @@
 // A column of SettingsLineItemWidget rows over the saved advanced-settings names
-// (a MostRecentItemList kept by MainModel, not owned), one row per name up to the
+// (a MostRecentItemList kept by the model, not owned), one row per name up to the
 // rows-shown limit (the list's maximum when built with -1). All rows share the row
-// kind given at construction. Row buttons become requests to the model: rename,
+// kind given at construction. Row buttons become requests (the window connects them
+// to the model): rename,
 // delete, fast-forward (apply and run all steps) and play (apply and continue step
 // by step), each with the row's name. Rows are made on demand and then only hidden,
 // so each position keeps its stripe. The rows follow the list on its listChanged(),
-// on the model's mruAdvSettingsChanged(), on resize and when shown; a "No items in
+// on updateView() (the window calls it on the model's mruAdvSettingsChanged()), on
+// resize and when shown; a "No items in
 // list" note shows exactly when the list is empty. GUI thread only.
 #pragma once
 
 #include <QFrame>
 #include <QList>
 
-class MainModel;
 class MostRecentItemList;
 class QLabel;
 class QVBoxLayout;
@@ -21,8 +22,7 @@ class SettingsLineItemWidget;
 class SettingsLineItemListWidget : public QFrame {
   Q_OBJECT
 public:
-  SettingsLineItemListWidget(QWidget* parent, MostRecentItemList* names, int rowKind, MainModel* model,
-                             int rowsShown = -1);
+  SettingsLineItemListWidget(QWidget* parent, MostRecentItemList* names, int rowKind, int rowsShown = -1);
 
   const QList<SettingsLineItemWidget*>& rows() const { return rows_; }
   QLabel* noItemsLabel() const { return noItemsLabel_; }
@@ -48,7 +48,6 @@ private:
   QList<SettingsLineItemWidget*> rows_;
   MostRecentItemList* names_;
   int rowKind_;
-  MainModel* model_;
   int rowsShown_;
   QLabel* noItemsLabel_;
 };

@@ -13,6 +13,7 @@
 #include "SettingsLineItemListWidget.h"
 #include "SettingsLineItemWidget.h"
 #include "VectorRenderThread.h"
+#include "WidgetModelLinks.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ private slots:
   void rowsFollowTheList() {
     MostRecentItemList names;
     names.maximum = 10;
-    SettingsLineItemListWidget list(nullptr, &names, 1, model.get());
+    SettingsLineItemListWidget list(nullptr, &names, 1);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QVERIFY(list.noItemsLabel()->isVisible());
@@ -88,7 +89,7 @@ private slots:
     names.maximum = 3;
     // A list loaded from the settings may be longer than its maximum.
     names.items = {"A", "B", "C", "D"};
-    SettingsLineItemListWidget list(nullptr, &names, 0, model.get(), shown);
+    SettingsLineItemListWidget list(nullptr, &names, 0, shown);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(visibleNames(list), expected);
@@ -109,9 +110,7 @@ private slots:
     QFETCH(int, request);
     MostRecentItemList names;
     names.maximum = 5;
-    SettingsLineItemListWidget list(nullptr, &names, 0, model.get());
-    // Detached from the model: only the requests themselves are looked at here.
-    list.disconnect(model.get());
+    SettingsLineItemListWidget list(nullptr, &names, 0);
     QSignalSpy rename(&list, &SettingsLineItemListWidget::renameMruAdvSettings);
     QSignalSpy remove(&list, &SettingsLineItemListWidget::deleteMruAdvSettings);
     QSignalSpy fastForward(&list, &SettingsLineItemListWidget::fastForwardMruAdvSettings);
@@ -128,7 +127,8 @@ private slots:
     MostRecentItemList& saved = model->savedAdvancedSettingsNames();
     model->addOrOverwriteMruAdvSettings(QStringLiteral("First"));
     model->addOrOverwriteMruAdvSettings(QStringLiteral("Second"));
-    SettingsLineItemListWidget list(nullptr, &saved, 0, model.get());
+    SettingsLineItemListWidget list(nullptr, &saved, 0);
+    linkToModel(&list, model.get());
     list.resize(300, 200);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -149,8 +149,10 @@ private slots:
 
   void listsOverTheSameNamesStayInStep() {
     MostRecentItemList& saved = model->savedAdvancedSettingsNames();
-    SettingsLineItemListWidget kind0(nullptr, &saved, 0, model.get());
-    SettingsLineItemListWidget kind2(nullptr, &saved, 2, model.get());
+    SettingsLineItemListWidget kind0(nullptr, &saved, 0);
+    linkToModel(&kind0, model.get());
+    SettingsLineItemListWidget kind2(nullptr, &saved, 2);
+    linkToModel(&kind2, model.get());
     kind0.show();
     kind2.show();
     model->addOrOverwriteMruAdvSettings(QStringLiteral("Shared"));
