@@ -62,9 +62,9 @@ QuickSaveWidget* LuQt::addVectorSaveWidgets(WizardPageIdType pageId, DragResultW
 
 CustomBitmapExportWidget* LuQt::addBitmapExportWidgets(WizardPageIdType pageId)
 {
-    auto* box = new CustomBitmapExportWidget(
-        page(pageId), model_, [view = view_] { return view->currentScale(); }, &model_->recentSaveDirectories(),
-        bitmapExportFormats());
+    auto* box = linkToModel(new CustomBitmapExportWidget(
+        page(pageId), [view = view_] { return view->currentScale(); }, &model_->recentSaveDirectories(),
+        bitmapExportFormats()), model_);
     box->setMessageBoxRunner([this](QMessageBox* message) { dialogs_->runMessageBox(message); });
     pageWidgetArea(pageId)->addWidget(box);
 
@@ -101,7 +101,7 @@ QuickSaveWidget* LuQt::addQuickSaveWidget(WizardPageIdType pageId)
     QVBoxLayout* area = pageWidgetArea(pageId);
     area->addSpacing(6);
     auto* quickSave =
-        new QuickSaveWidget(page(pageId), &model_->recentSaveDirectories(), model_, vectorExportFormats());
+        linkToModel(new QuickSaveWidget(page(pageId), &model_->recentSaveDirectories(), vectorExportFormats()), model_);
     quickSave->setMessageBoxRunner([this](QMessageBox* box) { dialogs_->runMessageBox(box); });
     area->addWidget(quickSave);
 

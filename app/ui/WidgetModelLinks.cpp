@@ -1,5 +1,6 @@
 #include "WidgetModelLinks.h"
 
+#include "CustomBitmapExportWidget.h"
 #include "CustomPaletteWidget.h"
 #include "ExportOptionsWidget.h"
 #include "MainModel.h"
@@ -69,4 +70,23 @@ SettingsLineItemListWidget* linkToModel(SettingsLineItemListWidget* list, MainMo
     QObject::connect(list, &SettingsLineItemListWidget::playMruAdvSettings, model, &MainModel::playMruAdvSettings);
     QObject::connect(model, &MainModel::mruAdvSettingsChanged, list, &SettingsLineItemListWidget::updateView);
     return list;
+}
+
+QuickSaveWidget* linkToModel(QuickSaveWidget* box, MainModel* model)
+{
+    box->linkToWriter([model](const QString& target) {
+        return !model->isImageFromClipboard() && model->isLoadedImageFile(target);
+    });
+    QObject::connect(model, &MainModel::fileSaveCompleted, box, &QuickSaveWidget::saveCompleted);
+    return box;
+}
+
+CustomBitmapExportWidget* linkToModel(CustomBitmapExportWidget* box, MainModel* model)
+{
+    linkToModel(static_cast<QuickSaveWidget*>(box), model);
+    QObject::connect(model, &MainModel::imageChanged, box, [box, model](bool haveImage) {
+        if (haveImage)
+            box->setImageSize(model->controllerState().imageWidth(), model->controllerState().imageHeight());
+    });
+    return box;
 }

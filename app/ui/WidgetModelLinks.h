@@ -10,9 +10,11 @@
 
 #include "CustomPaletteListWidget.h"
 
+class CustomBitmapExportWidget;
 class CustomPaletteWidget;
 class ExportOptionsWidget;
 class MainModel;
+class QuickSaveWidget;
 class SaveSettingsGroupBoxWidget;
 class SettingsLineItemListWidget;
 
@@ -21,6 +23,10 @@ ExportOptionsWidget* linkToModel(ExportOptionsWidget* box, MainModel* model);
 CustomPaletteWidget* linkToModel(CustomPaletteWidget* editor, MainModel* model);
 CustomPaletteListWidget* linkToModel(CustomPaletteListWidget* list, MainModel* model);
 SaveSettingsGroupBoxWidget* linkToModel(SaveSettingsGroupBoxWidget* box, MainModel* model);
+// The model writes the box's files and reports each; the loaded image is never a target.
+QuickSaveWidget* linkToModel(QuickSaveWidget* box, MainModel* model);
+// As a quick save box, and the panel follows the loaded image's size.
+CustomBitmapExportWidget* linkToModel(CustomBitmapExportWidget* box, MainModel* model);
 SettingsLineItemListWidget* linkToModel(SettingsLineItemListWidget* list, MainModel* model);
 
 // Whether the model runs no task, for the palette list's add button.

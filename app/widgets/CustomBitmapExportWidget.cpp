@@ -6,8 +6,6 @@
 #include "CustomToolButton.h"
 #include "DirBrowseAndOpenWidget.h"
 #include "FileNameAndFormatWidget.h"
-#include "MainModel.h"
-#include "VectorRenderThread.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -38,10 +36,10 @@ QString sizeLabelText(int pixels) { return QStringLiteral("<center>%1 px</center
 
 }  // namespace
 
-CustomBitmapExportWidget::CustomBitmapExportWidget(QWidget* parent, MainModel* model, ZoomSource viewZoom,
+CustomBitmapExportWidget::CustomBitmapExportWidget(QWidget* parent, ZoomSource viewZoom,
                                                    MostRecentItemList* recentDirectories,
                                                    const QList<QPair<QString, QString>>& formats)
-    : QuickSaveWidget(parent, recentDirectories, model, formats), model_(model), viewZoom_(std::move(viewZoom)) {
+    : QuickSaveWidget(parent, recentDirectories, formats), viewZoom_(std::move(viewZoom)) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setToggleTitle(tr("Bitmap &Export"));
   folderWidget()->setButtonLabel(tr("Br&owse"));
@@ -139,7 +137,6 @@ CustomBitmapExportWidget::CustomBitmapExportWidget(QWidget* parent, MainModel* m
   setTabOrder(heightSpinner_->lineEdit(), scaleField_);
   setTabOrder(scaleField_, saveButton());
 
-  if (model_) connect(model_, &MainModel::imageChanged, this, &CustomBitmapExportWidget::setHaveImage);
   connect(widthSpinner_, &CustomSpinner::valueChanged, this, &CustomBitmapExportWidget::updateFromWidth);
   connect(heightSpinner_, &CustomSpinner::valueChanged, this, &CustomBitmapExportWidget::updateFromHeight);
   connect(scaleField_, &QLineEdit::editingFinished, this, &CustomBitmapExportWidget::updateFromScaleEdit);
@@ -230,10 +227,7 @@ void CustomBitmapExportWidget::setScale(double new_scale) {
   showSizesForScale();
 }
 
-void CustomBitmapExportWidget::setHaveImage(bool have_image) {
-  if (!have_image || !model_) return;
-  const int width = model_->controllerState().imageWidth();
-  const int height = model_->controllerState().imageHeight();
+void CustomBitmapExportWidget::setImageSize(int width, int height) {
   // No picture size to scale: the panel keeps what it had.
   if (width < 1 || height < 1) return;
   imageWidth_ = width;

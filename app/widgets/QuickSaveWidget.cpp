@@ -5,8 +5,6 @@
 #include "DirBrowseAndOpenWidget.h"
 #include "FileNameAndFormatWidget.h"
 #include "FormatButton.h"
-#include "MainModel.h"
-#include "VectorRenderThread.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,9 +25,9 @@ bool holdsFolder(const QString& name) {
 
 }  // namespace
 
-QuickSaveWidget::QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDirectories, MainModel* model,
+QuickSaveWidget::QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDirectories,
                                  const QList<QPair<QString, QString>>& formats)
-    : ToggleGroupBox(tr("&Quick Save"), parent), recentDirectories_(recentDirectories), model_(model) {
+    : ToggleGroupBox(tr("&Quick Save"), parent), recentDirectories_(recentDirectories) {
   folderWidget_ = new DirBrowseAndOpenWidget(contentFrame_, QString(), tr("Bro&wse"), recentDirectories_);
   contentLayout_->addWidget(folderWidget_);
   contentLayout_->addSpacing(1);
@@ -69,7 +67,6 @@ QuickSaveWidget::QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDire
   connect(folderWidget_, &DirBrowseAndOpenWidget::browseClicked, this,
           &QuickSaveWidget::browseForTargetDirectoryRepeater);
   connect(saveButton_, &QAbstractButton::clicked, this, &QuickSaveWidget::savePressed);
-  if (model_) connect(model_, &MainModel::fileSaveCompleted, this, &QuickSaveWidget::saveCompleted);
 }
 
 QMessageBox::StandardButton QuickSaveWidget::ask(const QString& title, const QString& text,
@@ -121,8 +118,8 @@ void QuickSaveWidget::savePressed() {
   QStringList existing;
   if (QFileInfo::exists(target)) existing << target;
 
-  // The model's check also catches another spelling of the same file (a link, "..").
-  if (model_ && !model_->isImageFromClipboard() && model_->isLoadedImageFile(target)) {
+  // The writer's check also catches another spelling of the same file (a link, "..").
+  if (isSourceFile_ && isSourceFile_(target)) {
     ask(tr("Cannot Overwrite Source File."),
         tr("Export filename is the same as the source filename.  Please enter a different filename."),
         QMessageBox::Ok, QMessageBox::NoButton);
@@ -140,8 +137,8 @@ void QuickSaveWidget::savePressed() {
 
   for (const QString& extension : extensions) awaitedFiles_ << base + extension;
   emit saveAsFile(base, extensions);
-  // Without a model nothing reports back; the request itself is all there is to show.
-  if (!model_) showSavedNotification();
+  // Unlinked, nothing reports back; the request itself is all there is to show.
+  if (!isSourceFile_) showSavedNotification();
 }
 
 void QuickSaveWidget::saveCompleted(const QString& fileName, bool succeeded) {
