@@ -50,7 +50,7 @@ QuickSaveWidget* LuQt::addVectorSaveWidgets(WizardPageIdType pageId, DragResultW
 {
     QVBoxLayout* area = pageWidgetArea(pageId);
     area->addSpacing(6);
-    dragResult = new DragResultWidget(this, model_);
+    dragResult = new DragResultWidget(this, [model = model_] { return model->imageName(); });
     area->addWidget(dragResult);
     connect(dragResult, &DragResultWidget::saveTemporaryFile, model_, &MainModel::saveFile);
     connect(dragResult, &DragResultWidget::dragEvent, this, &LuQt::blockDrops);

@@ -2,10 +2,8 @@
 
 #include "ExportFormats.h"
 #include "FormatButton.h"
-#include "MainModel.h"
 #include "MouseEventLabel.h"
 #include "PlatformServices.h"
-#include "VectorRenderThread.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,8 +23,8 @@
 
 #include <algorithm>
 
-DragResultWidget::DragResultWidget(QWidget* parent, MainModel* model)
-    : CustomGroupBox(tr("Drag and Drop"), parent), model_(model) {
+DragResultWidget::DragResultWidget(QWidget* parent, ImageNameSource imageName)
+    : CustomGroupBox(tr("Drag and Drop"), parent), imageName_(std::move(imageName)) {
   pictureLabel_ = new MouseEventLabel(QStringLiteral("<div><center>") + tr("Drag me") +
                                           QStringLiteral("</center></div>"),
                                       this);
@@ -110,7 +108,7 @@ DragResultWidget::WrittenFile DragResultWidget::identify(const QString& path) {
 QString DragResultWidget::makeTemporaryFileName() {
   const QString folder = privateTemporaryFolder();
   if (folder.isEmpty()) return QString();
-  QString base = model_ ? QFileInfo(model_->imageName()).baseName() : QString();
+  QString base = imageName_ ? QFileInfo(imageName_()).baseName() : QString();
   if (base.isEmpty()) base = QStringLiteral("result");
   const QString extension = QLatin1Char('.') + formatButton_->currentExtension();
   const QDir dir(folder);
