@@ -197,7 +197,7 @@ public:
     void tryBrowsingForFile() override;
     void tryCopyFromClipboard() override;
     void tryAddBatchFiles() override;
-    int askOverwrite(const QString& fileListText) override;
+    OverwriteAnswer askOverwrite(const QString& fileListText) override;
     void warnOnBitmapSaveWithFlatten() override;
     QMessageBox::StandardButton askMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                                               QMessageBox::StandardButtons buttons,
