@@ -52,6 +52,7 @@ class ToggleGroupBox;
 class QuickSaveWidget;
 class SaveSettingsGroupBoxWidget;
 class SettingsLineItemListWidget;
+enum class SettingsRowKind;
 class MainModel;
 class QCheckBox;
 class QFrame;
@@ -295,7 +296,7 @@ private:
     void buildClipboardPixmaps();
     WizardButton* pasteChoice() const;
     MostRecentDirectoriesWidget* addRecentDirectoriesWidget(WizardPageIdType pageId, void (LuQt::*browse)(int));
-    std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> addSavedSettingsBox(WizardPageIdType pageId, int rowKind);
+    std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> addSavedSettingsBox(WizardPageIdType pageId, SettingsRowKind rowKind);
     void buildBatchPages();
     void buildBatchProcessingPage();
     void buildBatchSettingsPage();

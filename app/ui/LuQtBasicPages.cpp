@@ -22,7 +22,7 @@ void LuQt::buildWizardModePage()
     recentBasicSettingsWidget_ =
         new LinkListWidget(tr("Recent B&asic Settings"), modePage, &model_->recentSettingsTexts(), -1);
     area->addWidget(recentBasicSettingsWidget_);
-    std::tie(savedSettingsBox_, savedSettingsList_) = addSavedSettingsBox(WizardPageIdType::WizardMode, 1);
+    std::tie(savedSettingsBox_, savedSettingsList_) = addSavedSettingsBox(WizardPageIdType::WizardMode, SettingsRowKind::PlayAndFastForward);
 
     connect(recentBasicSettingsWidget_, qOverload<int>(&LinkListWidget::quickLinkClicked), model_,
             &MainModel::vectorizeImageWithMruSettings);
@@ -34,15 +34,15 @@ void LuQt::buildWizardModePage()
 }
 
 // A collapsible "Saved Advanced Settings" box over the saved-settings list, after a
-// gap; rowKind chooses the rows' buttons (1 play and fast-forward, 2 fast-forward into
+// gap; rowKind chooses the rows' buttons (play and fast-forward, or fast-forward into
 // the batch).
-std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> LuQt::addSavedSettingsBox(WizardPageIdType pageId, int rowKind)
+std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> LuQt::addSavedSettingsBox(WizardPageIdType pageId, SettingsRowKind rowKind)
 {
     QVBoxLayout* area = pageWidgetArea(pageId);
     area->addSpacing(6);
     auto* box = new ToggleGroupBox(tr("&Saved Advanced Settings"), page(pageId));
     auto* list =
-        linkToModel(new SettingsLineItemListWidget(page(pageId), &model_->savedAdvancedSettingsNames(), rowKind, -1), model_);
+        linkToModel(new SettingsLineItemListWidget(page(pageId), &model_->savedAdvancedSettingsNames(), rowKind), model_);
     box->contentLayout()->addWidget(list);
     area->addWidget(box);
     return {box, list};

@@ -183,7 +183,7 @@ void LuQt::buildBatchSettingsPage()
 
     // The saved advanced settings, each with a fast-forward button that applies it to the
     // batch and starts the batch.
-    std::tie(batchSavedSettingsBox_, batchSavedSettingsList_) = addSavedSettingsBox(WizardPageIdType::BatchSettings, 2);
+    std::tie(batchSavedSettingsBox_, batchSavedSettingsList_) = addSavedSettingsBox(WizardPageIdType::BatchSettings, SettingsRowKind::FastForwardOnly);
 }
 
 // The outcome of the last run and the images that failed, with their reasons, shown

@@ -87,7 +87,7 @@ void LuQt::buildSaveSettingsBox()
     saveSettingsWidget_->setMessageBoxRunner([this](QMessageBox* message) { dialogs_->runMessageBox(message); });
     saveSettingsBox_->contentLayout()->addWidget(saveSettingsWidget_);
     saveSettingsBox_->contentLayout()->addSpacing(6);
-    advancedSavedSettingsList_ = linkToModel(new SettingsLineItemListWidget(page(pageId), names, 0, -1), model_);
+    advancedSavedSettingsList_ = linkToModel(new SettingsLineItemListWidget(page(pageId), names, SettingsRowKind::RenameAndDelete), model_);
     saveSettingsBox_->contentLayout()->addWidget(advancedSavedSettingsList_);
 
     QVBoxLayout* area = pageWidgetArea(pageId);

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 
-SettingsLineItemListWidget::SettingsLineItemListWidget(QWidget* parent, MostRecentItemList* names, int rowKind,
-                                                       int rowsShown)
+SettingsLineItemListWidget::SettingsLineItemListWidget(QWidget* parent, MostRecentItemList* names,
+                                                       SettingsRowKind rowKind, std::optional<int> rowsShown)
     : QFrame(parent),
       names_(names),
       rowKind_(rowKind),
-      rowsShown_(rowsShown == -1 ? names->maximum : rowsShown) {
+      rowsShown_(rowsShown.value_or(names->maximum)) {
   mainLayout_ = new QVBoxLayout(this);
   mainLayout_->setContentsMargins(0, 0, 0, 0);
   mainLayout_->setSpacing(0);

@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(content->itemAt(0)->widget(), w.window.saveSettingsWidget());
         QCOMPARE(content->itemAt(1)->spacerItem()->sizeHint().height(), 6);
         QCOMPARE(content->itemAt(2)->widget(), w.window.advancedSavedSettingsList());
-        QCOMPARE(w.window.advancedSavedSettingsList()->rows().value(0)->rowKind(), 0);
+        QCOMPARE(w.window.advancedSavedSettingsList()->rows().value(0)->rowKind(), SettingsRowKind::RenameAndDelete);
         // The first proposal: "Default Advanced Settings" is the only saved name yet.
         QCOMPARE(w.window.saveSettingsWidget()->nameField()->text(), QString("Settings 1"));
     }

@@ -79,8 +79,8 @@ private slots:
         QVERIFY(w.window.pageWidgetArea(WizardPageIdType::BatchSettings)->indexOf(batchSaved) >= 0);
         QVERIFY(saved->isAncestorOf(w.window.savedSettingsList()));
         QVERIFY(batchSaved->isAncestorOf(w.window.batchSavedSettingsList()));
-        QCOMPARE(w.window.savedSettingsList()->rowKind(), 1);
-        QCOMPARE(w.window.batchSavedSettingsList()->rowKind(), 2);
+        QCOMPARE(w.window.savedSettingsList()->rowKind(), SettingsRowKind::PlayAndFastForward);
+        QCOMPARE(w.window.batchSavedSettingsList()->rowKind(), SettingsRowKind::FastForwardOnly);
 
         // Both lists show the model's saved names, the window's default entry among them.
         const QString defaults = MainModel::defaultAdvancedSettingsName();
