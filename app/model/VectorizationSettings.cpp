@@ -156,11 +156,11 @@ QColor VectorizationSettings::colorFromArgbF(const ArgbColor& argb)
 QString VectorizationSettings::imageCategoryText(int category)
 {
     switch (category) {
-    case -1: return tr("No category");
-    case 0: return tr("Photograph");
-    case 1: return tr("Logo with blending");
-    case 2: return tr("Logo without blending");
-    case 3: return tr("Auto-detect");
+    case LuImageCategoryNone: return tr("No category");
+    case LuImageCategoryPhoto: return tr("Photograph");
+    case LuImageCategoryLogoBlended: return tr("Logo with blending");
+    case LuImageCategoryLogoFlat: return tr("Logo without blending");
+    case LuImageCategoryAutoDetect: return tr("Auto-detect");
     default: return QString();
     }
 }
@@ -168,10 +168,10 @@ QString VectorizationSettings::imageCategoryText(int category)
 QString VectorizationSettings::imageQualityText(int quality)
 {
     switch (quality) {
-    case -1: return tr("No quality");
-    case 0: return tr("High");
-    case 1: return tr("Medium");
-    case 2: return tr("Low");
+    case LuQualityNone: return tr("No quality");
+    case LuQualityHigh: return tr("High");
+    case LuQualityMedium: return tr("Medium");
+    case LuQualityLow: return tr("Low");
     default: return QString();
     }
 }
@@ -179,10 +179,10 @@ QString VectorizationSettings::imageQualityText(int quality)
 QString VectorizationSettings::paletteModeText(int mode)
 {
     switch (mode) {
-    case -1: return tr("No palette");
-    case 0: return tr("Two colors");
-    case 1: return tr("Fixed Palette");
-    case 2: return tr("Flexible Palette");
+    case LuPaletteModeNone: return tr("No palette");
+    case LuPaletteModeTwoColors: return tr("Two colors");
+    case LuPaletteModeFixed: return tr("Fixed Palette");
+    case LuPaletteModeFlexible: return tr("Flexible Palette");
     default: return QString();
     }
 }
@@ -190,10 +190,10 @@ QString VectorizationSettings::paletteModeText(int mode)
 QString VectorizationSettings::flattenModeText(int mode)
 {
     switch (mode) {
-    case -1: return tr("No transparency mode");
-    case 0: return tr("Preserve transparency");
-    case 1: return tr("Flatten to white");
-    case 2: return tr("Flatten to custom color");
+    case FlattenImageModeNone: return tr("No transparency mode");
+    case FlattenImageModePreserve: return tr("Preserve transparency");
+    case FlattenImageModeWhite: return tr("Flatten to white");
+    case FlattenImageModeCustom: return tr("Flatten to custom color");
     default: return QString();
     }
 }
@@ -202,26 +202,26 @@ QString VectorizationSettings::summaryText(const QString& separator) const
 {
     QString text;
     switch (settings_.imageCategory) {
-    case 0: text += tr("Photograph") + separator; break;
-    case 1: text += tr("Anti-aliased logo") + separator; break;
-    case 2: text += tr("Logo") + separator; break;
+    case LuImageCategoryPhoto: text += tr("Photograph") + separator; break;
+    case LuImageCategoryLogoBlended: text += tr("Anti-aliased logo") + separator; break;
+    case LuImageCategoryLogoFlat: text += tr("Logo") + separator; break;
     default: break;
     }
     switch (settings_.imageQuality) {
-    case 0: text += tr("High") + separator; break;
-    case 1: text += tr("Medium") + separator; break;
-    case 2: text += tr("Low") + separator; break;
+    case LuQualityHigh: text += tr("High") + separator; break;
+    case LuQualityMedium: text += tr("Medium") + separator; break;
+    case LuQualityLow: text += tr("Low") + separator; break;
     default: break;
     }
     switch (settings_.paletteMode) {
-    case 0: text += tr("Two colors"); break;
-    case 1:
+    case LuPaletteModeTwoColors: text += tr("Two colors"); break;
+    case LuPaletteModeFixed:
         if (settings_.numPaletteColors <= 0)
             text += tr("Fixed colors");
         else
             text += tr("%1 colors").arg(settings_.numPaletteColors);
         break;
-    case 2: text += tr("Flexible colors"); break;
+    case LuPaletteModeFlexible: text += tr("Flexible colors"); break;
     default: break;
     }
     return text;

@@ -33,7 +33,7 @@ AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, MainModel* model) : QO
     colorModeBox_ = new CustomGroupBox(tr("Color Mode"), page);
     colorModeBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     colorModeRadio_ = new CustomRadioGroup(colorModeBox_, QString(), {tr("Pick the Colors"), tr("Flexible Colors")},
-                                           CustomRadioGroup::TitleInRow, {QStringLiteral("1"), QStringLiteral("2")});
+                                           CustomRadioGroup::TitleInRow, {LuPaletteModeFixed, LuPaletteModeFlexible});
     colorModeRadio_->setObjectName(QStringLiteral("color_mode_radio"));
     colorModeBox_->contentLayout()->addWidget(colorModeRadio_);
 
@@ -51,7 +51,7 @@ AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, MainModel* model) : QO
         new CustomRadioGroup(paletteGenerationBox_, tr("Color Sensitivity:"), {tr("Low"), tr("Medium"), tr("High")},
                              // Above the buttons, so that longer translations fit the side bar.
                              CustomRadioGroup::TitleAboveRow,
-                             {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")});
+                             {int(ColorSensitivity::Low), int(ColorSensitivity::Medium), int(ColorSensitivity::High)});
     colorSensitivityRadio_->setObjectName(QStringLiteral("color_sensitivity_radio"));
     box->addWidget(colorSensitivityRadio_);
     addSeparator(box, paletteGenerationBox_);
