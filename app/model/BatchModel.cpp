@@ -4,6 +4,7 @@
 #include "GraphicsButtonItem.h"
 #include "GraphicsContainerItem.h"
 #include "MessageBoxInterface.h"
+#include "SettingsKeysBatch.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,20 +93,21 @@ bool BatchModel::nextProcessingIndex()
 
 void BatchModel::saveSettings(QSettings& store) const
 {
-    store.beginGroup(QStringLiteral("LuQt::BatchModel"));
-    store.setValue(QStringLiteral("export_directory"), exportDirectory_);
-    store.setValue(QStringLiteral("export_format"), exportFormat_);
+    store.beginGroup(SettingsKeys::Batch::group);
+    store.setValue(SettingsKeys::Batch::exportDirectory, exportDirectory_);
+    store.setValue(SettingsKeys::Batch::exportFormat, exportFormat_);
     store.endGroup();
 }
 
 void BatchModel::loadSettings(QSettings& store)
 {
-    store.beginGroup(QStringLiteral("LuQt::BatchModel"));
-    QString directory = store.value(QStringLiteral("export_directory"), defaultExportDirectory()).toString();
+    store.beginGroup(SettingsKeys::Batch::group);
+    QString directory = store.value(SettingsKeys::Batch::exportDirectory, defaultExportDirectory()).toString();
     // An empty folder would put the outputs at the root of the file system.
     if (directory.trimmed().isEmpty())
         directory = defaultExportDirectory();
-    const QString format = store.value(QStringLiteral("export_format"), QStringLiteral("ai")).toString();
+    const QString format =
+        store.value(SettingsKeys::Batch::exportFormat, QString(SettingsKeys::Batch::exportFormatDefault)).toString();
     store.endGroup();
     setBatchExportDirectory(directory);
     setBatchExportFormat(format);

@@ -13,6 +13,7 @@
 #include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "PlatformServices.h"
+#include "Product.h"
 #include "SaveSettingsGroupBoxWidget.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -37,13 +38,12 @@ namespace {
 
 // The maker's home page, offered as a link in the status bar.
 constexpr const char* kHomePage = "https://lumetra.example/";
-constexpr const char* kMakerHost = "lumetra.example";
 
 } // namespace
 
 QString LuQt::productTitle()
 {
-    return QStringLiteral("Lumetra Ardwen");
+    return QString::fromLatin1(kApplicationName);
 }
 
 QString LuQt::versionText()
@@ -186,7 +186,7 @@ void LuQt::buildStatusBar()
 
 QString LuQt::makerHost()
 {
-    return QString::fromLatin1(kMakerHost);
+    return QString::fromLatin1(kOrganisationDomain);
 }
 
 bool LuQt::isMakerWebAddress(const QString& address)

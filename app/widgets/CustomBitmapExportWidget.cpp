@@ -6,6 +6,7 @@
 #include "CustomToolButton.h"
 #include "DirBrowseAndOpenWidget.h"
 #include "FileNameAndFormatWidget.h"
+#include "SettingsKeysBoxes.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -239,19 +240,19 @@ void CustomBitmapExportWidget::setImageSize(int width, int height) {
 
 void CustomBitmapExportWidget::saveSettings(QSettings& store, const QString& prefix) const {
   QuickSaveWidget::saveSettings(store, prefix);
-  store.setValue(prefix + QStringLiteral("scale"), scale_);
+  store.setValue(prefix + SettingsKeys::Boxes::scale, scale_);
 }
 
 void CustomBitmapExportWidget::loadSettings(QSettings& store, const QString& prefix) {
   QuickSaveWidget::loadSettings(store, prefix);
   bool ok = false;
-  const double scale = store.value(prefix + QStringLiteral("scale"), 1.0).toDouble(&ok);
-  updateFromScale(ok ? scale : 1.0);
+  const double scale = store.value(prefix + SettingsKeys::Boxes::scale, SettingsKeys::Boxes::scaleDefault).toDouble(&ok);
+  updateFromScale(ok ? scale : SettingsKeys::Boxes::scaleDefault);
 }
 
 void CustomBitmapExportWidget::resetToDefaults() {
   QuickSaveWidget::resetToDefaults();
-  updateFromScale(1.0);
+  updateFromScale(SettingsKeys::Boxes::scaleDefault);
   fileNameWidget()->trySetExtension(QStringLiteral("png"));
 }
 

@@ -4,6 +4,7 @@
 #include "FormatButton.h"
 #include "MouseEventLabel.h"
 #include "PlatformServices.h"
+#include "SettingsKeysBoxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -192,13 +193,14 @@ void DragResultWidget::becomeIdle() {
 }
 
 void DragResultWidget::saveSettings(QSettings& store, const QString& prefix) const {
-  store.setValue(prefix + QStringLiteral("extension"), formatButton_->currentExtension());
-  store.setValue(prefix + QStringLiteral("minimize_on_drag"), minimizeBox_->isChecked());
+  store.setValue(prefix + SettingsKeys::Boxes::extension, formatButton_->currentExtension());
+  store.setValue(prefix + SettingsKeys::Boxes::minimizeOnDrag, minimizeBox_->isChecked());
 }
 
 void DragResultWidget::loadSettings(QSettings& store, const QString& prefix) {
-  formatButton_->trySetExtension(store.value(prefix + QStringLiteral("extension"), QString()).toString(), true);
-  minimizeBox_->setChecked(store.value(prefix + QStringLiteral("minimize_on_drag"), true).toBool());
+  formatButton_->trySetExtension(store.value(prefix + SettingsKeys::Boxes::extension, QString()).toString(), true);
+  minimizeBox_->setChecked(
+      store.value(prefix + SettingsKeys::Boxes::minimizeOnDrag, SettingsKeys::Boxes::minimizeOnDragDefault).toBool());
 }
 
 void DragResultWidget::resetToDefaults() {

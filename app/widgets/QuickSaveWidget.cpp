@@ -5,6 +5,7 @@
 #include "DirBrowseAndOpenWidget.h"
 #include "FileNameAndFormatWidget.h"
 #include "FormatButton.h"
+#include "SettingsKeysBoxes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -171,14 +172,14 @@ void QuickSaveWidget::returnInNameField() {
 
 void QuickSaveWidget::saveSettings(QSettings& store, const QString& prefix) const {
   ToggleGroupBox::saveSettings(store, prefix);
-  store.setValue(prefix + QStringLiteral("extension"), fileNameWidget_->extension());
-  store.setValue(prefix + QStringLiteral("directory"), folderWidget_->directory());
+  store.setValue(prefix + SettingsKeys::Boxes::extension, fileNameWidget_->extension());
+  store.setValue(prefix + SettingsKeys::Boxes::directory, folderWidget_->directory());
 }
 
 void QuickSaveWidget::loadSettings(QSettings& store, const QString& prefix) {
   ToggleGroupBox::loadSettings(store, prefix);
-  fileNameWidget_->trySetExtension(store.value(prefix + QStringLiteral("extension"), QString()).toString());
-  folderWidget_->setDirectory(store.value(prefix + QStringLiteral("directory"), QString()).toString(), true);
+  fileNameWidget_->trySetExtension(store.value(prefix + SettingsKeys::Boxes::extension, QString()).toString());
+  folderWidget_->setDirectory(store.value(prefix + SettingsKeys::Boxes::directory, QString()).toString(), true);
 }
 
 void QuickSaveWidget::resetToDefaults() {
