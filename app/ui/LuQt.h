@@ -107,7 +107,7 @@ public:
     // name carries none of the filters' extensions (in any letter case).
     static QString withChosenExtension(const QString& name, const QString& filters, const QString& chosenFilter);
 
-    MainModel* model() const { return model_; }
+    MainModel* model() const { return model_.get(); }
     LuMainView* view() const { return view_; }
     QStackedWidget* pageStack() const { return pageStack_; }
     const QList<WizardPage*>& pages() const { return pages_; }
@@ -444,7 +444,7 @@ private:
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;
     QVBoxLayout* sideLayout_ = nullptr;
-    MainModel* model_ = nullptr;
+    std::unique_ptr<MainModel> model_;
     bool dropsBlocked_ = false;
     int sideBarHeightLimit_ = 2000;
     AdvancedPalettePanel* palettePanel_ = nullptr;

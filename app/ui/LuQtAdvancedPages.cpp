@@ -18,16 +18,16 @@
 
 void LuQt::buildAdvancedPages()
 {
-    palettePanel_ = new AdvancedPalettePanel(page(WizardPageIdType::PaletteSelectionAdvanced), model_);
+    palettePanel_ = new AdvancedPalettePanel(page(WizardPageIdType::PaletteSelectionAdvanced), model_.get());
     QVBoxLayout* palette = pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced);
     palette->addWidget(palettePanel_->colorModeBox());
     palette->addSpacing(6);
     palette->addWidget(buildPaletteSelectionBox());
     palette->addSpacing(6);
     palette->addWidget(palettePanel_->paletteGenerationBox());
-    segmentationPanel_ = new SegmentationSettingsPanel(page(WizardPageIdType::ImageSegmentation), model_);
+    segmentationPanel_ = new SegmentationSettingsPanel(page(WizardPageIdType::ImageSegmentation), model_.get());
     pageWidgetArea(WizardPageIdType::ImageSegmentation)->addWidget(segmentationPanel_);
-    pathSmoothingPanel_ = new PathSmoothingPanel(page(WizardPageIdType::PathSmoothing), model_);
+    pathSmoothingPanel_ = new PathSmoothingPanel(page(WizardPageIdType::PathSmoothing), model_.get());
     pageWidgetArea(WizardPageIdType::PathSmoothing)->addWidget(pathSmoothingPanel_);
 
     // The window keeps the three flags in its settings group.

@@ -24,12 +24,12 @@ void LuQt::buildWizardModePage()
     area->addWidget(recentBasicSettingsWidget_);
     std::tie(savedSettingsBox_, savedSettingsList_) = addSavedSettingsBox(WizardPageIdType::WizardMode, SettingsRowKind::PlayAndFastForward);
 
-    connect(recentBasicSettingsWidget_, qOverload<int>(&LinkListWidget::quickLinkClicked), model_,
+    connect(recentBasicSettingsWidget_, qOverload<int>(&LinkListWidget::quickLinkClicked), model_.get(),
             &MainModel::vectorizeImageWithMruSettings);
-    connect(recentBasicSettingsWidget_, &LinkListWidget::clearAllClicked, model_, &MainModel::clearMruSettings);
+    connect(recentBasicSettingsWidget_, &LinkListWidget::clearAllClicked, model_.get(), &MainModel::clearMruSettings);
     // Clearing empties the texts without a listChanged(); the model announces it as a
     // page change.
-    connect(model_, &MainModel::wizardPageChanged, recentBasicSettingsWidget_, &LinkListWidget::updateView);
+    connect(model_.get(), &MainModel::wizardPageChanged, recentBasicSettingsWidget_, &LinkListWidget::updateView);
     recentBasicSettingsWidget_->updateView();
 }
 
@@ -42,7 +42,7 @@ std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> LuQt::addSavedSettingsBo
     area->addSpacing(6);
     auto* box = new ToggleGroupBox(tr("&Saved Advanced Settings"), page(pageId));
     auto* list =
-        linkToModel(new SettingsLineItemListWidget(page(pageId), &model_->savedAdvancedSettingsNames(), rowKind), model_);
+        linkToModel(new SettingsLineItemListWidget(page(pageId), &model_->savedAdvancedSettingsNames(), rowKind), model_.get());
     box->contentLayout()->addWidget(list);
     area->addWidget(box);
     return {box, list};

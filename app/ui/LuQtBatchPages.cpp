@@ -69,7 +69,7 @@ void LuQt::buildBatchProcessingPage()
     connect(batch, &BatchModel::batchImageRemoved, batchFileList_, &CustomFileList::updateView);
     connect(batchFileList_, &CustomFileList::clearAllFilesPressed, batch, &BatchModel::deleteAllImageRecords);
     connect(batchFileList_, &CustomFileList::deleteSelectedPressed, batch, &BatchModel::deleteImageRecords);
-    connect(model_, &MainModel::acceptingBatchFileListEdits, batchFileList_, &CustomFileList::setAcceptingEdits);
+    connect(model_.get(), &MainModel::acceptingBatchFileListEdits, batchFileList_, &CustomFileList::setAcceptingEdits);
 }
 
 void LuQt::buildBatchSettingsPage()
@@ -137,7 +137,7 @@ void LuQt::buildBatchSettingsPage()
     connect(settings, &VectorizationSettings::flattenSettingsChanged, this, &LuQt::updateBatchSettingsPage);
     // Settings replaced without their signals (a load or a reset) are shown again, and
     // brought to what is shown, whenever the wizard moves.
-    connect(model_, &MainModel::wizardPageChanged, this, &LuQt::updateBatchSettingsPage);
+    connect(model_.get(), &MainModel::wizardPageChanged, this, &LuQt::updateBatchSettingsPage);
 
     area->addSpacing(6);
     auto* exportBox = new CustomGroupBox(tr("Export Folder and File Format"), settingsPage);
@@ -178,7 +178,7 @@ void LuQt::buildBatchSettingsPage()
     updateBatchSettingsPage();
 
     area->addSpacing(6);
-    batchExportOptions_ = linkToModel(new ExportOptionsWidget(settingsPage), model_);
+    batchExportOptions_ = linkToModel(new ExportOptionsWidget(settingsPage), model_.get());
     area->addWidget(batchExportOptions_);
 
     // The saved advanced settings, each with a fast-forward button that applies it to the
@@ -227,8 +227,8 @@ void LuQt::buildBatchSummaryPage()
     batchLogBox_->contentLayout()->addWidget(batchLog_, 10);
 
     // Plain text: the log holds file names, which must never be read as markup.
-    connect(model_, &MainModel::batchLogChanged, batchLog_, &QTextEdit::setPlainText);
-    connect(model_, &MainModel::batchSummaryChanged, this, &LuQt::updateBatchSummary);
+    connect(model_.get(), &MainModel::batchLogChanged, batchLog_, &QTextEdit::setPlainText);
+    connect(model_.get(), &MainModel::batchSummaryChanged, this, &LuQt::updateBatchSummary);
 }
 
 void LuQt::updateBatchSummary()

@@ -32,7 +32,7 @@ void LuQt::buildPalettePages()
     auto* colorBox = new CustomGroupBox(tr("Change Custom Color"), transparency);
     colorBox->setObjectName(QStringLiteral("custom_color_box"));
     flattenColorWidget_ = new CustomFlattenColorWidget(transparency);
-    connect(flattenColorWidget_, &CustomFlattenColorWidget::flattenColorChanged, model_, &MainModel::setCustomFlattenImageColor);
+    connect(flattenColorWidget_, &CustomFlattenColorWidget::flattenColorChanged, model_.get(), &MainModel::setCustomFlattenImageColor);
     flattenColorWidget_->setObjectName(QStringLiteral("flatten_color_widget"));
     flattenColorWidget_->setDialogRunner(runDialog);
     colorBox->contentLayout()->addWidget(flattenColorWidget_, 0, Qt::AlignHCenter);
@@ -56,7 +56,7 @@ void LuQt::buildPalettePages()
     area = pageWidgetArea(WizardPageIdType::PaletteSelection);
     area->addWidget(fixedPaletteWidget_);
     area->addStretch(1);
-    paletteListWidget_ = linkToModel(new CustomPaletteListWidget(page(WizardPageIdType::PaletteSelection), model_->currentSettings(), taskIdleOf(model_)), model_);
+    paletteListWidget_ = linkToModel(new CustomPaletteListWidget(page(WizardPageIdType::PaletteSelection), model_->currentSettings(), taskIdleOf(model_.get())), model_.get());
     paletteListWidget_->setObjectName(QStringLiteral("palette_list_widget"));
     area->addWidget(paletteListWidget_);
     area->addStretch(1);
@@ -68,7 +68,7 @@ void LuQt::buildPalettePages()
 // the image view's palette eye-dropper.
 CustomPaletteWidget* LuQt::addPaletteWidget(WizardPageIdType pageId, const QString& name)
 {
-    auto* editor = linkToModel(new CustomPaletteWidget(page(pageId), model_->currentSettings()), model_);
+    auto* editor = linkToModel(new CustomPaletteWidget(page(pageId), model_->currentSettings()), model_.get());
     editor->setObjectName(name);
     editor->setDialogRunner([this](QDialog* dialog) { return dialogs_->runDialog(dialog); });
     connect(editor, &CustomPaletteWidget::colorSelected, view_, &LuMainView::enterPalEyeDropperMode);
@@ -110,8 +110,8 @@ CustomGroupBox* LuQt::buildPaletteSelectionBox()
     paletteSelectionBox_->contentLayout()->addLayout(row);
 
     VectorizationSettings* s = model_->currentSettings();
-    connect(comparePaletteButton_, &QPushButton::pressed, model_, &MainModel::showPaletteImage);
-    connect(comparePaletteButton_, &QPushButton::released, model_, &MainModel::hidePaletteImage);
+    connect(comparePaletteButton_, &QPushButton::pressed, model_.get(), &MainModel::showPaletteImage);
+    connect(comparePaletteButton_, &QPushButton::released, model_.get(), &MainModel::hidePaletteImage);
     connect(s, &VectorizationSettings::paletteChanged, this, &LuQt::updateComparePaletteButtonState);
     connect(revertPaletteButton_, &QPushButton::clicked, s, &VectorizationSettings::revertPaletteEdits);
     connect(s, &VectorizationSettings::paletteCustomized, revertPaletteButton_, &QWidget::setEnabled);

@@ -41,22 +41,22 @@ void LuQt::buildResultPages()
     improveResultButton_ =
         new CustomToolButton(tr("&Improve Result"), QIcon(QStringLiteral(":/Resources/hotsync.png")), centralWidget_);
     area->addWidget(improveResultButton_);
-    connect(improveResultButton_, &QPushButton::clicked, model_, &MainModel::goToTroubleShootingPage);
+    connect(improveResultButton_, &QPushButton::clicked, model_.get(), &MainModel::goToTroubleShootingPage);
 
-    connect(model_, &MainModel::imageChanged, this, &LuQt::updateQuickSave);
+    connect(model_.get(), &MainModel::imageChanged, this, &LuQt::updateQuickSave);
 }
 
 QuickSaveWidget* LuQt::addVectorSaveWidgets(WizardPageIdType pageId, DragResultWidget*& dragResult)
 {
     QVBoxLayout* area = pageWidgetArea(pageId);
     area->addSpacing(6);
-    dragResult = new DragResultWidget(this, [model = model_] { return model->imageName(); });
+    dragResult = new DragResultWidget(this, [model = model_.get()] { return model->imageName(); });
     area->addWidget(dragResult);
-    connect(dragResult, &DragResultWidget::saveTemporaryFile, model_, &MainModel::saveFile);
+    connect(dragResult, &DragResultWidget::saveTemporaryFile, model_.get(), &MainModel::saveFile);
     connect(dragResult, &DragResultWidget::dragEvent, this, &LuQt::blockDrops);
     connect(dragResult, &DragResultWidget::hideApp, this, &LuQt::hideApp);
     // The box waits for the report on its own file, not for any save's.
-    connect(model_, &MainModel::fileSaveCompleted, dragResult, &DragResultWidget::saveCompleted);
+    connect(model_.get(), &MainModel::fileSaveCompleted, dragResult, &DragResultWidget::saveCompleted);
     return addQuickSaveWidget(pageId);
 }
 
@@ -64,15 +64,15 @@ CustomBitmapExportWidget* LuQt::addBitmapExportWidgets(WizardPageIdType pageId)
 {
     auto* box = linkToModel(new CustomBitmapExportWidget(
         page(pageId), [view = view_] { return view->currentScale(); }, &model_->recentSaveDirectories(),
-        bitmapExportFormats()), model_);
+        bitmapExportFormats()), model_.get());
     box->setMessageBoxRunner([this](QMessageBox* message) { dialogs_->runMessageBox(message); });
     pageWidgetArea(pageId)->addWidget(box);
 
     connect(box, &QuickSaveWidget::browseForTargetDirectory, this, &LuQt::tryBrowseForExportDirectory);
     connect(this, &LuQt::exportDirectoryChanged, box, &QuickSaveWidget::setDirectory);
     connect(box, &QuickSaveWidget::saveAsFile, this, &LuQt::tryBitmapSave);
-    connect(box, &CustomBitmapExportWidget::scaleChanged, model_, &MainModel::setBitmapExportScale);
-    connect(model_, &MainModel::bitmapExportScaleChanged, box, &CustomBitmapExportWidget::setScale);
+    connect(box, &CustomBitmapExportWidget::scaleChanged, model_.get(), &MainModel::setBitmapExportScale);
+    connect(model_.get(), &MainModel::bitmapExportScaleChanged, box, &CustomBitmapExportWidget::setScale);
     return box;
 }
 
@@ -83,11 +83,11 @@ void LuQt::buildSaveSettingsBox()
     const WizardPageIdType pageId = WizardPageIdType::ExportResultAdvanced;
     MostRecentItemList* names = &model_->savedAdvancedSettingsNames();
     saveSettingsBox_ = new ToggleGroupBox(tr("Save Se&ttings"), page(pageId));
-    saveSettingsWidget_ = linkToModel(new SaveSettingsGroupBoxWidget(page(pageId), names), model_);
+    saveSettingsWidget_ = linkToModel(new SaveSettingsGroupBoxWidget(page(pageId), names), model_.get());
     saveSettingsWidget_->setMessageBoxRunner([this](QMessageBox* message) { dialogs_->runMessageBox(message); });
     saveSettingsBox_->contentLayout()->addWidget(saveSettingsWidget_);
     saveSettingsBox_->contentLayout()->addSpacing(6);
-    advancedSavedSettingsList_ = linkToModel(new SettingsLineItemListWidget(page(pageId), names, SettingsRowKind::RenameAndDelete), model_);
+    advancedSavedSettingsList_ = linkToModel(new SettingsLineItemListWidget(page(pageId), names, SettingsRowKind::RenameAndDelete), model_.get());
     saveSettingsBox_->contentLayout()->addWidget(advancedSavedSettingsList_);
 
     QVBoxLayout* area = pageWidgetArea(pageId);
@@ -101,7 +101,7 @@ QuickSaveWidget* LuQt::addQuickSaveWidget(WizardPageIdType pageId)
     QVBoxLayout* area = pageWidgetArea(pageId);
     area->addSpacing(6);
     auto* quickSave =
-        linkToModel(new QuickSaveWidget(page(pageId), &model_->recentSaveDirectories(), vectorExportFormats()), model_);
+        linkToModel(new QuickSaveWidget(page(pageId), &model_->recentSaveDirectories(), vectorExportFormats()), model_.get());
     quickSave->setMessageBoxRunner([this](QMessageBox* box) { dialogs_->runMessageBox(box); });
     area->addWidget(quickSave);
 
@@ -115,7 +115,7 @@ ExportOptionsWidget* LuQt::addExportOptionsWidget(WizardPageIdType pageId)
 {
     QVBoxLayout* area = pageWidgetArea(pageId);
     area->addSpacing(6);
-    auto* box = linkToModel(new ExportOptionsWidget(page(pageId)), model_);
+    auto* box = linkToModel(new ExportOptionsWidget(page(pageId)), model_.get());
     area->addWidget(box);
     return box;
 }

@@ -107,7 +107,7 @@ void LuQt::addTroubleShootingItem(QVBoxLayout* layout, TroubleShootingItem* item
     item->hide();
     layout->addWidget(item);
     troubleShootingItems_.append(item);
-    connect(item, &TroubleShootingItem::buttonClicked, model_,
+    connect(item, &TroubleShootingItem::buttonClicked, model_.get(),
             [this](TroubleShootingItem* sender, int buttonId) { model_->troubleShoot(sender->tag(), buttonId); });
 }
 

@@ -47,11 +47,11 @@ void LuQt::buildStartPage()
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::LoadImage);
     recentDirectoriesWidget_ = addRecentDirectoriesWidget(WizardPageIdType::LoadImage, &LuQt::tryBrowsingMruDirectory);
     area->addSpacing(6);
-    recentImagesWidget_ = new MostRecentFilesWidget(tr("Recent &Images"), start, recentFilesOf(model_));
+    recentImagesWidget_ = new MostRecentFilesWidget(tr("Recent &Images"), start, recentFilesOf(model_.get()));
     area->addWidget(recentImagesWidget_);
     area->addSpacing(6);
     connect(recentImagesWidget_, &MostRecentFilesWidget::browseButtonClicked, this, &LuQt::tryLoadingMruFile);
-    connect(recentImagesWidget_, &MostRecentFilesWidget::clearAllClicked, model_, &MainModel::clearMruFiles);
+    connect(recentImagesWidget_, &MostRecentFilesWidget::clearAllClicked, model_.get(), &MainModel::clearMruFiles);
     recentImagesWidget_->updateView();
 
     // The recent folders and images stay above this stretch; the row stays at the bottom.
