@@ -18,8 +18,6 @@
 BatchModel::BatchModel(QObject* parent, MessageBoxInterface* messageBox, QGraphicsScene* scene)
     : QObject(parent)
     , messageBox_(messageBox)
-    , scene_(scene)
-    , hadScene_(scene != nullptr)
     , exportDirectory_(defaultExportDirectory())
     , decoder_(&BatchImageRecord::decodeThumbnail)
 {
@@ -41,15 +39,11 @@ BatchModel::~BatchModel()
         QMutexLocker lock(&mutex_);
         records.swap(records_);
     }
-    // A scene deleted before this model has deleted the tiles with it.
-    const bool tilesGone = hadScene_ && scene_.isNull();
-    for (BatchImageRecord* record : records) {
-        if (tilesGone)
-            record->releaseTile();
+    // Each record deletes its tile, then the group goes; a scene deleted before this
+    // model has taken them all with it, and the pointers to them are null.
+    for (BatchImageRecord* record : records)
         delete record;
-    }
-    if (!tilesGone)
-        delete tilesGroup_;
+    delete tilesGroup_;
 }
 
 void BatchModel::setThumbnailDecoder(ThumbnailDecoder decoder)
