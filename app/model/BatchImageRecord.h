@@ -66,7 +66,6 @@ public:
     void setOutputFileName(const QString& name) { outputFileName_ = name; }
     bool willProcess() const { return willProcess_; }
     void setWillProcess(bool process) { willProcess_ = process; }
-    int64_t fileSize() const { return fileSize_; }
     int imageWidth() const { return imageWidth_; }
     int imageHeight() const { return imageHeight_; }
     const QImage& thumbnail() const { return thumbnail_; }

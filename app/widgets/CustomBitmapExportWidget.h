@@ -59,10 +59,8 @@ public:
   QLabel* imageWidthLabel() const { return imageWidthLabel_; }
   QLabel* imageHeightLabel() const { return imageHeightLabel_; }
   CustomToolButton* fitToViewButton() const { return fitToViewButton_; }
-  QToolButton* moreButton() const { return moreButton_; }
   QMenu* moreMenu() const { return moreMenu_; }
   const QList<CustomToolButton*>& scaleButtons() const { return scaleButtons_; }
-  QButtonGroup* scaleButtonGroup() const { return scaleButtonGroup_; }
 
 signals:
   void scaleChanged(double scale);

@@ -58,7 +58,6 @@ CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent)
         button->setFixedSize(24, 22);
         quickGroup_->addButton(button, i);
         quickGrid->addWidget(button, i / 4, i % 4);
-        quickButtons_ << button;
     }
     grid->addLayout(quickGrid, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     grid->setColumnStretch(3, 1);

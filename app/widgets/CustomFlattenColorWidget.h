@@ -65,7 +65,6 @@ private:
     ColorPickerView* picker_ = nullptr;
     CustomToolButton* eyeDropperButton_ = nullptr;
     CustomToolButton* selectColorButton_ = nullptr;
-    QList<CustomToolButton*> quickButtons_;
     QButtonGroup* quickGroup_ = nullptr;
     QLabel* colorLabel_ = nullptr;
     QStringList quickNames_;

@@ -46,7 +46,6 @@ public:
     int rowExtent(int rows = -1) const;
 
     int selectedRow() const { return selected_; }
-    int hoveredRow() const { return hovered_; }
     CustomPaletteListView* view() const { return view_; }
     // The marker picture of a row: empty, the single or the double arrow.
     enum class Marker { None, Close, Best };

@@ -49,17 +49,12 @@ public:
   ColorPickerView* picker() const { return picker_; }
   CustomToolButton* addButton() const { return addButton_; }
   CustomToolButton* deleteButton() const { return deleteButton_; }
-  CustomToolButton* pickButton() const { return pickButton_; }
   QLabel* hintLabel() const { return hint_; }
   int selectedCell() const { return selected_; }
-  int hoveredCell() const { return hovered_; }
-  QColor editedColor() const { return edited_; }
   int blendCount() const { return blendCount_; }
-  bool isPressed() const { return pressed_; }
   // The swatch of a cell (0 .. 23) and its selection and hover outlines.
   QGraphicsRectItem* swatch(int cell) const { return cells_[size_t(cell)].swatch; }
   QGraphicsRectItem* selectionOutline(int cell) const { return cells_[size_t(cell)].selection; }
-  QGraphicsRectItem* hoverOutline(int cell) const { return cells_[size_t(cell)].hover; }
 
 signals:
   void colorSelected(QColor color);
