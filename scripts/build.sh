@@ -10,6 +10,8 @@
 # another folder hits what earlier builds of any checkout put in the cache: paths
 # under the checkout are rewritten relative (base folder at the checkout) and the
 # working folder is not hashed. The same sources and flags give the same objects.
+# The precompiled headers of the test programs are cached too (ccache needs to be
+# told that the sources do not depend on the header's time stamps and macros).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -26,7 +28,7 @@ done
 # --build, ninja) use them too.
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
-  ccache=(env "CCACHE_BASEDIR=$PWD" CCACHE_NOHASHDIR=1 ccache)
+  ccache=(env "CCACHE_BASEDIR=$PWD" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros ccache)
   joined=$(IFS=';'; echo "${ccache[*]}")
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER="$joined" -DCMAKE_CXX_COMPILER_LAUNCHER="$joined")
 fi

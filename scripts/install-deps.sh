@@ -4,8 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  # build (ccache makes a rebuild of unchanged sources cheap, in any clone)
-  build-essential cmake ninja-build pkg-config ccache
+  # build (ccache makes a rebuild of unchanged sources cheap, in any clone; lld links fast)
+  build-essential cmake ninja-build pkg-config ccache lld
   # engine
   libmagick++-6.q16-dev liblapack-dev libgsl-dev libann-dev libdxflib-dev
   # application

@@ -258,6 +258,12 @@ public:
     static QString loadFailureReasonText(const QString& reason);
     // The same for the reason a file was not written ("disk full").
     static QString saveFailureReasonText(const QString& reason);
+    // Why an engine stage failed (LuController's own texts) as the user reads it: a known
+    // text translated with its values; an internal error's text as it is.
+    static QString engineErrorText(const QString& message);
+    // The image library's words that come with a failure ("No image was loaded."), each
+    // part that is known translated, the others as they are.
+    static QString engineDetailText(const QString& detail);
 
 signals:
     void layerStateChanged();

@@ -300,17 +300,16 @@ void MainModel::logBatchFailure(ThreadTaskType task, const QString& reason)
         emit saveCompleted(false);
         emit fileSaveCompleted(threadManager_->runningTask().fileName, false);
     }
+    // Each line one whole message, so that a language places its own full stop.
     QString line;
     if (task == ThreadTaskType::SaveVectorFile)
-        line = tr("Failed To Save File") + QLatin1Char('.');
+        line = reason.isEmpty() ? tr("Failed To Save File.")
+                                : tr("Failed To Save File. Reason: %1").arg(saveFailureReasonText(reason));
     else if (task == ThreadTaskType::LoadImage)
-        line = tr("Failed To Open File") + QLatin1Char('.');
+        line = reason.isEmpty() ? tr("Failed To Open File.")
+                                : tr("Failed To Open File. Reason: %1").arg(loadFailureReasonText(reason));
     else
         line = tr("Unspecified error.");
-    if (!reason.isEmpty() && task == ThreadTaskType::LoadImage)
-        line += QLatin1Char(' ') + tr("Reason: %1").arg(loadFailureReasonText(reason));
-    else if (!reason.isEmpty() && task == ThreadTaskType::SaveVectorFile)
-        line += QLatin1Char(' ') + tr("Reason: %1").arg(saveFailureReasonText(reason));
     if (batchRunActive)
         countBatchFailure(line);
     else

@@ -56,6 +56,50 @@ const char* const kLoadFailureReasons[] = {
     QT_TRANSLATE_NOOP("MainModel", "no pixels"),
 };
 
+// The words that come in brackets after a load failure's reason, or after an image
+// library error: the engine's own details and the image library's usual ones, each
+// shown translated. Any other library text is shown as it is.
+const char* const kEngineDetails[] = {
+    QT_TRANSLATE_NOOP("MainModel", "empty image data"),
+    QT_TRANSLATE_NOOP("MainModel", "the picture's size is beyond the decoding bound"),
+    QT_TRANSLATE_NOOP("MainModel", "out of memory"),
+    QT_TRANSLATE_NOOP("MainModel", "No image was loaded."),
+    QT_TRANSLATE_NOOP("MainModel", "insufficient image data in file"),
+    QT_TRANSLATE_NOOP("MainModel", "negative or zero image size"),
+    QT_TRANSLATE_NOOP("MainModel", "improper image header"),
+    QT_TRANSLATE_NOOP("MainModel", "length and filesize do not match"),
+    QT_TRANSLATE_NOOP("MainModel", "Premature end of JPEG file"),
+    QT_TRANSLATE_NOOP("MainModel", "JPEG datastream contains no image"),
+};
+
+QString translatedDetailPart(const QString& part)
+{
+    for (const char* known : kEngineDetails) {
+        if (part == QLatin1String(known))
+            return MainModel::tr(known);
+    }
+    // The size checks name the picture's size and the bound.
+    static const QRegularExpression size(QStringLiteral("^(\\d+) x (\\d+) pixels$"));
+    static const QRegularExpression bound(
+        QStringLiteral("^(\\d+) x (\\d+) pixels, more than the (\\d+) the decoding bound allows$"));
+    if (const QRegularExpressionMatch m = size.match(part); m.hasMatch())
+        return MainModel::tr("%1 x %2 pixels").arg(m.captured(1), m.captured(2));
+    if (const QRegularExpressionMatch m = bound.match(part); m.hasMatch())
+        return MainModel::tr("%1 x %2 pixels, more than the %3 the decoding bound allows")
+            .arg(m.captured(1), m.captured(2), m.captured(3));
+    return part;
+}
+
+// A translated reason followed by the rest of the engine's text: its bracketed
+// details translated where they are known.
+QString withDetails(const QString& translated, const QString& rest)
+{
+    if (rest.startsWith(QStringLiteral(" (")) && rest.endsWith(QLatin1Char(')')))
+        return translated + QStringLiteral(" (") + MainModel::engineDetailText(rest.mid(2).chopped(1)) +
+               QLatin1Char(')');
+    return translated + rest;
+}
+
 // A load failure's reason for the message: a known reason translated, with the
 // library's bracketed words after it; anything else (an operating-system text) as it is.
 QString translatedLoadFailure(const QString& reason)
@@ -66,14 +110,14 @@ QString translatedLoadFailure(const QString& reason)
     for (const char* known : kLoadFailureReasons) {
         const QString text = QString::fromLatin1(known);
         if (startsWithReason(text))
-            return MainModel::tr(known) + reason.mid(text.size());
+            return withDetails(MainModel::tr(known), reason.mid(text.size()));
     }
     // The side limit's reason carries the limit.
     static const QRegularExpression side(QStringLiteral("^wider or taller than (\\d+) pixels"));
     const QRegularExpressionMatch match = side.match(reason);
     if (match.hasMatch() && startsWithReason(match.captured(0)))
-        return MainModel::tr("wider or taller than %1 pixels").arg(match.captured(1)) +
-               reason.mid(match.capturedLength(0));
+        return withDetails(MainModel::tr("wider or taller than %1 pixels").arg(match.captured(1)),
+                           reason.mid(match.capturedLength(0)));
     return reason;
 }
 
@@ -113,6 +157,15 @@ bool MainModel::isOpenableImageFile(const QString& name) const
 QString MainModel::loadFailureReasonText(const QString& reason)
 {
     return translatedLoadFailure(reason);
+}
+
+QString MainModel::engineDetailText(const QString& detail)
+{
+    // The library's parts are joined with "; ".
+    QStringList parts = detail.split(QStringLiteral("; "));
+    for (QString& part : parts)
+        part = translatedDetailPart(part);
+    return parts.join(QStringLiteral("; "));
 }
 
 // A failed load task: the reason is the one its worker gave.
@@ -335,7 +388,8 @@ void MainModel::checkImageSize()
                                tr("The image could not be shrunk; it keeps its size of %1x%2 pixels.")
                                        .arg(controller_->imageWidth())
                                        .arg(controller_->imageHeight()) +
-                                   QLatin1Char('\n') + QString::fromStdString(controller_->lastErrorMessage()),
+                                   QLatin1Char('\n') +
+                                   engineErrorText(QString::fromStdString(controller_->lastErrorMessage())),
                                QString(), QMessageBox::Ok);
     }
 }

@@ -76,7 +76,7 @@ QString translatedSaveFailure(const QString& reason)
     static const QString unknownExtension = QStringLiteral("unknown extension '");
     if (reason.startsWith(unknownExtension) && reason.endsWith(QLatin1Char('\'')))
         return MainModel::tr("unknown extension '%1'").arg(reason.mid(unknownExtension.size()).chopped(1));
-    return reason;
+    return MainModel::engineErrorText(reason);
 }
 
 } // namespace

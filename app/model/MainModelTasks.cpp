@@ -18,6 +18,7 @@
 #include "VectorizationSettings.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -376,6 +377,43 @@ void MainModel::leaveWorkingPageWithoutResult(WizardPageIdType page)
     setWizardPage(page);
 }
 
+QString MainModel::engineErrorText(const QString& message)
+{
+    // LuController's failure texts; the values they carry are matched and passed on.
+    struct Known {
+        const char* pattern;
+        const char* text;
+    };
+    static const Known known[] = {
+        {"^Out of memory$", QT_TRANSLATE_NOOP("MainModel", "Out of memory")},
+        {"^Palette search: colour count (-?\\d+) is outside 1 \\.\\. (\\d+)$",
+         QT_TRANSLATE_NOOP("MainModel", "Palette search: colour count %1 is outside 1 .. %2")},
+        {"^Palette search: no palette of (\\d+) colours was found$",
+         QT_TRANSLATE_NOOP("MainModel", "Palette search: no palette of %1 colours was found")},
+        {"^No current vector result to write: Bezier fitting has not completed since the last change\\.$",
+         QT_TRANSLATE_NOOP("MainModel", "No current vector result to write: Bezier fitting has not completed since the last change.")},
+        {"^Segmentation edits: the edited picture does not match the label map; edits not applied$",
+         QT_TRANSLATE_NOOP("MainModel", "Segmentation edits: the edited picture does not match the label map; edits not applied")},
+    };
+    for (const Known& k : known) {
+        const QRegularExpressionMatch m = QRegularExpression(QLatin1String(k.pattern)).match(message);
+        if (!m.hasMatch())
+            continue;
+        QString text = tr(k.text);
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+            text = text.arg(m.captured(i));
+        return text;
+    }
+    // The image library's words, and the size limit's reason, follow a known head.
+    static const QLatin1String library("Image library: ");
+    static const QLatin1String reduced("The picture could not be reduced: ");
+    if (message.startsWith(library))
+        return tr("Image library: %1").arg(engineDetailText(message.mid(library.size())));
+    if (message.startsWith(reduced))
+        return tr("The picture could not be reduced: %1").arg(engineDetailText(message.mid(reduced.size())));
+    return message;
+}
+
 QString MainModel::failureText(ThreadTaskType task, LuResultCode result) const
 {
     QString what;
@@ -387,7 +425,7 @@ QString MainModel::failureText(ThreadTaskType task, LuResultCode result) const
     case ThreadTaskType::BezierFitting: what = tr("The curves could not be fitted."); break;
     default: what = tr("The task could not be completed."); break;
     }
-    QString reason = QString::fromStdString(controller_->lastErrorMessage());
+    QString reason = engineErrorText(QString::fromStdString(controller_->lastErrorMessage()));
     if (reason.isEmpty()) {
         reason = result == LuResultFileNotOpened ? tr("The output file could not be opened for writing.")
                                                   : tr("The engine stopped with an error.");

@@ -141,16 +141,31 @@ void LuMainView::setScaleToOne()
     recenter();
 }
 
+QSizeF LuMainView::fitRoom() const
+{
+    const QMargins strips = mode_ == InputModeType::NoImage ? QMargins() : panelStrips();
+    return viewportSize() - QSizeF(strips.left() + strips.right(), 0);
+}
+
 void LuMainView::setScaleToFitAndRecenter()
 {
-    // The picture fits between the panels' strips and is centred there.
+    // The picture fits between the panels' strips and is centred there. A picture too
+    // wide for the room at the slider's smallest scale goes below it, so that no panel
+    // covers it (the slider then rests at its end).
     const QMargins strips = mode_ == InputModeType::NoImage ? QMargins() : panelStrips();
-    const QSizeF view = viewportSize() - QSizeF(strips.left() + strips.right(), 0);
+    const QSizeF room = fitRoom();
     const QSizeF content = contentSize();
-    if (content.width() > 0 && content.height() > 0 && view.width() > 0)
-        setScale(std::min(view.width() / content.width(), view.height() / content.height()), true);
+    if (content.width() > 0 && content.height() > 0 && room.width() > 0)
+        applyScale(std::min({room.width() / content.width(), room.height() / content.height(), kMaximumScale}), true);
     const double s = transform().m11();
     setCenter(QPointF(content.width() / 2 - (strips.left() - strips.right()) / (2 * s), content.height() / 2));
+    fittedRoom_ = room;
+}
+
+void LuMainView::refitIfRoomChanged()
+{
+    if (fittedRoom_ && !batchMode_ && mode_ != InputModeType::NoImage && fitRoom() != *fittedRoom_)
+        setScaleToFitAndRecenter();
 }
 
 void LuMainView::setZoomSlider(int position)
@@ -164,8 +179,14 @@ void LuMainView::setZoomSlider(int position)
 
 void LuMainView::setScale(qreal scale, bool updateSlider)
 {
+    // A scale set by hand (the slider, the wheel, 1:1): the picture is no longer kept fitted.
+    fittedRoom_.reset();
+    applyScale(std::clamp(scale, kMinimumScale, kMaximumScale), updateSlider);
+}
+
+void LuMainView::applyScale(double scale, bool updateSlider)
+{
     ++zoomingDepth_;
-    scale = std::clamp(scale, kMinimumScale, kMaximumScale);
     if (updateSlider) {
         const QSignalBlocker blocker(zoomSlider_);
         zoomSlider_->setValue(sliderPositionForScale(scale));
@@ -266,6 +287,7 @@ void LuMainView::updateLayerView()
     pathsBox_->setEnabled(model_->haveVectorResult());
     // The segments button may widen the layer panel.
     updateMinimumWidth();
+    refitIfRoomChanged();
     repaintNow();
     if (showsVectorPreview())
         issueRenderJob();
@@ -334,12 +356,16 @@ void LuMainView::setIsBatchMode(bool on)
     if (!on) {
         batchMode_ = false;
         setDragAndDropText(tr("Drag and drop<br>your image here"));
+        // A picture kept fitted before the batch pages comes back fitted to the room of
+        // now (setHaveImage fits it); any other gets its zoom and centre back.
+        const bool fitted = fittedRoom_.has_value();
         setHaveImage(model_->haveImage());
         if (mode_ == InputModeType::NoImage)
             setScale(1, true);
-        else
+        else if (!fitted)
             setZoomSlider(zoomSlider_->value());
-        setCenter(batchSavedCenter_);
+        if (mode_ == InputModeType::NoImage || !fitted)
+            setCenter(batchSavedCenter_);
         model_->batchModel()->hideBatchViewItems(true);
         return;
     }
@@ -429,6 +455,7 @@ void LuMainView::resizeEvent(QResizeEvent* event)
         recenter();
     } else if (!batchMode_) {
         setCenter(center_);
+        refitIfRoomChanged();
         // A larger view shows more of the image: the new area needs its preview.
         if (showsVectorPreview())
             issueRenderJob();

@@ -11,7 +11,10 @@
 // palette and flatten-colour eye-droppers, the segmentation editor's pencil, fill, zap
 // and colour pick (with their tool bar on the right edge), the batch thumbnails, or
 // nothing while no image is loaded. The floating panels keep to the view's edges: the
-// viewport is redrawn whole on scrolling rather than moved.
+// viewport is redrawn whole on scrolling rather than moved. Fit places the picture
+// between the panels, and keeps it fitted there while the room changes (the help
+// opens or closes, the window is resized, the editing tool bar comes or goes) until
+// the user zooms by hand.
 //
 // The view only shows and forwards: it reads the model and the batch list, never
 // decides the wizard's course. GUI thread only; it lives as long as the main window.
@@ -25,6 +28,8 @@
 #include <QMargins>
 #include <QGraphicsView>
 #include <QPointF>
+
+#include <optional>
 
 class ColorPickerView;
 class CustomToolButton;
@@ -177,6 +182,12 @@ private:
     bool showsVectorPreview() const;
     // The loaded image's size, whatever the mode.
     QSizeF contentSizeOfImage() const;
+    // Sets the scale as given (the callers bound it) and the slider to match.
+    void applyScale(double scale, bool updateSlider);
+    // The room Fit fills: the viewport less the strips the panels cover.
+    QSizeF fitRoom() const;
+    // While the picture is at its fit, fits it again when the room has changed.
+    void refitIfRoomChanged();
 
     MainModel* model_;
     QBrush checkerBrush_;
@@ -194,6 +205,9 @@ private:
     QCursor pencilCursor_;
     QCursor zapCursor_;
     QPointF center_;
+    // The room the picture was fitted to, while the user has not zoomed by hand since;
+    // empty otherwise.
+    std::optional<QSizeF> fittedRoom_;
     // Scale and centre of the last render request.
     double renderedScale_ = 0;
     QPointF renderedCenter_;

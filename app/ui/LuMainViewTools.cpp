@@ -244,6 +244,7 @@ void LuMainView::setSegEditMode(bool inSegmentationMode)
         resizeSceneRect();
         setCenter(center_);
         --zoomingDepth_;
+        refitIfRoomChanged();
     }
     if (!inSegmentationMode)
         setInputMode(InputModeType::Pan);

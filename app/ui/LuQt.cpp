@@ -246,6 +246,7 @@ void LuQt::buildPages()
             group->addButton(button);
 
         auto* area = new QVBoxLayout;
+        area->setObjectName(QStringLiteral("pageWidgetArea"));
         area->setContentsMargins(0, 0, 0, 0);
         page->choiceLayout()->addLayout(area);
         pageWidgetAreas_.append(area);
@@ -293,6 +294,7 @@ void LuQt::buildControlButtons()
                          NextButtonType::NextDisabled);
 
     auto* container = new QWidget(centralWidget_);
+    container->setObjectName(QStringLiteral("controlButtons"));
     controlLayout_ = new QHBoxLayout(container);
     controlLayout_->setContentsMargins(0, 0, 0, 0);
     controlLayout_->setSpacing(10);

@@ -108,89 +108,16 @@ public:
     static QString withChosenExtension(const QString& name, const QString& filters, const QString& chosenFilter);
 
     MainModel* model() const { return model_.get(); }
-    LuMainView* view() const { return view_; }
-    QStackedWidget* pageStack() const { return pageStack_; }
-    const QList<WizardPage*>& pages() const { return pages_; }
     // The page with this id (a real page, never a pseudo-page) and the layout below its
     // choice buttons where its own side-bar widgets go.
     WizardPage* page(WizardPageIdType id) const;
     QVBoxLayout* pageWidgetArea(WizardPageIdType id) const;
-    const QList<QScrollArea*>& scrollAreas() const { return scrollAreas_; }
-    CustomToolButton* startOverButton() const { return startOverButton_; }
-    CustomToolButton* backButton() const { return backButton_; }
-    CustomToolButton* nextButton() const { return nextButton_; }
-    QStackedLayout* controlStack() const { return controlStack_; }
-    CustomProgressWidget* progressWidget() const { return progressWidget_; }
-    CustomHelpWidget* helpPanel() const { return helpPanel_; }
-    QFrame* sideFrame() const { return sideFrame_; }
-    QLabel* statusMessageLabel() const { return statusMessageLabel_; }
-    QLabel* linkLabel() const { return linkLabel_; }
-    QLabel* zoomLabel() const { return zoomLabel_; }
-    QProgressBar* taskProgressBar() const { return taskProgressBar_; }
-    QProgressBar* batchProgressBar() const { return batchProgressBar_; }
-    QLabel* batchLabel() const { return batchLabel_; }
-    QCheckBox* skipReviewBox() const { return skipReviewBox_; }
-    QTextEdit* segEditInstructions() const { return segEditInstructions_; }
-    ToggleGroupBox* batchLogBox() const { return batchLogBox_; }
-    QTextEdit* batchLogView() const { return batchLog_; }
-    // The Batch Settings page: the five settings menus, the export folder and the format.
-    CustomMenuButton* batchCategoryMenu() const { return batchCategoryMenu_; }
-    CustomMenuButton* batchQualityMenu() const { return batchQualityMenu_; }
-    CustomMenuButton* batchColorModeMenu() const { return batchColorModeMenu_; }
-    CustomMenuButton* batchColorCountMenu() const { return batchColorCountMenu_; }
-    CustomMenuButton* batchTransparencyMenu() const { return batchTransparencyMenu_; }
-    DirBrowseAndOpenWidget* batchExportFolderWidget() const { return batchExportFolderWidget_; }
-    FormatButton* batchFormatButton() const { return batchFormatButton_; }
-    // The "Export Options" boxes of the Batch Settings page and of the two result pages.
-    ExportOptionsWidget* batchExportOptions() const { return batchExportOptions_; }
-    ExportOptionsWidget* basicExportOptions() const { return basicExportOptions_; }
-    ExportOptionsWidget* advancedExportOptions() const { return advancedExportOptions_; }
-    // The Wizard Mode page's recent basic settings and saved-settings box, and the
-    // Batch Settings page's saved-settings box.
-    LinkListWidget* recentBasicSettingsWidget() const { return recentBasicSettingsWidget_; }
-    ToggleGroupBox* savedSettingsBox() const { return savedSettingsBox_; }
-    SettingsLineItemListWidget* savedSettingsList() const { return savedSettingsList_; }
-    ToggleGroupBox* batchSavedSettingsBox() const { return batchSavedSettingsBox_; }
-    SettingsLineItemListWidget* batchSavedSettingsList() const { return batchSavedSettingsList_; }
-    // The Batch Processing page's list of the files to process.
-    CustomFileList* batchFileList() const { return batchFileList_; }
-    // The Quick Save boxes of the two result pages (advanced and basic).
-    QuickSaveWidget* advancedQuickSave() const { return advancedQuickSave_; }
-    QuickSaveWidget* basicQuickSave() const { return basicQuickSave_; }
-    // The result pages' Drag and Drop and Bitmap Export boxes (advanced and basic), and
-    // the advanced page's box that saves the advanced settings under a name, with its
-    // list of saved names.
-    DragResultWidget* advancedDragResult() const { return advancedDragResult_; }
-    DragResultWidget* basicDragResult() const { return basicDragResult_; }
-    CustomBitmapExportWidget* advancedBitmapExport() const { return advancedBitmapExport_; }
-    CustomBitmapExportWidget* basicBitmapExport() const { return basicBitmapExport_; }
-    ToggleGroupBox* saveSettingsBox() const { return saveSettingsBox_; }
-    SaveSettingsGroupBoxWidget* saveSettingsWidget() const { return saveSettingsWidget_; }
-    SettingsLineItemListWidget* advancedSavedSettingsList() const { return advancedSavedSettingsList_; }
-    LuQtDialogs& dialogs() const { return *dialogs_; }
-    CustomToolButton* updateButton() const { return updateButton_; }
-    CustomToolButton* improveResultButton() const { return improveResultButton_; }
-    QToolButton* moreOptionsButton() const { return moreOptionsButton_; }
-    QMenu* moreOptionsMenu() const { return moreOptionsMenu_; }
-    LanguageDialog* languageDialog() const { return languageDialog_; }
-    // The recent folders and recent images of the start page, the recent folders of the
-    // Batch Processing page.
-    MostRecentDirectoriesWidget* recentDirectoriesWidget() const { return recentDirectoriesWidget_; }
-    MostRecentFilesWidget* recentImagesWidget() const { return recentImagesWidget_; }
-    MostRecentDirectoriesWidget* batchRecentDirectoriesWidget() const { return batchRecentDirectoriesWidget_; }
     // The maker's web host; the home page and the update page live there.
     static QString makerHost();
     static QString updatePageAddress();
     // Whether an address may be opened as one of the maker's web pages: http or https
     // on the maker's host (or below it), nothing else.
     static bool isMakerWebAddress(const QString& address);
-    int sideBarHeightLimit() const { return sideBarHeightLimit_; }
-    // The advanced pages' settings: palette (page 12), segmentation (13), path smoothing (15).
-    AdvancedPalettePanel* palettePanel() const { return palettePanel_; }
-    SegmentationSettingsPanel* segmentationPanel() const { return segmentationPanel_; }
-    PathSmoothingPanel* pathSmoothingPanel() const { return pathSmoothingPanel_; }
-    // The review page's remedies; an item's place in the list is its id.
-    const QList<TroubleShootingItem*>& troubleShootingItems() const { return troubleShootingItems_; }
 
     // MainWindowInterface.
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,

@@ -19,6 +19,7 @@
 void LuQt::buildAdvancedPages()
 {
     palettePanel_ = new AdvancedPalettePanel(page(WizardPageIdType::PaletteSelectionAdvanced), model_.get());
+    palettePanel_->setObjectName(QStringLiteral("palettePanel"));
     QVBoxLayout* palette = pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced);
     palette->addWidget(palettePanel_->colorModeBox());
     palette->addSpacing(6);
@@ -26,8 +27,10 @@ void LuQt::buildAdvancedPages()
     palette->addSpacing(6);
     palette->addWidget(palettePanel_->paletteGenerationBox());
     segmentationPanel_ = new SegmentationSettingsPanel(page(WizardPageIdType::ImageSegmentation), model_.get());
+    segmentationPanel_->setObjectName(QStringLiteral("segmentationPanel"));
     pageWidgetArea(WizardPageIdType::ImageSegmentation)->addWidget(segmentationPanel_);
     pathSmoothingPanel_ = new PathSmoothingPanel(page(WizardPageIdType::PathSmoothing), model_.get());
+    pathSmoothingPanel_->setObjectName(QStringLiteral("pathSmoothingPanel"));
     pageWidgetArea(WizardPageIdType::PathSmoothing)->addWidget(pathSmoothingPanel_);
 
     // The window keeps the three flags in its settings group.

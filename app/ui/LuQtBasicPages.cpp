@@ -21,8 +21,12 @@ void LuQt::buildWizardModePage()
     area->addSpacing(6);
     recentBasicSettingsWidget_ =
         new LinkListWidget(tr("Recent B&asic Settings"), modePage, &model_->recentSettingsTexts(), -1);
+    recentBasicSettingsWidget_->setObjectName(QStringLiteral("recentBasicSettingsWidget"));
     area->addWidget(recentBasicSettingsWidget_);
-    std::tie(savedSettingsBox_, savedSettingsList_) = addSavedSettingsBox(WizardPageIdType::WizardMode, SettingsRowKind::PlayAndFastForward);
+    std::tie(savedSettingsBox_, savedSettingsList_) =
+        addSavedSettingsBox(WizardPageIdType::WizardMode, SettingsRowKind::PlayAndFastForward);
+    savedSettingsBox_->setObjectName(QStringLiteral("savedSettingsBox"));
+    savedSettingsList_->setObjectName(QStringLiteral("savedSettingsList"));
 
     connect(recentBasicSettingsWidget_, qOverload<int>(&LinkListWidget::quickLinkClicked), model_.get(),
             &MainModel::vectorizeImageWithMruSettings);

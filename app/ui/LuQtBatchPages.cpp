@@ -57,11 +57,13 @@ void LuQt::buildBatchProcessingPage()
 {
     batchRecentDirectoriesWidget_ =
         addRecentDirectoriesWidget(WizardPageIdType::BatchProcessing, &LuQt::tryAddingBatchFileFromMruDirectory);
+    batchRecentDirectoriesWidget_->setObjectName(QStringLiteral("batchRecentDirectoriesWidget"));
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::BatchProcessing);
 
     BatchModel* batch = model_->batchModel();
     area->addSpacing(6);
     batchFileList_ = new CustomFileList(centralWidget_, batch);
+    batchFileList_->setObjectName(QStringLiteral("batchFileList"));
     area->addWidget(batchFileList_, 10);
     area->addSpacing(6);
 
@@ -80,7 +82,9 @@ void LuQt::buildBatchSettingsPage()
     BatchModel* batch = model_->batchModel();
 
     auto* settingsBox = new CustomGroupBox(tr("Vectorization Settings"), settingsPage);
+    // The menus keep the style sheet's menu-button name; they are known by their row here.
     auto* form = new QFormLayout;
+    form->setObjectName(QStringLiteral("batchSettingsForm"));
     form->setHorizontalSpacing(10);
     form->setVerticalSpacing(3);
     settingsBox->contentLayout()->addLayout(form);
@@ -146,6 +150,7 @@ void LuQt::buildBatchSettingsPage()
     exportLayout->addWidget(new QLabel(tr("Export Folder:"), exportBox));
     batchExportFolderWidget_ = new DirBrowseAndOpenWidget(settingsPage, QString(), tr("Browse"),
                                                           &model_->recentSaveDirectories());
+    batchExportFolderWidget_->setObjectName(QStringLiteral("batchExportFolderWidget"));
     exportLayout->addWidget(batchExportFolderWidget_);
     exportLayout->addSpacing(6);
     auto* formatRow = new QHBoxLayout;
@@ -179,11 +184,15 @@ void LuQt::buildBatchSettingsPage()
 
     area->addSpacing(6);
     batchExportOptions_ = linkToModel(new ExportOptionsWidget(settingsPage), model_.get());
+    batchExportOptions_->setObjectName(QStringLiteral("batchExportOptions"));
     area->addWidget(batchExportOptions_);
 
     // The saved advanced settings, each with a fast-forward button that applies it to the
     // batch and starts the batch.
-    std::tie(batchSavedSettingsBox_, batchSavedSettingsList_) = addSavedSettingsBox(WizardPageIdType::BatchSettings, SettingsRowKind::FastForwardOnly);
+    std::tie(batchSavedSettingsBox_, batchSavedSettingsList_) =
+        addSavedSettingsBox(WizardPageIdType::BatchSettings, SettingsRowKind::FastForwardOnly);
+    batchSavedSettingsBox_->setObjectName(QStringLiteral("batchSavedSettingsBox"));
+    batchSavedSettingsList_->setObjectName(QStringLiteral("batchSavedSettingsList"));
 }
 
 // The outcome of the last run and the images that failed, with their reasons, shown
@@ -213,12 +222,14 @@ void LuQt::buildBatchSummaryPage()
     area->addWidget(batchFailuresView_);
     area->addSpacing(6);
     batchLogBox_ = new ToggleGroupBox(tr("Batch Processing Log"), page(WizardPageIdType::BatchSummary));
+    batchLogBox_->setObjectName(QStringLiteral("batchLogBox"));
     batchLogBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     batchLogBox_->contentFrame()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     batchLogBox_->setMinimumHeight(100);
     area->addWidget(batchLogBox_);
 
     batchLog_ = new QTextEdit(batchLogBox_->contentFrame());
+    batchLog_->setObjectName(QStringLiteral("batchLogView"));
     batchLog_->setReadOnly(true);
     batchLog_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
                                        Qt::LinksAccessibleByKeyboard);

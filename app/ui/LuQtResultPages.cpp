@@ -29,17 +29,26 @@ void LuQt::buildResultPages()
     pageWidgetArea(WizardPageIdType::ExportResultAdvanced)->addSpacing(6);
     advancedBitmapExport_ = addBitmapExportWidgets(WizardPageIdType::ExportResultAdvanced);
     advancedExportOptions_ = addExportOptionsWidget(WizardPageIdType::ExportResultAdvanced);
+    advancedQuickSave_->setObjectName(QStringLiteral("advancedQuickSave"));
+    advancedDragResult_->setObjectName(QStringLiteral("advancedDragResult"));
+    advancedBitmapExport_->setObjectName(QStringLiteral("advancedBitmapExport"));
+    advancedExportOptions_->setObjectName(QStringLiteral("advancedExportOptions"));
     buildSaveSettingsBox();
 
     basicQuickSave_ = addVectorSaveWidgets(WizardPageIdType::ExportResultBasic, basicDragResult_);
     pageWidgetArea(WizardPageIdType::ExportResultBasic)->addSpacing(6);
     basicBitmapExport_ = addBitmapExportWidgets(WizardPageIdType::ExportResultBasic);
     basicExportOptions_ = addExportOptionsWidget(WizardPageIdType::ExportResultBasic);
+    basicQuickSave_->setObjectName(QStringLiteral("basicQuickSave"));
+    basicDragResult_->setObjectName(QStringLiteral("basicDragResult"));
+    basicBitmapExport_->setObjectName(QStringLiteral("basicBitmapExport"));
+    basicExportOptions_->setObjectName(QStringLiteral("basicExportOptions"));
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::ExportResultBasic);
     area->addSpacing(6);
     area->addStretch(10);
     improveResultButton_ =
         new CustomToolButton(tr("&Improve Result"), QIcon(QStringLiteral(":/Resources/hotsync.png")), centralWidget_);
+    improveResultButton_->setObjectName(QStringLiteral("improveResultButton"));
     area->addWidget(improveResultButton_);
     connect(improveResultButton_, &QPushButton::clicked, model_.get(), &MainModel::goToTroubleShootingPage);
 
@@ -83,11 +92,15 @@ void LuQt::buildSaveSettingsBox()
     const WizardPageIdType pageId = WizardPageIdType::ExportResultAdvanced;
     MostRecentItemList* names = &model_->savedAdvancedSettingsNames();
     saveSettingsBox_ = new ToggleGroupBox(tr("Save Se&ttings"), page(pageId));
+    saveSettingsBox_->setObjectName(QStringLiteral("saveSettingsBox"));
     saveSettingsWidget_ = linkToModel(new SaveSettingsGroupBoxWidget(page(pageId), names), model_.get());
+    saveSettingsWidget_->setObjectName(QStringLiteral("saveSettingsWidget"));
     saveSettingsWidget_->setMessageBoxRunner([this](QMessageBox* message) { dialogs_->runMessageBox(message); });
     saveSettingsBox_->contentLayout()->addWidget(saveSettingsWidget_);
     saveSettingsBox_->contentLayout()->addSpacing(6);
-    advancedSavedSettingsList_ = linkToModel(new SettingsLineItemListWidget(page(pageId), names, SettingsRowKind::RenameAndDelete), model_.get());
+    advancedSavedSettingsList_ =
+        linkToModel(new SettingsLineItemListWidget(page(pageId), names, SettingsRowKind::RenameAndDelete), model_.get());
+    advancedSavedSettingsList_->setObjectName(QStringLiteral("advancedSavedSettingsList"));
     saveSettingsBox_->contentLayout()->addWidget(advancedSavedSettingsList_);
 
     QVBoxLayout* area = pageWidgetArea(pageId);

@@ -33,6 +33,7 @@ void LuQt::buildReviewPage()
     area->addWidget(improve);
     area->addStretch(1);
     skipReviewBox_ = new QCheckBox(tr("Skip this page next time"), centralWidget_);
+    skipReviewBox_->setObjectName(QStringLiteral("skipReviewBox"));
     skipReviewBox_->setToolTip(tr("You can always get back to it from the Export Result page"));
     area->addWidget(skipReviewBox_);
 }
@@ -105,6 +106,7 @@ void LuQt::buildTroubleShootingItems(QVBoxLayout* layout)
 void LuQt::addTroubleShootingItem(QVBoxLayout* layout, TroubleShootingItem* item)
 {
     item->hide();
+    item->setObjectName(QStringLiteral("troubleShootingItem%1").arg(troubleShootingItems_.size()));
     layout->addWidget(item);
     troubleShootingItems_.append(item);
     connect(item, &TroubleShootingItem::buttonClicked, model_.get(),

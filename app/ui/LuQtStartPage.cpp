@@ -46,8 +46,10 @@ void LuQt::buildStartPage()
     WizardPage* start = page(WizardPageIdType::LoadImage);
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::LoadImage);
     recentDirectoriesWidget_ = addRecentDirectoriesWidget(WizardPageIdType::LoadImage, &LuQt::tryBrowsingMruDirectory);
+    recentDirectoriesWidget_->setObjectName(QStringLiteral("recentDirectoriesWidget"));
     area->addSpacing(6);
     recentImagesWidget_ = new MostRecentFilesWidget(tr("Recent &Images"), start, recentFilesOf(model_.get()));
+    recentImagesWidget_->setObjectName(QStringLiteral("recentImagesWidget"));
     area->addWidget(recentImagesWidget_);
     area->addSpacing(6);
     connect(recentImagesWidget_, &MostRecentFilesWidget::browseButtonClicked, this, &LuQt::tryLoadingMruFile);
@@ -68,6 +70,7 @@ void LuQt::buildStartPage()
     row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     moreOptionsMenu_ = new QMenu(tr("More Options"), this);
+    moreOptionsMenu_->setObjectName(QStringLiteral("moreOptionsMenu"));
     QAction* about = moreOptionsMenu_->addAction(tr("About Lumetra Ardwen"));
     connect(about, &QAction::triggered, this, &LuQt::showAboutBox);
     QAction* reset = moreOptionsMenu_->addAction(tr("Restore Default Settings"));
@@ -89,6 +92,7 @@ void LuQt::buildStartPage()
 
     connect(updateButton_, &QPushButton::clicked, this, &LuQt::checkForUpdate);
     languageDialog_ = new LanguageDialog(this);
+    languageDialog_->setObjectName(QStringLiteral("languageDialog"));
 }
 
 // The recent image folders, after a gap at the top of the page's own area; a folder's

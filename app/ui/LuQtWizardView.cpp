@@ -42,15 +42,18 @@ void LuQt::buildWorkingPage()
     area->addWidget(gears);
     area->addSpacing(15);
     batchLabel_ = new QLabel(working);
+    batchLabel_->setObjectName(QStringLiteral("batchLabel"));
     batchLabel_->hide();
     area->addWidget(batchLabel_);
     batchProgressBar_ = new QProgressBar(working);
+    batchProgressBar_->setObjectName(QStringLiteral("batchProgressBar"));
     batchProgressBar_->hide();
     area->addWidget(batchProgressBar_);
     area->addSpacing(5);
     workingTaskLabel_ = new QLabel(working);
     area->addWidget(workingTaskLabel_);
     taskProgressBar_ = new QProgressBar(working);
+    taskProgressBar_->setObjectName(QStringLiteral("taskProgressBar"));
     taskProgressBar_->setRange(0, 100);
     area->addWidget(taskProgressBar_);
     area->addStretch(1);

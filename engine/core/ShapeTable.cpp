@@ -82,6 +82,38 @@ void ShapeTable::deleteSearchTree()
     searchTree = nullptr;
 }
 
+void ShapeTable::copyResultFrom(const ShapeTable& other)
+{
+    deleteSearchTree();
+    searchEntries.clear();
+    searchPoints.clear();
+    nearBorderNodes.clear();
+    shapes = other.shapes;
+    // The nodes without their neighbour lists, which name the other table's search entries.
+    nodes.resize(other.nodes.size);
+    for (int32_t i = 0; i < nodes.size; ++i) {
+        const ContourNode& from = other.nodes[i];
+        ContourNode& to = nodes[i];
+        to.x = from.x;
+        to.y = from.y;
+        to.tracedX = from.tracedX;
+        to.tracedY = from.tracedY;
+        to.index = from.index;
+        to.mark = from.mark;
+        to.state = from.state;
+        to.lockCount = from.lockCount;
+        to.neighbours.clear();
+    }
+    curves = other.curves;
+    leftBorderCount = other.leftBorderCount;
+    rightBorderCount = other.rightBorderCount;
+    topBorderCount = other.topBorderCount;
+    bottomBorderCount = other.bottomBorderCount;
+    nodeCount = other.nodeCount;
+    width = other.width;
+    height = other.height;
+}
+
 void ShapeTable::setImageSize(int32_t w, int32_t h)
 {
     width = w;

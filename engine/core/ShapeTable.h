@@ -137,6 +137,10 @@ public:
         return leftBorderCount + rightBorderCount + topBorderCount + bottomBorderCount;
     }
 
+    // Copies other's vector result (shapes, nodes, curves and the border layout) and
+    // none of its search structures: what the vector writers read. The node search
+    // of this table is left empty.
+    void copyResultFrom(const ShapeTable& other);
     void setImageSize(int32_t w, int32_t h);
     void resizeNodes(int32_t n);
     void initNode(int32_t i, int32_t x, int32_t y);

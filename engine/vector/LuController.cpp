@@ -55,6 +55,14 @@ int alphaKindOf(const BgraImage& input)
 
 } // namespace
 
+// A fitted result of its own: a shape table and palette copied from the engine's, and
+// the exporter that writes them with the hole loops built for them.
+struct LuController::KeptFit {
+    ShapeTable table;
+    Palette palette;
+    VectorExporter exporter{&table, &palette};
+};
+
 LuController::LuController()
 {
     resetEngine();
@@ -105,6 +113,33 @@ void LuController::clearSignatures()
     editsSig.clear();
     smoothingSig.clear();
     fittingSig.clear();
+    forgetCompletedFit();
+}
+
+void LuController::keepCompletedFit()
+{
+    if (!liveFitIntact_)
+        return;
+    liveFitIntact_ = false;
+    try {
+        auto kept = std::make_unique<KeptFit>();
+        kept->table.copyResultFrom(engine_->shapeTable);
+        kept->palette = engine_->palette;
+        const VectorExporter& live = engine_->vectorExporter;
+        kept->exporter.holeLoops = live.holeLoops;
+        kept->exporter.holeLoopsShapeCount = live.holeLoopsShapeCount;
+        keptFit_ = std::move(kept);
+    } catch (const std::bad_alloc&) {
+        // Without room for the copy the result is gone with the engine's own, as
+        // before any fit: writing refuses until the next fit completes.
+        keptFit_.reset();
+    }
+}
+
+void LuController::forgetCompletedFit()
+{
+    keptFit_.reset();
+    liveFitIntact_ = false;
 }
 
 void LuController::setConfigText(const std::string& text)
@@ -265,6 +300,7 @@ int LuController::findPalettes(const LuVectorizationSettings& settings, int firs
     // The search writes palette indices into the label map and replaces the engine
     // palette: a segmentation made before it is no longer current.
     markStale({&segmentationSig, &editsSig});
+    keepCompletedFit();
     return runStage(&settings, &paletteSig, fresh, [&]() {
         engine_->paletteFinder.invalidate();
         flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
@@ -309,6 +345,7 @@ int LuController::segmentImage(const LuVectorizationSettings& settings)
         return runStage(&settings, &segmentationSig, fresh, noEngineWork);
     // The segmentation rebuilds the label map and the shape table.
     markStale({&editsSig, &smoothingSig, &fittingSig});
+    keepCompletedFit();
     return runStage(&settings, &segmentationSig, fresh, [&]() {
         flattenTransparency(settings.flattenImageMode, settings.flattenImageColor);
         engine_->preprocessor.run();
@@ -333,6 +370,7 @@ int LuController::smoothContours(const LuVectorizationSettings& settings)
         return runStage(&settings, &smoothingSig, fresh, noEngineWork);
     // Tracing replaces the contour nodes that the fitted curves refer to.
     markStale({&fittingSig});
+    keepCompletedFit();
     return runStage(&settings, &smoothingSig, fresh, [&]() {
         engine_->boundaryTracer.trace();
         engine_->contourSmoother.run(true);
@@ -354,11 +392,18 @@ int LuController::fitBeziers(const LuVectorizationSettings& settings)
     const std::string fresh = settings.fittingSignature();
     if (!needsBezierFitting(settings, nullptr))
         return runStage(&settings, &fittingSig, fresh, noEngineWork);
-    return runStage(&settings, &fittingSig, fresh, [&]() {
+    keepCompletedFit();
+    const int result = runStage(&settings, &fittingSig, fresh, [&]() {
         engine_->bezierFitter.run();
         engine_->vectorExporter.buildShapeLoops();
         return int(LuResultOk);
     });
+    if (result == LuResultOk) {
+        // The engine's own result is the one to write from now on.
+        keptFit_.reset();
+        liveFitIntact_ = true;
+    }
+    return result;
 }
 
 int LuController::writeVectorFileW(const std::filesystem::path& path, const ExporterSettings& settings)
@@ -370,18 +415,23 @@ int LuController::writeVectorFileW(const std::filesystem::path& path, const Expo
                                    const std::string& formatExtension)
 {
     beginStage(Stage::VectorWriting, "writeVectorFileW");
-    // Only a completed fit is written: after a cancelled or failed stage the shape table
-    // may hold contours without curves, which would make an empty or partial picture.
-    if (fittingSig.empty()) {
+    writeFailure_.clear();
+    // Only a completed fit is written: after a cancelled or failed stage the engine's
+    // shape table may hold contours without curves, which would make an empty or
+    // partial picture; the fit it overwrote is in the kept copy.
+    VectorExporter* exporter =
+        liveFitIntact_ ? &engine_->vectorExporter : (keptFit_ ? &keptFit_->exporter : nullptr);
+    if (!exporter) {
         percent_ = 100;
         const std::string message = "No current vector result to write: Bezier fitting has not completed since the "
                                     "last change.";
         setError(message);
         return LuResultFailure;
     }
-    engine_->vectorExporter.setExporterSettings(&settings);
+    exporter->setExporterSettings(&settings);
     const int result = runStage(nullptr, nullptr, std::string(),
-                                [&]() { return engine_->vectorExporter.writeByExtension(path, formatExtension); });
+                                [&]() { return exporter->writeByExtension(path, formatExtension); });
+    writeFailure_ = exporter->lastFailure;
     return result;
 }
 
@@ -590,8 +640,8 @@ bool LuController::takeStagedImage()
 
 std::string LuController::writeFailureMessage() const
 {
-    if (!engine_->vectorExporter.lastFailure.empty())
-        return engine_->vectorExporter.lastFailure;
+    if (!writeFailure_.empty())
+        return writeFailure_;
     const std::string error = lastErrorMessage();
     return error.empty() ? std::string("write failed") : error;
 }
@@ -907,6 +957,7 @@ uint32_t* LuController::palettePreviewImage(const LuVectorizationSettings& setti
         return palettePreviewBuffer.empty() ? nullptr : palettePreviewBuffer.data();
     // The label map is about to hold palette indices, not the segmentation's regions.
     markStale({&segmentationSig, &editsSig});
+    keepCompletedFit();
     int assigned = 1;
     try {
         assigned = engine_->paletteFinder.assignPixelsToPalette();
@@ -945,6 +996,7 @@ bool LuController::applySegmentationEdits(const LuVectorizationSettings& setting
     setError("");
     // The shapes are rebuilt: contours and curves made from the old ones are not current.
     markStale({&editsSig, &smoothingSig, &fittingSig});
+    keepCompletedFit();
     try {
         rebuildSegmentationFromLabelColors();
     } catch (const InternalErrorException& error) {

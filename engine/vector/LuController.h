@@ -12,8 +12,13 @@
 // the signatures of the stages whose data that work overwrites, and is stored only
 // when the work succeeds, so a cancelled or failed stage leaves nothing that looks
 // current. Smoothing and fitting first run their input stage again (segmentation,
-// smoothing) when it is not current for the given settings; writing fails when the
-// fitted result is not current.
+// smoothing) when it is not current for the given settings.
+//
+// Writing writes the last completed fit. Work that overwrites the engine's shapes or
+// palette after a fit first copies that fit aside, and the copy is written until the
+// next fit completes, so a later stage that is cancelled or fails never takes away the
+// result the user still sees. A new picture (or a changed one) drops it; with no fit
+// completed since, writing fails.
 //
 // Threads. One thread at a time runs stage operations (a task worker); the progress
 // hook is one per process, so one controller runs stages at a time in the whole
@@ -31,6 +36,9 @@
 //   percentCallback   atomic; set between stages, read by the stage thread;
 //   lastError_        guarded by errorMutex_; written by the stage thread and by the
 //                     size limits.
+//   keptFit_, liveFitIntact_, writeFailure_
+//                     the stage thread's own (stage operations and writing), and
+//                     the loads between tasks.
 
 #include "ExporterSettings.h"
 #include "LuTypes.h"
@@ -196,6 +204,11 @@ private:
         uint8_t done = 0;
     };
 
+    // The last completed fit, copied aside before work overwrites it.
+    struct KeptFit;
+    // Called before any work that writes the engine's shapes or palette.
+    void keepCompletedFit();
+    void forgetCompletedFit();
     template <typename Work>
     int runStage(const LuVectorizationSettings* settings, std::string* signature, const std::string& fresh,
                  Work work);
@@ -235,6 +248,12 @@ private:
     std::unique_ptr<CoreEngine> staged_;
     int stagedAlphaKind_ = -1;
     std::string loadFailure_;
+    // liveFitIntact_: the engine's shapes and palette hold the last completed fit,
+    // untouched since; otherwise keptFit_, when present, is that fit. writeFailure_:
+    // the last write's reason.
+    std::unique_ptr<KeptFit> keptFit_;
+    bool liveFitIntact_ = false;
+    std::string writeFailure_;
     FoundPalette foundPalettes[kPaletteSlots];
     int iterShape = -1;
     int iterLoop = -1;

@@ -1897,6 +1897,98 @@ Würde überschreiben: nein</translation>
 %1
 %2</translation>
     </message>
+    <message>
+        <source>Failed To Save File.</source>
+        <translation>Datei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Failed To Save File. Reason: %1</source>
+        <translation>Datei konnte nicht gespeichert werden. Grund: %1</translation>
+    </message>
+    <message>
+        <source>Failed To Open File.</source>
+        <translation>Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Failed To Open File. Reason: %1</source>
+        <translation>Datei konnte nicht geöffnet werden. Grund: %1</translation>
+    </message>
+    <message>
+        <source>empty image data</source>
+        <translation>keine Bilddaten</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size is beyond the decoding bound</source>
+        <translation>die Bildgröße überschreitet die Grenze für das Dekodieren</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>No image was loaded.</source>
+        <translation>Es wurde kein Bild geladen.</translation>
+    </message>
+    <message>
+        <source>insufficient image data in file</source>
+        <translation>zu wenige Bilddaten in der Datei</translation>
+    </message>
+    <message>
+        <source>negative or zero image size</source>
+        <translation>negative oder leere Bildgröße</translation>
+    </message>
+    <message>
+        <source>improper image header</source>
+        <translation>fehlerhafter Bildkopf</translation>
+    </message>
+    <message>
+        <source>length and filesize do not match</source>
+        <translation>Länge und Dateigröße stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>Premature end of JPEG file</source>
+        <translation>JPEG-Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>JPEG datastream contains no image</source>
+        <translation>der JPEG-Datenstrom enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 Pixel</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, more than the %3 the decoding bound allows</source>
+        <translation>%1 x %2 Pixel, mehr als die %3, die die Grenze für das Dekodieren erlaubt</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Palette search: colour count %1 is outside 1 .. %2</source>
+        <translation>Palettensuche: Die Anzahl der Farben %1 liegt außerhalb von 1 .. %2</translation>
+    </message>
+    <message>
+        <source>Palette search: no palette of %1 colours was found</source>
+        <translation>Palettensuche: Es wurde keine Palette mit %1 Farben gefunden</translation>
+    </message>
+    <message>
+        <source>No current vector result to write: Bezier fitting has not completed since the last change.</source>
+        <translation>Kein aktuelles Vektorergebnis zum Schreiben: Die Kurven wurden seit der letzten Änderung nicht fertig angepasst.</translation>
+    </message>
+    <message>
+        <source>Segmentation edits: the edited picture does not match the label map; edits not applied</source>
+        <translation>Bearbeitung der Segmentierung: Das bearbeitete Bild passt nicht zur Segmentierung; die Änderungen wurden nicht übernommen</translation>
+    </message>
+    <message>
+        <source>Image library: %1</source>
+        <translation>Bildbibliothek: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be reduced: %1</source>
+        <translation>Das Bild konnte nicht verkleinert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>

@@ -1897,6 +1897,98 @@ Se sobrescribiría: no</translation>
 %1
 %2</translation>
     </message>
+    <message>
+        <source>Failed To Save File.</source>
+        <translation>No se pudo guardar el archivo.</translation>
+    </message>
+    <message>
+        <source>Failed To Save File. Reason: %1</source>
+        <translation>No se pudo guardar el archivo. Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Failed To Open File.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>Failed To Open File. Reason: %1</source>
+        <translation>No se pudo abrir el archivo. Motivo: %1</translation>
+    </message>
+    <message>
+        <source>empty image data</source>
+        <translation>datos de imagen vacíos</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size is beyond the decoding bound</source>
+        <translation>el tamaño de la imagen supera el límite de decodificación</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>No image was loaded.</source>
+        <translation>No se cargó ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>insufficient image data in file</source>
+        <translation>datos de imagen insuficientes en el archivo</translation>
+    </message>
+    <message>
+        <source>negative or zero image size</source>
+        <translation>tamaño de imagen negativo o nulo</translation>
+    </message>
+    <message>
+        <source>improper image header</source>
+        <translation>encabezado de imagen incorrecto</translation>
+    </message>
+    <message>
+        <source>length and filesize do not match</source>
+        <translation>la longitud y el tamaño del archivo no coinciden</translation>
+    </message>
+    <message>
+        <source>Premature end of JPEG file</source>
+        <translation>el archivo JPEG termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>JPEG datastream contains no image</source>
+        <translation>el flujo de datos JPEG no contiene ninguna imagen</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 píxeles</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, more than the %3 the decoding bound allows</source>
+        <translation>%1 x %2 píxeles, más de los %3 que permite el límite de decodificación</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Palette search: colour count %1 is outside 1 .. %2</source>
+        <translation>Búsqueda de paleta: el número de colores %1 está fuera de 1 .. %2</translation>
+    </message>
+    <message>
+        <source>Palette search: no palette of %1 colours was found</source>
+        <translation>Búsqueda de paleta: no se encontró ninguna paleta de %1 colores</translation>
+    </message>
+    <message>
+        <source>No current vector result to write: Bezier fitting has not completed since the last change.</source>
+        <translation>No hay un resultado vectorial actual que escribir: el ajuste de curvas no ha terminado desde el último cambio.</translation>
+    </message>
+    <message>
+        <source>Segmentation edits: the edited picture does not match the label map; edits not applied</source>
+        <translation>Edición de la segmentación: la imagen editada no coincide con la segmentación; no se aplicaron los cambios</translation>
+    </message>
+    <message>
+        <source>Image library: %1</source>
+        <translation>Biblioteca de imágenes: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be reduced: %1</source>
+        <translation>No se pudo reducir la imagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>

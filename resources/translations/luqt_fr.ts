@@ -1897,6 +1897,98 @@ Fichier vectoriel&#xa0;: &apos;%3&apos;
 %1
 %2</translation>
     </message>
+    <message>
+        <source>Failed To Save File.</source>
+        <translation>Échec de l&apos;enregistrement du fichier.</translation>
+    </message>
+    <message>
+        <source>Failed To Save File. Reason: %1</source>
+        <translation>Échec de l&apos;enregistrement du fichier. Raison&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Failed To Open File.</source>
+        <translation>Échec de l&apos;ouverture du fichier.</translation>
+    </message>
+    <message>
+        <source>Failed To Open File. Reason: %1</source>
+        <translation>Échec de l&apos;ouverture du fichier. Raison&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>empty image data</source>
+        <translation>données d&apos;image vides</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size is beyond the decoding bound</source>
+        <translation>la taille de l&apos;image dépasse la limite de décodage</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>No image was loaded.</source>
+        <translation>Aucune image n&apos;a été chargée.</translation>
+    </message>
+    <message>
+        <source>insufficient image data in file</source>
+        <translation>données d&apos;image insuffisantes dans le fichier</translation>
+    </message>
+    <message>
+        <source>negative or zero image size</source>
+        <translation>taille d&apos;image négative ou nulle</translation>
+    </message>
+    <message>
+        <source>improper image header</source>
+        <translation>en-tête d&apos;image incorrect</translation>
+    </message>
+    <message>
+        <source>length and filesize do not match</source>
+        <translation>la longueur et la taille du fichier ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>Premature end of JPEG file</source>
+        <translation>fin prématurée du fichier JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG datastream contains no image</source>
+        <translation>le flux de données JPEG ne contient aucune image</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, more than the %3 the decoding bound allows</source>
+        <translation>%1 x %2 pixels, plus que les %3 que permet la limite de décodage</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Palette search: colour count %1 is outside 1 .. %2</source>
+        <translation>Recherche de palette&#xa0;: le nombre de couleurs %1 est hors de 1 .. %2</translation>
+    </message>
+    <message>
+        <source>Palette search: no palette of %1 colours was found</source>
+        <translation>Recherche de palette&#xa0;: aucune palette de %1 couleurs n&apos;a été trouvée</translation>
+    </message>
+    <message>
+        <source>No current vector result to write: Bezier fitting has not completed since the last change.</source>
+        <translation>Aucun résultat vectoriel à jour à écrire&#xa0;: l&apos;ajustement des courbes n&apos;a pas abouti depuis la dernière modification.</translation>
+    </message>
+    <message>
+        <source>Segmentation edits: the edited picture does not match the label map; edits not applied</source>
+        <translation>Modification de la segmentation&#xa0;: l&apos;image modifiée ne correspond pas à la segmentation&#xa0;; les modifications n&apos;ont pas été appliquées</translation>
+    </message>
+    <message>
+        <source>Image library: %1</source>
+        <translation>Bibliothèque d&apos;images&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be reduced: %1</source>
+        <translation>L&apos;image n&apos;a pas pu être réduite&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>

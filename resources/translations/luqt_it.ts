@@ -1897,6 +1897,98 @@ Sovrascriverebbe: no</translation>
 %1
 %2</translation>
     </message>
+    <message>
+        <source>Failed To Save File.</source>
+        <translation>Impossibile salvare il file.</translation>
+    </message>
+    <message>
+        <source>Failed To Save File. Reason: %1</source>
+        <translation>Impossibile salvare il file. Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Failed To Open File.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>Failed To Open File. Reason: %1</source>
+        <translation>Impossibile aprire il file. Motivo: %1</translation>
+    </message>
+    <message>
+        <source>empty image data</source>
+        <translation>dati dell&apos;immagine vuoti</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size is beyond the decoding bound</source>
+        <translation>la dimensione dell&apos;immagine supera il limite di decodifica</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria esaurita</translation>
+    </message>
+    <message>
+        <source>No image was loaded.</source>
+        <translation>Nessuna immagine è stata caricata.</translation>
+    </message>
+    <message>
+        <source>insufficient image data in file</source>
+        <translation>dati dell&apos;immagine insufficienti nel file</translation>
+    </message>
+    <message>
+        <source>negative or zero image size</source>
+        <translation>dimensione dell&apos;immagine negativa o nulla</translation>
+    </message>
+    <message>
+        <source>improper image header</source>
+        <translation>intestazione dell&apos;immagine non valida</translation>
+    </message>
+    <message>
+        <source>length and filesize do not match</source>
+        <translation>lunghezza e dimensione del file non corrispondono</translation>
+    </message>
+    <message>
+        <source>Premature end of JPEG file</source>
+        <translation>fine prematura del file JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG datastream contains no image</source>
+        <translation>il flusso di dati JPEG non contiene alcuna immagine</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 pixel</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, more than the %3 the decoding bound allows</source>
+        <translation>%1 x %2 pixel, più dei %3 consentiti dal limite di decodifica</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria esaurita</translation>
+    </message>
+    <message>
+        <source>Palette search: colour count %1 is outside 1 .. %2</source>
+        <translation>Ricerca della tavolozza: il numero di colori %1 è fuori da 1 .. %2</translation>
+    </message>
+    <message>
+        <source>Palette search: no palette of %1 colours was found</source>
+        <translation>Ricerca della tavolozza: non è stata trovata alcuna tavolozza di %1 colori</translation>
+    </message>
+    <message>
+        <source>No current vector result to write: Bezier fitting has not completed since the last change.</source>
+        <translation>Nessun risultato vettoriale aggiornato da scrivere: l&apos;adattamento delle curve non è stato completato dall&apos;ultima modifica.</translation>
+    </message>
+    <message>
+        <source>Segmentation edits: the edited picture does not match the label map; edits not applied</source>
+        <translation>Modifica della segmentazione: l&apos;immagine modificata non corrisponde alla segmentazione; le modifiche non sono state applicate</translation>
+    </message>
+    <message>
+        <source>Image library: %1</source>
+        <translation>Libreria di immagini: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be reduced: %1</source>
+        <translation>Non è stato possibile ridurre l&apos;immagine: %1</translation>
+    </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>

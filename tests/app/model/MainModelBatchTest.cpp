@@ -10,6 +10,7 @@
 #include "BatchModel.h"
 #include "FakeMainWindow.h"
 #include "MainModel.h"
+#include "MarkingTranslator.h"
 #include "ModelTestSupport.h"
 #include "ThreadManager.h"
 #include "ThumbsThread.h"
@@ -72,6 +73,10 @@ public:
             return QStringLiteral("[%3 <- %1 in %2, new]");
         if (text == QLatin1String("%1 converted, %2 failed, %3 skipped."))
             return QStringLiteral("skipped %3, failed %2, converted %1");
+        if (text == QLatin1String("Failed To Open File. Reason: %1"))
+            return QStringLiteral("<%1> kept us from opening it");
+        if (text == QLatin1String("no such file"))
+            return QStringLiteral("a missing file");
         return QString();
     }
 };
@@ -301,6 +306,27 @@ private slots:
         QVERIFY2(log.contains("\n\n[one.ai <- one.png in " + folder + ", new]\n"), qPrintable(log));
         QVERIFY2(log.contains("\n\n[two.ai <- two.jpg in " + folder + "/dir, replaces]\n"), qPrintable(log));
         QCOMPARE(log.section(QLatin1Char('\n'), 0, 0), QStringLiteral("skipped 1, failed 1, converted 0"));
+        QVERIFY2(log.contains("\n<a missing file> kept us from opening it\n"), qPrintable(log));
+    }
+
+    // A picture the image library cannot read: the reason, the library's known words
+    // included, in the user's language.
+    void aFailedOpenGivesItsReasonTranslated()
+    {
+        MarkingTranslator translator("MainModel");
+        QFile sample(samplePicture("sample-logo.png"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        // The start of a PNG file: the library reads no picture from it.
+        QVERIFY(writeFile(source("cut.png"), sample.read(2000)));
+        prepareBatch({"cut.png"});
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        model->processNextPress();
+        QTRY_COMPARE_WITH_TIMEOUT(model->wizardPage(), Page::BatchSummary, kRunTimeoutMs);
+        QVERIFY(waitUntilIdle(*model));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(model->batchFailureTexts().size(), 1);
+        QCOMPARE(model->batchFailureTexts().first(),
+                 QStringLiteral("<cut.png: <Failed To Open File. Reason: <truncated> (<No image was loaded.>)>>"));
     }
 
     void theSettingsLinesFollowTheBatchSettings_data()

@@ -7,6 +7,7 @@
 #include "ImageLibrary.h"
 #include "LuController.h"
 #include "MainModel.h"
+#include "MarkingTranslator.h"
 #include "ModelTestSupport.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
@@ -228,6 +229,106 @@ private slots:
         QVERIFY(waitUntilIdle(*model));
         QCOMPARE(started.count(), 1);
         QCOMPARE(model->wizardPage(), Page::PaletteSelectionAdvanced);
+    }
+
+    // A remedy cancelled at the start of each stage of its run: the result still shown
+    // is saved, byte for byte as it was saved before the run.
+    void aCancelledRemedyLeavesTheShownResultToSave_data()
+    {
+        QTest::addColumn<ThreadTaskType>("stage");
+        QTest::newRow("segmentation") << ThreadTaskType::Segmentation;
+        QTest::newRow("smoothing") << ThreadTaskType::ContourSmoothing;
+        QTest::newRow("fitting") << ThreadTaskType::BezierFitting;
+    }
+
+    void aCancelledRemedyLeavesTheShownResultToSave()
+    {
+        QFETCH(ThreadTaskType, stage);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        model->setImageFromClipboardImage(twoColourPicture(96, 80));
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(LuImageCategoryLogoBlended);
+        s->setImageQuality(LuQualityMedium);
+        s->setPaletteMode(LuPaletteModeFlexible);
+        model->setWizardPage(Page::ColorMode);
+        model->processNextPress();
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(model->wizardPage(), Page::ReviewResult);
+        QList<bool> saved;
+        connect(model.get(), &MainModel::saveCompleted, this, [&saved](bool ok) { saved << ok; });
+        const QString before = dir.filePath("before.svg");
+        model->saveFile(before);
+        QVERIFY(waitUntilIdle(*model));
+
+        // "Most Detail (High)", cancelled as the stage starts.
+        QList<ThreadTaskType> started;
+        connect(model->threadManager(), &ThreadManager::startedTask, this, [&](ThreadTaskType task) {
+            started << task;
+            if (task == stage)
+                model->cancelTask();
+        });
+        model->troubleShoot(6, 1);
+        QVERIFY(waitUntilIdle(*model));
+        QVERIFY(started.contains(stage));
+        QCOMPARE(model->wizardPage(), Page::ReviewResult);
+        QVERIFY(model->haveVectorResult());
+
+        const QString after = dir.filePath("after.svg");
+        model->saveFile(after);
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(saved, (QList<bool>{true, true}));
+        QCOMPARE(window.calls.filter("showMessageBox"), QStringList());
+        QFile a(before);
+        QFile b(after);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        const QByteArray bytes = a.readAll();
+        QVERIFY(bytes.contains("<path"));
+        QVERIFY(bytes == b.readAll());
+    }
+
+    // The engine's failure texts reach the user translated, values and all; the image
+    // library's known words too. An internal error's own text stays as it is.
+    void engineFailureTextsAreShownTranslated_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("palette count") << "stage" << "Palette search: colour count 30 is outside 1 .. 24"
+                                       << "<Palette search: colour count 30 is outside 1 .. 24>";
+        QTest::newRow("no palette") << "stage" << "Palette search: no palette of 5 colours was found"
+                                    << "<Palette search: no palette of 5 colours was found>";
+        QTest::newRow("library") << "stage" << "Image library: No image was loaded.; unusual words"
+                                 << "<Image library: <No image was loaded.>; unusual words>";
+        QTest::newRow("internal") << "stage" << "segmenter.cpp @ 12: Label out of range"
+                                  << "segmenter.cpp @ 12: Label out of range";
+        QTest::newRow("shrink") << "stage" << "The picture could not be reduced: out of memory"
+                                << "<The picture could not be reduced: <out of memory>>";
+        QTest::newRow("nothing to write") << "save"
+                                          << "No current vector result to write: Bezier fitting has not "
+                                             "completed since the last change."
+                                          << "<No current vector result to write: Bezier fitting has not "
+                                             "completed since the last change.>";
+        QTest::newRow("empty data") << "load" << "truncated (empty image data)"
+                                    << "<truncated> (<empty image data>)";
+        QTest::newRow("size") << "load" << "wider or taller than 16000 pixels (38435 x 44737 pixels)"
+                              << "<wider or taller than 16000 pixels> (<38435 x 44737 pixels>)";
+        QTest::newRow("unknown library words") << "load" << "damaged (Can not read TIFF directory count.)"
+                                               << "<damaged> (Can not read TIFF directory count.)";
+    }
+
+    void engineFailureTextsAreShownTranslated()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, engine);
+        QFETCH(QString, shown);
+        MarkingTranslator translator("MainModel");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString text = kind == "load"   ? MainModel::loadFailureReasonText(engine)
+                             : kind == "save" ? MainModel::saveFailureReasonText(engine)
+                                              : MainModel::engineErrorText(engine);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(text, shown);
     }
 
     void aCurrentChainGoesStraightToItsPage()

@@ -63,6 +63,31 @@ struct Fixture {
     }
 };
 
+// Empty when the picture lies between the left column of panels and the right edge
+// (the editing tool bar's left edge when it shows), centred there, filling the room's
+// width or the view's height; otherwise what is wrong.
+QString fitFault(Fixture& f, QSize picture, bool editing)
+{
+    int left = 0;
+    for (QWidget* panel : {static_cast<QWidget*>(f.view.navigationPanel()), f.view.zoomSlider()->parentWidget(),
+                           static_cast<QWidget*>(f.view.layerToolbar())})
+        left = std::max(left, panel->geometry().right() + 1);
+    const int right = editing ? f.view.editToolbar()->geometry().left() : f.view.viewport()->width();
+    // The picture's left and right edges on screen.
+    const int from = f.view.mapFromScene(QPointF(0, 0)).x();
+    const int to = f.view.mapFromScene(QPointF(picture.width(), 0)).x();
+    const QString where = QStringLiteral("the picture at %1..%2 between %3 and %4").arg(from).arg(to).arg(left).arg(right);
+    if (from < left || to > right)
+        return where + QStringLiteral(" lies under a panel");
+    if (std::abs((from + to) / 2.0 - (left + right) / 2.0) > 4)
+        return where + QStringLiteral(" is not centred");
+    // The smaller ratio: the picture fills the room's width or the view's height.
+    const double s = f.view.transform().m11();
+    if (picture.width() * s < right - left - 12 && std::abs(picture.height() * s - f.view.viewport()->height()) >= 1)
+        return where + QStringLiteral(" does not fill the room");
+    return QString();
+}
+
 } // namespace
 
 class LuMainViewTest : public QObject {
@@ -94,42 +119,78 @@ private slots:
     }
 
     // Fit takes the smaller ratio of the room between the floating panels, and centres
-    // the picture there: no panel covers an end of it, a narrow picture included.
+    // the picture there: no panel covers an end of it, a narrow picture included, and a
+    // wide one in the narrowest view (below the slider's smallest scale if need be).
     void fitKeepsThePictureBetweenThePanels_data()
     {
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<bool>("editing");
-        QTest::newRow("wide") << QSize(1000, 500) << false;
-        QTest::newRow("wide, editing") << QSize(1000, 500) << true;
-        QTest::newRow("narrow, editing") << QSize(60, 1000) << true;
-        QTest::newRow("small") << QSize(50, 40) << false;
+        QTest::addColumn<bool>("narrowest");
+        QTest::newRow("wide") << QSize(1000, 500) << false << false;
+        QTest::newRow("wide, editing") << QSize(1000, 500) << true << false;
+        QTest::newRow("narrow, editing") << QSize(60, 1000) << true << false;
+        QTest::newRow("small") << QSize(50, 40) << false << false;
+        QTest::newRow("wide, editing, narrowest view") << QSize(1000, 200) << true << true;
+        QTest::newRow("very wide, narrowest view") << QSize(4000, 100) << false << true;
     }
 
     void fitKeepsThePictureBetweenThePanels()
     {
         QFETCH(QSize, picture);
         QFETCH(bool, editing);
+        QFETCH(bool, narrowest);
         Fixture f(500, 500);
         f.loadImage(picture.width(), picture.height());
         f.view.setSegEditMode(editing);
+        if (narrowest)
+            f.view.resize(f.view.minimumWidth(), f.view.height());
         QCoreApplication::processEvents();
         f.view.setScaleToFitAndRecenter();
         QCoreApplication::processEvents();
+        QCOMPARE(fitFault(f, picture, editing), QString());
+    }
 
-        int left = 0;
-        for (QWidget* panel : {static_cast<QWidget*>(f.view.navigationPanel()), f.view.zoomSlider()->parentWidget(),
-                               static_cast<QWidget*>(f.view.layerToolbar())})
-            left = std::max(left, panel->geometry().right() + 1);
-        const int right = editing ? f.view.editToolbar()->geometry().left() : f.view.viewport()->width();
-        // The picture's left and right edges on screen.
-        const int from = f.view.mapFromScene(QPointF(0, 0)).x();
-        const int to = f.view.mapFromScene(QPointF(picture.width(), 0)).x();
-        QVERIFY2(from >= left && to <= right,
-                 qPrintable(QStringLiteral("%1..%2 between %3 and %4").arg(from).arg(to).arg(left).arg(right)));
-        QVERIFY(std::abs((from + to) / 2.0 - (left + right) / 2.0) <= 4);
-        // The smaller ratio: the picture fills the room's width or the view's height.
-        const double s = f.view.transform().m11();
-        QVERIFY(picture.width() * s >= right - left - 12 || std::abs(picture.height() * s - 500) < 1);
+    // While the user has not zoomed by hand, the picture stays fitted when the room
+    // beside the panels changes: the view narrows or widens (the help opens or closes,
+    // the window is resized) or the editing tool bar comes. A zoom by hand is kept.
+    void theFittedPictureFollowsTheRoom_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("zoomedByHand");
+        QTest::addColumn<bool>("batchPages");
+        QTest::newRow("narrower") << 330 << false << false << false;
+        QTest::newRow("wider") << 800 << false << false << false;
+        QTest::newRow("tool bar") << 500 << true << false << false;
+        QTest::newRow("narrower while the batch pages show") << 330 << false << false << true;
+        QTest::newRow("narrower after a zoom by hand") << 330 << false << true << false;
+    }
+
+    void theFittedPictureFollowsTheRoom()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, editing);
+        QFETCH(bool, zoomedByHand);
+        QFETCH(bool, batchPages);
+        const QSize picture(1000, 400);
+        Fixture f(500, 500);
+        // Loaded as the model loads it: the batch pages give back the model's picture.
+        f.model.setImageFromClipboardImage(twoColourPicture(picture.width(), picture.height()));
+        QCoreApplication::processEvents();
+        QCOMPARE(fitFault(f, picture, false), QString());
+        if (zoomedByHand)
+            f.wheel(QPointF(250, 250), 120);
+        const double before = f.view.transform().m11();
+
+        f.view.setIsBatchMode(batchPages);
+        f.view.setSegEditMode(editing);
+        f.view.resize(f.view.width() + width - f.view.viewport()->width(), f.view.height());
+        QCoreApplication::processEvents();
+        f.view.setIsBatchMode(false);
+        if (zoomedByHand)
+            QCOMPARE(f.view.transform().m11(), before);
+        else
+            QCOMPARE(fitFault(f, picture, editing), QString());
     }
 
     void wheelNotchMovesTenPositionsAndKeepsThePixelUnderTheCursor()

@@ -17,17 +17,15 @@
 #include "CustomSpinner.h"
 #include "CustomTimerCheckBox.h"
 #include "LuController.h"
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "PathSmoothingPanel.h"
-#include "QuietDialogs.h"
 #include "SegmentationSettingsPanel.h"
 #include "TemporarySettingsStore.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
 #include "VectorResultFixture.h"
 #include "VectorizationSettings.h"
+#include "WindowFixture.h"
 
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -40,14 +38,13 @@ using Page = WizardPageIdType;
 
 namespace {
 
-struct Window {
-    LuQt window{nullptr, {}, false, std::make_unique<QuietDialogs>()};
-    MainModel& model() const { return *window.model(); }
+struct Window : WindowFixture<> {
     VectorizationSettings& settings() const { return *window.model()->currentSettings(); }
     QList<CustomTimerCheckBox*> autoUpdateBoxes() const
     {
-        return {window.palettePanel()->autoUpdateBox(), window.segmentationPanel()->autoUpdateBox(),
-                window.pathSmoothingPanel()->autoUpdateBox()};
+        return {find<AdvancedPalettePanel>("palettePanel")->autoUpdateBox(),
+                find<SegmentationSettingsPanel>("segmentationPanel")->autoUpdateBox(),
+                find<PathSmoothingPanel>("pathSmoothingPanel")->autoUpdateBox()};
     }
 };
 
@@ -291,17 +288,17 @@ private slots:
         for (Page p : {Page::PaletteSelectionAdvanced, Page::ImageSegmentation, Page::PathSmoothing})
             w.model().setWizardPage(p);
 
-        const AdvancedPalettePanel* palette = w.window.palettePanel();
+        const AdvancedPalettePanel* palette = w.find<AdvancedPalettePanel>("palettePanel");
         QCOMPARE(palette->colorModeRadio()->checkedId(), 2);
         QCOMPARE(palette->colorCountSpinner()->value(), 9);
         QCOMPARE(palette->colorSensitivityRadio()->checkedId(), 2);
         QVERIFY(!palette->paletteAntiAliasingBox()->isChecked());
-        const SegmentationSettingsPanel* segmentation = w.window.segmentationPanel();
+        const SegmentationSettingsPanel* segmentation = w.find<SegmentationSettingsPanel>("segmentationPanel");
         QCOMPARE(segmentation->complexitySlider()->value(), 11);
         QCOMPARE(segmentation->minimumPixelsSpinner()->value(), 40);
         QCOMPARE(segmentation->artifactRejectionRadio()->checkedId(), 1);
         QVERIFY(!segmentation->clusterColorsBox()->isChecked());
-        const PathSmoothingPanel* contours = w.window.pathSmoothingPanel();
+        const PathSmoothingPanel* contours = w.find<PathSmoothingPanel>("pathSmoothingPanel");
         QCOMPARE(contours->smoothnessSlider()->value(), 2);
         QVERIFY(!contours->sharpCornersBox()->isChecked());
         QVERIFY(!contours->contourAntiAliasingBox()->isChecked());
@@ -324,7 +321,7 @@ private slots:
         s.setPaletteMode(LuPaletteModeTwoColors);
         w.window.show();
         w.model().setWizardPage(Page::PaletteSelectionAdvanced);
-        const AdvancedPalettePanel* palette = w.window.palettePanel();
+        const AdvancedPalettePanel* palette = w.find<AdvancedPalettePanel>("palettePanel");
         QCOMPARE(s.paletteMode(), int(LuPaletteModeFixed));
         QCOMPARE(palette->colorModeRadio()->checkedId(), int(LuPaletteModeFixed));
         auto* selection = w.window.findChild<CustomGroupBox*>(QStringLiteral("palette_selection_box"));
@@ -341,9 +338,9 @@ private slots:
         QVERIFY(palette->colorModeBox()->isVisible());
 
         w.model().setWizardPage(Page::ImageSegmentation);
-        QVERIFY(w.window.segmentationPanel()->colorClusteringBox()->isVisible());
+        QVERIFY(w.find<SegmentationSettingsPanel>("segmentationPanel")->colorClusteringBox()->isVisible());
         s.setPaletteMode(LuPaletteModeFixed);
-        QVERIFY(!w.window.segmentationPanel()->colorClusteringBox()->isVisible());
+        QVERIFY(!w.find<SegmentationSettingsPanel>("segmentationPanel")->colorClusteringBox()->isVisible());
     }
 
     // Each box is enabled on its own page only.
@@ -426,12 +423,13 @@ private slots:
         w.window.show();
         w.model().setWizardPage(Page::ImageSegmentation);
         QVERIFY(settle(w));
-        CustomTimerCheckBox* box = w.window.segmentationPanel()->autoUpdateBox();
+        CustomTimerCheckBox* box = w.find<SegmentationSettingsPanel>("segmentationPanel")->autoUpdateBox();
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         QVERIFY(!box->isChecked());
 
         QSignalSpy requests(w.model().threadManager(), &ThreadManager::aboutToStartTask);
-        QTest::keyClick(w.window.segmentationPanel()->complexitySlider()->slider(), Qt::Key_Left);
+        QTest::keyClick(w.find<SegmentationSettingsPanel>("segmentationPanel")->complexitySlider()->slider(),
+                        Qt::Key_Left);
         QVERIFY(!box->isWaiting());
         QVERIFY(box->isPending());
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
@@ -452,8 +450,8 @@ private slots:
         QVERIFY(settle(w));
 
         ThreadManager* tm = w.model().threadManager();
-        CustomTimerCheckBox* box = w.window.segmentationPanel()->autoUpdateBox();
-        CustomSlider* slider = w.window.segmentationPanel()->complexitySlider();
+        CustomTimerCheckBox* box = w.find<SegmentationSettingsPanel>("segmentationPanel")->autoUpdateBox();
+        CustomSlider* slider = w.find<SegmentationSettingsPanel>("segmentationPanel")->complexitySlider();
         QStringList events;
         bool changedWhileRunning = false;
         connect(tm, &ThreadManager::startedTask, this, [&](ThreadTaskType type) {

@@ -19,17 +19,15 @@
 #include "CustomSpinner.h"
 #include "CustomTimerCheckBox.h"
 #include "CustomToolButton.h"
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "ModelTestSupport.h"
 #include "PathSmoothingPanel.h"
-#include "QuietDialogs.h"
 #include "SegmentationSettingsPanel.h"
 #include "TemporarySettingsStore.h"
 #include "VectorRenderThread.h"
 #include "VectorResultFixture.h"
 #include "VectorizationSettings.h"
+#include "WindowFixture.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
 
@@ -73,19 +71,15 @@ SvgCounts countSvg(const QString& fileName)
     return xml.hasError() ? SvgCounts{} : counts;
 }
 
-class AdvancedRun {
+class AdvancedRun : public WindowFixture<> {
 public:
-    AdvancedRun() : window(nullptr, {}, false, std::make_unique<QuietDialogs>()) {}
-
-    MainModel& model() { return *window.model(); }
-
     // Loads the logo and chooses the advanced mode; Next then leads to the palette page.
     bool start(const QString& picture)
     {
         // Next updates each stage; the boxes' own updates are tested elsewhere.
-        for (CustomTimerCheckBox* box : {window.palettePanel()->autoUpdateBox(),
-                                         window.segmentationPanel()->autoUpdateBox(),
-                                         window.pathSmoothingPanel()->autoUpdateBox()})
+        for (CustomTimerCheckBox* box : {find<AdvancedPalettePanel>("palettePanel")->autoUpdateBox(),
+                                         find<SegmentationSettingsPanel>("segmentationPanel")->autoUpdateBox(),
+                                         find<PathSmoothingPanel>("pathSmoothingPanel")->autoUpdateBox()})
             box->setChecked(false);
         window.show();
         if (!QTest::qWaitForWindowActive(&window))
@@ -93,7 +87,7 @@ public:
         model().setImageFilename(picture);
         if (!VectorResultFixture::waitIdle(model()) || model().wizardPage() != Page::WizardMode)
             return false;
-        QTest::mouseClick(window.page(Page::WizardMode)->buttons().at(int(WizardModeChoice::Advanced)),
+        QTest::mouseClick(page(Page::WizardMode)->buttons().at(int(WizardModeChoice::Advanced)),
                           Qt::LeftButton);
         return VectorResultFixture::waitIdle(model()) && model().wizardPage() == Page::PaletteSelectionAdvanced;
     }
@@ -102,9 +96,9 @@ public:
     bool nextUntil(Page wanted)
     {
         for (int presses = 0; presses < 12 && model().wizardPage() != wanted; ++presses) {
-            if (!window.nextButton()->isEnabled())
+            if (!nextButton()->isEnabled())
                 return false;
-            QTest::mouseClick(window.nextButton(), Qt::LeftButton);
+            QTest::mouseClick(nextButton(), Qt::LeftButton);
             if (!VectorResultFixture::waitIdle(model()))
                 return false;
         }
@@ -114,7 +108,7 @@ public:
     bool backUntil(Page wanted)
     {
         for (int presses = 0; presses < 8 && model().wizardPage() != wanted; ++presses)
-            QTest::mouseClick(window.backButton(), Qt::LeftButton);
+            QTest::mouseClick(backButton(), Qt::LeftButton);
         return model().wizardPage() == wanted;
     }
 
@@ -145,8 +139,6 @@ public:
         while (slider->value() != value)
             QTest::keyClick(slider->slider(), key);
     }
-
-    LuQt window;
 };
 
 } // namespace
@@ -166,9 +158,9 @@ private slots:
         QTemporaryDir folder;
         AdvancedRun run;
         QVERIFY(run.start(samplePicture(QStringLiteral("sample-logo.png"))));
-        AdvancedPalettePanel* palette = run.window.palettePanel();
-        SegmentationSettingsPanel* segmentation = run.window.segmentationPanel();
-        PathSmoothingPanel* contours = run.window.pathSmoothingPanel();
+        AdvancedPalettePanel* palette = run.find<AdvancedPalettePanel>("palettePanel");
+        SegmentationSettingsPanel* segmentation = run.find<SegmentationSettingsPanel>("segmentationPanel");
+        PathSmoothingPanel* contours = run.find<PathSmoothingPanel>("pathSmoothingPanel");
 
         // A fixed palette of three colours, a simple segmentation.
         QTest::mouseClick(palette->colorModeRadio()->buttons().at(0), Qt::LeftButton);

@@ -15,32 +15,28 @@
 #include "BatchModel.h"
 #include "CustomFileList.h"
 #include "CustomToolButton.h"
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "TestFolders.h"
 #include "VectorRenderThread.h"
+#include "WindowFixture.h"
 #include "WizardPage.h"
 #include "WizardTypes.h"
 
 namespace {
 
 // Answers the Add dialog from a script; every other dialog is dismissed.
-class AddDialogs : public LuQtDialogs {
+class AddDialogs : public QuietDialogs {
 public:
     QList<QStringList> answers;
     QStringList openFileNames(QWidget*, const QString&, const QString&, const QString&) override
     {
         return answers.isEmpty() ? QStringList() : answers.takeFirst();
     }
-    void runMessageBox(QMessageBox*) override {}
 };
 
-struct Window {
-    AddDialogs* dialogs = new AddDialogs;
-    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
-    BatchModel* batch() const { return window.model()->batchModel(); }
-    CustomFileList* list() const { return window.batchFileList(); }
+struct Window : WindowFixture<AddDialogs> {
+    BatchModel* batch() const { return model().batchModel(); }
+    CustomFileList* list() const { return find<CustomFileList>("batchFileList"); }
 };
 
 QStringList recordPaths(const BatchModel* batch)
@@ -90,7 +86,7 @@ private slots:
     {
         Window w;
         QVERIFY(w.list());
-        const WizardPage* page = w.window.page(WizardPageIdType::BatchProcessing);
+        const WizardPage* page = w.page(WizardPageIdType::BatchProcessing);
         QVERIFY(page->isAncestorOf(w.list()));
         QCOMPARE(w.list()->title(), QStringLiteral("Files to process"));
     }

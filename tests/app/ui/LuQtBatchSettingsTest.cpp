@@ -15,35 +15,20 @@
 #include "CustomMenuButton.h"
 #include "DirBrowseAndOpenWidget.h"
 #include "FormatButton.h"
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "MostRecentItemList.h"
+#include "ScriptedDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
+#include "WindowFixture.h"
 #include "WizardTypes.h"
 
 #include <functional>
 
 namespace {
 
-// Answers the folder dialog from a script and records where it was asked to start.
-class FolderDialogs : public LuQtDialogs {
-public:
-    QStringList answers;
-    QStringList asked;
-    QString existingDirectory(QWidget*, const QString& title, const QString& folder) override
-    {
-        asked << title + QStringLiteral("|") + folder;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-    void runMessageBox(QMessageBox*) override {}
-};
-
-struct Window {
-    FolderDialogs* dialogs = new FolderDialogs;
-    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
+struct Window : WindowFixture<ScriptedDialogs> {
     VectorizationSettings* batchSettings() const { return window.model()->batchSettings(); }
     BatchModel* batch() const { return window.model()->batchModel(); }
 };
@@ -56,10 +41,10 @@ QStringList itemTexts(const CustomMenuButton* menu)
     return texts;
 }
 
-QList<CustomMenuButton*> menusOf(const LuQt& w)
+QList<CustomMenuButton*> menusOf(const WindowWidgets& w)
 {
-    return {w.batchCategoryMenu(), w.batchQualityMenu(), w.batchColorModeMenu(), w.batchColorCountMenu(),
-            w.batchTransparencyMenu()};
+    return {w.batchMenu(BatchMenu::Category), w.batchMenu(BatchMenu::Quality), w.batchMenu(BatchMenu::ColorMode),
+            w.batchMenu(BatchMenu::ColorCount), w.batchMenu(BatchMenu::Transparency)};
 }
 
 using Getter = std::function<int(const VectorizationSettings&)>;
@@ -84,18 +69,18 @@ private slots:
     void menusOfferTheBatchChoicesInTheirOrder()
     {
         Window w;
-        QCOMPARE(itemTexts(w.window.batchCategoryMenu()),
+        QCOMPARE(itemTexts(w.batchMenu(BatchMenu::Category)),
                  QStringList({"Photograph", "Logo with blending", "Logo without blending", "Auto-detect"}));
-        QCOMPARE(itemTexts(w.window.batchQualityMenu()),
+        QCOMPARE(itemTexts(w.batchMenu(BatchMenu::Quality)),
                  QStringList({"Low quality", "Medium quality", "High quality"}));
-        QCOMPARE(itemTexts(w.window.batchColorModeMenu()), QStringList({"Fixed palette", "Flexible palette"}));
+        QCOMPARE(itemTexts(w.batchMenu(BatchMenu::ColorMode)), QStringList({"Fixed palette", "Flexible palette"}));
         QStringList counts;
         for (int n = 2; n <= 12; ++n)
             counts << QStringLiteral("%1 colors").arg(n);
         counts << "Auto-detect";
-        QCOMPARE(itemTexts(w.window.batchColorCountMenu()), counts);
-        QCOMPARE(w.window.batchColorCountMenu()->actions().last()->data().toInt(), 0);
-        QCOMPARE(itemTexts(w.window.batchTransparencyMenu()),
+        QCOMPARE(itemTexts(w.batchMenu(BatchMenu::ColorCount)), counts);
+        QCOMPARE(w.batchMenu(BatchMenu::ColorCount)->actions().last()->data().toInt(), 0);
+        QCOMPARE(itemTexts(w.batchMenu(BatchMenu::Transparency)),
                  QStringList({"Preserve transparency", "Flatten to white"}));
     }
 
@@ -123,7 +108,7 @@ private slots:
         // Start the category on a logo so that every menu is enabled.
         w.batchSettings()->setImageCategory(1);
         const LuVectorizationSettings currentBefore = w.window.model()->currentSettings()->engineSettings();
-        CustomMenuButton* menu = menusOf(w.window).at(row);
+        CustomMenuButton* menu = menusOf(w).at(row);
         QVERIFY(menu->isEnabled());
         menu->actions().at(item)->trigger();
         QCOMPARE(kGetters.at(row)(*w.batchSettings()), expected);
@@ -145,7 +130,7 @@ private slots:
         Window w;
         // Fresh batch settings hold no category and no transparency mode; the menus show
         // their first items, and the settings are brought to those.
-        const QList<CustomMenuButton*> menus = menusOf(w.window);
+        const QList<CustomMenuButton*> menus = menusOf(w);
         for (int row = 0; row < menus.size(); ++row)
             QCOMPARE(kGetters.at(row)(*w.batchSettings()), menus.at(row)->currentValue());
         QCOMPARE(w.batchSettings()->imageCategory(), 0);
@@ -157,33 +142,33 @@ private slots:
         // The same when settings come back without a value the menus know.
         w.batchSettings()->setFlattenImageMode(2);
         QCOMPARE(w.batchSettings()->flattenImageMode(), 0);
-        QCOMPARE(w.window.batchTransparencyMenu()->currentValue(), 0);
+        QCOMPARE(w.batchMenu(BatchMenu::Transparency)->currentValue(), 0);
     }
 
     void pageFollowsTheBatchSettingsWithoutEchoing()
     {
         Window w;
         QList<QSignalSpy*> spies;
-        for (CustomMenuButton* menu : menusOf(w.window))
+        for (CustomMenuButton* menu : menusOf(w))
             spies << new QSignalSpy(menu, &CustomMenuButton::indexChanged);
         VectorizationSettings* b = w.batchSettings();
         b->setImageCategory(2);
         b->setImageQuality(0);
         b->setBatchNumColors(9);   // silent: shown at the next change
         b->setFlattenImageMode(1);
-        QCOMPARE(w.window.batchCategoryMenu()->text(), QStringLiteral("Logo without blending"));
-        QCOMPARE(w.window.batchQualityMenu()->currentValue(), 0);
-        QCOMPARE(w.window.batchColorCountMenu()->currentValue(), 9);
-        QCOMPARE(w.window.batchTransparencyMenu()->currentValue(), 1);
+        QCOMPARE(w.batchMenu(BatchMenu::Category)->text(), QStringLiteral("Logo without blending"));
+        QCOMPARE(w.batchMenu(BatchMenu::Quality)->currentValue(), 0);
+        QCOMPARE(w.batchMenu(BatchMenu::ColorCount)->currentValue(), 9);
+        QCOMPARE(w.batchMenu(BatchMenu::Transparency)->currentValue(), 1);
         b->setPaletteMode(2);
-        QCOMPARE(w.window.batchColorModeMenu()->currentValue(), 2);
+        QCOMPARE(w.batchMenu(BatchMenu::ColorMode)->currentValue(), 2);
         // Settings changed while their signals are held back show at the next page change.
         b->raiseSignalBlockDepth();
         b->setImageCategory(3);
         b->lowerSignalBlockDepth();
-        QCOMPARE(w.window.batchCategoryMenu()->currentValue(), 2);
+        QCOMPARE(w.batchMenu(BatchMenu::Category)->currentValue(), 2);
         emit w.window.model()->wizardPageChanged();
-        QCOMPARE(w.window.batchCategoryMenu()->currentValue(), 3);
+        QCOMPARE(w.batchMenu(BatchMenu::Category)->currentValue(), 3);
         for (QSignalSpy* spy : spies) {
             QCOMPARE(spy->size(), 0);
             delete spy;
@@ -212,11 +197,11 @@ private slots:
         w.batchSettings()->setImageCategory(category == 0 ? 3 : 0);
         w.batchSettings()->setPaletteMode(paletteMode);
         w.batchSettings()->setImageCategory(category);
-        QCOMPARE(w.window.batchColorModeMenu()->isEnabled(), modeEnabled);
-        QCOMPARE(w.window.batchColorCountMenu()->isEnabled(), countEnabled);
-        QVERIFY(w.window.batchCategoryMenu()->isEnabled());
-        QVERIFY(w.window.batchQualityMenu()->isEnabled());
-        QVERIFY(w.window.batchTransparencyMenu()->isEnabled());
+        QCOMPARE(w.batchMenu(BatchMenu::ColorMode)->isEnabled(), modeEnabled);
+        QCOMPARE(w.batchMenu(BatchMenu::ColorCount)->isEnabled(), countEnabled);
+        QVERIFY(w.batchMenu(BatchMenu::Category)->isEnabled());
+        QVERIFY(w.batchMenu(BatchMenu::Quality)->isEnabled());
+        QVERIFY(w.batchMenu(BatchMenu::Transparency)->isEnabled());
     }
 
     void exportFolderRoundTripsWithTheBatchList()
@@ -226,7 +211,7 @@ private slots:
         QVERIFY(QDir(root).mkpath("chosen"));
         QVERIFY(QDir(root).mkpath("images"));
         Window w;
-        DirBrowseAndOpenWidget* folder = w.window.batchExportFolderWidget();
+        DirBrowseAndOpenWidget* folder = w.find<DirBrowseAndOpenWidget>("batchExportFolderWidget");
         const QFileInfo start(w.batch()->exportDirectory());
         QCOMPARE(folder->directory(),
                  QDir::toNativeSeparators(start.isDir() ? start.canonicalFilePath() : start.filePath()));
@@ -241,7 +226,7 @@ private slots:
 
         // Shown and laid out: the folder's own announcement at each resize leaves the list's folder.
         w.window.show();
-        w.window.pageStack()->setCurrentIndex(int(WizardPageIdType::BatchSettings));
+        w.find<QStackedWidget>("stack")->setCurrentIndex(int(WizardPageIdType::BatchSettings));
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         QTRY_VERIFY(folder->isVisible());
         folder->resize(folder->width() - 10, folder->height());
@@ -256,9 +241,9 @@ private slots:
         QCOMPARE(changed.size(), 1);
 
         // Browse folders...: the dialog starts at the list's folder; its answer reaches both.
-        w.dialogs->answers << root + "/chosen";
+        w.dialogs->folders << root + "/chosen";
         emit folder->browseClicked();
-        QCOMPARE(w.dialogs->asked, QStringList({"Find Target Directory|" + root + "/images"}));
+        QCOMPARE(w.dialogs->askedFolders, QStringList({"Find Target Directory|" + root + "/images"}));
         QCOMPARE(w.batch()->exportDirectory(), root + "/chosen");
         QCOMPARE(folder->directory(), root + "/chosen");
         // A cancelled dialog changes nothing.
@@ -281,7 +266,7 @@ private slots:
     void exportFormatRoundTripsWithTheBatchList()
     {
         Window w;
-        FormatButton* button = w.window.batchFormatButton();
+        FormatButton* button = w.batchFormatButton();
         QCOMPARE(button->currentExtension(), w.batch()->exportFormat());
 
         QSignalSpy changed(w.batch(), &BatchModel::batchExportFormatChanged);

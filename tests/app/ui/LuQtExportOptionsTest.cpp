@@ -13,11 +13,10 @@
 #include "CustomToolButton.h"
 #include "DirBrowseAndOpenWidget.h"
 #include "ExportOptionsWidget.h"
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
-#include "VectorRenderThread.h"
 #include "TemporarySettingsStore.h"
+#include "VectorRenderThread.h"
+#include "WindowFixture.h"
 #include "WizardPage.h"
 #include "WizardTypes.h"
 
@@ -25,18 +24,12 @@
 
 namespace {
 
-class SilentDialogs : public LuQtDialogs {
-public:
-    void runMessageBox(QMessageBox*) override {}
-};
-
-struct Window {
-    LuQt window{nullptr, {}, false, std::make_unique<SilentDialogs>()};
-    MainModel* model() const { return window.model(); }
+struct Window : WindowFixture<> {
     // Batch Settings, advanced result, basic result.
     std::array<ExportOptionsWidget*, 3> boxes() const
     {
-        return {window.batchExportOptions(), window.advancedExportOptions(), window.basicExportOptions()};
+        return {find<ExportOptionsWidget>("batchExportOptions"), find<ExportOptionsWidget>("advancedExportOptions"),
+                find<ExportOptionsWidget>("basicExportOptions")};
     }
 };
 
@@ -68,8 +61,8 @@ private slots:
             const WizardPageIdType pageId = kPages[i];
             ExportOptionsWidget* box = boxes[i];
             QVERIFY2(box, qPrintable(QString::number(int(pageId))));
-            QVERIFY(w.window.page(pageId)->isAncestorOf(box));
-            QVBoxLayout* area = w.window.pageWidgetArea(pageId);
+            QVERIFY(w.page(pageId)->isAncestorOf(box));
+            QVBoxLayout* area = w.pageWidgetArea(pageId);
             const int at = area->indexOf(box);
             QVERIFY(at >= 1);
             // A gap of 6 right before the box.
@@ -79,11 +72,11 @@ private slots:
         QCOMPARE(boxes[0]->titleButton()->text().trimmed(), QString("Export Options"));
 
         // On the Batch Settings page it follows the export folder and format box.
-        QWidget* folderBox = w.window.batchExportFolderWidget()->parentWidget();
+        QWidget* folderBox = w.find<DirBrowseAndOpenWidget>("batchExportFolderWidget")->parentWidget();
         while (folderBox && !qobject_cast<CustomGroupBox*>(folderBox))
             folderBox = folderBox->parentWidget();
         QVERIFY(folderBox);
-        QVBoxLayout* batchArea = w.window.pageWidgetArea(WizardPageIdType::BatchSettings);
+        QVBoxLayout* batchArea = w.pageWidgetArea(WizardPageIdType::BatchSettings);
         QVERIFY(batchArea->indexOf(folderBox) >= 0);
         QVERIFY(batchArea->indexOf(boxes[0]) > batchArea->indexOf(folderBox));
     }
@@ -91,23 +84,23 @@ private slots:
     void resultPagesEndWithAStretchAndTheBasicOneWithTheWayToTheTroubleshootingPage()
     {
         Window w;
-        QVBoxLayout* area = w.window.pageWidgetArea(WizardPageIdType::ExportResultBasic);
-        CustomToolButton* button = w.window.improveResultButton();
+        QVBoxLayout* area = w.pageWidgetArea(WizardPageIdType::ExportResultBasic);
+        CustomToolButton* button = w.find<CustomToolButton>("improveResultButton");
         QVERIFY(button);
         QCOMPARE(area->indexOf(button), area->count() - 1);
-        QVERIFY(area->indexOf(button) > area->indexOf(w.window.basicExportOptions()));
+        QVERIFY(area->indexOf(button) > area->indexOf(w.find<ExportOptionsWidget>("basicExportOptions")));
         // The stretch before the button keeps the page's controls together at the top.
         QLayoutItem* stretch = area->itemAt(area->count() - 2);
         QVERIFY(stretch->spacerItem());
         QCOMPARE(area->stretch(area->count() - 2), 10);
         QVERIFY(!button->icon().isNull());
 
-        QVBoxLayout* advanced = w.window.pageWidgetArea(WizardPageIdType::ExportResultAdvanced);
+        QVBoxLayout* advanced = w.pageWidgetArea(WizardPageIdType::ExportResultAdvanced);
         QCOMPARE(advanced->stretch(advanced->count() - 1), 10);
 
-        w.model()->setWizardPage(WizardPageIdType::ExportResultBasic);
+        w.model().setWizardPage(WizardPageIdType::ExportResultBasic);
         button->click();
-        QCOMPARE(w.model()->wizardPage(), WizardPageIdType::ReviewResult);
+        QCOMPARE(w.model().wizardPage(), WizardPageIdType::ReviewResult);
     }
 
     void aChoiceInAnyBoxReachesTheModelAndEveryBox_data()
@@ -122,7 +115,7 @@ private slots:
         QFETCH(int, box);
         Window w;
         const auto boxes = w.boxes();
-        QSignalSpy changed(w.model(), &MainModel::exporterSettingsChanged);
+        QSignalSpy changed(&w.model(), &MainModel::exporterSettingsChanged);
         QList<QSignalSpy*> choices;
         for (ExportOptionsWidget* b : boxes)
             for (CustomMenuButton* m : {b->shapeModeButton(), b->strokingModeButton(), b->dxfModeButton()})
@@ -132,7 +125,7 @@ private slots:
         boxes[box]->strokingModeButton()->actions().at(0)->trigger();
         boxes[box]->dxfModeButton()->actions().at(0)->trigger();
 
-        const ExporterSettings next = w.model()->exporterSettings();
+        const ExporterSettings next = w.model().exporterSettings();
         QCOMPARE(next.cake_stack_mode, 1);
         QCOMPARE(next.shape_stroking_mode, 0);
         QCOMPARE(next.dxf_mode, 0);
@@ -152,8 +145,8 @@ private slots:
             Window w;
             for (const ExportOptionsWidget* box : w.boxes())
                 QVERIFY(!box->isExpanded());
-            w.window.batchExportOptions()->toggleState();
-            w.window.basicExportOptions()->toggleState();
+            w.find<ExportOptionsWidget>("batchExportOptions")->toggleState();
+            w.find<ExportOptionsWidget>("basicExportOptions")->toggleState();
         }
         // Under each box's own name in the store.
         const std::unique_ptr<QSettings> stored = AppSettings::open();
@@ -162,9 +155,9 @@ private slots:
         QCOMPARE(stored->value(group + "adv_export_options_widget/expanded").toBool(), false);
         QCOMPARE(stored->value(group + "classic_export_options_widget/expanded").toBool(), true);
         Window w;
-        QVERIFY(w.window.batchExportOptions()->isExpanded());
-        QVERIFY(!w.window.advancedExportOptions()->isExpanded());
-        QVERIFY(w.window.basicExportOptions()->isExpanded());
+        QVERIFY(w.find<ExportOptionsWidget>("batchExportOptions")->isExpanded());
+        QVERIFY(!w.find<ExportOptionsWidget>("advancedExportOptions")->isExpanded());
+        QVERIFY(w.find<ExportOptionsWidget>("basicExportOptions")->isExpanded());
     }
 };
 

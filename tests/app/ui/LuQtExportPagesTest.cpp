@@ -31,7 +31,6 @@
 #include "FormatButton.h"
 #include "ImageLibrary.h"
 #include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "MostRecentItemList.h"
 #include "MouseEventLabel.h"
@@ -39,6 +38,7 @@
 #include "PlatformServices.h"
 #include "QuickSaveWidget.h"
 #include "SaveSettingsGroupBoxWidget.h"
+#include "ScriptedDialogs.h"
 #include "SettingsLineItemListWidget.h"
 #include "SettingsLineItemWidget.h"
 #include "TestFolders.h"
@@ -47,53 +47,37 @@
 #include "VectorRenderThread.h"
 #include "VectorResultFixture.h"
 #include "VectorizationSettings.h"
+#include "WindowFixture.h"
 #include "WizardPage.h"
 #include "WizardTypes.h"
+
+#include <array>
 
 using namespace VectorResultFixture;
 
 namespace {
 
-// Answers from scripts: message boxes (No when the script runs out), the text asked
-// for a new name, and the save dialog's name and file type.
-class ScriptedDialogs : public LuQtDialogs {
-public:
-    QList<QMessageBox::StandardButton> answers;
-    QStringList asked;
-    QStringList askedTexts;
-    QString newName;
-    QString saveName;
-    QString saveFilter;
-    void runMessageBox(QMessageBox* box) override
+// Message boxes the script leaves unanswered are answered No.
+struct Window : WindowFixture<ScriptedDialogs> {
+    Window() { dialogs->otherwise = QMessageBox::No; }
+    // The boxes of the advanced and of the basic result page.
+    std::array<DragResultWidget*, 2> dragResults() const
     {
-        asked << box->windowTitle();
-        askedTexts << box->text();
-        const QMessageBox::StandardButton answer = answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
-        if (QAbstractButton* button = box->button(answer))
-            button->click();
+        return {find<DragResultWidget>("advancedDragResult"), find<DragResultWidget>("basicDragResult")};
     }
-    QString text(QWidget*, const QString&, const QString&, const QString&, bool* accepted) override
+    std::array<CustomBitmapExportWidget*, 2> bitmapExports() const
     {
-        *accepted = !newName.isEmpty();
-        return newName;
+        return {find<CustomBitmapExportWidget>("advancedBitmapExport"),
+                find<CustomBitmapExportWidget>("basicBitmapExport")};
     }
-    QString saveFileName(QWidget*, const QString&, const QString& proposedName, const QString&,
-                         QString* selectedFilter) override
+    SettingsLineItemListWidget* savedSettingsList() const
     {
-        if (selectedFilter)
-            *selectedFilter = saveFilter;
-        return saveName.isEmpty() ? proposedName : saveName;
+        return find<SettingsLineItemListWidget>("advancedSavedSettingsList");
     }
-};
-
-struct Window {
-    ScriptedDialogs* dialogs = new ScriptedDialogs;
-    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
-    MainModel& model() const { return *window.model(); }
 };
 
 // What each item of a page's widget area is: "gap6", "stretch10" or the widget's kind.
-QStringList describe(const LuQt& window, WizardPageIdType id)
+QStringList describe(const WindowWidgets& window, WizardPageIdType id)
 {
     QStringList items;
     QVBoxLayout* area = window.pageWidgetArea(id);
@@ -113,9 +97,9 @@ QStringList describe(const LuQt& window, WizardPageIdType id)
             items << "quick save";
         else if (qobject_cast<ExportOptionsWidget*>(widget))
             items << "export options";
-        else if (widget == window.saveSettingsBox())
+        else if (widget == window.find<ToggleGroupBox>("saveSettingsBox"))
             items << "save settings";
-        else if (widget == window.improveResultButton())
+        else if (widget == window.find<CustomToolButton>("improveResultButton"))
             items << "improve";
         else
             items << (widget ? widget->metaObject()->className() : "?");
@@ -171,29 +155,29 @@ private slots:
         const QStringList common{"gap6", "drag", "gap6", "quick save", "gap6", "bitmap", "gap6", "export options"};
         const QStringList advanced = common + QStringList{"gap6", "save settings", "stretch10"};
         const QStringList basic = common + QStringList{"gap6", "stretch10", "improve"};
-        QCOMPARE(describe(w.window, WizardPageIdType::ExportResultAdvanced), advanced);
-        QCOMPARE(describe(w.window, WizardPageIdType::ExportResultBasic), basic);
+        QCOMPARE(describe(w, WizardPageIdType::ExportResultAdvanced), advanced);
+        QCOMPARE(describe(w, WizardPageIdType::ExportResultBasic), basic);
 
-        for (DragResultWidget* drag : {w.window.advancedDragResult(), w.window.basicDragResult()}) {
+        for (DragResultWidget* drag : w.dragResults()) {
             QCOMPARE(drag->title(), QString("Drag and Drop"));
             QCOMPARE(drag->formatButton()->extensions(), QStringList({"ai", "dxf", "emf", "eps", "pdf", "svg"}));
             QCOMPARE(drag->minimizeBox()->text(), QString("Minimize on drag"));
         }
-        for (CustomBitmapExportWidget* bitmap : {w.window.advancedBitmapExport(), w.window.basicBitmapExport()}) {
+        for (CustomBitmapExportWidget* bitmap : w.bitmapExports()) {
             QCOMPARE(bitmap->fileNameWidget()->formatButton()->extensions(),
                      QStringList({"bmp", "jpg", "png", "tif"}));
             QCOMPARE(bitmap->fileNameWidget()->extension(), QString("png"));
         }
         // The save-settings box: the name field, a gap, the saved names with rename and delete.
-        ToggleGroupBox* box = w.window.saveSettingsBox();
+        ToggleGroupBox* box = w.find<ToggleGroupBox>("saveSettingsBox");
         QCOMPARE(box->titleButton()->text().trimmed(), QString("Save Se&ttings"));
         QVBoxLayout* content = box->contentLayout();
-        QCOMPARE(content->itemAt(0)->widget(), w.window.saveSettingsWidget());
+        QCOMPARE(content->itemAt(0)->widget(), w.find<SaveSettingsGroupBoxWidget>("saveSettingsWidget"));
         QCOMPARE(content->itemAt(1)->spacerItem()->sizeHint().height(), 6);
-        QCOMPARE(content->itemAt(2)->widget(), w.window.advancedSavedSettingsList());
-        QCOMPARE(w.window.advancedSavedSettingsList()->rows().value(0)->rowKind(), SettingsRowKind::RenameAndDelete);
+        QCOMPARE(content->itemAt(2)->widget(), w.savedSettingsList());
+        QCOMPARE(w.savedSettingsList()->rows().value(0)->rowKind(), SettingsRowKind::RenameAndDelete);
         // The first proposal: "Default Advanced Settings" is the only saved name yet.
-        QCOMPARE(w.window.saveSettingsWidget()->nameField()->text(), QString("Settings 1"));
+        QCOMPARE(w.find<SaveSettingsGroupBoxWidget>("saveSettingsWidget")->nameField()->text(), QString("Settings 1"));
     }
 
     void theBitmapBoxesFollowOneScale()
@@ -202,8 +186,8 @@ private slots:
         QImage pasted(800, 600, QImage::Format_ARGB32);
         pasted.fill(Qt::darkBlue);
         w.model().setImageFromClipboardImage(pasted);
-        CustomBitmapExportWidget* advanced = w.window.advancedBitmapExport();
-        CustomBitmapExportWidget* basic = w.window.basicBitmapExport();
+        CustomBitmapExportWidget* advanced = w.find<CustomBitmapExportWidget>("advancedBitmapExport");
+        CustomBitmapExportWidget* basic = w.find<CustomBitmapExportWidget>("basicBitmapExport");
         advanced->widthSpinner()->lineEdit()->setText("1200");
         emit advanced->widthSpinner()->lineEdit()->editingFinished();
         QCOMPARE(w.model().bitmapExportScale(), 1.5);
@@ -220,11 +204,11 @@ private slots:
     {
         {
             Window w;
-            w.window.advancedBitmapExport()->scaleButtons().at(1)->click();
-            w.window.advancedBitmapExport()->fileNameWidget()->trySetExtension("tif");
-            w.window.basicDragResult()->formatButton()->trySetExtension("pdf");
-            w.window.basicDragResult()->minimizeBox()->setChecked(false);
-            w.window.saveSettingsBox()->setToggleState(true);
+            w.find<CustomBitmapExportWidget>("advancedBitmapExport")->scaleButtons().at(1)->click();
+            w.find<CustomBitmapExportWidget>("advancedBitmapExport")->fileNameWidget()->trySetExtension("tif");
+            w.find<DragResultWidget>("basicDragResult")->formatButton()->trySetExtension("pdf");
+            w.find<DragResultWidget>("basicDragResult")->minimizeBox()->setChecked(false);
+            w.find<ToggleGroupBox>("saveSettingsBox")->setToggleState(true);
         }
         {
             const std::unique_ptr<QSettings> stored = AppSettings::open();
@@ -236,24 +220,24 @@ private slots:
             QVERIFY(stored->contains("adv_drag_resultminimize_on_drag"));
         }
         Window w;
-        QCOMPARE(w.window.advancedBitmapExport()->scale(), 2.0);
+        QCOMPARE(w.find<CustomBitmapExportWidget>("advancedBitmapExport")->scale(), 2.0);
         // The last box loaded gives the model its scale, and every box shows it.
-        QCOMPARE(w.window.basicBitmapExport()->scale(), w.model().bitmapExportScale());
-        QCOMPARE(w.window.advancedBitmapExport()->fileNameWidget()->extension(), QString("tif"));
-        QCOMPARE(w.window.basicDragResult()->formatButton()->currentExtension(), QString("pdf"));
-        QVERIFY(!w.window.basicDragResult()->minimizeBox()->isChecked());
-        QVERIFY(w.window.advancedDragResult()->minimizeBox()->isChecked());
-        QVERIFY(w.window.saveSettingsBox()->isExpanded());
+        QCOMPARE(w.find<CustomBitmapExportWidget>("basicBitmapExport")->scale(), w.model().bitmapExportScale());
+        QCOMPARE(w.bitmapExports()[0]->fileNameWidget()->extension(), QString("tif"));
+        QCOMPARE(w.find<DragResultWidget>("basicDragResult")->formatButton()->currentExtension(), QString("pdf"));
+        QVERIFY(!w.find<DragResultWidget>("basicDragResult")->minimizeBox()->isChecked());
+        QVERIFY(w.find<DragResultWidget>("advancedDragResult")->minimizeBox()->isChecked());
+        QVERIFY(w.find<ToggleGroupBox>("saveSettingsBox")->isExpanded());
 
         w.dialogs->answers = {QMessageBox::Yes};
         w.window.resetEverything();
-        for (CustomBitmapExportWidget* box : {w.window.advancedBitmapExport(), w.window.basicBitmapExport()}) {
+        for (CustomBitmapExportWidget* box : w.bitmapExports()) {
             QCOMPARE(box->scale(), 1.0);
             QCOMPARE(box->fileNameWidget()->extension(), QString("png"));
         }
-        QCOMPARE(w.window.basicDragResult()->formatButton()->currentExtension(), QString("ai"));
-        QVERIFY(w.window.basicDragResult()->minimizeBox()->isChecked());
-        QVERIFY(!w.window.saveSettingsBox()->isExpanded());
+        QCOMPARE(w.find<DragResultWidget>("basicDragResult")->formatButton()->currentExtension(), QString("ai"));
+        QVERIFY(w.find<DragResultWidget>("basicDragResult")->minimizeBox()->isChecked());
+        QVERIFY(!w.find<ToggleGroupBox>("saveSettingsBox")->isExpanded());
     }
 
     void aDragCarriesTheCompleteResultAndHidesTheWindowMeanwhile()
@@ -263,7 +247,7 @@ private slots:
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         const int height = w.window.height();
-        DragResultWidget* drag = w.window.basicDragResult();
+        DragResultWidget* drag = w.find<DragResultWidget>("basicDragResult");
         drag->formatButton()->trySetExtension("svg");
         drag->minimizeBox()->setChecked(true);
         QString carried;
@@ -290,7 +274,7 @@ private slots:
         QVERIFY(w.window.centralWidget()->isVisible());
         // The drag-out file is not a folder the user saved to.
         QVERIFY(!w.model().recentSaveDirectories().items.contains(QDir::toNativeSeparators(privateTemporaryFolder())));
-        QVERIFY(w.dialogs->asked.isEmpty());
+        QVERIFY(w.dialogs->titles.isEmpty());
     }
 
     void hidingTwiceStillRestoresTheRealHeight()
@@ -313,7 +297,7 @@ private slots:
         Window w;
         QVERIFY(runToVectorResult(w.model(), picture("logo.png"), logoSettings()));
         emit w.model().imageChanged(true);
-        CustomBitmapExportWidget* box = w.window.advancedBitmapExport();
+        CustomBitmapExportWidget* box = w.find<CustomBitmapExportWidget>("advancedBitmapExport");
         box->scaleButtons().at(1)->click();
         box->setDirectory(folders->files.path());
         box->setFilename("out.jpg");
@@ -321,17 +305,17 @@ private slots:
         QVERIFY(waitIdle(w.model()));
         QCOMPARE(QImage(folders->path("out.jpg")).size(), QSize(120, 80));
         QTRY_VERIFY(!box->savedNotice()->isHidden());
-        QVERIFY(w.dialogs->asked.isEmpty());
+        QVERIFY(w.dialogs->titles.isEmpty());
     }
 
     void settingsSavedUnderANameAreRenamedAndDeletedAcrossARestart()
     {
         {
             Window w;
-            SaveSettingsGroupBoxWidget* save = w.window.saveSettingsWidget();
+            SaveSettingsGroupBoxWidget* save = w.find<SaveSettingsGroupBoxWidget>("saveSettingsWidget");
             save->saveButton()->click();
             QCOMPARE(w.model().savedAdvancedSettingsNames().items.value(0), QString("Settings 1"));
-            SettingsLineItemWidget* row = w.window.advancedSavedSettingsList()->rows().value(0);
+            SettingsLineItemWidget* row = w.savedSettingsList()->rows().value(0);
             QCOMPARE(row->name(), QString("Settings 1"));
             w.dialogs->newName = "Logos";
             row->renameButton()->click();
@@ -341,9 +325,9 @@ private slots:
         QStringList names = w.model().savedAdvancedSettingsNames().items;
         QVERIFY(names.contains("Logos"));
         QVERIFY(!names.contains("Settings 1"));
-        QCOMPARE(w.window.saveSettingsWidget()->nameField()->text(), QString("Settings 1"));
+        QCOMPARE(w.find<SaveSettingsGroupBoxWidget>("saveSettingsWidget")->nameField()->text(), QString("Settings 1"));
         SettingsLineItemWidget* row = nullptr;
-        for (SettingsLineItemWidget* candidate : w.window.advancedSavedSettingsList()->rows())
+        for (SettingsLineItemWidget* candidate : w.savedSettingsList()->rows())
             if (!candidate->isHidden() && candidate->name() == "Logos")
                 row = candidate;
         QVERIFY(row);
@@ -398,7 +382,7 @@ private slots:
         QVERIFY(waitIdle(w.model()));
         QVERIFY(readAll(folders->path("Logo.SVG")).contains("<svg"));
         QVERIFY(!QFileInfo::exists(folders->path("Logo.SVG.ai")));
-        QVERIFY(w.dialogs->asked.isEmpty());
+        QVERIFY(w.dialogs->titles.isEmpty());
     }
 
     // The dialog asks about the bare name it was given; the file written carries the
@@ -418,9 +402,9 @@ private slots:
 
         w.model().trySaveAsSingleFile();
         QVERIFY(waitIdle(w.model()));
-        QCOMPARE(w.dialogs->asked, QStringList{"Overwrite Existing File?"});
-        QVERIFY2(w.dialogs->askedTexts.value(0).contains(QDir::toNativeSeparators(victim)),
-                 qPrintable(w.dialogs->askedTexts.value(0)));
+        QCOMPARE(w.dialogs->titles, QStringList{"Overwrite Existing File?"});
+        QVERIFY2(w.dialogs->texts.value(0).contains(QDir::toNativeSeparators(victim)),
+                 qPrintable(w.dialogs->texts.value(0)));
         QCOMPARE(readAll(victim), QByteArray("kept"));
         QCOMPARE(QDir(folders->files.path()).entryList({"victim*"}, QDir::Files), QStringList{"victim.ai"});
 
@@ -429,12 +413,12 @@ private slots:
         QVERIFY(waitIdle(w.model()));
         QVERIFY(readAll(victim).contains("%!PS"));
         // A name for a file that is not there yet is not asked about.
-        w.dialogs->asked.clear();
+        w.dialogs->titles.clear();
         w.dialogs->saveName = folders->path("fresh");
         w.model().trySaveAsSingleFile();
         QVERIFY(waitIdle(w.model()));
         QVERIFY(readAll(folders->path("fresh.ai")).contains("%!PS"));
-        QCOMPARE(w.dialogs->asked, QStringList());
+        QCOMPARE(w.dialogs->titles, QStringList());
     }
 
     void aQuickSaveNameWithAFolderWritesNothingOutsideTheFolderShown()
@@ -442,13 +426,13 @@ private slots:
         Window w;
         QVERIFY(runToVectorResult(w.model(), picture("logo.png"), logoSettings()));
         QVERIFY(QDir(folders->files.path()).mkpath("save/ok"));
-        QuickSaveWidget* box = w.window.basicQuickSave();
+        QuickSaveWidget* box = w.find<QuickSaveWidget>("basicQuickSave");
         box->setDirectory(folders->path("save/ok"));
         // Typed and saved at once: the field never lost the focus.
         box->fileNameWidget()->nameField()->setText("../escaped");
         box->saveButton()->click();
         QVERIFY(waitIdle(w.model()));
-        QCOMPARE(w.dialogs->asked, QStringList{"Invalid filename."});
+        QCOMPARE(w.dialogs->titles, QStringList{"Invalid filename."});
         QCOMPARE(QDir(folders->path("save")).entryList(QDir::Files), QStringList());
         QVERIFY(!QFileInfo::exists("/escaped.ai"));
     }
@@ -459,7 +443,7 @@ private slots:
         w.model().setImageFilename(picture("busy.png"));
         QVERIFY(!w.model().isTaskIdle());
         w.window.tryCopyFromClipboard();
-        QCOMPARE(w.dialogs->asked, QStringList{"Cannot Open Image While Processing"});
+        QCOMPARE(w.dialogs->titles, QStringList{"Cannot Open Image While Processing"});
         QVERIFY(waitIdle(w.model()));
     }
 
@@ -518,9 +502,10 @@ private slots:
         model.processNextPress();
         QTRY_COMPARE_WITH_TIMEOUT(model.wizardPage(), WizardPageIdType::BatchSummary, 120000);
         QVERIFY(waitIdle(model));
-        QCOMPARE(w.window.batchLogView()->toPlainText().section('\n', 0, 0), QString("8 converted, 2 failed."));
+        QCOMPARE(w.find<QTextEdit>("batchLogView")->toPlainText().section('\n', 0, 0),
+                 QString("8 converted, 2 failed."));
         // The page itself shows the outcome and each failure with its reason, the log box closed.
-        QVERIFY(!w.window.batchLogBox()->isExpanded());
+        QVERIFY(!w.find<ToggleGroupBox>("batchLogBox")->isExpanded());
         auto* outcome = w.window.findChild<QLabel*>("batch_outcome_label");
         auto* failures = w.window.findChild<QPlainTextEdit*>("batch_failures_view");
         QVERIFY(outcome && failures);

@@ -17,14 +17,15 @@
 #include "LanguageDialog.h"
 #include "LuMainView.h"
 #include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "LuStartup.h"
 #include "MainModel.h"
 #include "ModelTestSupport.h"
+#include "ScriptedDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "VectorizationSettings.h"
 #include "VectorRenderThread.h"
 #include "WizardButton.h"
+#include "WindowFixture.h"
 #include "WizardPage.h"
 
 #include <functional>
@@ -32,31 +33,14 @@
 
 namespace {
 
-// Answers every dialog from a script and records what was asked; never blocks.
-class ScriptedDialogs : public LuQtDialogs {
+// The shared scripted dialogs, and the language dialog answered from a script.
+class MenuDialogs : public ScriptedDialogs {
 public:
-    QStringList asked;
-    // Text of the box button to click; none clicks nothing (the box closed by its window button).
-    QStringList buttonsToClick;
     // What the language dialog showed when it ran.
     QList<int> shownLanguageIds;
     // The language to pick (none: leave as shown) and whether to press Ok.
     std::optional<int> languageToPick;
     bool acceptLanguage = false;
-
-    void runMessageBox(QMessageBox* box) override
-    {
-        asked << QStringLiteral("box:") + box->windowTitle() + QStringLiteral("|") + box->text();
-        lastBoxParent = box->parentWidget();
-        lastBoxDefault = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
-        const QString wanted = buttonsToClick.isEmpty() ? QString() : buttonsToClick.takeFirst();
-        for (QAbstractButton* button : box->buttons()) {
-            if (!wanted.isEmpty() && button->text().remove(QLatin1Char('&')) == wanted) {
-                button->click();
-                return;
-            }
-        }
-    }
 
     int runDialog(QDialog* dialog) override
     {
@@ -69,15 +53,9 @@ public:
             language->languageGroup()->buttons().at(*languageToPick)->click();
         return acceptLanguage ? QDialog::Accepted : QDialog::Rejected;
     }
-
-    QWidget* lastBoxParent = nullptr;
-    QMessageBox::StandardButton lastBoxDefault = QMessageBox::NoButton;
 };
 
-struct Window {
-    ScriptedDialogs* dialogs = new ScriptedDialogs;
-    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
-};
+using Window = WindowFixture<MenuDialogs>;
 
 // Runs the application's event loop around one call of the language dialog; answers
 // the loop's exit code, or kNoExit when nothing ended it.
@@ -114,8 +92,8 @@ private slots:
     void rowSitsAtTheBottomOfTheStartPage()
     {
         Window w;
-        CustomToolButton* update = w.window.updateButton();
-        QToolButton* more = w.window.moreOptionsButton();
+        CustomToolButton* update = w.updateButton();
+        QToolButton* more = w.moreOptionsButton();
         QVERIFY(update && more);
         QCOMPARE(update->text(), QStringLiteral("Update"));
         QCOMPARE(update->toolTip(), QStringLiteral("Check for updates to the software"));
@@ -125,13 +103,13 @@ private slots:
         QCOMPARE(more->text(), QStringLiteral("More Options"));
         QCOMPARE(more->objectName(), QStringLiteral("menu_tool_button"));
         QCOMPARE(more->popupMode(), QToolButton::InstantPopup);
-        QCOMPARE(more->menu(), w.window.moreOptionsMenu());
+        QCOMPARE(more->menu(), w.find<QMenu>("moreOptionsMenu"));
         QCOMPARE(more->focusPolicy(), Qt::NoFocus);
         QCOMPARE(more->minimumHeight(), 22);
         QCOMPARE(more->maximumHeight(), 22);
 
         // Both on the start page, the update button on the left, below the choices.
-        WizardPage* start = w.window.page(WizardPageIdType::LoadImage);
+        WizardPage* start = w.page(WizardPageIdType::LoadImage);
         QVERIFY(start->isAncestorOf(update));
         QVERIFY(start->isAncestorOf(more));
         w.window.show();
@@ -145,8 +123,8 @@ private slots:
     void menuHoldsThreeEntriesInOrder()
     {
         Window w;
-        const QList<QAction*> actions = w.window.moreOptionsMenu()->actions();
-        QCOMPARE(w.window.moreOptionsMenu()->title(), QStringLiteral("More Options"));
+        const QList<QAction*> actions = w.find<QMenu>("moreOptionsMenu")->actions();
+        QCOMPARE(w.find<QMenu>("moreOptionsMenu")->title(), QStringLiteral("More Options"));
         QCOMPARE(actions.size(), 3);
         QCOMPARE(actions.at(0)->text(), QStringLiteral("About Lumetra Ardwen"));
         QCOMPARE(actions.at(1)->text(), QStringLiteral("Restore Default Settings"));
@@ -171,7 +149,7 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, asked);
         Window w;
-        w.window.moreOptionsMenu()->actions().at(entry)->trigger();
+        w.find<QMenu>("moreOptionsMenu")->actions().at(entry)->trigger();
         QCOMPARE(w.dialogs->asked.size(), 1);
         QVERIFY2(w.dialogs->asked.first().startsWith(asked), qPrintable(w.dialogs->asked.first()));
     }
@@ -191,7 +169,7 @@ private slots:
     {
         ScriptedPlatformServices services;
         Window w;
-        w.window.updateButton()->click();
+        w.updateButton()->click();
         QCOMPARE(services.opened,
                  QStringList{QStringLiteral("https://lumetra.example/desktop/update_check?version=1.12&platform=pc")});
         // The address is one the link check lets through.
@@ -256,7 +234,7 @@ private slots:
             AppSettings::open()->setValue(QStringLiteral("Language/code"), storedBefore);
         Window w;
         // What the user left in the dialog last time does not count: the stored code does.
-        w.window.languageDialog()->setCurrentLanguageId((shown + 1) % 5);
+        w.find<LanguageDialog>("languageDialog")->setCurrentLanguageId((shown + 1) % 5);
         if (pick >= 0)
             w.dialogs->languageToPick = pick;
         w.dialogs->acceptLanguage = accept;
@@ -295,7 +273,7 @@ private slots:
     void languageDialogIsMadeOnceAndReused()
     {
         Window w;
-        LanguageDialog* dialog = w.window.languageDialog();
+        LanguageDialog* dialog = w.find<LanguageDialog>("languageDialog");
         QVERIFY(dialog);
         QCOMPARE(dialog->parentWidget(), &w.window);
         w.window.showLanguageDialog();
@@ -315,20 +293,20 @@ private slots:
     {
         QFETCH(QString, answer);
         Window w;
-        fillEverything(w.window);
-        const QString before = describe(w.window);
+        fillEverything(w);
+        const QString before = describe(w);
         if (!answer.isEmpty())
             w.dialogs->buttonsToClick << answer;
         w.window.resetEverything();
         QCOMPARE(w.dialogs->lastBoxParent, &w.window);
         QCOMPARE(w.dialogs->lastBoxDefault, QMessageBox::No);
-        QCOMPARE(describe(w.window), before);
+        QCOMPARE(describe(w), before);
     }
 
     void resetAnsweredYesRestoresTheDefaults()
     {
         Window w;
-        fillEverything(w.window);
+        fillEverything(w);
         MainModel* model = w.window.model();
         QSignalSpy imageChanged(model, &MainModel::imageChanged);
         w.dialogs->buttonsToClick << QStringLiteral("Yes");
@@ -347,8 +325,8 @@ private slots:
         // The current settings are back at the defaults, the batch list empty.
         QCOMPARE(model->currentSettings()->imageCategory(), VectorizationSettings().imageCategory());
         QVERIFY(imageChanged.count() >= 1);
-        QVERIFY(!w.window.skipReviewBox()->isChecked());
-        QVERIFY(!w.window.view()->pathsBox()->isChecked());
+        QVERIFY(!w.find<QCheckBox>("skipReviewBox")->isChecked());
+        QVERIFY(!w.find<LuMainView>("lu_main_view")->pathsBox()->isChecked());
     }
 
     // Flags stored unchecked come back checked and are saved so, also while no page
@@ -396,9 +374,9 @@ private slots:
 
 private:
     // Something in every list and box that the reset restores.
-    static void fillEverything(LuQt& window)
+    static void fillEverything(const Window& w)
     {
-        MainModel* model = window.model();
+        MainModel* model = w.window.model();
         model->recentImageDirectories().addMruItem(QStringLiteral("/images"));
         model->recentSaveDirectories().addMruItem(QStringLiteral("/results"));
         QPixmap picture(40, 20);
@@ -407,13 +385,13 @@ private:
         model->currentSettings()->setImageCategory(LuImageCategoryPhoto);
         model->addMruSettings();
         model->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"));
-        window.skipReviewBox()->setChecked(true);
-        window.view()->pathsBox()->setChecked(true);
+        w.find<QCheckBox>("skipReviewBox")->setChecked(true);
+        w.find<LuMainView>("lu_main_view")->pathsBox()->setChecked(true);
     }
 
-    static QString describe(LuQt& window)
+    static QString describe(const Window& w)
     {
-        MainModel* model = window.model();
+        MainModel* model = w.window.model();
         return QStringList{model->recentImageDirectories().items.join(','),
                            model->recentSaveDirectories().items.join(','),
                            model->recentFileNames().join(','),
@@ -422,8 +400,8 @@ private:
                            model->recentSettingsTexts().items.join(','),
                            model->savedAdvancedSettingsNames().items.join(','),
                            QString::number(model->currentSettings()->imageCategory()),
-                           QString::number(window.skipReviewBox()->isChecked()),
-                           QString::number(window.view()->pathsBox()->isChecked())}
+                           QString::number(w.find<QCheckBox>("skipReviewBox")->isChecked()),
+                           QString::number(w.find<LuMainView>("lu_main_view")->pathsBox()->isChecked())}
             .join('|');
     }
 

@@ -18,25 +18,18 @@
 #include "CustomPaletteView.h"
 #include "CustomPaletteWidget.h"
 #include "CustomToolButton.h"
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "ModelTestSupport.h"
-#include "QuietDialogs.h"
-#include "TemporarySettingsStore.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
+#include "WindowFixture.h"
 
 namespace {
 
-struct Window {
-    TemporarySettingsStore store;
-    ScriptedPlatformServices services;
-    ColorAnsweringDialogs* dialogs = new ColorAnsweringDialogs;
-    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
+struct Window : ScriptedServicesFirst, WindowFixture<ColorAnsweringDialogs> {
     MainModel* model = window.model();
 
-    Window()
+    Window() : WindowFixture(SettingsStore::Own)
     {
         window.resize(1100, 800);
         window.show();
@@ -47,10 +40,6 @@ struct Window {
         waitUntilIdle(*model);
     }
     VectorizationSettings* settings() const { return model->currentSettings(); }
-    template <typename T> T* find(const char* name) const
-    {
-        return window.findChild<T*>(QString::fromLatin1(name));
-    }
 
     // A choice pressed, then the tasks it started run out.
     bool choose(int id)

@@ -19,41 +19,31 @@
 #include "CustomPaletteWidget.h"
 #include "CustomToolButton.h"
 #include "LuMainView.h"
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "ModelTestSupport.h"
-#include "QuietDialogs.h"
-#include "TemporarySettingsStore.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
+#include "WindowFixture.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
 
 namespace {
 
-struct Window {
-    TemporarySettingsStore store;
-    ScriptedPlatformServices services;
-    ColorAnsweringDialogs* dialogs = new ColorAnsweringDialogs;
-    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
+struct Window : ScriptedServicesFirst, WindowFixture<ColorAnsweringDialogs> {
     MainModel* model = window.model();
-    LuMainView* view = window.view();
+    LuMainView* view = find<LuMainView>("lu_main_view");
 
+    Window() : WindowFixture(SettingsStore::Own) {}
     ~Window()
     {
         model->cancelTask();
         waitUntilIdle(*model);
     }
 
-    template <typename T> T* find(const char* name) const
-    {
-        return window.findChild<T*>(QString::fromLatin1(name));
-    }
     VectorizationSettings* settings() const { return model->currentSettings(); }
     WizardButton* transparencyChoice(TransparencyChoice choice) const
     {
-        return window.page(WizardPageIdType::Transparency)->buttons().at(int(choice));
+        return page(WizardPageIdType::Transparency)->buttons().at(int(choice));
     }
 
     // A picture shown in the view at scale 4 from its top-left corner.
@@ -108,7 +98,7 @@ private slots:
         Window w;
         auto* chooser = w.find<CustomFlattenColorWidget>("flatten_color_widget");
         QVERIFY(chooser);
-        QVERIFY(w.window.page(WizardPageIdType::Transparency)->isAncestorOf(chooser));
+        QVERIFY(w.page(WizardPageIdType::Transparency)->isAncestorOf(chooser));
         QCOMPARE(w.find<CustomGroupBox>("custom_color_box")->title(), QString("Change Custom Color"));
         QVERIFY(w.find<CustomGroupBox>("custom_color_box")->isAncestorOf(chooser));
         // Black until the user picks, without telling anyone.
@@ -116,7 +106,7 @@ private slots:
         QVERIFY(w.transparencyChoice(TransparencyChoice::FlattenToWhite)->iconLabel()->styleSheet().contains(
             "background-color: white"));
 
-        WizardPage* fixed = w.window.page(WizardPageIdType::PaletteSelection);
+        WizardPage* fixed = w.page(WizardPageIdType::PaletteSelection);
         QVERIFY(fixed->isAncestorOf(w.find<CustomPaletteWidget>("fixed_palette_widget")));
         QVERIFY(fixed->isAncestorOf(w.find<CustomPaletteListWidget>("palette_list_widget")));
 
@@ -283,7 +273,7 @@ private slots:
         w.settings()->setPaletteMode(LuPaletteModeFixed);
         takePalette(w.settings(), 4);
         w.model->setWizardPage(WizardPageIdType::PaletteSelection);
-        const auto status = [&w] { return w.window.statusMessageLabel()->text(); };
+        const auto status = [&w] { return w.statusMessageLabel()->text(); };
         QVERIFY2(status().contains("4 colors"), qPrintable(status()));
         auto* editor = w.find<CustomPaletteWidget>("fixed_palette_widget");
         editor->addButton()->click();
@@ -311,8 +301,8 @@ private slots:
         QVERIFY(waitUntilIdle(*w.model));
         QTRY_COMPARE(w.model->wizardPage(), WizardPageIdType::PaletteSelection);
         QVERIFY(w.model->controllerState().labelMapWidth() < 960);
-        QVERIFY2(w.window.statusMessageLabel()->text().startsWith("960x720 (0.7 megapixel)"),
-                 qPrintable(w.window.statusMessageLabel()->text()));
+        QVERIFY2(w.statusMessageLabel()->text().startsWith("960x720 (0.7 megapixel)"),
+                 qPrintable(w.statusMessageLabel()->text()));
         // The list shows what the search found, the best marked.
         auto* list = w.find<CustomPaletteListWidget>("palette_list_widget");
         int best = 0;

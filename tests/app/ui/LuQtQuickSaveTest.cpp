@@ -18,14 +18,14 @@
 #include "FileNameAndFormatWidget.h"
 #include "FormatButton.h"
 #include "ImageLibrary.h"
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
-#include "VectorRenderThread.h"
 #include "QuickSaveWidget.h"
+#include "ScriptedDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "ThreadManager.h"
+#include "VectorRenderThread.h"
 #include "VectorResultFixture.h"
+#include "WindowFixture.h"
 #include "WizardPage.h"
 #include "WizardTypes.h"
 
@@ -33,31 +33,9 @@ using namespace VectorResultFixture;
 
 namespace {
 
-// Answers the folder dialog and every message box from a script (No when it runs out).
-class ScriptedDialogs : public LuQtDialogs {
-public:
-    QStringList folders;
-    QStringList askedFolders;
-    QList<QMessageBox::StandardButton> answers;
-    QStringList titles;
-    QString existingDirectory(QWidget*, const QString& title, const QString& folder) override
-    {
-        askedFolders << title + QStringLiteral("|") + folder;
-        return folders.isEmpty() ? QString() : folders.takeFirst();
-    }
-    void runMessageBox(QMessageBox* box) override
-    {
-        titles << box->windowTitle();
-        const QMessageBox::StandardButton answer = answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
-        if (QAbstractButton* button = box->button(answer))
-            button->click();
-    }
-};
-
-struct Window {
-    ScriptedDialogs* dialogs = new ScriptedDialogs;
-    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
-    MainModel& model() const { return *window.model(); }
+// Message boxes the script leaves unanswered are answered No.
+struct Window : WindowFixture<ScriptedDialogs> {
+    Window() { dialogs->otherwise = QMessageBox::No; }
 };
 
 QByteArray readAll(const QString& path)
@@ -113,16 +91,16 @@ private slots:
     {
         Window w;
         const QList<std::pair<WizardPageIdType, QuickSaveWidget*>> pages{
-            {WizardPageIdType::ExportResultAdvanced, w.window.advancedQuickSave()},
-            {WizardPageIdType::ExportResultBasic, w.window.basicQuickSave()}};
+            {WizardPageIdType::ExportResultAdvanced, w.find<QuickSaveWidget>("advancedQuickSave")},
+            {WizardPageIdType::ExportResultBasic, w.find<QuickSaveWidget>("basicQuickSave")}};
         for (const auto& [id, box] : pages) {
             QVERIFY(box);
-            QVBoxLayout* area = w.window.pageWidgetArea(id);
+            QVBoxLayout* area = w.pageWidgetArea(id);
             // After the Drag and Drop box: a gap of 6, then the box.
             QVERIFY(area->itemAt(2)->spacerItem());
             QCOMPARE(area->itemAt(2)->sizeHint().height(), 6);
             QCOMPARE(area->itemAt(3)->widget(), box);
-            QCOMPARE(box->parentWidget(), w.window.page(id));
+            QCOMPARE(box->parentWidget(), w.page(id));
             QCOMPARE(box->fileNameWidget()->formatButton()->extensions(),
                      QStringList({"ai", "dxf", "emf", "eps", "pdf", "svg"}));
         }
@@ -136,7 +114,8 @@ private slots:
         w.model().setImageFilename(source);
         QVERIFY(waitIdle(w.model()));
         QVERIFY(!loaded.isEmpty() && loaded.last().at(0).toBool());
-        for (QuickSaveWidget* box : {w.window.advancedQuickSave(), w.window.basicQuickSave()}) {
+        for (QuickSaveWidget* box :
+             {w.find<QuickSaveWidget>("advancedQuickSave"), w.find<QuickSaveWidget>("basicQuickSave")}) {
             // The dots of the image's own name stay; only its extension goes.
             QCOMPARE(box->fileNameWidget()->fileName(), QString("scan.2024"));
             QCOMPARE(box->folderWidget()->directory(), QDir::toNativeSeparators(root + "/pics"));
@@ -154,7 +133,7 @@ private slots:
         w.model().setImageFromClipboard();
         QVERIFY(waitIdle(w.model()));
         QVERIFY(!loaded.isEmpty() && loaded.last().at(0).toBool());
-        QuickSaveWidget* box = w.window.basicQuickSave();
+        QuickSaveWidget* box = w.find<QuickSaveWidget>("basicQuickSave");
         QCOMPARE(box->fileNameWidget()->fileName(), QString("clipboard"));
         QCOMPARE(box->folderWidget()->directory(), QDir::toNativeSeparators(root));
         // No file stands behind a pasted image, so no name is refused as its source.
@@ -171,11 +150,11 @@ private slots:
         Window w;
         QVERIFY(QDir(root).mkpath("chosen"));
         w.dialogs->folders = {root + "/chosen"};
-        QuickSaveWidget* basic = w.window.basicQuickSave();
+        QuickSaveWidget* basic = w.find<QuickSaveWidget>("basicQuickSave");
         basic->folderWidget()->setDirectory(root);
         emit basic->folderWidget()->browseClicked();
         QCOMPARE(w.dialogs->askedFolders, QStringList{"Find Target Directory|" + QDir::toNativeSeparators(root)});
-        for (QuickSaveWidget* box : {w.window.advancedQuickSave(), basic})
+        for (QuickSaveWidget* box : {w.find<QuickSaveWidget>("advancedQuickSave"), basic})
             QCOMPARE(box->folderWidget()->directory(), QDir::toNativeSeparators(root + "/chosen"));
 
         // A cancelled dialog leaves them where they are.
@@ -187,7 +166,7 @@ private slots:
     {
         Window w;
         QVERIFY(convert(w.model(), picture(QStringLiteral("disc.png"))));
-        QuickSaveWidget* box = w.window.basicQuickSave();
+        QuickSaveWidget* box = w.find<QuickSaveWidget>("basicQuickSave");
         QCOMPARE(box->fileNameWidget()->fileName(), QString("disc"));
         QVERIFY(QDir(root).mkpath("out"));
         box->setDirectory(root + "/out");
@@ -227,7 +206,7 @@ private slots:
     {
         Window w;
         QVERIFY(convert(w.model(), picture(QStringLiteral("disc.png"))));
-        QuickSaveWidget* box = w.window.basicQuickSave();
+        QuickSaveWidget* box = w.find<QuickSaveWidget>("basicQuickSave");
         // A folder stands where the file would go, so the file cannot be opened.
         QVERIFY(QDir(root).mkpath("out/disc.eps"));
         box->setDirectory(root + "/out");
@@ -249,7 +228,7 @@ private slots:
         w.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         w.model().setWizardPage(WizardPageIdType::ExportResultBasic);
-        QuickSaveWidget* box = w.window.basicQuickSave();
+        QuickSaveWidget* box = w.find<QuickSaveWidget>("basicQuickSave");
         box->setToggleState(true);
         box->setDirectory(root);
         QSignalSpy requests(box, &QuickSaveWidget::saveAsFile);
@@ -270,22 +249,22 @@ private slots:
         QVERIFY(QDir(root).mkpath("kept"));
         {
             Window w;
-            w.window.basicQuickSave()->fileNameWidget()->formatButton()->trySetExtension("pdf");
-            w.window.basicQuickSave()->setDirectory(root + "/kept");
-            w.window.advancedQuickSave()->setToggleState(true);
+            w.find<QuickSaveWidget>("basicQuickSave")->fileNameWidget()->formatButton()->trySetExtension("pdf");
+            w.find<QuickSaveWidget>("basicQuickSave")->setDirectory(root + "/kept");
+            w.find<QuickSaveWidget>("advancedQuickSave")->setToggleState(true);
         }
         Window w;
-        QuickSaveWidget* basic = w.window.basicQuickSave();
+        QuickSaveWidget* basic = w.find<QuickSaveWidget>("basicQuickSave");
         QCOMPARE(basic->fileNameWidget()->extension(), QString("pdf"));
         QCOMPARE(basic->folderWidget()->directory(), QDir::toNativeSeparators(root + "/kept"));
         QVERIFY(!basic->isExpanded());
-        QVERIFY(w.window.advancedQuickSave()->isExpanded());
-        QCOMPARE(w.window.advancedQuickSave()->fileNameWidget()->extension(), QString("ai"));
+        QVERIFY(w.find<QuickSaveWidget>("advancedQuickSave")->isExpanded());
+        QCOMPARE(w.find<QuickSaveWidget>("advancedQuickSave")->fileNameWidget()->extension(), QString("ai"));
 
         w.dialogs->answers = {QMessageBox::Yes};
         w.window.resetEverything();
         const QString working = QDir::toNativeSeparators(QFileInfo(QDir::currentPath()).canonicalFilePath());
-        for (QuickSaveWidget* box : {w.window.advancedQuickSave(), basic}) {
+        for (QuickSaveWidget* box : {w.find<QuickSaveWidget>("advancedQuickSave"), basic}) {
             QVERIFY(!box->isExpanded());
             QCOMPARE(box->fileNameWidget()->extension(), QString("ai"));
             QCOMPARE(box->folderWidget()->directory(), working);

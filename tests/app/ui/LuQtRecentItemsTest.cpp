@@ -17,8 +17,6 @@
 #include "CustomElidedLabel.h"
 #include "CustomToolButton.h"
 #include "LabelLink.h"
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "ModelTestSupport.h"
 #include "MostRecentDirectoriesWidget.h"
@@ -28,6 +26,7 @@
 #include "TestFolders.h"
 #include "ToolButtonWithId.h"
 #include "VectorRenderThread.h"
+#include "WindowFixture.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
 #include "WizardTypes.h"
@@ -38,7 +37,7 @@ const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 
 // Answers the open dialogs from a script and records each question as
 // "title|folder"; message boxes are recorded by title and answered with nothing.
-class RecordingDialogs : public LuQtDialogs {
+class RecordingDialogs : public QuietDialogs {
 public:
     QStringList asked;
     QStringList openName;
@@ -63,11 +62,7 @@ public:
     }
 };
 
-struct Window {
-    RecordingDialogs* dialogs = new RecordingDialogs;
-    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
-    MainModel* model() const { return window.model(); }
-};
+using Window = WindowFixture<RecordingDialogs>;
 
 void clickLink(QWidget* link)
 {
@@ -101,14 +96,14 @@ private slots:
     void boxesSitBetweenTheChoicesAndTheBottomRow()
     {
         Window w;
-        MostRecentDirectoriesWidget* folders = w.window.recentDirectoriesWidget();
-        MostRecentFilesWidget* images = w.window.recentImagesWidget();
+        MostRecentDirectoriesWidget* folders = w.find<MostRecentDirectoriesWidget>("recentDirectoriesWidget");
+        MostRecentFilesWidget* images = w.find<MostRecentFilesWidget>("recentImagesWidget");
         QVERIFY(folders && images);
         QCOMPARE(folders->titleButton()->text(), QStringLiteral("Recent &Directories  "));
         QCOMPARE(images->titleButton()->text(), QStringLiteral("Recent &Images  "));
 
         // Page 0's own area: gap, folders, gap, images, gap, one stretch, the bottom row.
-        QVBoxLayout* area = w.window.pageWidgetArea(WizardPageIdType::LoadImage);
+        QVBoxLayout* area = w.pageWidgetArea(WizardPageIdType::LoadImage);
         QCOMPARE(area->indexOf(folders), 1);
         QCOMPARE(area->indexOf(images), 3);
         int stretches = 0;
@@ -122,12 +117,12 @@ private slots:
         QCOMPARE(stretches, 1);
         QVERIFY(area->itemAt(5)->spacerItem());
         QVERIFY(area->itemAt(6)->layout());
-        QVERIFY(area->itemAt(6)->layout()->indexOf(w.window.updateButton()) >= 0);
+        QVERIFY(area->itemAt(6)->layout()->indexOf(w.updateButton()) >= 0);
 
         // On the Batch Processing page the folders come first.
-        MostRecentDirectoriesWidget* batchFolders = w.window.batchRecentDirectoriesWidget();
+        MostRecentDirectoriesWidget* batchFolders = w.find<MostRecentDirectoriesWidget>("batchRecentDirectoriesWidget");
         QVERIFY(batchFolders && batchFolders != folders);
-        QVBoxLayout* batchArea = w.window.pageWidgetArea(WizardPageIdType::BatchProcessing);
+        QVBoxLayout* batchArea = w.pageWidgetArea(WizardPageIdType::BatchProcessing);
         QCOMPARE(batchArea->itemAt(0)->spacerItem()->sizeHint().height(), 6);
         QCOMPARE(batchArea->indexOf(batchFolders), 1);
     }
@@ -138,20 +133,20 @@ private slots:
         const QString image = copyOfLogo(QStringLiteral("second/logo.png"));
         const QString second = QFileInfo(image).absolutePath();
         const QString first = folders->path(QStringLiteral("first"));
-        w.model()->recentImageDirectories().items = {first, second};
+        w.model().recentImageDirectories().items = {first, second};
         w.window.updateWizardView();
-        QCOMPARE(w.window.recentDirectoriesWidget()->pathLabels().size(), 2);
+        QCOMPARE(w.find<MostRecentDirectoriesWidget>("recentDirectoriesWidget")->pathLabels().size(), 2);
 
         // Cancelled: nothing loads, but the dialog started in the chosen folder.
-        w.window.recentDirectoriesWidget()->browseButtons().at(1)->click();
+        w.find<MostRecentDirectoriesWidget>("recentDirectoriesWidget")->browseButtons().at(1)->click();
         QCOMPARE(w.dialogs->asked, QStringList({QStringLiteral("Open Image|") + second}));
-        QVERIFY(!w.model()->haveImage());
+        QVERIFY(!w.model().haveImage());
 
-        QSignalSpy changed(w.model(), &MainModel::imageChanged);
+        QSignalSpy changed(&w.model(), &MainModel::imageChanged);
         w.dialogs->openName = {image};
-        w.window.recentDirectoriesWidget()->browseButtons().at(1)->click();
-        QVERIFY(waitForImage(w.model(), changed));
-        QCOMPARE(w.model()->imageFilename(), image);
+        w.find<MostRecentDirectoriesWidget>("recentDirectoriesWidget")->browseButtons().at(1)->click();
+        QVERIFY(waitForImage(&w.model(), changed));
+        QCOMPARE(w.model().imageFilename(), image);
         QCOMPARE(w.dialogs->asked.last(), QStringLiteral("Open Image|") + second);
     }
 
@@ -161,19 +156,19 @@ private slots:
         const QString older = copyOfLogo(QStringLiteral("older.png"));
         const QString newer = copyOfLogo(QStringLiteral("newer.png"));
         QPixmap pixmap(QStringLiteral(":/Resources/luar.png"));
-        w.model()->addMruFile(older, pixmap);
-        w.model()->addMruFile(newer, pixmap);
+        w.model().addMruFile(older, pixmap);
+        w.model().addMruFile(newer, pixmap);
         // The model's announcement alone brings the start page's box up to date.
-        MostRecentFilesWidget* images = w.window.recentImagesWidget();
+        MostRecentFilesWidget* images = w.find<MostRecentFilesWidget>("recentImagesWidget");
         QCOMPARE(images->rows().size(), 2);
         QCOMPARE(images->rows().at(1)->nameLink()->fullText, older);
 
-        QSignalSpy changed(w.model(), &MainModel::imageChanged);
+        QSignalSpy changed(&w.model(), &MainModel::imageChanged);
         clickLink(images->rows().at(1)->nameLink());
-        QVERIFY(waitForImage(w.model(), changed));
-        QCOMPARE(w.model()->imageFilename(), older);
+        QVERIFY(waitForImage(&w.model(), changed));
+        QCOMPARE(w.model().imageFilename(), older);
         QVERIFY(w.dialogs->asked.isEmpty());
-        QCOMPARE(w.model()->recentFileNames().first(), older);
+        QCOMPARE(w.model().recentFileNames().first(), older);
     }
 
     void aRecentImageThatIsGoneLeavesTheList()
@@ -181,24 +176,24 @@ private slots:
         Window w;
         const QString gone = copyOfLogo(QStringLiteral("gone.png"));
         QPixmap pixmap(QStringLiteral(":/Resources/luar.png"));
-        w.model()->addMruFile(gone, pixmap);
+        w.model().addMruFile(gone, pixmap);
         QVERIFY(QFile::remove(gone));
-        clickLink(w.window.recentImagesWidget()->rows().first()->nameLink());
-        QTRY_VERIFY_WITH_TIMEOUT(w.model()->recentFileNames().isEmpty(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(w.model()->isTaskIdle(), 20000);
-        QVERIFY(w.window.recentImagesWidget()->rows().isEmpty());
-        QVERIFY(!w.model()->haveImage());
+        clickLink(w.find<MostRecentFilesWidget>("recentImagesWidget")->rows().first()->nameLink());
+        QTRY_VERIFY_WITH_TIMEOUT(w.model().recentFileNames().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.model().isTaskIdle(), 20000);
+        QVERIFY(w.find<MostRecentFilesWidget>("recentImagesWidget")->rows().isEmpty());
+        QVERIFY(!w.model().haveImage());
     }
 
     void theClearButtonEmptiesTheRecentImages()
     {
         Window w;
         QPixmap pixmap(QStringLiteral(":/Resources/luar.png"));
-        w.model()->addMruFile(copyOfLogo(QStringLiteral("a.png")), pixmap);
-        MostRecentFilesWidget* images = w.window.recentImagesWidget();
+        w.model().addMruFile(copyOfLogo(QStringLiteral("a.png")), pixmap);
+        MostRecentFilesWidget* images = w.find<MostRecentFilesWidget>("recentImagesWidget");
         QCOMPARE(images->rows().size(), 1);
         images->clearButton()->click();
-        QVERIFY(w.model()->recentFileNames().isEmpty());
+        QVERIFY(w.model().recentFileNames().isEmpty());
         QVERIFY(images->rows().isEmpty());
         QVERIFY(!images->noItemsLabel()->isHidden());
     }
@@ -210,19 +205,19 @@ private slots:
         const QString b = copyOfLogo(QStringLiteral("batch/b.png"));
         const QString batchFolder = QFileInfo(a).absolutePath();
         const QString other = folders->path(QStringLiteral("other"));
-        w.model()->recentImageDirectories().items = {other, batchFolder};
-        MostRecentDirectoriesWidget* folders = w.window.batchRecentDirectoriesWidget();
+        w.model().recentImageDirectories().items = {other, batchFolder};
+        MostRecentDirectoriesWidget* folders = w.find<MostRecentDirectoriesWidget>("batchRecentDirectoriesWidget");
         folders->updateView();
 
         w.dialogs->openNames = {a, b};
         folders->browseButtons().at(1)->click();
         QCOMPARE(w.dialogs->asked, QStringList({QStringLiteral("Add Images|") + batchFolder}));
-        QCOMPARE(w.model()->batchModel()->recordCount(), 2);
-        QCOMPARE(w.model()->batchModel()->record(0)->fileName(), a);
+        QCOMPARE(w.model().batchModel()->recordCount(), 2);
+        QCOMPARE(w.model().batchModel()->record(0)->fileName(), a);
         // The folder the images came from leads the recent folders and is where the
         // next dialog starts.
-        QCOMPARE(w.model()->recentImageDirectories().items.first(), batchFolder);
-        QCOMPARE(w.model()->currentDirectory(), batchFolder);
+        QCOMPARE(w.model().recentImageDirectories().items.first(), batchFolder);
+        QCOMPARE(w.model().currentDirectory(), batchFolder);
         QCOMPARE(folders->pathLabels().first()->fullText(), batchFolder);
     }
 
@@ -233,33 +228,33 @@ private slots:
         w.window.tryAddingBatchFileFromMruDirectory(3);
         w.window.tryLoadingMruFile(0);
         QVERIFY(w.dialogs->asked.isEmpty());
-        QVERIFY(w.model()->isTaskIdle());
+        QVERIFY(w.model().isTaskIdle());
     }
 
     void theOpenStateOfEachBoxIsKept()
     {
         {
             Window w;
-            QVERIFY(!w.window.recentDirectoriesWidget()->isExpanded());
-            w.window.recentDirectoriesWidget()->toggleState();
-            w.window.batchRecentDirectoriesWidget()->toggleState();
+            QVERIFY(!w.find<MostRecentDirectoriesWidget>("recentDirectoriesWidget")->isExpanded());
+            w.find<MostRecentDirectoriesWidget>("recentDirectoriesWidget")->toggleState();
+            w.find<MostRecentDirectoriesWidget>("batchRecentDirectoriesWidget")->toggleState();
         }
         Window w;
-        QVERIFY(w.window.recentDirectoriesWidget()->isExpanded());
-        QVERIFY(!w.window.recentImagesWidget()->isExpanded());
-        QVERIFY(w.window.batchRecentDirectoriesWidget()->isExpanded());
+        QVERIFY(w.find<MostRecentDirectoriesWidget>("recentDirectoriesWidget")->isExpanded());
+        QVERIFY(!w.find<MostRecentFilesWidget>("recentImagesWidget")->isExpanded());
+        QVERIFY(w.find<MostRecentDirectoriesWidget>("batchRecentDirectoriesWidget")->isExpanded());
 
         // Restoring the defaults closes the start page's boxes and empties their lists.
         QPixmap pixmap(QStringLiteral(":/Resources/luar.png"));
-        w.model()->addMruFile(copyOfLogo(QStringLiteral("a.png")), pixmap);
-        w.model()->recentImageDirectories().addMruItem(folders->files.path());
-        w.window.recentImagesWidget()->setToggleState(true);
+        w.model().addMruFile(copyOfLogo(QStringLiteral("a.png")), pixmap);
+        w.model().recentImageDirectories().addMruItem(folders->files.path());
+        w.find<MostRecentFilesWidget>("recentImagesWidget")->setToggleState(true);
         w.dialogs->answerYes = true;
         w.window.resetEverything();
-        QVERIFY(!w.window.recentDirectoriesWidget()->isExpanded());
-        QVERIFY(!w.window.recentImagesWidget()->isExpanded());
-        QVERIFY(w.window.recentDirectoriesWidget()->pathLabels().isEmpty());
-        QVERIFY(w.window.recentImagesWidget()->rows().isEmpty());
+        QVERIFY(!w.find<MostRecentDirectoriesWidget>("recentDirectoriesWidget")->isExpanded());
+        QVERIFY(!w.find<MostRecentFilesWidget>("recentImagesWidget")->isExpanded());
+        QVERIFY(w.find<MostRecentDirectoriesWidget>("recentDirectoriesWidget")->pathLabels().isEmpty());
+        QVERIFY(w.find<MostRecentFilesWidget>("recentImagesWidget")->rows().isEmpty());
     }
 };
 

@@ -7,15 +7,13 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
-#include "QuietDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "TroubleShootingItem.h"
 #include "VectorRenderThread.h"
 #include "VectorResultFixture.h"
 #include "VectorizationSettings.h"
+#include "WindowFixture.h"
 
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -28,16 +26,14 @@ using Page = WizardPageIdType;
 
 namespace {
 
-struct Window {
-    LuQt window{nullptr, {}, false, std::make_unique<QuietDialogs>()};
-    MainModel& model() const { return *window.model(); }
+struct Window : WindowFixture<> {
     VectorizationSettings& settings() const { return *window.model()->currentSettings(); }
 };
 
 // What the page offers: each shown item's id with the ids of its shown buttons.
 using Offer = std::map<int, std::set<int>>;
 
-Offer shownItems(const LuQt& window)
+Offer shownItems(const WindowWidgets& window)
 {
     Offer offer;
     for (TroubleShootingItem* item : window.troubleShootingItems()) {
@@ -138,11 +134,11 @@ private slots:
     void itemsAreBuiltInIdOrder()
     {
         Window w;
-        const QList<TroubleShootingItem*>& items = w.window.troubleShootingItems();
+        const QList<TroubleShootingItem*>& items = w.troubleShootingItems();
         QCOMPARE(items.size(), 9);
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->tag(), i);
-        QCOMPARE(shownItems(w.window), (Offer{{8, {6}}}));
+        QCOMPARE(shownItems(w), (Offer{{8, {6}}}));
         QCOMPARE(items[8]->title(), QStringLiteral("Small errors?"));
         QCOMPARE(items[4]->buttonGroup()->button(4)->text(), QStringLiteral("Pick Colors"));
     }
@@ -159,7 +155,7 @@ private slots:
         const HintCase& c = kHints[row];
         Window w;
         // Every item shown first, so that hiding is checked as well as showing.
-        for (TroubleShootingItem* item : w.window.troubleShootingItems()) {
+        for (TroubleShootingItem* item : w.troubleShootingItems()) {
             item->show();
             for (QAbstractButton* b : item->buttonGroup()->buttons())
                 b->show();
@@ -167,10 +163,10 @@ private slots:
         applyBasic(w.settings(), c.category, c.quality, c.paletteMode, c.recommended);
         w.model().setWizardPage(Page::ReviewResult);
         QCOMPARE(w.model().wizardPage(), Page::ReviewResult);
-        const Offer offer = shownItems(w.window);
+        const Offer offer = shownItems(w);
         QVERIFY2(offer == c.offer, qPrintable(offerText(offer) + QStringLiteral(" expected ") + offerText(c.offer)));
         if (c.noiseAdvice) {
-            TroubleShootingItem* noisy = w.window.troubleShootingItems().at(4);
+            TroubleShootingItem* noisy = w.troubleShootingItems().at(4);
             QCOMPARE(noisy->titleLabel()->toolTip(), noiseAdvice(c.noiseAdvice));
             QCOMPARE(noisy->buttonGroup()->button(4)->toolTip(), noiseAdvice(c.noiseAdvice));
         }
@@ -182,13 +178,13 @@ private slots:
         Window w;
         applyBasic(w.settings(), 0, 2, 2, 0);
         w.model().setWizardPage(Page::ReviewResult);
-        const Offer before = shownItems(w.window);
+        const Offer before = shownItems(w);
         w.settings().setUseAdvancedMode(true);
         w.settings().setImageCategory(2);
         w.settings().setImageQuality(0);
         QVERIFY(w.settings().useAdvancedMode());
         w.window.updateWizardView();
-        QCOMPARE(shownItems(w.window), before);
+        QCOMPARE(shownItems(w), before);
     }
 
     // Each remedy on a real result: the settings it names change, and the wizard ends
@@ -248,7 +244,7 @@ private slots:
         applyBasic(s, category, quality, paletteMode, recommended);
         w.window.updateWizardView();
 
-        TroubleShootingItem* remedy = w.window.troubleShootingItems().at(item);
+        TroubleShootingItem* remedy = w.troubleShootingItems().at(item);
         QVERIFY2(!remedy->isHidden(), "the remedy is offered for these settings");
         QAbstractButton* b = remedy->buttonGroup()->button(button);
         QVERIFY(b && !b->isHidden());

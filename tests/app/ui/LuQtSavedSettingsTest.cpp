@@ -14,8 +14,6 @@
 #include "CustomToolButton.h"
 #include "LabelLink.h"
 #include "LinkListWidget.h"
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "ModelTestSupport.h"
 #include "MostRecentItemList.h"
@@ -25,24 +23,14 @@
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
+#include "WindowFixture.h"
 #include "WizardTypes.h"
 
 namespace {
 
 const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 
-// Message boxes are answered with nothing.
-class SilentDialogs : public LuQtDialogs {
-public:
-    QStringList asked;
-    void runMessageBox(QMessageBox* box) override { asked << box->windowTitle(); }
-};
-
-struct Window {
-    SilentDialogs* dialogs = new SilentDialogs;
-    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
-    MainModel* model() const { return window.model(); }
-};
+using Window = WindowFixture<>;
 
 SettingsLineItemWidget* rowNamed(const SettingsLineItemListWidget* list, const QString& name)
 {
@@ -65,27 +53,28 @@ private slots:
     void boxesSitOnTheirPagesWithTheirRowKinds()
     {
         Window w;
-        LinkListWidget* recent = w.window.recentBasicSettingsWidget();
-        ToggleGroupBox* saved = w.window.savedSettingsBox();
-        ToggleGroupBox* batchSaved = w.window.batchSavedSettingsBox();
+        LinkListWidget* recent = w.find<LinkListWidget>("recentBasicSettingsWidget");
+        ToggleGroupBox* saved = w.find<ToggleGroupBox>("savedSettingsBox");
+        ToggleGroupBox* batchSaved = w.find<ToggleGroupBox>("batchSavedSettingsBox");
         QVERIFY(recent && saved && batchSaved);
         QCOMPARE(recent->titleButton()->text().trimmed(), QStringLiteral("Recent B&asic Settings"));
         QCOMPARE(saved->titleButton()->text().trimmed(), QStringLiteral("&Saved Advanced Settings"));
         QCOMPARE(batchSaved->titleButton()->text().trimmed(), QStringLiteral("&Saved Advanced Settings"));
 
-        QVBoxLayout* area = w.window.pageWidgetArea(WizardPageIdType::WizardMode);
+        QVBoxLayout* area = w.pageWidgetArea(WizardPageIdType::WizardMode);
         QVERIFY(area->indexOf(recent) >= 0);
         QVERIFY(area->indexOf(saved) > area->indexOf(recent));
-        QVERIFY(w.window.pageWidgetArea(WizardPageIdType::BatchSettings)->indexOf(batchSaved) >= 0);
-        QVERIFY(saved->isAncestorOf(w.window.savedSettingsList()));
-        QVERIFY(batchSaved->isAncestorOf(w.window.batchSavedSettingsList()));
-        QCOMPARE(w.window.savedSettingsList()->rowKind(), SettingsRowKind::PlayAndFastForward);
-        QCOMPARE(w.window.batchSavedSettingsList()->rowKind(), SettingsRowKind::FastForwardOnly);
+        QVERIFY(w.pageWidgetArea(WizardPageIdType::BatchSettings)->indexOf(batchSaved) >= 0);
+        QVERIFY(saved->isAncestorOf(w.find<SettingsLineItemListWidget>("savedSettingsList")));
+        QVERIFY(batchSaved->isAncestorOf(w.find<SettingsLineItemListWidget>("batchSavedSettingsList")));
+        QCOMPARE(w.find<SettingsLineItemListWidget>("savedSettingsList")->rowKind(), SettingsRowKind::PlayAndFastForward);
+        QCOMPARE(w.find<SettingsLineItemListWidget>("batchSavedSettingsList")->rowKind(), SettingsRowKind::FastForwardOnly);
 
         // Both lists show the model's saved names, the window's default entry among them.
         const QString defaults = MainModel::defaultAdvancedSettingsName();
-        w.model()->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"));
-        for (SettingsLineItemListWidget* list : {w.window.savedSettingsList(), w.window.batchSavedSettingsList()}) {
+        w.model().addOrOverwriteMruAdvSettings(QStringLiteral("Mine"));
+        for (SettingsLineItemListWidget* list : {w.find<SettingsLineItemListWidget>("savedSettingsList"),
+                                                 w.find<SettingsLineItemListWidget>("batchSavedSettingsList")}) {
             QVERIFY(rowNamed(list, QStringLiteral("Mine")));
             QVERIFY(rowNamed(list, defaults));
         }
@@ -94,7 +83,7 @@ private slots:
     void aRecentBasicSettingsLinkReplaysItsEntry()
     {
         Window w;
-        MainModel* model = w.model();
+        MainModel* model = &w.model();
         QString image = folders->path(QStringLiteral("logo.png"));
         QVERIFY(QFile::copy(kLogo, image));
         QSignalSpy changed(model, &MainModel::imageChanged);
@@ -106,7 +95,7 @@ private slots:
         current->setPaletteMode(int(LuPaletteModeFlexible));
         current->setImageQuality(int(LuQualityLow));
         model->addMruSettings();
-        LinkListWidget* recent = w.window.recentBasicSettingsWidget();
+        LinkListWidget* recent = w.find<LinkListWidget>("recentBasicSettingsWidget");
         QCOMPARE(recent->links().size(), model->recentSettingsTexts().items.size());
         QCOMPARE(recent->links().first()->fullText, current->summaryText());
 
@@ -125,11 +114,11 @@ private slots:
     void clearingTheRecentBasicSettingsEmptiesTheLinks()
     {
         Window w;
-        w.model()->addMruSettings();
-        LinkListWidget* recent = w.window.recentBasicSettingsWidget();
+        w.model().addMruSettings();
+        LinkListWidget* recent = w.find<LinkListWidget>("recentBasicSettingsWidget");
         QVERIFY(!recent->links().isEmpty());
         recent->clearButton()->click();
-        QVERIFY(w.model()->recentSettingsTexts().items.isEmpty());
+        QVERIFY(w.model().recentSettingsTexts().items.isEmpty());
         QVERIFY(recent->links().isEmpty());
         QVERIFY(!recent->noItemsLabel()->isHidden());
     }
@@ -137,14 +126,15 @@ private slots:
     void aSavedSettingsRowAppliesItsEntry()
     {
         Window w;
-        MainModel* model = w.model();
+        MainModel* model = &w.model();
         VectorizationSettings* current = model->currentSettings();
         current->setImageQuality(int(LuQualityMedium));
         model->addOrOverwriteMruAdvSettings(QStringLiteral("Medium kept"));
         current->setImageQuality(int(LuQualityHigh));
         current->setUseAdvancedMode(false);
 
-        SettingsLineItemWidget* row = rowNamed(w.window.savedSettingsList(), QStringLiteral("Medium kept"));
+        SettingsLineItemWidget* row =
+            rowNamed(w.find<SettingsLineItemListWidget>("savedSettingsList"), QStringLiteral("Medium kept"));
         QVERIFY(row && row->playButton());
         row->playButton()->click();
         QCOMPARE(current->imageQuality(), int(LuQualityMedium));
@@ -161,16 +151,16 @@ private slots:
         bool batchOpen = false;
         {
             Window w;
-            w.window.recentBasicSettingsWidget()->toggleState();
-            w.window.batchSavedSettingsBox()->toggleState();
-            recentOpen = w.window.recentBasicSettingsWidget()->isExpanded();
-            savedOpen = w.window.savedSettingsBox()->isExpanded();
-            batchOpen = w.window.batchSavedSettingsBox()->isExpanded();
+            w.find<LinkListWidget>("recentBasicSettingsWidget")->toggleState();
+            w.find<ToggleGroupBox>("batchSavedSettingsBox")->toggleState();
+            recentOpen = w.find<LinkListWidget>("recentBasicSettingsWidget")->isExpanded();
+            savedOpen = w.find<ToggleGroupBox>("savedSettingsBox")->isExpanded();
+            batchOpen = w.find<ToggleGroupBox>("batchSavedSettingsBox")->isExpanded();
         }
         Window w;
-        QCOMPARE(w.window.recentBasicSettingsWidget()->isExpanded(), recentOpen);
-        QCOMPARE(w.window.savedSettingsBox()->isExpanded(), savedOpen);
-        QCOMPARE(w.window.batchSavedSettingsBox()->isExpanded(), batchOpen);
+        QCOMPARE(w.find<LinkListWidget>("recentBasicSettingsWidget")->isExpanded(), recentOpen);
+        QCOMPARE(w.find<ToggleGroupBox>("savedSettingsBox")->isExpanded(), savedOpen);
+        QCOMPARE(w.find<ToggleGroupBox>("batchSavedSettingsBox")->isExpanded(), batchOpen);
     }
 };
 

@@ -1,32 +1,23 @@
 // The model's settings across a restart of the main window: what the user gathered in
 // the recent lists and the saved settings is there again in the next window, and the
 // entry with the built-in advanced defaults is always offered, once, in front.
-#include <QMessageBox>
 #include <QtTest>
 
 #include "BatchModel.h"
-#include "LuQt.h"
-#include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "MostRecentItemList.h"
 #include "TemporarySettingsStore.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
+#include "WindowFixture.h"
 
 #include <memory>
 
 namespace {
 
-// Never blocks: every box closes unanswered.
-class QuietDialogs : public LuQtDialogs {
-public:
-    void runMessageBox(QMessageBox*) override {}
-    int runDialog(QDialog*) override { return 0; }
-};
-
-std::unique_ptr<LuQt> makeWindow()
+std::unique_ptr<WindowFixture<>> makeWindow()
 {
-    return std::make_unique<LuQt>(nullptr, Qt::WindowFlags(), false, std::make_unique<QuietDialogs>());
+    return std::make_unique<WindowFixture<>>();
 }
 
 QString describeLists(MainModel& model)
@@ -58,7 +49,7 @@ private slots:
     void aFirstStartOffersOnlyTheDefaultAdvancedSettings()
     {
         const auto window = makeWindow();
-        MainModel* model = window->model();
+        MainModel* model = &window->model();
         QCOMPARE(model->savedAdvancedSettingsNames().items, QStringList{MainModel::defaultAdvancedSettingsName()});
         QVERIFY(model->savedAdvancedSettings(0)->useAdvancedMode());
         QVERIFY(model->areSettingsLoaded());
@@ -69,7 +60,7 @@ private slots:
         QString before;
         {
             const auto window = makeWindow();
-            MainModel* model = window->model();
+            MainModel* model = &window->model();
             model->recentImageDirectories().addMruItem(QStringLiteral("/images"));
             model->batchModel()->setBatchExportDirectory(QStringLiteral("/results"));
             QPixmap picture(40, 20);
@@ -86,7 +77,7 @@ private slots:
         }
 
         const auto window = makeWindow();
-        MainModel* model = window->model();
+        MainModel* model = &window->model();
         QCOMPARE(describeLists(*model), before);
         QCOMPARE(model->cakeStackMode(), 0);
         // The window stores the default entry again at start-up: it comes first, once.

@@ -7,6 +7,7 @@
 // look and for comparing pictures taken before and after a change.
 #include <QAbstractButton>
 #include <QDir>
+#include <QFrame>
 #include <QInputDialog>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -26,6 +27,7 @@
 #include "TemporarySettingsStore.h"
 #include "ToggleGroupBox.h"
 #include "TroubleShootingItem.h"
+#include "WindowFixture.h"
 #include "WizardTypes.h"
 
 namespace {
@@ -380,9 +382,7 @@ void recordParseComplaints(QtMsgType, const QMessageLogContext&, const QString& 
         parseComplaints << message;
 }
 
-struct Window {
-    LuQt window{nullptr, {}, false, std::make_unique<LuQtDialogs>()};
-};
+using Window = WindowFixture<LuQtDialogs>;
 
 } // namespace
 
@@ -431,7 +431,7 @@ private slots:
         w.window.updateWizardView();
         for (ToggleGroupBox* box : w.window.findChildren<ToggleGroupBox*>())
             box->setToggleState(true);
-        const QList<QWidget*> later = standIns(w.window.sideFrame());
+        const QList<QWidget*> later = standIns(w.sideFrame());
 
         const QString sheet = w.window.styleSheet();
         const QList<Rule> rules = parseSheet(sheet);
@@ -489,7 +489,7 @@ private slots:
         Window w;
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        ToggleGroupBox* box = w.window.batchLogBox();
+        ToggleGroupBox* box = w.find<ToggleGroupBox>("batchLogBox");
         QVERIFY(box);
         w.window.model()->setWizardPage(WizardPageIdType::BatchSummary);
         box->setToggleState(true);

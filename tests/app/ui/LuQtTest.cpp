@@ -4,6 +4,7 @@
 // batch log shown as plain text, and the window geometry kept on a visible screen.
 #include <QCheckBox>
 #include <QFile>
+#include <QFrame>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -30,10 +31,12 @@
 #include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "ModelTestSupport.h"
+#include "ScriptedDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
+#include "WindowFixture.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
 
@@ -41,36 +44,7 @@
 
 namespace {
 
-// Answers every dialog from a script and records what was asked; never blocks.
-class ScriptedDialogs : public LuQtDialogs {
-public:
-    QStringList asked;
-    QStringList openNames;
-    // Text of the box button to click; none clicks nothing (the box closed by its window button).
-    QStringList buttonsToClick;
-
-    QString openFileName(QWidget*, const QString& title, const QString&, const QString&) override
-    {
-        asked << QStringLiteral("open:") + title;
-        return openNames.isEmpty() ? QString() : openNames.takeFirst();
-    }
-    void runMessageBox(QMessageBox* box) override
-    {
-        asked << QStringLiteral("box:") + box->windowTitle() + QStringLiteral("|") + box->text();
-        const QString wanted = buttonsToClick.isEmpty() ? QString() : buttonsToClick.takeFirst();
-        for (QAbstractButton* button : box->buttons()) {
-            if (!wanted.isEmpty() && button->text() == wanted) {
-                button->click();
-                return;
-            }
-        }
-    }
-};
-
-struct Window {
-    ScriptedDialogs* dialogs = new ScriptedDialogs;
-    LuQt window{nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs)};
-};
+using Window = WindowFixture<ScriptedDialogs>;
 
 } // namespace
 
@@ -121,9 +95,9 @@ private slots:
     void editPageExplainsTheTools()
     {
         Window w;
-        QTextEdit* text = w.window.segEditInstructions();
+        QTextEdit* text = w.find<QTextEdit>("segedit_instructions");
         QCOMPARE(text->objectName(), QStringLiteral("segedit_instructions"));
-        QVERIFY(w.window.page(WizardPageIdType::EditSegmentation)->isAncestorOf(text));
+        QVERIFY(w.page(WizardPageIdType::EditSegmentation)->isAncestorOf(text));
         QCOMPARE(text->maximumHeight(), 550);
         QVERIFY(text->toPlainText().contains(QStringLiteral("Zap")));
         for (const char* name : {"pinched", "divide_and_conquer", "zap_demo", "undo_dark"}) {
@@ -136,29 +110,30 @@ private slots:
     void pageIdsAgreeWithStackIndexes()
     {
         Window w;
-        QCOMPARE(w.window.pages().size(), ContentManager::kPageCount);
-        QCOMPARE(w.window.pageStack()->count(), ContentManager::kPageCount);
+        QCOMPARE(w.pages().size(), ContentManager::kPageCount);
+        QCOMPARE(w.find<QStackedWidget>("stack")->count(), ContentManager::kPageCount);
         for (int n = 0; n < ContentManager::kPageCount; ++n) {
-            QCOMPARE(w.window.pages().at(n)->pageId(), WizardPageIdType(n));
-            QCOMPARE(w.window.scrollAreas().at(n)->widget(), w.window.pages().at(n));
-            QCOMPARE(w.window.pageStack()->widget(n), w.window.scrollAreas().at(n));
-            QCOMPARE(w.window.pages().at(n)->buttons().size(),
+            QCOMPARE(w.pages().at(n)->pageId(), WizardPageIdType(n));
+            QCOMPARE(w.window.page(WizardPageIdType(n)), w.pages().at(n));
+            QCOMPARE(w.scrollAreas().at(n)->widget(), w.pages().at(n));
+            QCOMPARE(w.find<QStackedWidget>("stack")->widget(n), w.scrollAreas().at(n));
+            QCOMPARE(w.pages().at(n)->buttons().size(),
                      w.window.model()->contentManager()->page(WizardPageIdType(n))->choices.size());
         }
-        QCOMPARE(w.window.pageStack()->currentIndex(), 0);
+        QCOMPARE(w.find<QStackedWidget>("stack")->currentIndex(), 0);
     }
 
     void controlButtonsStartAsResetBackNextDisabled()
     {
         Window w;
-        QCOMPARE(w.window.startOverButton()->text(), QStringLiteral("  &Reset"));
-        QCOMPARE(w.window.backButton()->text(), QStringLiteral("  &Back"));
-        QCOMPARE(w.window.nextButton()->text(), QStringLiteral("  &Next"));
-        QVERIFY(!w.window.startOverButton()->isEnabled());
-        QVERIFY(!w.window.backButton()->isEnabled());
-        QVERIFY(!w.window.nextButton()->isEnabled());
-        QCOMPARE(w.window.startOverButton()->objectName(), QStringLiteral("control_flow_button"));
-        QCOMPARE(w.window.nextButton()->height(), 43);
+        QCOMPARE(w.startOverButton()->text(), QStringLiteral("  &Reset"));
+        QCOMPARE(w.backButton()->text(), QStringLiteral("  &Back"));
+        QCOMPARE(w.nextButton()->text(), QStringLiteral("  &Next"));
+        QVERIFY(!w.startOverButton()->isEnabled());
+        QVERIFY(!w.backButton()->isEnabled());
+        QVERIFY(!w.nextButton()->isEnabled());
+        QCOMPARE(w.startOverButton()->objectName(), QStringLiteral("control_flow_button"));
+        QCOMPARE(w.nextButton()->height(), 43);
     }
 
     void buttonStateTable_data()
@@ -201,9 +176,9 @@ private slots:
         else
             n = NextButtonType(state);
         emit w.window.model()->buttonStatusChanged(s, b, n);
-        CustomToolButton* target = button == 0 ? w.window.startOverButton()
-                                   : button == 1 ? w.window.backButton()
-                                                 : w.window.nextButton();
+        CustomToolButton* target = button == 0 ? w.startOverButton()
+                                   : button == 1 ? w.backButton()
+                                                 : w.nextButton();
         QCOMPARE(target->text(), text);
         QCOMPARE(target->isEnabled(), enabled);
         QVERIFY(!target->icon().isNull());
@@ -213,12 +188,12 @@ private slots:
     {
         Window w;
         w.window.qtUpdateButtonStatus(StartOverButtonType::Reset, BackButtonType::Cancel, NextButtonType::Next);
-        const qint64 cancelKey = w.window.backButton()->icon().cacheKey();
+        const qint64 cancelKey = w.backButton()->icon().cacheKey();
         w.window.qtUpdateButtonStatus(StartOverButtonType::Reset, BackButtonType::CancellingDisabled,
                                       NextButtonType::Next);
-        QCOMPARE(w.window.backButton()->icon().cacheKey(), cancelKey);
+        QCOMPARE(w.backButton()->icon().cacheKey(), cancelKey);
         w.window.qtUpdateButtonStatus(StartOverButtonType::Reset, BackButtonType::Back, NextButtonType::Next);
-        QVERIFY(w.window.backButton()->icon().cacheKey() != cancelKey);
+        QVERIFY(w.backButton()->icon().cacheKey() != cancelKey);
     }
 
     void statusTextNamesTheImageSizeAndMode()
@@ -226,14 +201,14 @@ private slots:
         Window w;
         MainModel* model = w.window.model();
         w.window.updateWizardView();
-        QCOMPARE(w.window.statusMessageLabel()->text(), QString());
+        QCOMPARE(w.statusMessageLabel()->text(), QString());
 
         std::vector<uint32_t> pixels(800 * 600, 0xff3060c0u);
         QCOMPARE(model->controller()->loadImagePixels(pixels.data(), 800, 600), 0);
         // A finished task refreshes the model's copy of the controller's answers.
         model->completedTask(ThreadTaskType::None, LuResultOk, true, false);
         w.window.updateWizardView();
-        QCOMPARE(w.window.statusMessageLabel()->text(), QStringLiteral("800x600 (0.5 megapixel)  "));
+        QCOMPARE(w.statusMessageLabel()->text(), QStringLiteral("800x600 (0.5 megapixel)  "));
     }
 
     // Reset on the first page empties the view; the image's size goes with it.
@@ -245,12 +220,12 @@ private slots:
         QVERIFY(waitUntilIdle(*model));
         model->startOver();
         QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
-        QVERIFY2(w.window.statusMessageLabel()->text().contains(QStringLiteral("megapixel")),
-                 qPrintable(w.window.statusMessageLabel()->text()));
+        QVERIFY2(w.statusMessageLabel()->text().contains(QStringLiteral("megapixel")),
+                 qPrintable(w.statusMessageLabel()->text()));
 
         model->startOver();
         QVERIFY(!model->haveImage());
-        QCOMPARE(w.window.statusMessageLabel()->text(), QString());
+        QCOMPARE(w.statusMessageLabel()->text(), QString());
     }
 
     void statusTextNamesTheBasicSettingsWithTwoBlanks()
@@ -263,7 +238,7 @@ private slots:
         s->setPaletteMode(2);
         model->setWizardPage(WizardPageIdType::WizardMode);
         w.window.updateWizardView();
-        QCOMPARE(w.window.statusMessageLabel()->text(),
+        QCOMPARE(w.statusMessageLabel()->text(),
                  QStringLiteral("Basic: Anti-aliased logo  High  Flexible colors  "));
     }
 
@@ -271,8 +246,8 @@ private slots:
     {
         ScriptedPlatformServices services;
         Window w;
-        QVERIFY(w.window.linkLabel()->text().contains("<a href=\"https://"));
-        emit w.window.linkLabel()->linkActivated(QStringLiteral("https://lumetra.example/"));
+        QVERIFY(w.linkLabel()->text().contains("<a href=\"https://"));
+        emit w.linkLabel()->linkActivated(QStringLiteral("https://lumetra.example/"));
         QCOMPARE(services.opened, QStringList{QStringLiteral("https://lumetra.example/")});
     }
 
@@ -295,9 +270,9 @@ private slots:
     {
         Window w;
         w.window.updateZoomMessage(0.25);
-        QCOMPARE(w.window.zoomLabel()->text(), QStringLiteral("25%"));
+        QCOMPARE(w.zoomLabel()->text(), QStringLiteral("25%"));
         w.window.updateZoomMessage(1.1734);
-        QCOMPARE(w.window.zoomLabel()->text(), QStringLiteral("117%"));
+        QCOMPARE(w.zoomLabel()->text(), QStringLiteral("117%"));
     }
 
     void shortcutsPressTheControlButtons_data()
@@ -317,8 +292,8 @@ private slots:
         w.window.qtUpdateButtonStatus(StartOverButtonType::Reset, BackButtonType::Back, NextButtonType::Next);
         w.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        QSignalSpy back(w.window.backButton(), &QPushButton::clicked);
-        QSignalSpy next(w.window.nextButton(), &QPushButton::clicked);
+        QSignalSpy back(w.backButton(), &QPushButton::clicked);
+        QSignalSpy next(w.nextButton(), &QPushButton::clicked);
         QTest::keyClick(&w.window, Qt::Key(key));
         QSignalSpy& expected = button == 1 ? back : next;
         QSignalSpy& other = button == 1 ? next : back;
@@ -331,12 +306,12 @@ private slots:
         Window w;
         w.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        QVERIFY(!w.window.helpPanel()->isVisible());
+        QVERIFY(!w.find<CustomHelpWidget>("sidebar")->isVisible());
         QTest::keyClick(&w.window, Qt::Key_F1);
         QVERIFY(w.window.model()->isHelpOpen());
-        QVERIFY(w.window.helpPanel()->isVisible());
+        QVERIFY(w.find<CustomHelpWidget>("sidebar")->isVisible());
         QTest::keyClick(&w.window, Qt::Key_F1);
-        QVERIFY(!w.window.helpPanel()->isVisible());
+        QVERIFY(!w.find<CustomHelpWidget>("sidebar")->isVisible());
     }
 
     // Every page's Help button follows the panel, however it opened or closed, so that
@@ -347,29 +322,29 @@ private slots:
         w.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         const auto allChecked = [&](bool checked) {
-            for (WizardPage* page : w.window.pages()) {
+            for (WizardPage* page : w.pages()) {
                 if (page->helpButton()->isChecked() != checked)
                     return false;
             }
             return true;
         };
-        WizardPage* start = w.window.page(WizardPageIdType::LoadImage);
+        WizardPage* start = w.page(WizardPageIdType::LoadImage);
 
         QTest::keyClick(&w.window, Qt::Key_F1);
-        QVERIFY(w.window.helpPanel()->isVisible());
+        QVERIFY(w.find<CustomHelpWidget>("sidebar")->isVisible());
         QVERIFY(allChecked(true));
-        QTest::mouseClick(w.window.helpPanel()->closeButton(), Qt::LeftButton);
-        QVERIFY(!w.window.helpPanel()->isVisible());
+        QTest::mouseClick(w.find<CustomHelpWidget>("sidebar")->closeButton(), Qt::LeftButton);
+        QVERIFY(!w.find<CustomHelpWidget>("sidebar")->isVisible());
         QVERIFY(allChecked(false));
         QTest::mouseClick(start->helpButton(), Qt::LeftButton);
-        QVERIFY(w.window.helpPanel()->isVisible());
+        QVERIFY(w.find<CustomHelpWidget>("sidebar")->isVisible());
         QVERIFY(allChecked(true));
         QTest::keyClick(&w.window, Qt::Key_F1);
         QVERIFY(allChecked(false));
         QTest::mouseClick(start->helpButton(), Qt::LeftButton);
-        QVERIFY(w.window.helpPanel()->isVisible());
+        QVERIFY(w.find<CustomHelpWidget>("sidebar")->isVisible());
         QTest::mouseClick(start->helpButton(), Qt::LeftButton);
-        QVERIFY(!w.window.helpPanel()->isVisible());
+        QVERIFY(!w.find<CustomHelpWidget>("sidebar")->isVisible());
         QVERIFY(allChecked(false));
     }
 
@@ -378,14 +353,15 @@ private slots:
     {
         Window w;
         w.window.show();
-        for (WizardPage* page : w.window.pages()) {
+        for (WizardPage* page : w.pages()) {
             if (page->helpFile().isEmpty())
                 continue;
-            w.window.helpPanel()->goHome();
+            w.find<CustomHelpWidget>("sidebar")->goHome();
             // The open panel follows the model's page, so the page seeks its help itself.
             page->seekHelp();
-            const QString text = w.window.helpPanel()->browser()->toPlainText().trimmed();
-            const bool ownPage = w.window.helpPanel()->browser()->source().fileName() == page->helpFile();
+            const QString text = w.find<CustomHelpWidget>("sidebar")->browser()->toPlainText().trimmed();
+            const bool ownPage =
+                w.find<CustomHelpWidget>("sidebar")->browser()->source().fileName() == page->helpFile();
             QVERIFY2(!text.isEmpty() && (ownPage || text == QLatin1String("No help for this page yet")),
                      qPrintable(page->helpFile()));
         }
@@ -417,12 +393,12 @@ private slots:
         w.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         // In the view, Return does nothing.
-        w.window.view()->setFocus();
+        w.find<LuMainView>("lu_main_view")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::qWait(200);
         QVERIFY(w.dialogs->asked.isEmpty());
         // On the start page's Browse choice it opens the file dialog.
-        WizardButton* browse = w.window.page(WizardPageIdType::LoadImage)->buttons().at(int(LoadImageChoice::Browse));
+        WizardButton* browse = w.page(WizardPageIdType::LoadImage)->buttons().at(int(LoadImageChoice::Browse));
         browse->setFocus();
         QTest::keyClick(browse, Qt::Key_Return);
         QTRY_COMPARE(w.dialogs->asked, QStringList{QStringLiteral("open:Open Image")});
@@ -540,29 +516,29 @@ private slots:
     {
         Window w;
         w.window.setTaskProgressRange(0, 0);
-        QCOMPARE(w.window.taskProgressBar()->maximum(), 0);
+        QCOMPARE(w.find<QProgressBar>("taskProgressBar")->maximum(), 0);
         w.window.setTaskProgressRange(0, 100);
         emit w.window.model()->taskProgressNotification(42);
-        QCOMPARE(w.window.taskProgressBar()->value(), 42);
+        QCOMPARE(w.find<QProgressBar>("taskProgressBar")->value(), 42);
 
         w.window.updateBatchProgress(0, 3);
-        QCOMPARE(w.window.batchLabel()->text(), QStringLiteral("Processing image 1 of 3..."));
-        QCOMPARE(w.window.batchProgressBar()->value(), 0);
+        QCOMPARE(w.find<QLabel>("batchLabel")->text(), QStringLiteral("Processing image 1 of 3..."));
+        QCOMPARE(w.find<QProgressBar>("batchProgressBar")->value(), 0);
         w.window.updateBatchProgress(1, 8); // 12.5 rounds up
-        QCOMPARE(w.window.batchProgressBar()->value(), 13);
+        QCOMPARE(w.find<QProgressBar>("batchProgressBar")->value(), 13);
         w.window.setIsBatchMode(true);
-        QVERIFY(!w.window.batchLabel()->isHidden());
+        QVERIFY(!w.find<QLabel>("batchLabel")->isHidden());
         w.window.setIsBatchMode(false);
-        QVERIFY(w.window.batchLabel()->isHidden());
+        QVERIFY(w.find<QLabel>("batchLabel")->isHidden());
     }
 
     void batchSummaryShowsTheLogAsPlainText()
     {
         Window w;
-        ToggleGroupBox* box = w.window.batchLogBox();
-        QTextEdit* log = w.window.batchLogView();
+        ToggleGroupBox* box = w.find<ToggleGroupBox>("batchLogBox");
+        QTextEdit* log = w.find<QTextEdit>("batchLogView");
         QVERIFY(box && log);
-        WizardPage* summary = w.window.page(WizardPageIdType::BatchSummary);
+        WizardPage* summary = w.page(WizardPageIdType::BatchSummary);
         QVERIFY(summary && summary->isAncestorOf(log));
         QCOMPARE(log->parentWidget(), box->contentFrame());
         QVERIFY(log->isReadOnly());
@@ -582,7 +558,7 @@ private slots:
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         w.window.resizeSideBar();
-        QCOMPARE(w.window.sideFrame()->height(), std::min(w.window.centralWidget()->height(), 2000));
+        QCOMPARE(w.sideFrame()->height(), std::min(w.window.centralWidget()->height(), 2000));
     }
 
     void geometryDefaultsAndLimits()

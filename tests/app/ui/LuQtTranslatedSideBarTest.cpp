@@ -26,6 +26,7 @@
 #include "SliderWithKeyCapture.h"
 #include "TemporarySettingsStore.h"
 #include "ToggleGroupBox.h"
+#include "WindowFixture.h"
 #include "WizardPage.h"
 
 #include <memory>
@@ -183,7 +184,8 @@ private slots:
         QFETCH(QString, language);
         const Language translation(language);
         QVERIFY(translation.loaded());
-        LuQt window{nullptr, {}, false, std::make_unique<MeasuringDialogs>()};
+        WindowFixture<MeasuringDialogs> w;
+        LuQt& window = w.window;
         window.resize(1000, 700);
         window.show();
         QCoreApplication::processEvents();
@@ -215,14 +217,15 @@ private slots:
         QFETCH(QString, language);
         const Language translation(language);
         QVERIFY(translation.loaded());
-        LuQt window{nullptr, {}, false, std::make_unique<MeasuringDialogs>()};
+        WindowFixture<MeasuringDialogs> w;
+        LuQt& window = w.window;
         window.resize(LuQt::kMinimumWidth, LuQt::kMinimumHeight);
         window.show();
         QCoreApplication::processEvents();
 
         QStringList cut;
-        for (WizardPage* page : window.pages()) {
-            window.pageStack()->setCurrentIndex(int(page->pageId()));
+        for (WizardPage* page : w.pages()) {
+            w.find<QStackedWidget>("stack")->setCurrentIndex(int(page->pageId()));
             showEverything(page);
             QCoreApplication::processEvents();
             for (const QString& c : cutTexts(page))
@@ -240,9 +243,9 @@ private slots:
         QFETCH(QString, language);
         const Language translation(language);
         QVERIFY(translation.loaded());
-        auto measuring = std::make_unique<MeasuringDialogs>();
-        MeasuringDialogs& dialogs = *measuring;
-        LuQt window{nullptr, {}, false, std::move(measuring)};
+        WindowFixture<MeasuringDialogs> w;
+        LuQt& window = w.window;
+        MeasuringDialogs& dialogs = *w.dialogs;
         window.resize(LuQt::kMinimumWidth, LuQt::kMinimumHeight);
         window.show();
         QCoreApplication::processEvents();
@@ -265,11 +268,12 @@ private slots:
         QFETCH(QString, language);
         const Language translation(language);
         QVERIFY(translation.loaded());
-        LuQt window{nullptr, {}, false, std::make_unique<MeasuringDialogs>()};
+        WindowFixture<MeasuringDialogs> w;
+        LuQt& window = w.window;
         window.model()->setImageFromClipboardImage(twoColourPicture(160, 80));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        LuMainView* view = window.view();
+        LuMainView* view = w.find<LuMainView>("lu_main_view");
         view->setSegEditMode(true);
         window.model()->setHelpOpen(true);
         window.resize(1, 1);

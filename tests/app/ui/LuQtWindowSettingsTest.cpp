@@ -11,50 +11,43 @@
 #include "AdvancedPalettePanel.h"
 #include "AppSettings.h"
 #include "CustomTimerCheckBox.h"
-#include "ExportOptionsWidget.h"
 #include "FileNameAndFormatWidget.h"
-#include "LinkListWidget.h"
-#include "LuQt.h"
 #include "LuQtDialogs.h"
-#include "MostRecentDirectoriesWidget.h"
-#include "MostRecentFilesWidget.h"
 #include "PathSmoothingPanel.h"
 #include "QuickSaveWidget.h"
 #include "SegmentationSettingsPanel.h"
 #include "TemporarySettingsStore.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
+#include "WindowFixture.h"
 
 namespace {
 
-struct Window {
-    LuQt window{nullptr, {}, false, std::make_unique<LuQtDialogs>()};
-};
+using Window = WindowFixture<LuQtDialogs>;
 
 QVariant storedValue(const QString& key)
 {
     return AppSettings::open()->value(QStringLiteral("LuQt/") + key);
 }
 
-// The window's collapsible boxes by the prefix of their keys.
+// The window's collapsible boxes: the prefix of their keys and their object names.
 struct BoxCase {
     const char* prefix;
-    ToggleGroupBox* (*box)(const LuQt&);
+    const char* box;
 };
 
 const BoxCase kBoxes[] = {
-    {"classic_quick_save_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.basicQuickSave(); }},
-    {"adv_quick_save_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.advancedQuickSave(); }},
-    {"batch_export_options_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.batchExportOptions(); }},
-    {"classic_export_options_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.basicExportOptions(); }},
-    {"adv_export_options_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.advancedExportOptions(); }},
-    {"most_recent_dirs_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.recentDirectoriesWidget(); }},
-    {"most_recent_files_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.recentImagesWidget(); }},
-    {"batch_most_recent_dirs_widget",
-     [](const LuQt& w) -> ToggleGroupBox* { return w.batchRecentDirectoriesWidget(); }},
-    {"mru_settings_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.recentBasicSettingsWidget(); }},
-    {"adv_settings_toggle_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.savedSettingsBox(); }},
-    {"batch_adv_settings_toggle_widget", [](const LuQt& w) -> ToggleGroupBox* { return w.batchSavedSettingsBox(); }},
+    {"classic_quick_save_widget", "basicQuickSave"},
+    {"adv_quick_save_widget", "advancedQuickSave"},
+    {"batch_export_options_widget", "batchExportOptions"},
+    {"classic_export_options_widget", "basicExportOptions"},
+    {"adv_export_options_widget", "advancedExportOptions"},
+    {"most_recent_dirs_widget", "recentDirectoriesWidget"},
+    {"most_recent_files_widget", "recentImagesWidget"},
+    {"batch_most_recent_dirs_widget", "batchRecentDirectoriesWidget"},
+    {"mru_settings_widget", "recentBasicSettingsWidget"},
+    {"adv_settings_toggle_widget", "savedSettingsBox"},
+    {"batch_adv_settings_toggle_widget", "batchSavedSettingsBox"},
 };
 
 } // namespace
@@ -84,7 +77,7 @@ private slots:
         {
             Window w;
             if (key == QLatin1String("skip_trouble_shooting"))
-                QVERIFY(!w.window.skipReviewBox()->isChecked());
+                QVERIFY(!w.find<QCheckBox>("skipReviewBox")->isChecked());
         }
         const QVariant saved = storedValue(key);
         QVERIFY2(saved.isValid(), qPrintable(key + QStringLiteral(" not saved")));
@@ -117,7 +110,7 @@ private slots:
         {
             Window w;
             if (key == QLatin1String("skip_trouble_shooting"))
-                QVERIFY(w.window.skipReviewBox()->isChecked());
+                QVERIFY(w.find<QCheckBox>("skipReviewBox")->isChecked());
         }
         QCOMPARE(storedValue(key).toString(), value.toString());
         if (value.typeId() == QMetaType::Bool)
@@ -135,7 +128,7 @@ private slots:
         }
         {
             Window w;
-            w.window.skipReviewBox()->setChecked(true);
+            w.find<QCheckBox>("skipReviewBox")->setChecked(true);
         }
         QCOMPARE(storedValue(QStringLiteral("auto_palette")).toBool(), true);
         QCOMPARE(storedValue(QStringLiteral("auto_segment")).toBool(), false);
@@ -177,14 +170,14 @@ private slots:
         QFETCH(int, row);
         {
             Window w;
-            ToggleGroupBox* box = kBoxes[row].box(w.window);
+            ToggleGroupBox* box = w.find<ToggleGroupBox>(kBoxes[row].box);
             QVERIFY(box);
             QVERIFY(!box->isExpanded());
             box->toggleState();
         }
         Window w;
         for (int i = 0; i < int(std::size(kBoxes)); ++i)
-            QCOMPARE(kBoxes[i].box(w.window)->isExpanded(), i == row);
+            QCOMPARE(w.find<ToggleGroupBox>(kBoxes[i].box)->isExpanded(), i == row);
     }
 
     // The Quick Save boxes keep their format apart.
@@ -192,12 +185,12 @@ private slots:
     {
         {
             Window w;
-            w.window.basicQuickSave()->fileNameWidget()->trySetExtension(QStringLiteral("pdf"));
-            w.window.advancedQuickSave()->fileNameWidget()->trySetExtension(QStringLiteral("eps"));
+            w.find<QuickSaveWidget>("basicQuickSave")->fileNameWidget()->trySetExtension(QStringLiteral("pdf"));
+            w.find<QuickSaveWidget>("advancedQuickSave")->fileNameWidget()->trySetExtension(QStringLiteral("eps"));
         }
         Window w;
-        QCOMPARE(w.window.basicQuickSave()->fileNameWidget()->extension(), QStringLiteral("pdf"));
-        QCOMPARE(w.window.advancedQuickSave()->fileNameWidget()->extension(), QStringLiteral("eps"));
+        QCOMPARE(w.find<QuickSaveWidget>("basicQuickSave")->fileNameWidget()->extension(), QStringLiteral("pdf"));
+        QCOMPARE(w.find<QuickSaveWidget>("advancedQuickSave")->fileNameWidget()->extension(), QStringLiteral("eps"));
     }
 
     // The auto-update boxes as the user left them, each under its own key.
@@ -205,16 +198,16 @@ private slots:
     {
         {
             Window w;
-            w.window.palettePanel()->autoUpdateBox()->setChecked(false);
-            w.window.pathSmoothingPanel()->autoUpdateBox()->setChecked(false);
+            w.find<AdvancedPalettePanel>("palettePanel")->autoUpdateBox()->setChecked(false);
+            w.find<PathSmoothingPanel>("pathSmoothingPanel")->autoUpdateBox()->setChecked(false);
         }
         QCOMPARE(storedValue(QStringLiteral("auto_palette")).toBool(), false);
         QCOMPARE(storedValue(QStringLiteral("auto_segment")).toBool(), true);
         QCOMPARE(storedValue(QStringLiteral("auto_contour")).toBool(), false);
         Window w;
-        QVERIFY(!w.window.palettePanel()->autoUpdateBox()->isChecked());
-        QVERIFY(w.window.segmentationPanel()->autoUpdateBox()->isChecked());
-        QVERIFY(!w.window.pathSmoothingPanel()->autoUpdateBox()->isChecked());
+        QVERIFY(!w.find<AdvancedPalettePanel>("palettePanel")->autoUpdateBox()->isChecked());
+        QVERIFY(w.find<SegmentationSettingsPanel>("segmentationPanel")->autoUpdateBox()->isChecked());
+        QVERIFY(!w.find<PathSmoothingPanel>("pathSmoothingPanel")->autoUpdateBox()->isChecked());
     }
 
 private:

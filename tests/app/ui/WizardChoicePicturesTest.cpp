@@ -13,6 +13,7 @@
 #include "LuQt.h"
 #include "LuQtDialogs.h"
 #include "TemporarySettingsStore.h"
+#include "WindowFixture.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
 
@@ -41,17 +42,18 @@ private slots:
     void everyChoiceShowsItsPicture()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not create pixmap")));
-        LuQt window(nullptr, {}, false, std::make_unique<LuQtDialogs>());
+        WindowFixture<LuQtDialogs> w;
+        LuQt& window = w.window;
         window.resize(1200, 900);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         const QString shotDir = qEnvironmentVariable("LUAR_SHOT_DIR");
         int frames = 0;
-        for (WizardPage* page : window.pages()) {
+        for (WizardPage* page : w.pages()) {
             if (page->buttons().isEmpty())
                 continue;
-            window.pageStack()->setCurrentIndex(int(page->pageId()));
+            w.find<QStackedWidget>("stack")->setCurrentIndex(int(page->pageId()));
             QCoreApplication::processEvents();
             for (WizardButton* button : page->buttons()) {
                 QLabel* icon = button->iconLabel();

@@ -10,6 +10,7 @@
 #include "CustomHelpWidget.h"
 #include "CustomTextBrowser.h"
 #include "CustomToolButton.h"
+#include "KeyRecorder.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
 
@@ -45,14 +46,6 @@ public:
     return {};
   }
   bool isEmpty() const override { return false; }
-};
-
-class KeyRecorder : public QWidget {
-public:
-  int presses = 0;
-
-protected:
-  void keyPressEvent(QKeyEvent*) override { ++presses; }
 };
 
 }  // namespace

@@ -6,20 +6,8 @@
 #include <QtTest>
 
 #include "CustomSlider.h"
+#include "KeyRecorder.h"
 #include "SliderWithKeyCapture.h"
-
-namespace {
-
-// A parent that records the keys that reach it.
-class KeyRecorder : public QWidget {
-public:
-  int presses = 0;
-
-protected:
-  void keyPressEvent(QKeyEvent*) override { ++presses; }
-};
-
-}  // namespace
 
 class CustomSliderTest : public QObject {
   Q_OBJECT

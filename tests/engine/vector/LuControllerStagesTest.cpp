@@ -362,6 +362,97 @@ TEST_F(StageFailures, ImageLibraryErrorInsideAStageIsAFailure)
     expectRecovery(c, Stage::Classification, "image library error");
 }
 
+// A run with other settings after a completed fit (a remedy asked from the review page)
+// that is cancelled or fails at any stage leaves the completed fit to write, byte for
+// byte; the next completed fit replaces it, and a new picture takes it away.
+TEST_F(StageFailures, AStoppedRunAfterACompletedFitWritesThatFit)
+{
+    LuVectorizationSettings higher = settings;
+    higher.imageQuality = LuQualityHigh;
+    const Stage later[] = {Stage::Segmentation, Stage::ContourSmoothing, Stage::BezierFitting};
+    const auto runHigher = [&](LuController& c) {
+        for (Stage stage : later) {
+            c.startTask();
+            const int r = stage == Stage::Segmentation       ? c.segmentImage(higher)
+                          : stage == Stage::ContourSmoothing ? c.smoothContours(higher)
+                                                             : c.fitBeziers(higher);
+            if (r != LuResultOk)
+                return r;
+        }
+        return int(LuResultOk);
+    };
+    const auto converted = [&](LuController& c) {
+        load(c);
+        for (Stage stage : kChain)
+            if (stage != Stage::VectorWriting && run(c, stage) != LuResultOk)
+                return false;
+        return true;
+    };
+    std::map<Stage, int> higherReports;
+    std::string higherBytes;
+    {
+        LuController c;
+        ASSERT_TRUE(converted(c));
+        ReportTap tap(c);
+        ASSERT_EQ(runHigher(c), LuResultOk);
+        higherReports = tap.counts;
+        ASSERT_EQ(run(c, Stage::VectorWriting), LuResultOk);
+        higherBytes = readBytes(output());
+        fs::remove(output());
+    }
+    // The higher quality makes another picture: the test tells the two apart.
+    ASSERT_NE(higherBytes, reference);
+
+    for (Stage stage : later) {
+        const int n = higherReports[stage];
+        ASSERT_GT(n, 0) << nameOf(stage);
+        for (int at : {1, n}) {
+            for (const bool cancel : {true, false}) {
+                const std::string what = std::string(nameOf(stage)) + (cancel ? " cancelled" : " failed") +
+                                         " at report " + std::to_string(at) + " of " + std::to_string(n);
+                LuController c;
+                ASSERT_TRUE(converted(c)) << what;
+                ReportTap tap(c);
+                if (cancel)
+                    tap.at(stage, at, [&c] { c.cancel(); });
+                else
+                    tap.at(stage, at, [] { fatalInternalError("stage.cpp", 1, "Broken invariant"); });
+                testing::internal::CaptureStderr();
+                EXPECT_EQ(runHigher(c), cancel ? LuResultCancelled : LuResultFailure) << what;
+                testing::internal::GetCapturedStderr();
+                ASSERT_EQ(run(c, Stage::VectorWriting), LuResultOk) << what;
+                EXPECT_EQ(readBytes(output()), reference) << what;
+                fs::remove(output());
+
+                // The run asked again completes: its own result is written from then on.
+                ASSERT_EQ(runHigher(c), LuResultOk) << what;
+                ASSERT_EQ(run(c, Stage::VectorWriting), LuResultOk) << what;
+                EXPECT_EQ(readBytes(output()), higherBytes) << what;
+                fs::remove(output());
+            }
+        }
+    }
+
+    // Segmentation edits overwrite the shapes as well; a new picture drops the kept fit.
+    LuController c;
+    ASSERT_TRUE(converted(c));
+    LuVectorizationSettings edited = settings;
+    const float white[4] = {1, 1, 1, 1};
+    edited.toolActions.push_back(ToolActionRecord(6, 3, 3, white));
+    uint32_t* labels = c.labelColorImage();
+    ASSERT_NE(labels, nullptr);
+    labels[0] = 0xff123456u;
+    ASSERT_TRUE(c.applySegmentationEdits(edited));
+    ASSERT_EQ(run(c, Stage::VectorWriting), LuResultOk);
+    EXPECT_EQ(readBytes(output()), reference);
+    fs::remove(output());
+    load(c);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(c, Stage::VectorWriting), LuResultFailure);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(files().empty());
+}
+
 TEST(LuControllerImageLimits, WidePictureConvertsOrFailsCleanly)
 {
     // 15999 x 2 is a valid PNG; blurring it can exceed the image library's width limit.
