@@ -289,7 +289,8 @@ QString VectorizationSettings::load(QSettings& store, const QString& index, cons
         emit flattenSettingsChanged();
     const QRgb flatten = readUInt32(store, Keys::flattenImageColor, Keys::flattenImageColorDefault);
     settings_.flattenImageColor = colorToArgbF(QColor(qRed(flatten), qGreen(flatten), qBlue(flatten)));
-    settings_.recommendedFlattenImageMode = readInt(store, Keys::recommendedFlattenImageMode, Keys::recommendedFlattenImageModeDefault);
+    settings_.recommendedFlattenImageMode =
+        readInt(store, Keys::recommendedFlattenImageMode, Keys::recommendedFlattenImageModeDefault);
     a.numColors = readInt(store, Keys::advNumColors, d.numColors);
     a.colorSensitivity = readInt(store, Keys::advColorSensitivity, d.colorSensitivity);
     a.usePaletteAa = readBool(store, Keys::advUsePaletteAa, d.usePaletteAa);

@@ -338,7 +338,8 @@ void LuQt::connectModel()
     connect(model_.get(), &MainModel::taskProgressNotification, taskProgressBar_, &QProgressBar::setValue);
     connect(model_.get(), &MainModel::taskProgressNotification, this, qOverload<int>(&LuQt::updateWindowTitle));
     connect(model_.get(), &MainModel::taskStartedNotification, workingTaskLabel_, &QLabel::setText);
-    connect(model_.get(), &MainModel::taskStartedNotification, page(WizardPageIdType::Working)->titleLabel(), &QLabel::setText);
+    connect(model_.get(), &MainModel::taskStartedNotification, page(WizardPageIdType::Working)->titleLabel(),
+            &QLabel::setText);
     connect(model_.get(), &MainModel::batchProgressNotification, this, &LuQt::updateBatchProgress);
 }
 

@@ -223,7 +223,8 @@ private:
     void buildClipboardPixmaps();
     WizardButton* pasteChoice() const;
     MostRecentDirectoriesWidget* addRecentDirectoriesWidget(WizardPageIdType pageId, void (LuQt::*browse)(int));
-    std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> addSavedSettingsBox(WizardPageIdType pageId, SettingsRowKind rowKind);
+    std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> addSavedSettingsBox(WizardPageIdType pageId,
+                                                                                SettingsRowKind rowKind);
     void buildBatchPages();
     void buildBatchProcessingPage();
     void buildBatchSettingsPage();

@@ -40,13 +40,14 @@ void LuQt::buildWizardModePage()
 // A collapsible "Saved Advanced Settings" box over the saved-settings list, after a
 // gap; rowKind chooses the rows' buttons (play and fast-forward, or fast-forward into
 // the batch).
-std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> LuQt::addSavedSettingsBox(WizardPageIdType pageId, SettingsRowKind rowKind)
+std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> LuQt::addSavedSettingsBox(WizardPageIdType pageId,
+                                                                                  SettingsRowKind rowKind)
 {
     QVBoxLayout* area = pageWidgetArea(pageId);
     area->addSpacing(6);
     auto* box = new ToggleGroupBox(tr("&Saved Advanced Settings"), page(pageId));
-    auto* list =
-        linkToModel(new SettingsLineItemListWidget(page(pageId), &model_->savedAdvancedSettingsNames(), rowKind), model_.get());
+    auto* list = linkToModel(
+        new SettingsLineItemListWidget(page(pageId), &model_->savedAdvancedSettingsNames(), rowKind), model_.get());
     box->contentLayout()->addWidget(list);
     area->addWidget(box);
     return {box, list};

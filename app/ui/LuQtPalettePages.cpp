@@ -32,7 +32,8 @@ void LuQt::buildPalettePages()
     auto* colorBox = new CustomGroupBox(tr("Change Custom Color"), transparency);
     colorBox->setObjectName(QStringLiteral("custom_color_box"));
     flattenColorWidget_ = new CustomFlattenColorWidget(transparency);
-    connect(flattenColorWidget_, &CustomFlattenColorWidget::flattenColorChanged, model_.get(), &MainModel::setCustomFlattenImageColor);
+    connect(flattenColorWidget_, &CustomFlattenColorWidget::flattenColorChanged, model_.get(),
+            &MainModel::setCustomFlattenImageColor);
     flattenColorWidget_->setObjectName(QStringLiteral("flatten_color_widget"));
     flattenColorWidget_->setDialogRunner(runDialog);
     colorBox->contentLayout()->addWidget(flattenColorWidget_, 0, Qt::AlignHCenter);
@@ -56,7 +57,9 @@ void LuQt::buildPalettePages()
     area = pageWidgetArea(WizardPageIdType::PaletteSelection);
     area->addWidget(fixedPaletteWidget_);
     area->addStretch(1);
-    paletteListWidget_ = linkToModel(new CustomPaletteListWidget(page(WizardPageIdType::PaletteSelection), model_->currentSettings(), taskIdleOf(model_.get())), model_.get());
+    paletteListWidget_ = linkToModel(new CustomPaletteListWidget(page(WizardPageIdType::PaletteSelection),
+                                                                 model_->currentSettings(), taskIdleOf(model_.get())),
+                                     model_.get());
     paletteListWidget_->setObjectName(QStringLiteral("palette_list_widget"));
     area->addWidget(paletteListWidget_);
     area->addStretch(1);

@@ -98,8 +98,8 @@ void LuQt::buildSaveSettingsBox()
     saveSettingsWidget_->setMessageBoxRunner([this](QMessageBox* message) { dialogs_->runMessageBox(message); });
     saveSettingsBox_->contentLayout()->addWidget(saveSettingsWidget_);
     saveSettingsBox_->contentLayout()->addSpacing(6);
-    advancedSavedSettingsList_ =
-        linkToModel(new SettingsLineItemListWidget(page(pageId), names, SettingsRowKind::RenameAndDelete), model_.get());
+    advancedSavedSettingsList_ = linkToModel(
+        new SettingsLineItemListWidget(page(pageId), names, SettingsRowKind::RenameAndDelete), model_.get());
     advancedSavedSettingsList_->setObjectName(QStringLiteral("advancedSavedSettingsList"));
     saveSettingsBox_->contentLayout()->addWidget(advancedSavedSettingsList_);
 
@@ -113,8 +113,8 @@ QuickSaveWidget* LuQt::addQuickSaveWidget(WizardPageIdType pageId)
 {
     QVBoxLayout* area = pageWidgetArea(pageId);
     area->addSpacing(6);
-    auto* quickSave =
-        linkToModel(new QuickSaveWidget(page(pageId), &model_->recentSaveDirectories(), vectorExportFormats()), model_.get());
+    auto* quickSave = linkToModel(
+        new QuickSaveWidget(page(pageId), &model_->recentSaveDirectories(), vectorExportFormats()), model_.get());
     quickSave->setMessageBoxRunner([this](QMessageBox* box) { dialogs_->runMessageBox(box); });
     area->addWidget(quickSave);
 

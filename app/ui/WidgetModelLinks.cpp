@@ -34,14 +34,16 @@ MostRecentFilesWidget::EntriesSource recentFilesOf(const MainModel* model)
 
 CustomPaletteWidget* linkToModel(CustomPaletteWidget* editor, MainModel* model)
 {
-    QObject::connect(model->currentSettings(), &VectorizationSettings::paletteChanged, model, &MainModel::updateButtonStatus);
+    QObject::connect(model->currentSettings(), &VectorizationSettings::paletteChanged, model,
+                     &MainModel::updateButtonStatus);
     QObject::connect(model, &MainModel::leavingPaletteWizardPage, editor, &CustomPaletteWidget::setNoSelection);
     return editor;
 }
 
 CustomPaletteListWidget* linkToModel(CustomPaletteListWidget* list, MainModel* model)
 {
-    QObject::connect(model, &MainModel::taskShowProgressNotification, list, &CustomPaletteListWidget::updateButtonEnabled);
+    QObject::connect(model, &MainModel::taskShowProgressNotification, list,
+                     &CustomPaletteListWidget::updateButtonEnabled);
     QObject::connect(list, &CustomPaletteListWidget::nextRequested, model, &MainModel::processNextPress);
     QObject::connect(list, &CustomPaletteListWidget::searchRequested, model, [model](int colors) {
         model->runPaletteTask(true, colors, colors, false, WizardPageIdType::PaletteSelection);
@@ -66,7 +68,8 @@ SettingsLineItemListWidget* linkToModel(SettingsLineItemListWidget* list, MainMo
 {
     QObject::connect(list, &SettingsLineItemListWidget::renameMruAdvSettings, model, &MainModel::renameMruAdvSettings);
     QObject::connect(list, &SettingsLineItemListWidget::deleteMruAdvSettings, model, &MainModel::deleteMruAdvSettings);
-    QObject::connect(list, &SettingsLineItemListWidget::fastForwardMruAdvSettings, model, &MainModel::fastForwardMruAdvSettings);
+    QObject::connect(list, &SettingsLineItemListWidget::fastForwardMruAdvSettings, model,
+                     &MainModel::fastForwardMruAdvSettings);
     QObject::connect(list, &SettingsLineItemListWidget::playMruAdvSettings, model, &MainModel::playMruAdvSettings);
     QObject::connect(model, &MainModel::mruAdvSettingsChanged, list, &SettingsLineItemListWidget::updateView);
     return list;
@@ -74,9 +77,8 @@ SettingsLineItemListWidget* linkToModel(SettingsLineItemListWidget* list, MainMo
 
 QuickSaveWidget* linkToModel(QuickSaveWidget* box, MainModel* model)
 {
-    box->linkToWriter([model](const QString& target) {
-        return !model->isImageFromClipboard() && model->isLoadedImageFile(target);
-    });
+    box->linkToWriter(
+        [model](const QString& target) { return !model->isImageFromClipboard() && model->isLoadedImageFile(target); });
     QObject::connect(model, &MainModel::fileSaveCompleted, box, &QuickSaveWidget::saveCompleted);
     return box;
 }

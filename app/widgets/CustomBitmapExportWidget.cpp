@@ -246,7 +246,8 @@ void CustomBitmapExportWidget::saveSettings(QSettings& store, const QString& pre
 void CustomBitmapExportWidget::loadSettings(QSettings& store, const QString& prefix) {
   QuickSaveWidget::loadSettings(store, prefix);
   bool ok = false;
-  const double scale = store.value(prefix + SettingsKeys::Boxes::scale, SettingsKeys::Boxes::scaleDefault).toDouble(&ok);
+  const double scale =
+      store.value(prefix + SettingsKeys::Boxes::scale, SettingsKeys::Boxes::scaleDefault).toDouble(&ok);
   updateFromScale(ok ? scale : SettingsKeys::Boxes::scaleDefault);
 }
 

@@ -1,5 +1,6 @@
-// The "Files to process" box of the batch page: one row per image of the batch list, showing its source path (elided in the middle, always as plain text),
-// with Clear all and Remove selected buttons below. The box only shows the list; it
+// The "Files to process" box of the batch page: one row per image of the batch list,
+// showing its source path (elided in the middle, always as plain text), with Clear
+// all and Remove selected buttons below. The box only shows the list; it
 // asks for changes through clearAllFilesPressed() and deleteSelectedPressed(rows),
 // which the owner connects to the batch list. updateView() rebuilds the rows from
 // the batch list and keeps the selection on the same files when rows move, so

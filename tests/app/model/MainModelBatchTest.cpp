@@ -392,7 +392,8 @@ private slots:
                                    << "The user has decided to overwrite any existing files.";
         QTest::newRow("skip") << OverwriteAnswer::Skip << Page::BatchSummary << QList<bool>{true, false}
                               << "The user has decided to skip any files that would overwrite existing files.";
-        QTest::newRow("cancel") << OverwriteAnswer::Cancel << Page::BatchSettings << QList<bool>{true, false} << QString();
+        QTest::newRow("cancel") << OverwriteAnswer::Cancel << Page::BatchSettings << QList<bool>{true, false}
+                                << QString();
     }
 
     void theOverwriteAnswerDecidesWhatRuns()
@@ -409,7 +410,8 @@ private slots:
 
         model->processNextPress();
 
-        QCOMPARE(window.calls.filter("askOverwrite"), QStringList{QString("askOverwrite [b.ai] -> %1").arg(int(answer))});
+        QCOMPARE(window.calls.filter("askOverwrite"),
+                 QStringList{QString("askOverwrite [b.ai] -> %1").arg(int(answer))});
         QCOMPARE(model->wizardPage(), page);
         QCOMPARE(marks(), marked);
         QVERIFY(!model->isBatchRunning());

@@ -21,7 +21,8 @@ class CustomFlattenColorWidgetTest : public QObject, private ModelUnderTest {
     // As the window wires it: the chosen colour becomes the model's custom flatten colour.
     void linkToModel(CustomFlattenColorWidget& w)
     {
-        connect(&w, &CustomFlattenColorWidget::flattenColorChanged, model.get(), &MainModel::setCustomFlattenImageColor);
+        connect(&w, &CustomFlattenColorWidget::flattenColorChanged, model.get(),
+                &MainModel::setCustomFlattenImageColor);
     }
 
 private slots:
