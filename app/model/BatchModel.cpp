@@ -1,6 +1,7 @@
 #include "BatchModel.h"
 
 #include "AppSettings.h"
+#include "ExportFormats.h"
 #include "GraphicsButtonItem.h"
 #include "GraphicsContainerItem.h"
 #include "MessageBoxInterface.h"
@@ -320,6 +321,13 @@ void BatchModel::setBatchExportDirectory(const QString& directory)
 
 void BatchModel::setBatchExportFormat(const QString& format)
 {
+    // A format the run cannot write (an old or edited settings file) is refused: the
+    // format stays the one the Batch Settings page shows.
+    const ExportFormatList formats = vectorExportFormats();
+    if (std::none_of(formats.begin(), formats.end(), [&format](const QPair<QString, QString>& row) {
+            return row.first.compare(format, Qt::CaseInsensitive) == 0;
+        }))
+        return;
     exportFormat_ = format;
     emit batchExportFormatChanged(format);
 }

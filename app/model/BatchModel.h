@@ -98,6 +98,7 @@ public slots:
     void fetchNextThumbnail();
     void setAcceptingEdits(bool accepting);
     void setBatchExportDirectory(const QString& directory);
+    // One of the vector export formats' extensions (in any letter case); others are refused.
     void setBatchExportFormat(const QString& format);
     void browseForExportDirectoryRepeater();
     void setProcessingIndex(int index);

@@ -50,6 +50,14 @@ MainModel::MainModel(QObject* parent, MainWindowInterface* window)
     advancedCopy_ = new VectorizationSettings(this);
     advancedCopy_->engineSettings().useAdvancedMode = true;
     batchSettings_ = new VectorizationSettings(this);
+    // The batch run uses only the values its settings page offers. Values set without a
+    // signal (a load, a reset, a silent setter) are brought there when the wizard moves.
+    batchSettings_->keepToBatchChoices();
+    connect(batchSettings_, &VectorizationSettings::basicSettingsChanged, batchSettings_,
+            &VectorizationSettings::keepToBatchChoices);
+    connect(batchSettings_, &VectorizationSettings::flattenSettingsChanged, batchSettings_,
+            &VectorizationSettings::keepToBatchChoices);
+    connect(this, &MainModel::wizardPageChanged, batchSettings_, &VectorizationSettings::keepToBatchChoices);
 
     contentManager_ = new ContentManager(this);
     controller_ = std::make_unique<LuController>();

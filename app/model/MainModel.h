@@ -320,8 +320,8 @@ public slots:
     void processNextPress();
     void processBackPress();
     void runFullyAutomatic();
-    // itemId: the review page item's tag (0 to 2); buttonId: its remedy (0 to 6).
-    void troubleShoot(int itemId, int buttonId);
+    // A review page item's remedy; the item matters for ItemCategory only (the first three items).
+    void troubleShoot(TroubleShootingItemId item, TroubleShootingRemedy remedy);
     void goToTroubleShootingPage();
 
     // Layers and the vector preview.

@@ -157,6 +157,7 @@ void MainModel::loadSettings(QSettings& store)
     // A fixed palette's size is chosen afresh for every image.
     currentSettings_->engineSettings().numPaletteColors = 0;
     batchSettings_->load(store, Kinds::singleEntryIndex, Kinds::batchKind);
+    batchSettings_->keepToBatchChoices();
 
     if (threadManager_->isIdle()) {
         controller_->setLastRunSettings(currentSettings_->engineSettings());

@@ -454,8 +454,10 @@ void MainModel::processButtonPress(int id)
     }
 }
 
-void MainModel::troubleShoot(int itemId, int buttonId)
+void MainModel::troubleShoot(TroubleShootingItemId item, TroubleShootingRemedy remedy)
 {
+    using Item = TroubleShootingItemId;
+    using Remedy = TroubleShootingRemedy;
     VectorizationSettings* s = currentSettings_;
     const auto searchOrSegment = [this, s] {
         if (s->paletteMode() == LuPaletteModeFixed)
@@ -463,34 +465,35 @@ void MainModel::troubleShoot(int itemId, int buttonId)
         else
             runSegmentationTask();
     };
-    switch (buttonId) {
-    case 0:
-        if (itemId == 0) {
+    switch (remedy) {
+    case Remedy::ItemCategory:
+        if (item == Item::SpotsBetweenBoundaries) {
             s->setImageCategory(LuImageCategoryLogoBlended);
-        } else if (itemId == 1) {
+        } else if (item == Item::ExtremelyJaggedBoundaries) {
             s->setImageCategory(LuImageCategoryLogoFlat);
-        } else if (itemId == 2) {
+        } else if (item == Item::ScanOrDrawing) {
             s->setImageCategory(LuImageCategoryLogoBlended);
             s->setPaletteMode(LuPaletteModeFixed);
         }
         searchOrSegment();
         break;
-    case 1:
-    case 2:
-    case 3:
-        s->setImageQuality(buttonId - 1);
+    case Remedy::HighQuality:
+    case Remedy::MediumQuality:
+    case Remedy::LowQuality:
+        s->setImageQuality(remedy == Remedy::HighQuality     ? LuQualityHigh
+                           : remedy == Remedy::MediumQuality ? LuQualityMedium
+                                                             : LuQualityLow);
         runSegmentationTask();
         break;
-    case 4:
+    case Remedy::PickColors:
         s->setPaletteMode(LuPaletteModeFixed);
         setWizardPage(Page::StartPaletteSearch);
         break;
-    case 5:
+    case Remedy::FlexibleColors:
         s->setPaletteMode(LuPaletteModeFlexible);
         runSegmentationTask();
         break;
-    case 6: setWizardPage(Page::EditSegmentation); break;
-    default: break;
+    case Remedy::EditResult: setWizardPage(Page::EditSegmentation); break;
     }
 }
 

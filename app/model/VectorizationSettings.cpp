@@ -115,6 +115,33 @@ void VectorizationSettings::clearPalettesAndRecommendations()
     emit paletteSetFromList(false);
 }
 
+void VectorizationSettings::keepToBatchChoices()
+{
+    LuVectorizationSettings& v = settings_;
+    const auto keep = [](int& value, bool offered, int firstChoice) {
+        if (offered)
+            return false;
+        value = firstChoice;
+        return true;
+    };
+    bool basic =
+        keep(v.imageCategory, v.imageCategory >= LuImageCategoryPhoto && v.imageCategory <= LuImageCategoryAutoDetect,
+             LuImageCategoryPhoto);
+    basic |= keep(v.imageQuality, v.imageQuality >= LuQualityHigh && v.imageQuality <= LuQualityLow, LuQualityLow);
+    basic |= keep(v.paletteMode, v.paletteMode == LuPaletteModeFixed || v.paletteMode == LuPaletteModeFlexible,
+                  LuPaletteModeFixed);
+    // 0 asks for the count to be detected.
+    basic |= keep(v.batchNumColors, v.batchNumColors == 0 || (v.batchNumColors >= 2 && v.batchNumColors <= 12), 2);
+    const bool flatten =
+        keep(v.flattenImageMode,
+             v.flattenImageMode == FlattenImageModePreserve || v.flattenImageMode == FlattenImageModeWhite,
+             FlattenImageModePreserve);
+    if (basic)
+        emitBasic();
+    if (flatten && signalsAllowed())
+        emit flattenSettingsChanged();
+}
+
 void VectorizationSettings::copyFrom(const VectorizationSettings& other, bool withPaletteList)
 {
     recommendedImageCategory_ = other.recommendedImageCategory_;

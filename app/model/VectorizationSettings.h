@@ -90,6 +90,13 @@ public:
 
     void resetToDefaults();
     void clearPalettesAndRecommendations();
+    // Brings the basic values to those a batch run offers (any category, any quality, a
+    // fixed or flexible palette of 2 .. 12 colours or auto-detected, transparency kept or
+    // flattened to white): a value it does not offer (the unset category and transparency
+    // of fresh settings, an old or edited settings file) becomes the first choice of its
+    // kind (photograph, low quality, fixed palette, 2 colours, transparency kept). Emits
+    // the signals of the groups it changed; nothing when every value is offered.
+    void keepToBatchChoices();
     // Copies the recommendations and the engine record; with withPaletteList also the palette list,
     // its scores and filled flags. No signal.
     void copyFrom(const VectorizationSettings& other, bool withPaletteList);

@@ -1,6 +1,7 @@
 #pragma once
 // The model's vocabulary for the wizard: page ids, the states of the three control
-// buttons, the wizard mode, the image layers and the transparency commands. The
+// buttons, the review page's troubleshooting items and remedies, the wizard mode, the
+// image layers and the transparency commands. The
 // numbers are the ones the pages, the window and saved settings use.
 
 #include <QMetaType>
@@ -66,6 +67,32 @@ enum class TransparencyChoice : int {
 
 enum class ExportResultChoice : int {
     SaveAs = 0,
+};
+
+// The review page's troubleshooting items, in the order the page lists them.
+enum class TroubleShootingItemId : int {
+    SpotsBetweenBoundaries = 0,
+    ExtremelyJaggedBoundaries = 1,
+    ScanOrDrawing = 2,
+    JaggedBoundaries = 3,
+    NoisyResult = 4,
+    MissingColors = 5,
+    DetailsLost = 6,
+    TooMuchDetail = 7,
+    SmallErrors = 8,
+};
+
+// What a troubleshooting item's button does: the category change its item names (with
+// blending, without blending, or with blending and a palette), a quality to run again
+// with, a palette to pick or flexible colours, or editing the result.
+enum class TroubleShootingRemedy : int {
+    ItemCategory = 0,
+    HighQuality = 1,
+    MediumQuality = 2,
+    LowQuality = 3,
+    PickColors = 4,
+    FlexibleColors = 5,
+    EditResult = 6,
 };
 
 enum class StartOverButtonType : int {

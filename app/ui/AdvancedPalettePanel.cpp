@@ -2,12 +2,15 @@
 
 #include "CustomGroupBox.h"
 #include "CustomHLine.h"
+#include "CustomPaletteWidget.h"
 #include "CustomRadioGroup.h"
 #include "CustomSpinner.h"
 #include "CustomTimerCheckBox.h"
+#include "CustomToolButton.h"
 #include "MainModel.h"
 #include "PanelColumn.h"
 #include "VectorizationSettings.h"
+#include "WidgetModelLinks.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,7 +29,9 @@ void addSeparator(QVBoxLayout* column, QWidget* parent)
 
 } // namespace
 
-AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, MainModel* model) : QObject(page)
+AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, QVBoxLayout* column, MainModel* model)
+    : QObject(page)
+    , model_(model)
 {
     VectorizationSettings* settings = model->currentSettings();
 
@@ -78,6 +83,52 @@ AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, MainModel* model) : QO
     connect(paletteAntiAliasingBox_, &QCheckBox::clicked, settings, &VectorizationSettings::setAdvUsePaletteAa);
     connect(settings, &VectorizationSettings::advancedSettingsChanged, autoUpdateBox_, &CustomTimerCheckBox::trigger);
     connect(autoUpdateBox_, &CustomTimerCheckBox::timeout, model, &MainModel::advUpdatePalette);
+
+    buildPaletteSelectionBox(page);
+    column->addWidget(colorModeBox_);
+    column->addSpacing(6);
+    column->addWidget(paletteSelectionBox_);
+    column->addSpacing(6);
+    column->addWidget(paletteGenerationBox_);
+}
+
+void AdvancedPalettePanel::buildPaletteSelectionBox(QWidget* page)
+{
+    paletteSelectionBox_ = new CustomGroupBox(tr("Palette Selection"), page);
+    paletteSelectionBox_->setObjectName(QStringLiteral("palette_selection_box"));
+    paletteSelectionBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    paletteEditor_ = linkToModel(new CustomPaletteWidget(page, model_->currentSettings()), model_);
+    paletteEditor_->setObjectName(QStringLiteral("advanced_palette_widget"));
+    paletteSelectionBox_->contentLayout()->addWidget(paletteEditor_);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    compareButton_ = new CustomToolButton(tr("Compare"), row, false, page);
+    compareButton_->setObjectName(QStringLiteral("compare_palette_button"));
+    compareButton_->setToolTip(tr("Compare the chosen palette to the image"));
+    row->addStretch();
+    revertButton_ = new CustomToolButton(page);
+    revertButton_->setObjectName(QStringLiteral("revert_palette_button"));
+    revertButton_->setText(tr("Revert"));
+    revertButton_->setToolTip(tr("Revert all manual edits to the palette"));
+    revertButton_->setEnabled(false);
+    row->addWidget(revertButton_);
+    row->addStretch();
+    paletteSelectionBox_->contentLayout()->addLayout(row);
+
+    VectorizationSettings* s = model_->currentSettings();
+    connect(compareButton_, &QPushButton::pressed, model_, &MainModel::showPaletteImage);
+    connect(compareButton_, &QPushButton::released, model_, &MainModel::hidePaletteImage);
+    connect(s, &VectorizationSettings::paletteChanged, this, &AdvancedPalettePanel::updateCompareButton);
+    connect(revertButton_, &QPushButton::clicked, s, &VectorizationSettings::revertPaletteEdits);
+    connect(s, &VectorizationSettings::paletteCustomized, revertButton_, &QWidget::setEnabled);
+    connect(s, &VectorizationSettings::paletteSetFromList, revertButton_, &QWidget::setEnabled);
+    updateCompareButton();
+}
+
+void AdvancedPalettePanel::updateCompareButton()
+{
+    compareButton_->setEnabled(model_->currentSettings()->paletteSize() >= 1);
 }
 
 void AdvancedPalettePanel::showSettings(const VectorizationSettings& settings)
@@ -88,4 +139,7 @@ void AdvancedPalettePanel::showSettings(const VectorizationSettings& settings)
     colorSensitivityRadio_->setCheckedId(settings.advColorSensitivity());
     paletteAntiAliasingBox_->setChecked(settings.advUsePaletteAa());
     paletteGenerationBox_->setVisible(mode == LuPaletteModeTwoColors || mode == LuPaletteModeFixed);
+    // Palettes are picked for two colours and fixed palettes, not flexible ones.
+    paletteSelectionBox_->setVisible(mode != LuPaletteModeFlexible);
+    paletteEditor_->update();
 }

@@ -5,6 +5,7 @@
 #include "LuQt.h"
 
 #include "BatchModel.h"
+#include "BatchSettingsForm.h"
 #include "ContentManager.h"
 #include "CustomHelpWidget.h"
 #include "CustomProgressWidget.h"
@@ -19,6 +20,7 @@
 #include "WizardButton.h"
 #include "WizardPage.h"
 #include "WizardPageContent.h"
+#include "WorkingPage.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -129,7 +131,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     // The pages first, then each group of pages' own side-bar contents, then the
     // control buttons below the page stack.
     buildPages();
-    buildWorkingPage();
+    workingPage_ = new WorkingPage(page(WizardPageIdType::Working), pageWidgetArea(WizardPageIdType::Working), model_.get());
     buildStartPage();
     buildBatchPages();
     buildWizardModePage();
@@ -143,10 +145,10 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
 
     loadSettings();
     model_->addOrOverwriteMruAdvSettings(MainModel::defaultAdvancedSettingsName());
-    saveSettingsWidget_->initializeName();
+    advancedResultBoxes_->saveSettingsWidget()->initializeName();
     model_->setWizardPage(model_->wizardPage());
     updateWizardView();
-    updateBatchSettingsPage();
+    batchSettingsForm_->showSettings();
     view_->setHaveImage(false);
 
     createShortcuts();
@@ -267,8 +269,6 @@ void LuQt::buildPages()
         connect(page, &WizardPage::helpOpenChanged, model_.get(), &MainModel::setHelpOpen);
         connect(model_.get(), &MainModel::helpVisibilityChanged, page, &WizardPage::setHelpButtonChecked);
         connect(page, &WizardPage::choiceClicked, model_.get(), qOverload<int>(&MainModel::processButtonPress));
-        if (record->pageId == WizardPageIdType::Transparency)
-            connect(page, &WizardPage::choiceHovered, this, &LuQt::setPreviewFlattenImageColorFromButton);
     }
 }
 
@@ -312,7 +312,6 @@ void LuQt::buildControlButtons()
 
 void LuQt::connectModel()
 {
-    connect(model_.get(), &MainModel::isBatchModeChanged, this, &LuQt::setIsBatchMode);
     connect(model_.get(), &MainModel::taskProgressNotification, progressWidget_, &CustomProgressWidget::setProgress);
     connect(model_.get(), &MainModel::taskStartedNotification, progressWidget_, &CustomProgressWidget::taskStarted);
     connect(model_.get(), &MainModel::taskCancellingNotification, progressWidget_, &CustomProgressWidget::cancelling);
@@ -334,13 +333,7 @@ void LuQt::connectModel()
     // Adding or deleting a colour changes the count the summary shows.
     connect(current, &VectorizationSettings::paletteChanged, this, &LuQt::updateStatusMessage);
 
-    // The Working page's progress display.
-    connect(model_.get(), &MainModel::taskProgressNotification, taskProgressBar_, &QProgressBar::setValue);
     connect(model_.get(), &MainModel::taskProgressNotification, this, qOverload<int>(&LuQt::updateWindowTitle));
-    connect(model_.get(), &MainModel::taskStartedNotification, workingTaskLabel_, &QLabel::setText);
-    connect(model_.get(), &MainModel::taskStartedNotification, page(WizardPageIdType::Working)->titleLabel(),
-            &QLabel::setText);
-    connect(model_.get(), &MainModel::batchProgressNotification, this, &LuQt::updateBatchProgress);
 }
 
 void LuQt::createShortcuts()

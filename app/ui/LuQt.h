@@ -17,6 +17,7 @@
 
 #include "LuQtDialogs.h"
 #include "MainWindowInterface.h"
+#include "ResultBoxes.h"
 #include "WizardTypes.h"
 
 #include <QHash>
@@ -28,10 +29,9 @@
 #include <memory>
 #include <utility>
 
+class BatchSettingsForm;
 class CustomBitmapExportWidget;
 class CustomFileList;
-class CustomFlattenColorWidget;
-class CustomGroupBox;
 class CustomPaletteListWidget;
 class CustomPaletteWidget;
 class CustomHelpWidget;
@@ -72,10 +72,13 @@ class QTextEdit;
 class QVBoxLayout;
 class WizardButton;
 class WizardPage;
+class WorkingPage;
 class AdvancedPalettePanel;
 class PathSmoothingPanel;
 class SegmentationSettingsPanel;
+class TransparencyPage;
 class TroubleShootingItem;
+class TroubleShootingList;
 
 class LuQt : public QMainWindow, public MainWindowInterface {
     Q_OBJECT
@@ -148,7 +151,6 @@ public slots:
     void updateStatusMessage();
     void qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next);
     void qtWizardPageChanged();
-    void updateBatchSettingsPage();
     void updateBatchSummary();
     void updateClipboardPixmap();
     void updateZoomMessage(qreal scale);
@@ -162,11 +164,8 @@ public slots:
     void resizeSideBar();
     void enterPressed();
     void loadImage(QString& fileName);
-    void setPreviewFlattenImageColorFromButton(int choice, bool entered);
-    // The palette pages: Compare is offered while the palette holds a colour; the
-    // custom flatten colour tints the custom choice's icon and, when that choice is
-    // taken, flattens the image to it.
-    void updateComparePaletteButtonState();
+    // The custom flatten colour tints the custom choice's icon and, when that choice is
+    // taken, flattens the image to it (TransparencyPage).
     void setFlattenImageCustomColor(QColor color);
     void checkLoadFromArgs();
     void blockDrops(bool blocked);
@@ -190,8 +189,6 @@ public slots:
     // While a result is dragged out: true shrinks the window to its title (remembering
     // its height), false brings it back.
     void hideApp(bool hide);
-    // The boxes propose the loaded image's name and folder.
-    void updateQuickSave();
     // The recent-items boxes: open the file dialog in recent folder i, load recent
     // image i, or add batch images from recent folder i. An index outside the list
     // does nothing.
@@ -218,7 +215,6 @@ private:
     void buildControlButtons();
     void connectModel();
     void createShortcuts();
-    void buildWorkingPage();
     void buildStartPage();
     void buildClipboardPixmaps();
     WizardButton* pasteChoice() const;
@@ -229,28 +225,18 @@ private:
     void buildBatchProcessingPage();
     void buildBatchSettingsPage();
     void buildBatchSummaryPage();
-    void keepBatchExportFormatKnown(const QString& format);
     void buildWizardModePage();
     void buildEditSegmentationPage();
     void buildResultPages();
-    QuickSaveWidget* addQuickSaveWidget(WizardPageIdType pageId);
-    // The Drag and Drop box, then the Quick Save box; the drag box goes to dragResult.
-    QuickSaveWidget* addVectorSaveWidgets(WizardPageIdType pageId, DragResultWidget*& dragResult);
-    CustomBitmapExportWidget* addBitmapExportWidgets(WizardPageIdType pageId);
-    void buildSaveSettingsBox();
-    ExportOptionsWidget* addExportOptionsWidget(WizardPageIdType pageId);
+    ResultBoxes* addResultBoxes(ResultBoxes::Kind kind, WizardPageIdType pageId);
     void buildReviewPage();
-    void buildTroubleShootingItems(QVBoxLayout* layout);
-    void addTroubleShootingItem(QVBoxLayout* layout, TroubleShootingItem* item);
-    void updateTroubleShootingHints();
     void buildAdvancedPages();
     void updateAdvancedPage(WizardPageIdType p);
     void updateAutoUpdateBoxes(WizardPageIdType p);
-    // The Transparency page's colour chooser and the fixed Palette Selection page
-    // (LuQtPalettePages.cpp); the advanced palette page's "Palette Selection" box.
+    // The Transparency page (TransparencyPage) and the fixed Palette Selection page
+    // (LuQtPalettePages.cpp).
     void buildPalettePages();
-    CustomGroupBox* buildPaletteSelectionBox();
-    CustomPaletteWidget* addPaletteWidget(WizardPageIdType pageId, const QString& name);
+    void connectPaletteEditor(CustomPaletteWidget* editor);
     // The Quick Save boxes with the prefixes of their keys.
     QList<std::pair<QuickSaveWidget*, QString>> quickSaveBoxes() const;
     // The Bitmap Export and Drag and Drop boxes with the prefixes of their keys.
@@ -310,10 +296,7 @@ private:
     // Where each page's own side-bar widgets (recent lists, save and export boxes,
     // palette editors, batch form ...) are added below its choice buttons.
     QList<QVBoxLayout*> pageWidgetAreas_;
-    QLabel* workingTaskLabel_ = nullptr;
-    QProgressBar* taskProgressBar_ = nullptr;
-    QLabel* batchLabel_ = nullptr;
-    QProgressBar* batchProgressBar_ = nullptr;
+    WorkingPage* workingPage_ = nullptr;
     QCheckBox* skipReviewBox_ = nullptr;
     QTextEdit* segEditInstructions_ = nullptr;
     // The auto-update boxes of the palette, segmentation and contours pages.
@@ -335,38 +318,18 @@ private:
     QTextEdit* batchLog_ = nullptr;
     QLabel* batchOutcomeLabel_ = nullptr;
     QPlainTextEdit* batchFailuresView_ = nullptr;
-    CustomMenuButton* batchCategoryMenu_ = nullptr;
-    CustomMenuButton* batchQualityMenu_ = nullptr;
-    CustomMenuButton* batchColorModeMenu_ = nullptr;
-    CustomMenuButton* batchColorCountMenu_ = nullptr;
-    CustomMenuButton* batchTransparencyMenu_ = nullptr;
-    DirBrowseAndOpenWidget* batchExportFolderWidget_ = nullptr;
-    FormatButton* batchFormatButton_ = nullptr;
-    ExportOptionsWidget* batchExportOptions_ = nullptr;
-    ExportOptionsWidget* basicExportOptions_ = nullptr;
-    ExportOptionsWidget* advancedExportOptions_ = nullptr;
+    BatchSettingsForm* batchSettingsForm_ = nullptr;
     CustomFileList* batchFileList_ = nullptr;
     LinkListWidget* recentBasicSettingsWidget_ = nullptr;
     ToggleGroupBox* savedSettingsBox_ = nullptr;
     SettingsLineItemListWidget* savedSettingsList_ = nullptr;
     ToggleGroupBox* batchSavedSettingsBox_ = nullptr;
     SettingsLineItemListWidget* batchSavedSettingsList_ = nullptr;
-    QuickSaveWidget* advancedQuickSave_ = nullptr;
-    QuickSaveWidget* basicQuickSave_ = nullptr;
-    CustomFlattenColorWidget* flattenColorWidget_ = nullptr;
+    TransparencyPage* transparencyPage_ = nullptr;
     CustomPaletteWidget* fixedPaletteWidget_ = nullptr;
     CustomPaletteListWidget* paletteListWidget_ = nullptr;
-    CustomGroupBox* paletteSelectionBox_ = nullptr;
-    CustomPaletteWidget* advancedPaletteWidget_ = nullptr;
-    CustomToolButton* comparePaletteButton_ = nullptr;
-    CustomToolButton* revertPaletteButton_ = nullptr;
-    DragResultWidget* advancedDragResult_ = nullptr;
-    DragResultWidget* basicDragResult_ = nullptr;
-    CustomBitmapExportWidget* advancedBitmapExport_ = nullptr;
-    CustomBitmapExportWidget* basicBitmapExport_ = nullptr;
-    ToggleGroupBox* saveSettingsBox_ = nullptr;
-    SaveSettingsGroupBoxWidget* saveSettingsWidget_ = nullptr;
-    SettingsLineItemListWidget* advancedSavedSettingsList_ = nullptr;
+    ResultBoxes* advancedResultBoxes_ = nullptr;
+    ResultBoxes* basicResultBoxes_ = nullptr;
     // The window's height before hideApp(true) shrank it; 0 while it is not hidden.
     int heightBeforeHiding_ = 0;
     QString storedTitle_;
@@ -378,5 +341,5 @@ private:
     AdvancedPalettePanel* palettePanel_ = nullptr;
     SegmentationSettingsPanel* segmentationPanel_ = nullptr;
     PathSmoothingPanel* pathSmoothingPanel_ = nullptr;
-    QList<TroubleShootingItem*> troubleShootingItems_;
+    TroubleShootingList* troubleShootingList_ = nullptr;
 };

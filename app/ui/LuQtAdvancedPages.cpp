@@ -5,8 +5,6 @@
 #include "LuQt.h"
 
 #include "AdvancedPalettePanel.h"
-#include "CustomGroupBox.h"
-#include "CustomPaletteWidget.h"
 #include "CustomTimerCheckBox.h"
 #include "MainModel.h"
 #include "PathSmoothingPanel.h"
@@ -18,14 +16,10 @@
 
 void LuQt::buildAdvancedPages()
 {
-    palettePanel_ = new AdvancedPalettePanel(page(WizardPageIdType::PaletteSelectionAdvanced), model_.get());
+    palettePanel_ = new AdvancedPalettePanel(page(WizardPageIdType::PaletteSelectionAdvanced),
+                                             pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced), model_.get());
     palettePanel_->setObjectName(QStringLiteral("palettePanel"));
-    QVBoxLayout* palette = pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced);
-    palette->addWidget(palettePanel_->colorModeBox());
-    palette->addSpacing(6);
-    palette->addWidget(buildPaletteSelectionBox());
-    palette->addSpacing(6);
-    palette->addWidget(palettePanel_->paletteGenerationBox());
+    connectPaletteEditor(palettePanel_->paletteEditor());
     segmentationPanel_ = new SegmentationSettingsPanel(page(WizardPageIdType::ImageSegmentation), model_.get());
     segmentationPanel_->setObjectName(QStringLiteral("segmentationPanel"));
     pageWidgetArea(WizardPageIdType::ImageSegmentation)->addWidget(segmentationPanel_);
@@ -49,9 +43,6 @@ void LuQt::updateAdvancedPage(WizardPageIdType p)
         if (s->paletteMode() == LuPaletteModeTwoColors)
             s->setPaletteMode(LuPaletteModeFixed);
         palettePanel_->showSettings(*s);
-        // Palettes are picked for two colours and fixed palettes, not flexible ones.
-        paletteSelectionBox_->setVisible(s->paletteMode() != LuPaletteModeFlexible);
-        advancedPaletteWidget_->update();
         break;
     case WizardPageIdType::ImageSegmentation:
         segmentationPanel_->showSettings(*s);

@@ -1,6 +1,4 @@
-// The basic mode's pages: the Wizard Mode page with the recent basic settings and the
-// saved advanced settings, and the Transparency page's preview of the flatten colour
-// while the mouse is over a choice.
+// The Wizard Mode page: the recent basic settings and the saved advanced settings.
 #include "LuQt.h"
 
 #include "LinkListWidget.h"
@@ -51,18 +49,4 @@ std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> LuQt::addSavedSettingsBo
     box->contentLayout()->addWidget(list);
     area->addWidget(box);
     return {box, list};
-}
-
-void LuQt::setPreviewFlattenImageColorFromButton(int choice, bool entered)
-{
-    if (!entered) {
-        model_->setFlattenImage(FlattenImageCommandType::ShowCurrentColor, QColor(255, 255, 255, 0));
-        return;
-    }
-    QColor color = model_->flattenColor();
-    if (choice == int(TransparencyChoice::Preserve))
-        color = QColor(255, 255, 255, 0);
-    else if (choice == int(TransparencyChoice::FlattenToWhite))
-        color = QColor(255, 255, 255, 255);
-    model_->setFlattenImage(FlattenImageCommandType::PreviewColor, color);
 }

@@ -325,10 +325,10 @@ void LuQt::resetEverything()
         if (setting.box)
             setting.box->setChecked(setting.byDefault);
     }
-    for (ToggleGroupBox* box : {static_cast<ToggleGroupBox*>(recentDirectoriesWidget_),
-                                static_cast<ToggleGroupBox*>(recentImagesWidget_),
-                                static_cast<ToggleGroupBox*>(recentBasicSettingsWidget_), savedSettingsBox_,
-                                saveSettingsBox_}) {
+    for (ToggleGroupBox* box :
+         {static_cast<ToggleGroupBox*>(recentDirectoriesWidget_), static_cast<ToggleGroupBox*>(recentImagesWidget_),
+          static_cast<ToggleGroupBox*>(recentBasicSettingsWidget_), savedSettingsBox_,
+          advancedResultBoxes_->saveSettingsBox()}) {
         if (box)
             box->resetToDefaults();
     }

@@ -4,6 +4,7 @@
 #include "LuQt.h"
 
 #include "AppSettings.h"
+#include "BatchSettingsForm.h"
 #include "CustomBitmapExportWidget.h"
 #include "DragResultWidget.h"
 #include "ExportOptionsWidget.h"
@@ -140,22 +141,22 @@ QList<std::pair<Box*, QString>> resultBoxes(Box* basic, const QString& basicPref
 // The Quick Save boxes keep their state, format and folder under these prefixes.
 QList<std::pair<QuickSaveWidget*, QString>> LuQt::quickSaveBoxes() const
 {
-    return resultBoxes(basicQuickSave_, QString(Boxes::basicQuickSavePrefix), advancedQuickSave_,
-                       QString(Boxes::advancedQuickSavePrefix));
+    return resultBoxes(basicResultBoxes_->quickSave(), QString(Boxes::basicQuickSavePrefix),
+                       advancedResultBoxes_->quickSave(), QString(Boxes::advancedQuickSavePrefix));
 }
 
 // The Bitmap Export boxes keep their state, format, folder and scale under these prefixes.
 QList<std::pair<CustomBitmapExportWidget*, QString>> LuQt::bitmapExportBoxes() const
 {
-    return resultBoxes(basicBitmapExport_, QString(Boxes::basicBitmapExportPrefix), advancedBitmapExport_,
-                       QString(Boxes::advancedBitmapExportPrefix));
+    return resultBoxes(basicResultBoxes_->bitmapExport(), QString(Boxes::basicBitmapExportPrefix),
+                       advancedResultBoxes_->bitmapExport(), QString(Boxes::advancedBitmapExportPrefix));
 }
 
 // The Drag and Drop boxes keep their format and "Minimize on drag" under these prefixes.
 QList<std::pair<DragResultWidget*, QString>> LuQt::dragResultBoxes() const
 {
-    return resultBoxes(basicDragResult_, QString(Boxes::basicDragResultPrefix), advancedDragResult_,
-                       QString(Boxes::advancedDragResultPrefix));
+    return resultBoxes(basicResultBoxes_->dragResult(), QString(Boxes::basicDragResultPrefix),
+                       advancedResultBoxes_->dragResult(), QString(Boxes::advancedDragResultPrefix));
 }
 
 QList<LuQt::CheckBoxSetting> LuQt::checkBoxSettings() const
@@ -172,13 +173,13 @@ QList<std::pair<ToggleGroupBox*, QString>> LuQt::collapsibleBoxes() const
     return {{recentDirectoriesWidget_, Boxes::recentDirectoriesBox},
             {recentImagesWidget_, Boxes::recentImagesBox},
             {batchRecentDirectoriesWidget_, Boxes::batchRecentDirectoriesBox},
-            {batchExportOptions_, Boxes::batchExportOptionsBox},
-            {basicExportOptions_, Boxes::basicExportOptionsBox},
-            {advancedExportOptions_, Boxes::advancedExportOptionsBox},
+            {batchSettingsForm_->exportOptions(), Boxes::batchExportOptionsBox},
+            {basicResultBoxes_->exportOptions(), Boxes::basicExportOptionsBox},
+            {advancedResultBoxes_->exportOptions(), Boxes::advancedExportOptionsBox},
             {recentBasicSettingsWidget_, Boxes::recentBasicSettingsBox},
             {savedSettingsBox_, Boxes::savedSettingsBox},
             {batchSavedSettingsBox_, Boxes::batchSavedSettingsBox},
-            {saveSettingsBox_, Boxes::saveSettingsBox}};
+            {advancedResultBoxes_->saveSettingsBox(), Boxes::saveSettingsBox}};
 }
 
 void LuQt::loadBoxStates(QSettings& store)

@@ -1,11 +1,10 @@
 // The window following the model: the page shown and its choice marks, the status
-// text, the control buttons' texts and states, the Working page's progress display,
-// the title with the running task's percentage, the help panel and the side bar's
+// text, the control buttons' texts and states, the title with the running task's
+// percentage, the help panel and the side bar's
 // height, and Return in the side bar.
 #include "LuQt.h"
 
 #include "ControllerState.h"
-#include "CustomFlattenColorWidget.h"
 #include "CustomHelpWidget.h"
 #include "CustomToolButton.h"
 #include "FileNameAndFormatWidget.h"
@@ -15,9 +14,12 @@
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
 #include "SaveSettingsGroupBoxWidget.h"
+#include "TransparencyPage.h"
+#include "TroubleShootingList.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
+#include "WorkingPage.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -28,36 +30,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
-
-void LuQt::buildWorkingPage()
-{
-    WizardPage* working = page(WizardPageIdType::Working);
-    QVBoxLayout* area = pageWidgetArea(WizardPageIdType::Working);
-    area->addSpacing(22);
-    auto* gears = new QLabel(working);
-    gears->setPixmap(QPixmap(QStringLiteral(":/Resources/gears.png")));
-    gears->setFixedWidth(300);
-    gears->setAlignment(Qt::AlignCenter);
-    area->addWidget(gears);
-    area->addSpacing(15);
-    batchLabel_ = new QLabel(working);
-    batchLabel_->setObjectName(QStringLiteral("batchLabel"));
-    batchLabel_->hide();
-    area->addWidget(batchLabel_);
-    batchProgressBar_ = new QProgressBar(working);
-    batchProgressBar_->setObjectName(QStringLiteral("batchProgressBar"));
-    batchProgressBar_->hide();
-    area->addWidget(batchProgressBar_);
-    area->addSpacing(5);
-    workingTaskLabel_ = new QLabel(working);
-    area->addWidget(workingTaskLabel_);
-    taskProgressBar_ = new QProgressBar(working);
-    taskProgressBar_->setObjectName(QStringLiteral("taskProgressBar"));
-    taskProgressBar_->setRange(0, 100);
-    area->addWidget(taskProgressBar_);
-    area->addStretch(1);
-}
 
 void LuQt::updateWizardView()
 {
@@ -76,17 +48,11 @@ void LuQt::updateWizardView()
     if (p == WizardPageIdType::EditSegmentation)
         model_->updateButtonStatus();
     if (p == WizardPageIdType::ReviewResult) {
-        updateTroubleShootingHints();
+        troubleShootingList_->showRemediesFor(*model_->currentSettings());
         if (!shown->buttons().isEmpty())
             shown->buttons().first()->setFocus();
     }
-    if (flattenColorWidget_) {
-        if (p == WizardPageIdType::Transparency)
-            flattenColorWidget_->setReferenceAndSampleColor(model_->flattenColor(), true);
-        else if (flattenColorWidget_->eyeDropperButton()->isChecked())
-            // The flatten eye-dropper belongs to the Transparency page.
-            flattenColorWidget_->setEyeDropperMode(false, true);
-    }
+    transparencyPage_->follow(p);
 
     updateStatusMessage();
     pageStack_->setCurrentIndex(int(p));
@@ -200,15 +166,12 @@ void LuQt::updateWindowTitle(int percent)
 
 void LuQt::updateBatchProgress(int current, int count)
 {
-    batchLabel_->setText(tr("Processing image %1 of %2...").arg(current + 1).arg(count));
-    // No images: an empty bar rather than a division by zero.
-    batchProgressBar_->setValue(count > 0 ? int(std::floor(current * 100.0 / count + 0.5)) : 0);
+    workingPage_->setBatchProgress(current, count);
 }
 
 void LuQt::setIsBatchMode(bool on)
 {
-    batchProgressBar_->setVisible(on);
-    batchLabel_->setVisible(on);
+    workingPage_->setBatchMode(on);
 }
 
 void LuQt::setHelpVisible(bool visible)
@@ -246,15 +209,16 @@ void LuQt::enterPressed()
         }
     }
     // The side bar's Return shortcut reaches here before the Quick Save name field sees the key.
-    for (QuickSaveWidget* box : {advancedQuickSave_, basicQuickSave_}) {
+    for (QuickSaveWidget* box : {advancedResultBoxes_->quickSave(), basicResultBoxes_->quickSave()}) {
         if (box && box->fileNameWidget()->nameField()->hasFocus()) {
             box->returnInNameField();
             return;
         }
     }
     // The same for the name under which the advanced settings are saved.
-    if (saveSettingsWidget_ && saveSettingsWidget_->nameField()->hasFocus()) {
-        saveSettingsWidget_->onSaveButtonClicked();
+    SaveSettingsGroupBoxWidget* saveSettings = advancedResultBoxes_->saveSettingsWidget();
+    if (saveSettings->nameField()->hasFocus()) {
+        saveSettings->onSaveButtonClicked();
         return;
     }
     for (WizardButton* button : page(model_->wizardPage())->buttons()) {
@@ -289,5 +253,5 @@ bool LuQt::isBackButtonVisible() const
 
 void LuQt::setTaskProgressRange(int minimum, int maximum)
 {
-    taskProgressBar_->setRange(minimum, maximum);
+    workingPage_->setTaskProgressRange(minimum, maximum);
 }

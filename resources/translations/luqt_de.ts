@@ -59,6 +59,26 @@
         <source>High</source>
         <translation>Hoch</translation>
     </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Palettenauswahl</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Die gewählte Palette mit dem Bild vergleichen</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Alle Änderungen von Hand an der Palette verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -69,6 +89,102 @@
     <message>
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
         <translation>Einige oder alle der ausgewählten Dateien wurden bereits hinzugefügt und werden ignoriert.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSettingsForm</name>
+    <message>
+        <source>Vectorization Settings</source>
+        <translation>Vektorisierungseinstellungen</translation>
+    </message>
+    <message>
+        <source>%1 colors</source>
+        <translation>%1 Farben</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Bildtyp</translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logo mit weichen Kanten</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logo ohne weiche Kanten</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Bildqualität</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>Niedrige Qualität</translation>
+    </message>
+    <message>
+        <source>Medium quality</source>
+        <translation>Mittlere Qualität</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Hohe Qualität</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Farbmodus</translation>
+    </message>
+    <message>
+        <source>Fixed palette</source>
+        <translation>Feste Palette</translation>
+    </message>
+    <message>
+        <source>Flexible palette</source>
+        <translation>Flexible Palette</translation>
+    </message>
+    <message>
+        <source>Number of Colors</source>
+        <translation>Anzahl der Farben</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Transparenz erhalten</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Mit Weiß hinterlegen</translation>
+    </message>
+    <message>
+        <source>Export Folder and File Format</source>
+        <translation>Exportordner und Dateiformat</translation>
+    </message>
+    <message>
+        <source>Export Folder:</source>
+        <translation>Exportordner:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Export Format:</source>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -921,94 +1037,6 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
         <translation>&amp;Gespeicherte erweiterte Einstellungen</translation>
     </message>
     <message>
-        <source>Vectorization Settings</source>
-        <translation>Vektorisierungseinstellungen</translation>
-    </message>
-    <message>
-        <source>%1 colors</source>
-        <translation>%1 Farben</translation>
-    </message>
-    <message>
-        <source>Auto-detect</source>
-        <translation>Automatisch erkennen</translation>
-    </message>
-    <message>
-        <source>Image Type</source>
-        <translation>Bildtyp</translation>
-    </message>
-    <message>
-        <source>Photograph</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Logo with blending</source>
-        <translation>Logo mit weichen Kanten</translation>
-    </message>
-    <message>
-        <source>Logo without blending</source>
-        <translation>Logo ohne weiche Kanten</translation>
-    </message>
-    <message>
-        <source>Image Quality</source>
-        <translation>Bildqualität</translation>
-    </message>
-    <message>
-        <source>Low quality</source>
-        <translation>Niedrige Qualität</translation>
-    </message>
-    <message>
-        <source>Medium quality</source>
-        <translation>Mittlere Qualität</translation>
-    </message>
-    <message>
-        <source>High quality</source>
-        <translation>Hohe Qualität</translation>
-    </message>
-    <message>
-        <source>Color Mode</source>
-        <translation>Farbmodus</translation>
-    </message>
-    <message>
-        <source>Fixed palette</source>
-        <translation>Feste Palette</translation>
-    </message>
-    <message>
-        <source>Flexible palette</source>
-        <translation>Flexible Palette</translation>
-    </message>
-    <message>
-        <source>Number of Colors</source>
-        <translation>Anzahl der Farben</translation>
-    </message>
-    <message>
-        <source>Transparency</source>
-        <translation>Transparenz</translation>
-    </message>
-    <message>
-        <source>Preserve transparency</source>
-        <translation>Transparenz erhalten</translation>
-    </message>
-    <message>
-        <source>Flatten to white</source>
-        <translation>Mit Weiß hinterlegen</translation>
-    </message>
-    <message>
-        <source>Export Folder and File Format</source>
-        <translation>Exportordner und Dateiformat</translation>
-    </message>
-    <message>
-        <source>Export Folder:</source>
-        <translation>Exportordner:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
-        <source>Export Format:</source>
-        <translation>Exportformat:</translation>
-    </message>
-    <message>
         <source>Batch Processing Log</source>
         <translation>Protokoll der Stapelverarbeitung</translation>
     </message>
@@ -1233,174 +1261,6 @@ zur Anzeige</translation>
         <translation> &amp;Aktualisieren</translation>
     </message>
     <message>
-        <source>Processing image %1 of %2...</source>
-        <translation>Bild %1 von %2 wird verarbeitet...</translation>
-    </message>
-    <message>
-        <source>Change Custom Color</source>
-        <translation>Eigene Farbe ändern</translation>
-    </message>
-    <message>
-        <source>Palette Selection</source>
-        <translation>Palettenauswahl</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Vergleichen</translation>
-    </message>
-    <message>
-        <source>Compare the chosen palette to the image</source>
-        <translation>Die gewählte Palette mit dem Bild vergleichen</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>Revert all manual edits to the palette</source>
-        <translation>Alle Änderungen von Hand an der Palette verwerfen</translation>
-    </message>
-    <message>
-        <source>Improve Result</source>
-        <translation>Ergebnis verbessern</translation>
-    </message>
-    <message>
-        <source>Spots between boundaries?</source>
-        <translation>Flecken zwischen den Grenzen?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually has blending along the boundaries.</source>
-        <translation>Das kann passieren, wenn Ihr Logo an den Grenzen doch weiche Übergänge hat.</translation>
-    </message>
-    <message>
-        <source>With Blending</source>
-        <translation>Mit weichen Kanten</translation>
-    </message>
-    <message>
-        <source>Extremely jagged boundaries?</source>
-        <translation>Sehr gezackte Grenzen?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
-        <translation>Das kann passieren, wenn Ihr Logo an den Grenzen doch keine weichen Übergänge hat.</translation>
-    </message>
-    <message>
-        <source>Without Blending</source>
-        <translation>Ohne weiche Kanten</translation>
-    </message>
-    <message>
-        <source>Scan or drawing?</source>
-        <translation>Scan oder Zeichnung?</translation>
-    </message>
-    <message>
-        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
-        <translation>Versuchen Sie &apos;Logo mit weichen Kanten&apos; und &apos;feste Farben&apos;, wenn &apos;Foto&apos; kein gutes Ergebnis liefert.</translation>
-    </message>
-    <message>
-        <source>With Blending and Palette</source>
-        <translation>Mit weichen Kanten und Palette</translation>
-    </message>
-    <message>
-        <source>Jagged boundaries?</source>
-        <translation>Gezackte Grenzen?</translation>
-    </message>
-    <message>
-        <source>Choose a lower quality setting to get smoother boundaries.</source>
-        <translation>Wählen Sie eine niedrigere Qualität für glattere Grenzen.</translation>
-    </message>
-    <message>
-        <source>Smoother Boundaries (Medium)</source>
-        <translation>Glattere Grenzen (Mittel)</translation>
-    </message>
-    <message>
-        <source>Smoothest Boundaries (Low)</source>
-        <translation>Glatteste Grenzen (Niedrig)</translation>
-    </message>
-    <message>
-        <source>Noisy result?</source>
-        <translation>Verrauschtes Ergebnis?</translation>
-    </message>
-    <message>
-        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
-        <translation>Ist Ihr Ergebnis holprig, unregelmäßig oder sonst verrauscht?</translation>
-    </message>
-    <message>
-        <source>Pick Colors</source>
-        <translation>Farben wählen</translation>
-    </message>
-    <message>
-        <source>Less Noise (Medium)</source>
-        <translation>Weniger Rauschen (Mittel)</translation>
-    </message>
-    <message>
-        <source>Least Noise (Low)</source>
-        <translation>Am wenigsten Rauschen (Niedrig)</translation>
-    </message>
-    <message>
-        <source>Missing colors?</source>
-        <translation>Fehlende Farben?</translation>
-    </message>
-    <message>
-        <source>Pick more colors for the palette or use Flexible Colors.</source>
-        <translation>Wählen Sie mehr Farben für die Palette oder nehmen Sie flexible Farben.</translation>
-    </message>
-    <message>
-        <source>Change Palette</source>
-        <translation>Palette ändern</translation>
-    </message>
-    <message>
-        <source>Flexible Colors</source>
-        <translation>Flexible Farben</translation>
-    </message>
-    <message>
-        <source>Details lost?</source>
-        <translation>Details verloren?</translation>
-    </message>
-    <message>
-        <source>Choose a higher quality setting to get more details.</source>
-        <translation>Wählen Sie eine höhere Qualität für mehr Details.</translation>
-    </message>
-    <message>
-        <source>Most Detail (High)</source>
-        <translation>Die meisten Details (Hoch)</translation>
-    </message>
-    <message>
-        <source>More Detail (Medium)</source>
-        <translation>Mehr Details (Mittel)</translation>
-    </message>
-    <message>
-        <source>Too much detail?</source>
-        <translation>Zu viele Details?</translation>
-    </message>
-    <message>
-        <source>Choose a lower level-of-detail setting to get fewer details.</source>
-        <translation>Wählen Sie eine niedrigere Detailstufe für weniger Details.</translation>
-    </message>
-    <message>
-        <source>Less Detail (Medium)</source>
-        <translation>Weniger Details (Mittel)</translation>
-    </message>
-    <message>
-        <source>Least Detail (Low)</source>
-        <translation>Die wenigsten Details (Niedrig)</translation>
-    </message>
-    <message>
-        <source>Small errors?</source>
-        <translation>Kleine Fehler?</translation>
-    </message>
-    <message>
-        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
-        <translation>Kleine Fehler bessern Sie hier viel schneller aus als im gespeicherten Vektorergebnis.</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Result</source>
-        <translation>Ergebnis &amp;bearbeiten</translation>
-    </message>
-    <message>
-        <source>Save Se&amp;ttings</source>
-        <translation>E&amp;instellungen speichern</translation>
-    </message>
-    <message>
         <source>Overwrite Existing File?</source>
         <translation>Vorhandene Datei überschreiben?</translation>
     </message>
@@ -1415,27 +1275,6 @@ Overwrite it?</source>
 %1
 
 Überschreiben?</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <comment>form label</comment>
-        <translation>%1:</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
-        <translation>Wählen Sie weniger Farben für die Palette oder eine niedrigere Qualität – so wird Rauschen stärker unterdrückt.</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette to suppress noise more.</source>
-        <translation>Wählen Sie weniger Farben für die Palette – so wird Rauschen stärker unterdrückt.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
-        <translation>Wählen Sie die zu verwendenden Farben oder eine niedrigere Qualität – so wird Rauschen stärker unterdrückt.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use to suppress noise more.</source>
-        <translation>Wählen Sie die zu verwendenden Farben – so wird Rauschen stärker unterdrückt.</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:
@@ -2181,6 +2020,13 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     </message>
 </context>
 <context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>E&amp;instellungen speichern</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsGroupBoxWidget</name>
     <message>
         <source>Name: </source>
@@ -2305,6 +2151,168 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     </message>
 </context>
 <context>
+    <name>TransparencyPage</name>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Eigene Farbe ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TroubleShootingList</name>
+    <message>
+        <source>Improve Result</source>
+        <translation>Ergebnis verbessern</translation>
+    </message>
+    <message>
+        <source>Spots between boundaries?</source>
+        <translation>Flecken zwischen den Grenzen?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually has blending along the boundaries.</source>
+        <translation>Das kann passieren, wenn Ihr Logo an den Grenzen doch weiche Übergänge hat.</translation>
+    </message>
+    <message>
+        <source>With Blending</source>
+        <translation>Mit weichen Kanten</translation>
+    </message>
+    <message>
+        <source>Extremely jagged boundaries?</source>
+        <translation>Sehr gezackte Grenzen?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
+        <translation>Das kann passieren, wenn Ihr Logo an den Grenzen doch keine weichen Übergänge hat.</translation>
+    </message>
+    <message>
+        <source>Without Blending</source>
+        <translation>Ohne weiche Kanten</translation>
+    </message>
+    <message>
+        <source>Scan or drawing?</source>
+        <translation>Scan oder Zeichnung?</translation>
+    </message>
+    <message>
+        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
+        <translation>Versuchen Sie &apos;Logo mit weichen Kanten&apos; und &apos;feste Farben&apos;, wenn &apos;Foto&apos; kein gutes Ergebnis liefert.</translation>
+    </message>
+    <message>
+        <source>With Blending and Palette</source>
+        <translation>Mit weichen Kanten und Palette</translation>
+    </message>
+    <message>
+        <source>Jagged boundaries?</source>
+        <translation>Gezackte Grenzen?</translation>
+    </message>
+    <message>
+        <source>Choose a lower quality setting to get smoother boundaries.</source>
+        <translation>Wählen Sie eine niedrigere Qualität für glattere Grenzen.</translation>
+    </message>
+    <message>
+        <source>Smoother Boundaries (Medium)</source>
+        <translation>Glattere Grenzen (Mittel)</translation>
+    </message>
+    <message>
+        <source>Smoothest Boundaries (Low)</source>
+        <translation>Glatteste Grenzen (Niedrig)</translation>
+    </message>
+    <message>
+        <source>Noisy result?</source>
+        <translation>Verrauschtes Ergebnis?</translation>
+    </message>
+    <message>
+        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
+        <translation>Ist Ihr Ergebnis holprig, unregelmäßig oder sonst verrauscht?</translation>
+    </message>
+    <message>
+        <source>Pick Colors</source>
+        <translation>Farben wählen</translation>
+    </message>
+    <message>
+        <source>Less Noise (Medium)</source>
+        <translation>Weniger Rauschen (Mittel)</translation>
+    </message>
+    <message>
+        <source>Least Noise (Low)</source>
+        <translation>Am wenigsten Rauschen (Niedrig)</translation>
+    </message>
+    <message>
+        <source>Missing colors?</source>
+        <translation>Fehlende Farben?</translation>
+    </message>
+    <message>
+        <source>Pick more colors for the palette or use Flexible Colors.</source>
+        <translation>Wählen Sie mehr Farben für die Palette oder nehmen Sie flexible Farben.</translation>
+    </message>
+    <message>
+        <source>Change Palette</source>
+        <translation>Palette ändern</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Flexible Farben</translation>
+    </message>
+    <message>
+        <source>Details lost?</source>
+        <translation>Details verloren?</translation>
+    </message>
+    <message>
+        <source>Choose a higher quality setting to get more details.</source>
+        <translation>Wählen Sie eine höhere Qualität für mehr Details.</translation>
+    </message>
+    <message>
+        <source>Most Detail (High)</source>
+        <translation>Die meisten Details (Hoch)</translation>
+    </message>
+    <message>
+        <source>More Detail (Medium)</source>
+        <translation>Mehr Details (Mittel)</translation>
+    </message>
+    <message>
+        <source>Too much detail?</source>
+        <translation>Zu viele Details?</translation>
+    </message>
+    <message>
+        <source>Choose a lower level-of-detail setting to get fewer details.</source>
+        <translation>Wählen Sie eine niedrigere Detailstufe für weniger Details.</translation>
+    </message>
+    <message>
+        <source>Less Detail (Medium)</source>
+        <translation>Weniger Details (Mittel)</translation>
+    </message>
+    <message>
+        <source>Least Detail (Low)</source>
+        <translation>Die wenigsten Details (Niedrig)</translation>
+    </message>
+    <message>
+        <source>Small errors?</source>
+        <translation>Kleine Fehler?</translation>
+    </message>
+    <message>
+        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
+        <translation>Kleine Fehler bessern Sie hier viel schneller aus als im gespeicherten Vektorergebnis.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Result</source>
+        <translation>Ergebnis &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
+        <translation>Wählen Sie weniger Farben für die Palette oder eine niedrigere Qualität – so wird Rauschen stärker unterdrückt.</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette to suppress noise more.</source>
+        <translation>Wählen Sie weniger Farben für die Palette – so wird Rauschen stärker unterdrückt.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
+        <translation>Wählen Sie die zu verwendenden Farben oder eine niedrigere Qualität – so wird Rauschen stärker unterdrückt.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use to suppress noise more.</source>
+        <translation>Wählen Sie die zu verwendenden Farben – so wird Rauschen stärker unterdrückt.</translation>
+    </message>
+</context>
+<context>
     <name>VectorizationSettings</name>
     <message>
         <source>Photograph</source>
@@ -2419,6 +2427,13 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     <message>
         <source>Please select the best option:</source>
         <translation>Bitte wählen Sie die passende Option:</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPage</name>
+    <message>
+        <source>Processing image %1 of %2...</source>
+        <translation>Bild %1 von %2 wird verarbeitet...</translation>
     </message>
 </context>
 </TS>

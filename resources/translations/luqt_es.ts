@@ -59,6 +59,26 @@
         <source>High</source>
         <translation>Alta</translation>
     </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Selección de paleta</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Comparar la paleta elegida con la imagen</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Revertir</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Revertir todos los cambios manuales de la paleta</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -69,6 +89,102 @@
     <message>
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
         <translation>Algunos o todos los archivos seleccionados ya estaban añadidos y se han omitido.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSettingsForm</name>
+    <message>
+        <source>Vectorization Settings</source>
+        <translation>Ajustes de vectorización</translation>
+    </message>
+    <message>
+        <source>%1 colors</source>
+        <translation>%1 colores</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Tipo de imagen</translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation>Fotografía</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logotipo con bordes suavizados</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logotipo sin bordes suavizados</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Calidad de la imagen</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>Calidad baja</translation>
+    </message>
+    <message>
+        <source>Medium quality</source>
+        <translation>Calidad media</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Calidad alta</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Modo de color</translation>
+    </message>
+    <message>
+        <source>Fixed palette</source>
+        <translation>Paleta fija</translation>
+    </message>
+    <message>
+        <source>Flexible palette</source>
+        <translation>Paleta flexible</translation>
+    </message>
+    <message>
+        <source>Number of Colors</source>
+        <translation>Número de colores</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Conservar la transparencia</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Aplanar sobre blanco</translation>
+    </message>
+    <message>
+        <source>Export Folder and File Format</source>
+        <translation>Carpeta de exportación y formato de archivo</translation>
+    </message>
+    <message>
+        <source>Export Folder:</source>
+        <translation>Carpeta de exportación:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Export Format:</source>
+        <translation>Formato de exportación:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -921,94 +1037,6 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
         <translation>Ajustes avanzados &amp;guardados</translation>
     </message>
     <message>
-        <source>Vectorization Settings</source>
-        <translation>Ajustes de vectorización</translation>
-    </message>
-    <message>
-        <source>%1 colors</source>
-        <translation>%1 colores</translation>
-    </message>
-    <message>
-        <source>Auto-detect</source>
-        <translation>Detección automática</translation>
-    </message>
-    <message>
-        <source>Image Type</source>
-        <translation>Tipo de imagen</translation>
-    </message>
-    <message>
-        <source>Photograph</source>
-        <translation>Fotografía</translation>
-    </message>
-    <message>
-        <source>Logo with blending</source>
-        <translation>Logotipo con bordes suavizados</translation>
-    </message>
-    <message>
-        <source>Logo without blending</source>
-        <translation>Logotipo sin bordes suavizados</translation>
-    </message>
-    <message>
-        <source>Image Quality</source>
-        <translation>Calidad de la imagen</translation>
-    </message>
-    <message>
-        <source>Low quality</source>
-        <translation>Calidad baja</translation>
-    </message>
-    <message>
-        <source>Medium quality</source>
-        <translation>Calidad media</translation>
-    </message>
-    <message>
-        <source>High quality</source>
-        <translation>Calidad alta</translation>
-    </message>
-    <message>
-        <source>Color Mode</source>
-        <translation>Modo de color</translation>
-    </message>
-    <message>
-        <source>Fixed palette</source>
-        <translation>Paleta fija</translation>
-    </message>
-    <message>
-        <source>Flexible palette</source>
-        <translation>Paleta flexible</translation>
-    </message>
-    <message>
-        <source>Number of Colors</source>
-        <translation>Número de colores</translation>
-    </message>
-    <message>
-        <source>Transparency</source>
-        <translation>Transparencia</translation>
-    </message>
-    <message>
-        <source>Preserve transparency</source>
-        <translation>Conservar la transparencia</translation>
-    </message>
-    <message>
-        <source>Flatten to white</source>
-        <translation>Aplanar sobre blanco</translation>
-    </message>
-    <message>
-        <source>Export Folder and File Format</source>
-        <translation>Carpeta de exportación y formato de archivo</translation>
-    </message>
-    <message>
-        <source>Export Folder:</source>
-        <translation>Carpeta de exportación:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>Export Format:</source>
-        <translation>Formato de exportación:</translation>
-    </message>
-    <message>
         <source>Batch Processing Log</source>
         <translation>Registro del procesamiento por lotes</translation>
     </message>
@@ -1233,174 +1261,6 @@ grande para mostrarla</translation>
         <translation> Ac&amp;tualizar</translation>
     </message>
     <message>
-        <source>Processing image %1 of %2...</source>
-        <translation>Procesando la imagen %1 de %2...</translation>
-    </message>
-    <message>
-        <source>Change Custom Color</source>
-        <translation>Cambiar el color personalizado</translation>
-    </message>
-    <message>
-        <source>Palette Selection</source>
-        <translation>Selección de paleta</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Comparar</translation>
-    </message>
-    <message>
-        <source>Compare the chosen palette to the image</source>
-        <translation>Comparar la paleta elegida con la imagen</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Revertir</translation>
-    </message>
-    <message>
-        <source>Revert all manual edits to the palette</source>
-        <translation>Revertir todos los cambios manuales de la paleta</translation>
-    </message>
-    <message>
-        <source>Improve Result</source>
-        <translation>Mejorar el resultado</translation>
-    </message>
-    <message>
-        <source>Spots between boundaries?</source>
-        <translation>¿Manchas entre los bordes?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually has blending along the boundaries.</source>
-        <translation>Puede ocurrir si su logotipo sí tiene bordes suavizados.</translation>
-    </message>
-    <message>
-        <source>With Blending</source>
-        <translation>Con bordes suavizados</translation>
-    </message>
-    <message>
-        <source>Extremely jagged boundaries?</source>
-        <translation>¿Bordes muy dentados?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
-        <translation>Puede ocurrir si su logotipo en realidad no tiene bordes suavizados.</translation>
-    </message>
-    <message>
-        <source>Without Blending</source>
-        <translation>Sin bordes suavizados</translation>
-    </message>
-    <message>
-        <source>Scan or drawing?</source>
-        <translation>¿Escaneo o dibujo?</translation>
-    </message>
-    <message>
-        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
-        <translation>Pruebe «logotipo con bordes suavizados» y «colores fijos» si «foto» no da un buen resultado.</translation>
-    </message>
-    <message>
-        <source>With Blending and Palette</source>
-        <translation>Con bordes suavizados y paleta</translation>
-    </message>
-    <message>
-        <source>Jagged boundaries?</source>
-        <translation>¿Bordes dentados?</translation>
-    </message>
-    <message>
-        <source>Choose a lower quality setting to get smoother boundaries.</source>
-        <translation>Elija una calidad más baja para obtener bordes más suaves.</translation>
-    </message>
-    <message>
-        <source>Smoother Boundaries (Medium)</source>
-        <translation>Bordes más suaves (Media)</translation>
-    </message>
-    <message>
-        <source>Smoothest Boundaries (Low)</source>
-        <translation>Bordes lo más suaves (Baja)</translation>
-    </message>
-    <message>
-        <source>Noisy result?</source>
-        <translation>¿Resultado con ruido?</translation>
-    </message>
-    <message>
-        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
-        <translation>¿Su resultado es irregular, desigual o tiene ruido?</translation>
-    </message>
-    <message>
-        <source>Pick Colors</source>
-        <translation>Elegir colores</translation>
-    </message>
-    <message>
-        <source>Less Noise (Medium)</source>
-        <translation>Menos ruido (Media)</translation>
-    </message>
-    <message>
-        <source>Least Noise (Low)</source>
-        <translation>El mínimo ruido (Baja)</translation>
-    </message>
-    <message>
-        <source>Missing colors?</source>
-        <translation>¿Faltan colores?</translation>
-    </message>
-    <message>
-        <source>Pick more colors for the palette or use Flexible Colors.</source>
-        <translation>Elija más colores para la paleta o use colores flexibles.</translation>
-    </message>
-    <message>
-        <source>Change Palette</source>
-        <translation>Cambiar la paleta</translation>
-    </message>
-    <message>
-        <source>Flexible Colors</source>
-        <translation>Colores flexibles</translation>
-    </message>
-    <message>
-        <source>Details lost?</source>
-        <translation>¿Se han perdido detalles?</translation>
-    </message>
-    <message>
-        <source>Choose a higher quality setting to get more details.</source>
-        <translation>Elija una calidad más alta para obtener más detalles.</translation>
-    </message>
-    <message>
-        <source>Most Detail (High)</source>
-        <translation>El máximo detalle (Alta)</translation>
-    </message>
-    <message>
-        <source>More Detail (Medium)</source>
-        <translation>Más detalle (Media)</translation>
-    </message>
-    <message>
-        <source>Too much detail?</source>
-        <translation>¿Demasiado detalle?</translation>
-    </message>
-    <message>
-        <source>Choose a lower level-of-detail setting to get fewer details.</source>
-        <translation>Elija un nivel de detalle más bajo para obtener menos detalles.</translation>
-    </message>
-    <message>
-        <source>Less Detail (Medium)</source>
-        <translation>Menos detalle (Media)</translation>
-    </message>
-    <message>
-        <source>Least Detail (Low)</source>
-        <translation>El mínimo detalle (Baja)</translation>
-    </message>
-    <message>
-        <source>Small errors?</source>
-        <translation>¿Pequeños errores?</translation>
-    </message>
-    <message>
-        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
-        <translation>Aquí puede retocar pequeños defectos mucho más rápido que editando el resultado vectorial guardado.</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Result</source>
-        <translation>&amp;Editar el resultado</translation>
-    </message>
-    <message>
-        <source>Save Se&amp;ttings</source>
-        <translation>Guardar a&amp;justes</translation>
-    </message>
-    <message>
         <source>Overwrite Existing File?</source>
         <translation>¿Sobrescribir el archivo existente?</translation>
     </message>
@@ -1415,27 +1275,6 @@ Overwrite it?</source>
 %1
 
 ¿Sobrescribirlo?</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <comment>form label</comment>
-        <translation>%1:</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
-        <translation>Elija menos colores para la paleta o una calidad más baja para suprimir más el ruido.</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette to suppress noise more.</source>
-        <translation>Elija menos colores para la paleta para suprimir más el ruido.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
-        <translation>Elija los colores que se usarán o una calidad más baja para suprimir más el ruido.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use to suppress noise more.</source>
-        <translation>Elija los colores que se usarán para suprimir más el ruido.</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:
@@ -2181,6 +2020,13 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     </message>
 </context>
 <context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>Guardar a&amp;justes</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsGroupBoxWidget</name>
     <message>
         <source>Name: </source>
@@ -2305,6 +2151,168 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     </message>
 </context>
 <context>
+    <name>TransparencyPage</name>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Cambiar el color personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>TroubleShootingList</name>
+    <message>
+        <source>Improve Result</source>
+        <translation>Mejorar el resultado</translation>
+    </message>
+    <message>
+        <source>Spots between boundaries?</source>
+        <translation>¿Manchas entre los bordes?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually has blending along the boundaries.</source>
+        <translation>Puede ocurrir si su logotipo sí tiene bordes suavizados.</translation>
+    </message>
+    <message>
+        <source>With Blending</source>
+        <translation>Con bordes suavizados</translation>
+    </message>
+    <message>
+        <source>Extremely jagged boundaries?</source>
+        <translation>¿Bordes muy dentados?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
+        <translation>Puede ocurrir si su logotipo en realidad no tiene bordes suavizados.</translation>
+    </message>
+    <message>
+        <source>Without Blending</source>
+        <translation>Sin bordes suavizados</translation>
+    </message>
+    <message>
+        <source>Scan or drawing?</source>
+        <translation>¿Escaneo o dibujo?</translation>
+    </message>
+    <message>
+        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
+        <translation>Pruebe «logotipo con bordes suavizados» y «colores fijos» si «foto» no da un buen resultado.</translation>
+    </message>
+    <message>
+        <source>With Blending and Palette</source>
+        <translation>Con bordes suavizados y paleta</translation>
+    </message>
+    <message>
+        <source>Jagged boundaries?</source>
+        <translation>¿Bordes dentados?</translation>
+    </message>
+    <message>
+        <source>Choose a lower quality setting to get smoother boundaries.</source>
+        <translation>Elija una calidad más baja para obtener bordes más suaves.</translation>
+    </message>
+    <message>
+        <source>Smoother Boundaries (Medium)</source>
+        <translation>Bordes más suaves (Media)</translation>
+    </message>
+    <message>
+        <source>Smoothest Boundaries (Low)</source>
+        <translation>Bordes lo más suaves (Baja)</translation>
+    </message>
+    <message>
+        <source>Noisy result?</source>
+        <translation>¿Resultado con ruido?</translation>
+    </message>
+    <message>
+        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
+        <translation>¿Su resultado es irregular, desigual o tiene ruido?</translation>
+    </message>
+    <message>
+        <source>Pick Colors</source>
+        <translation>Elegir colores</translation>
+    </message>
+    <message>
+        <source>Less Noise (Medium)</source>
+        <translation>Menos ruido (Media)</translation>
+    </message>
+    <message>
+        <source>Least Noise (Low)</source>
+        <translation>El mínimo ruido (Baja)</translation>
+    </message>
+    <message>
+        <source>Missing colors?</source>
+        <translation>¿Faltan colores?</translation>
+    </message>
+    <message>
+        <source>Pick more colors for the palette or use Flexible Colors.</source>
+        <translation>Elija más colores para la paleta o use colores flexibles.</translation>
+    </message>
+    <message>
+        <source>Change Palette</source>
+        <translation>Cambiar la paleta</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Colores flexibles</translation>
+    </message>
+    <message>
+        <source>Details lost?</source>
+        <translation>¿Se han perdido detalles?</translation>
+    </message>
+    <message>
+        <source>Choose a higher quality setting to get more details.</source>
+        <translation>Elija una calidad más alta para obtener más detalles.</translation>
+    </message>
+    <message>
+        <source>Most Detail (High)</source>
+        <translation>El máximo detalle (Alta)</translation>
+    </message>
+    <message>
+        <source>More Detail (Medium)</source>
+        <translation>Más detalle (Media)</translation>
+    </message>
+    <message>
+        <source>Too much detail?</source>
+        <translation>¿Demasiado detalle?</translation>
+    </message>
+    <message>
+        <source>Choose a lower level-of-detail setting to get fewer details.</source>
+        <translation>Elija un nivel de detalle más bajo para obtener menos detalles.</translation>
+    </message>
+    <message>
+        <source>Less Detail (Medium)</source>
+        <translation>Menos detalle (Media)</translation>
+    </message>
+    <message>
+        <source>Least Detail (Low)</source>
+        <translation>El mínimo detalle (Baja)</translation>
+    </message>
+    <message>
+        <source>Small errors?</source>
+        <translation>¿Pequeños errores?</translation>
+    </message>
+    <message>
+        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
+        <translation>Aquí puede retocar pequeños defectos mucho más rápido que editando el resultado vectorial guardado.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Result</source>
+        <translation>&amp;Editar el resultado</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
+        <translation>Elija menos colores para la paleta o una calidad más baja para suprimir más el ruido.</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette to suppress noise more.</source>
+        <translation>Elija menos colores para la paleta para suprimir más el ruido.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
+        <translation>Elija los colores que se usarán o una calidad más baja para suprimir más el ruido.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use to suppress noise more.</source>
+        <translation>Elija los colores que se usarán para suprimir más el ruido.</translation>
+    </message>
+</context>
+<context>
     <name>VectorizationSettings</name>
     <message>
         <source>Photograph</source>
@@ -2419,6 +2427,13 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <message>
         <source>Please select the best option:</source>
         <translation>Elija la mejor opción:</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPage</name>
+    <message>
+        <source>Processing image %1 of %2...</source>
+        <translation>Procesando la imagen %1 de %2...</translation>
     </message>
 </context>
 </TS>

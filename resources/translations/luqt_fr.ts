@@ -59,6 +59,26 @@
         <source>High</source>
         <translation>Élevée</translation>
     </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Choix de la palette</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Comparer la palette choisie à l&apos;image</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Annuler toutes les modifications manuelles de la palette</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -69,6 +89,102 @@
     <message>
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
         <translation>Une partie ou la totalité des fichiers sélectionnés figurait déjà dans la liste et a été ignorée.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSettingsForm</name>
+    <message>
+        <source>Vectorization Settings</source>
+        <translation>Réglages de vectorisation</translation>
+    </message>
+    <message>
+        <source>%1 colors</source>
+        <translation>%1 couleurs</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Type d&apos;image</translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation>Photographie</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logo aux bords adoucis</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logo sans bords adoucis</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Qualité de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>Qualité faible</translation>
+    </message>
+    <message>
+        <source>Medium quality</source>
+        <translation>Qualité moyenne</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Qualité élevée</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Mode de couleur</translation>
+    </message>
+    <message>
+        <source>Fixed palette</source>
+        <translation>Palette fixe</translation>
+    </message>
+    <message>
+        <source>Flexible palette</source>
+        <translation>Palette libre</translation>
+    </message>
+    <message>
+        <source>Number of Colors</source>
+        <translation>Nombre de couleurs</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Conserver la transparence</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Aplatir sur du blanc</translation>
+    </message>
+    <message>
+        <source>Export Folder and File Format</source>
+        <translation>Dossier d&apos;exportation et format de fichier</translation>
+    </message>
+    <message>
+        <source>Export Folder:</source>
+        <translation>Dossier d&apos;exportation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Export Format:</source>
+        <translation>Format d&apos;exportation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -921,94 +1037,6 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
         <translation>Réglages &amp;avancés enregistrés</translation>
     </message>
     <message>
-        <source>Vectorization Settings</source>
-        <translation>Réglages de vectorisation</translation>
-    </message>
-    <message>
-        <source>%1 colors</source>
-        <translation>%1 couleurs</translation>
-    </message>
-    <message>
-        <source>Auto-detect</source>
-        <translation>Détection automatique</translation>
-    </message>
-    <message>
-        <source>Image Type</source>
-        <translation>Type d&apos;image</translation>
-    </message>
-    <message>
-        <source>Photograph</source>
-        <translation>Photographie</translation>
-    </message>
-    <message>
-        <source>Logo with blending</source>
-        <translation>Logo aux bords adoucis</translation>
-    </message>
-    <message>
-        <source>Logo without blending</source>
-        <translation>Logo sans bords adoucis</translation>
-    </message>
-    <message>
-        <source>Image Quality</source>
-        <translation>Qualité de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Low quality</source>
-        <translation>Qualité faible</translation>
-    </message>
-    <message>
-        <source>Medium quality</source>
-        <translation>Qualité moyenne</translation>
-    </message>
-    <message>
-        <source>High quality</source>
-        <translation>Qualité élevée</translation>
-    </message>
-    <message>
-        <source>Color Mode</source>
-        <translation>Mode de couleur</translation>
-    </message>
-    <message>
-        <source>Fixed palette</source>
-        <translation>Palette fixe</translation>
-    </message>
-    <message>
-        <source>Flexible palette</source>
-        <translation>Palette libre</translation>
-    </message>
-    <message>
-        <source>Number of Colors</source>
-        <translation>Nombre de couleurs</translation>
-    </message>
-    <message>
-        <source>Transparency</source>
-        <translation>Transparence</translation>
-    </message>
-    <message>
-        <source>Preserve transparency</source>
-        <translation>Conserver la transparence</translation>
-    </message>
-    <message>
-        <source>Flatten to white</source>
-        <translation>Aplatir sur du blanc</translation>
-    </message>
-    <message>
-        <source>Export Folder and File Format</source>
-        <translation>Dossier d&apos;exportation et format de fichier</translation>
-    </message>
-    <message>
-        <source>Export Folder:</source>
-        <translation>Dossier d&apos;exportation&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Parcourir</translation>
-    </message>
-    <message>
-        <source>Export Format:</source>
-        <translation>Format d&apos;exportation&#xa0;:</translation>
-    </message>
-    <message>
         <source>Batch Processing Log</source>
         <translation>Journal du traitement par lots</translation>
     </message>
@@ -1233,174 +1261,6 @@ pour l&apos;affichage</translation>
         <translation> &amp;Mettre à jour</translation>
     </message>
     <message>
-        <source>Processing image %1 of %2...</source>
-        <translation>Traitement de l&apos;image %1 sur %2...</translation>
-    </message>
-    <message>
-        <source>Change Custom Color</source>
-        <translation>Changer la couleur personnalisée</translation>
-    </message>
-    <message>
-        <source>Palette Selection</source>
-        <translation>Choix de la palette</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Comparer</translation>
-    </message>
-    <message>
-        <source>Compare the chosen palette to the image</source>
-        <translation>Comparer la palette choisie à l&apos;image</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Revert all manual edits to the palette</source>
-        <translation>Annuler toutes les modifications manuelles de la palette</translation>
-    </message>
-    <message>
-        <source>Improve Result</source>
-        <translation>Améliorer le résultat</translation>
-    </message>
-    <message>
-        <source>Spots between boundaries?</source>
-        <translation>Des taches entre les contours&#xa0;?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually has blending along the boundaries.</source>
-        <translation>Cela arrive si votre logo a en fait des bords adoucis.</translation>
-    </message>
-    <message>
-        <source>With Blending</source>
-        <translation>Avec bords adoucis</translation>
-    </message>
-    <message>
-        <source>Extremely jagged boundaries?</source>
-        <translation>Des contours très crénelés&#xa0;?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
-        <translation>Cela arrive si votre logo n&apos;a en fait pas de bords adoucis.</translation>
-    </message>
-    <message>
-        <source>Without Blending</source>
-        <translation>Sans bords adoucis</translation>
-    </message>
-    <message>
-        <source>Scan or drawing?</source>
-        <translation>Un scan ou un dessin&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
-        <translation>Essayez «&#xa0;logo aux bords adoucis&#xa0;» et «&#xa0;couleurs fixes&#xa0;» si «&#xa0;photo&#xa0;» ne donne pas un bon résultat.</translation>
-    </message>
-    <message>
-        <source>With Blending and Palette</source>
-        <translation>Avec bords adoucis et palette</translation>
-    </message>
-    <message>
-        <source>Jagged boundaries?</source>
-        <translation>Des contours crénelés&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Choose a lower quality setting to get smoother boundaries.</source>
-        <translation>Choisissez une qualité plus faible pour des contours plus lisses.</translation>
-    </message>
-    <message>
-        <source>Smoother Boundaries (Medium)</source>
-        <translation>Contours plus lisses (Moyenne)</translation>
-    </message>
-    <message>
-        <source>Smoothest Boundaries (Low)</source>
-        <translation>Contours les plus lisses (Faible)</translation>
-    </message>
-    <message>
-        <source>Noisy result?</source>
-        <translation>Un résultat bruité&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
-        <translation>Votre résultat est-il bosselé, irrégulier ou bruité&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Pick Colors</source>
-        <translation>Choisir les couleurs</translation>
-    </message>
-    <message>
-        <source>Less Noise (Medium)</source>
-        <translation>Moins de bruit (Moyenne)</translation>
-    </message>
-    <message>
-        <source>Least Noise (Low)</source>
-        <translation>Le moins de bruit (Faible)</translation>
-    </message>
-    <message>
-        <source>Missing colors?</source>
-        <translation>Des couleurs manquantes&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Pick more colors for the palette or use Flexible Colors.</source>
-        <translation>Choisissez plus de couleurs pour la palette ou utilisez les couleurs libres.</translation>
-    </message>
-    <message>
-        <source>Change Palette</source>
-        <translation>Changer la palette</translation>
-    </message>
-    <message>
-        <source>Flexible Colors</source>
-        <translation>Couleurs libres</translation>
-    </message>
-    <message>
-        <source>Details lost?</source>
-        <translation>Des détails perdus&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Choose a higher quality setting to get more details.</source>
-        <translation>Choisissez une qualité plus élevée pour plus de détails.</translation>
-    </message>
-    <message>
-        <source>Most Detail (High)</source>
-        <translation>Le plus de détails (Élevée)</translation>
-    </message>
-    <message>
-        <source>More Detail (Medium)</source>
-        <translation>Plus de détails (Moyenne)</translation>
-    </message>
-    <message>
-        <source>Too much detail?</source>
-        <translation>Trop de détails&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Choose a lower level-of-detail setting to get fewer details.</source>
-        <translation>Choisissez un niveau de détail plus bas pour moins de détails.</translation>
-    </message>
-    <message>
-        <source>Less Detail (Medium)</source>
-        <translation>Moins de détails (Moyenne)</translation>
-    </message>
-    <message>
-        <source>Least Detail (Low)</source>
-        <translation>Le moins de détails (Faible)</translation>
-    </message>
-    <message>
-        <source>Small errors?</source>
-        <translation>De petites erreurs&#xa0;?</translation>
-    </message>
-    <message>
-        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
-        <translation>Ici, vous corrigez de petits défauts bien plus vite qu&apos;en retouchant le résultat vectoriel enregistré.</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Result</source>
-        <translation>&amp;Modifier le résultat</translation>
-    </message>
-    <message>
-        <source>Save Se&amp;ttings</source>
-        <translation>E&amp;nregistrer les réglages</translation>
-    </message>
-    <message>
         <source>Overwrite Existing File?</source>
         <translation>Écraser le fichier existant&#xa0;?</translation>
     </message>
@@ -1415,27 +1275,6 @@ Overwrite it?</source>
 %1
 
 L&apos;écraser&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <comment>form label</comment>
-        <translation>%1&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
-        <translation>Choisissez moins de couleurs pour la palette ou une qualité plus faible pour réduire davantage le bruit.</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette to suppress noise more.</source>
-        <translation>Choisissez moins de couleurs pour la palette pour réduire davantage le bruit.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
-        <translation>Choisissez les couleurs à utiliser ou une qualité plus faible pour réduire davantage le bruit.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use to suppress noise more.</source>
-        <translation>Choisissez les couleurs à utiliser pour réduire davantage le bruit.</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:
@@ -2181,6 +2020,13 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
 </context>
 <context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>E&amp;nregistrer les réglages</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsGroupBoxWidget</name>
     <message>
         <source>Name: </source>
@@ -2305,6 +2151,168 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
 </context>
 <context>
+    <name>TransparencyPage</name>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Changer la couleur personnalisée</translation>
+    </message>
+</context>
+<context>
+    <name>TroubleShootingList</name>
+    <message>
+        <source>Improve Result</source>
+        <translation>Améliorer le résultat</translation>
+    </message>
+    <message>
+        <source>Spots between boundaries?</source>
+        <translation>Des taches entre les contours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually has blending along the boundaries.</source>
+        <translation>Cela arrive si votre logo a en fait des bords adoucis.</translation>
+    </message>
+    <message>
+        <source>With Blending</source>
+        <translation>Avec bords adoucis</translation>
+    </message>
+    <message>
+        <source>Extremely jagged boundaries?</source>
+        <translation>Des contours très crénelés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
+        <translation>Cela arrive si votre logo n&apos;a en fait pas de bords adoucis.</translation>
+    </message>
+    <message>
+        <source>Without Blending</source>
+        <translation>Sans bords adoucis</translation>
+    </message>
+    <message>
+        <source>Scan or drawing?</source>
+        <translation>Un scan ou un dessin&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
+        <translation>Essayez «&#xa0;logo aux bords adoucis&#xa0;» et «&#xa0;couleurs fixes&#xa0;» si «&#xa0;photo&#xa0;» ne donne pas un bon résultat.</translation>
+    </message>
+    <message>
+        <source>With Blending and Palette</source>
+        <translation>Avec bords adoucis et palette</translation>
+    </message>
+    <message>
+        <source>Jagged boundaries?</source>
+        <translation>Des contours crénelés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Choose a lower quality setting to get smoother boundaries.</source>
+        <translation>Choisissez une qualité plus faible pour des contours plus lisses.</translation>
+    </message>
+    <message>
+        <source>Smoother Boundaries (Medium)</source>
+        <translation>Contours plus lisses (Moyenne)</translation>
+    </message>
+    <message>
+        <source>Smoothest Boundaries (Low)</source>
+        <translation>Contours les plus lisses (Faible)</translation>
+    </message>
+    <message>
+        <source>Noisy result?</source>
+        <translation>Un résultat bruité&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
+        <translation>Votre résultat est-il bosselé, irrégulier ou bruité&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pick Colors</source>
+        <translation>Choisir les couleurs</translation>
+    </message>
+    <message>
+        <source>Less Noise (Medium)</source>
+        <translation>Moins de bruit (Moyenne)</translation>
+    </message>
+    <message>
+        <source>Least Noise (Low)</source>
+        <translation>Le moins de bruit (Faible)</translation>
+    </message>
+    <message>
+        <source>Missing colors?</source>
+        <translation>Des couleurs manquantes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pick more colors for the palette or use Flexible Colors.</source>
+        <translation>Choisissez plus de couleurs pour la palette ou utilisez les couleurs libres.</translation>
+    </message>
+    <message>
+        <source>Change Palette</source>
+        <translation>Changer la palette</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Couleurs libres</translation>
+    </message>
+    <message>
+        <source>Details lost?</source>
+        <translation>Des détails perdus&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Choose a higher quality setting to get more details.</source>
+        <translation>Choisissez une qualité plus élevée pour plus de détails.</translation>
+    </message>
+    <message>
+        <source>Most Detail (High)</source>
+        <translation>Le plus de détails (Élevée)</translation>
+    </message>
+    <message>
+        <source>More Detail (Medium)</source>
+        <translation>Plus de détails (Moyenne)</translation>
+    </message>
+    <message>
+        <source>Too much detail?</source>
+        <translation>Trop de détails&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Choose a lower level-of-detail setting to get fewer details.</source>
+        <translation>Choisissez un niveau de détail plus bas pour moins de détails.</translation>
+    </message>
+    <message>
+        <source>Less Detail (Medium)</source>
+        <translation>Moins de détails (Moyenne)</translation>
+    </message>
+    <message>
+        <source>Least Detail (Low)</source>
+        <translation>Le moins de détails (Faible)</translation>
+    </message>
+    <message>
+        <source>Small errors?</source>
+        <translation>De petites erreurs&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
+        <translation>Ici, vous corrigez de petits défauts bien plus vite qu&apos;en retouchant le résultat vectoriel enregistré.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Result</source>
+        <translation>&amp;Modifier le résultat</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
+        <translation>Choisissez moins de couleurs pour la palette ou une qualité plus faible pour réduire davantage le bruit.</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette to suppress noise more.</source>
+        <translation>Choisissez moins de couleurs pour la palette pour réduire davantage le bruit.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
+        <translation>Choisissez les couleurs à utiliser ou une qualité plus faible pour réduire davantage le bruit.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use to suppress noise more.</source>
+        <translation>Choisissez les couleurs à utiliser pour réduire davantage le bruit.</translation>
+    </message>
+</context>
+<context>
     <name>VectorizationSettings</name>
     <message>
         <source>Photograph</source>
@@ -2419,6 +2427,13 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     <message>
         <source>Please select the best option:</source>
         <translation>Choisissez l&apos;option la plus adaptée&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPage</name>
+    <message>
+        <source>Processing image %1 of %2...</source>
+        <translation>Traitement de l&apos;image %1 sur %2...</translation>
     </message>
 </context>
 </TS>

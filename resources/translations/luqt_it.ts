@@ -59,6 +59,26 @@
         <source>High</source>
         <translation>Alta</translation>
     </message>
+    <message>
+        <source>Palette Selection</source>
+        <translation>Scelta della tavolozza</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronta</translation>
+    </message>
+    <message>
+        <source>Compare the chosen palette to the image</source>
+        <translation>Confronta la tavolozza scelta con l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Revert all manual edits to the palette</source>
+        <translation>Annulla tutte le modifiche manuali alla tavolozza</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -69,6 +89,102 @@
     <message>
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
         <translation>Alcuni o tutti i file selezionati erano già stati aggiunti e sono stati ignorati.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSettingsForm</name>
+    <message>
+        <source>Vectorization Settings</source>
+        <translation>Impostazioni di vettorizzazione</translation>
+    </message>
+    <message>
+        <source>%1 colors</source>
+        <translation>%1 colori</translation>
+    </message>
+    <message>
+        <source>Auto-detect</source>
+        <translation>Rilevamento automatico</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Tipo di immagine</translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation>Fotografia</translation>
+    </message>
+    <message>
+        <source>Logo with blending</source>
+        <translation>Logo con bordi sfumati</translation>
+    </message>
+    <message>
+        <source>Logo without blending</source>
+        <translation>Logo senza bordi sfumati</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Qualità dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>Qualità bassa</translation>
+    </message>
+    <message>
+        <source>Medium quality</source>
+        <translation>Qualità media</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Qualità alta</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Modalità colore</translation>
+    </message>
+    <message>
+        <source>Fixed palette</source>
+        <translation>Tavolozza fissa</translation>
+    </message>
+    <message>
+        <source>Flexible palette</source>
+        <translation>Tavolozza flessibile</translation>
+    </message>
+    <message>
+        <source>Number of Colors</source>
+        <translation>Numero di colori</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Preserve transparency</source>
+        <translation>Conserva la trasparenza</translation>
+    </message>
+    <message>
+        <source>Flatten to white</source>
+        <translation>Appiattisci su bianco</translation>
+    </message>
+    <message>
+        <source>Export Folder and File Format</source>
+        <translation>Cartella di esportazione e formato del file</translation>
+    </message>
+    <message>
+        <source>Export Folder:</source>
+        <translation>Cartella di esportazione:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Export Format:</source>
+        <translation>Formato di esportazione:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>form label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -921,94 +1037,6 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
         <translation>Impostazioni avanzate &amp;salvate</translation>
     </message>
     <message>
-        <source>Vectorization Settings</source>
-        <translation>Impostazioni di vettorizzazione</translation>
-    </message>
-    <message>
-        <source>%1 colors</source>
-        <translation>%1 colori</translation>
-    </message>
-    <message>
-        <source>Auto-detect</source>
-        <translation>Rilevamento automatico</translation>
-    </message>
-    <message>
-        <source>Image Type</source>
-        <translation>Tipo di immagine</translation>
-    </message>
-    <message>
-        <source>Photograph</source>
-        <translation>Fotografia</translation>
-    </message>
-    <message>
-        <source>Logo with blending</source>
-        <translation>Logo con bordi sfumati</translation>
-    </message>
-    <message>
-        <source>Logo without blending</source>
-        <translation>Logo senza bordi sfumati</translation>
-    </message>
-    <message>
-        <source>Image Quality</source>
-        <translation>Qualità dell&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Low quality</source>
-        <translation>Qualità bassa</translation>
-    </message>
-    <message>
-        <source>Medium quality</source>
-        <translation>Qualità media</translation>
-    </message>
-    <message>
-        <source>High quality</source>
-        <translation>Qualità alta</translation>
-    </message>
-    <message>
-        <source>Color Mode</source>
-        <translation>Modalità colore</translation>
-    </message>
-    <message>
-        <source>Fixed palette</source>
-        <translation>Tavolozza fissa</translation>
-    </message>
-    <message>
-        <source>Flexible palette</source>
-        <translation>Tavolozza flessibile</translation>
-    </message>
-    <message>
-        <source>Number of Colors</source>
-        <translation>Numero di colori</translation>
-    </message>
-    <message>
-        <source>Transparency</source>
-        <translation>Trasparenza</translation>
-    </message>
-    <message>
-        <source>Preserve transparency</source>
-        <translation>Conserva la trasparenza</translation>
-    </message>
-    <message>
-        <source>Flatten to white</source>
-        <translation>Appiattisci su bianco</translation>
-    </message>
-    <message>
-        <source>Export Folder and File Format</source>
-        <translation>Cartella di esportazione e formato del file</translation>
-    </message>
-    <message>
-        <source>Export Folder:</source>
-        <translation>Cartella di esportazione:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Sfoglia</translation>
-    </message>
-    <message>
-        <source>Export Format:</source>
-        <translation>Formato di esportazione:</translation>
-    </message>
-    <message>
         <source>Batch Processing Log</source>
         <translation>Registro dell&apos;elaborazione in serie</translation>
     </message>
@@ -1233,174 +1261,6 @@ per la visualizzazione</translation>
         <translation> A&amp;ggiorna</translation>
     </message>
     <message>
-        <source>Processing image %1 of %2...</source>
-        <translation>Elaborazione dell&apos;immagine %1 di %2...</translation>
-    </message>
-    <message>
-        <source>Change Custom Color</source>
-        <translation>Cambia colore personalizzato</translation>
-    </message>
-    <message>
-        <source>Palette Selection</source>
-        <translation>Scelta della tavolozza</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Confronta</translation>
-    </message>
-    <message>
-        <source>Compare the chosen palette to the image</source>
-        <translation>Confronta la tavolozza scelta con l&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>Revert all manual edits to the palette</source>
-        <translation>Annulla tutte le modifiche manuali alla tavolozza</translation>
-    </message>
-    <message>
-        <source>Improve Result</source>
-        <translation>Migliora il risultato</translation>
-    </message>
-    <message>
-        <source>Spots between boundaries?</source>
-        <translation>Macchie tra i contorni?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually has blending along the boundaries.</source>
-        <translation>Può succedere se il logo ha in realtà bordi sfumati.</translation>
-    </message>
-    <message>
-        <source>With Blending</source>
-        <translation>Con bordi sfumati</translation>
-    </message>
-    <message>
-        <source>Extremely jagged boundaries?</source>
-        <translation>Contorni molto frastagliati?</translation>
-    </message>
-    <message>
-        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
-        <translation>Può succedere se il logo in realtà non ha bordi sfumati.</translation>
-    </message>
-    <message>
-        <source>Without Blending</source>
-        <translation>Senza bordi sfumati</translation>
-    </message>
-    <message>
-        <source>Scan or drawing?</source>
-        <translation>Scansione o disegno?</translation>
-    </message>
-    <message>
-        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
-        <translation>Provate «logo con bordi sfumati» e «colori fissi» se «foto» non dà un buon risultato.</translation>
-    </message>
-    <message>
-        <source>With Blending and Palette</source>
-        <translation>Con bordi sfumati e tavolozza</translation>
-    </message>
-    <message>
-        <source>Jagged boundaries?</source>
-        <translation>Contorni frastagliati?</translation>
-    </message>
-    <message>
-        <source>Choose a lower quality setting to get smoother boundaries.</source>
-        <translation>Scegliete una qualità più bassa per contorni più lisci.</translation>
-    </message>
-    <message>
-        <source>Smoother Boundaries (Medium)</source>
-        <translation>Contorni più lisci (Media)</translation>
-    </message>
-    <message>
-        <source>Smoothest Boundaries (Low)</source>
-        <translation>Contorni più lisci possibile (Bassa)</translation>
-    </message>
-    <message>
-        <source>Noisy result?</source>
-        <translation>Risultato rumoroso?</translation>
-    </message>
-    <message>
-        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
-        <translation>Il risultato è irregolare, accidentato o comunque rumoroso?</translation>
-    </message>
-    <message>
-        <source>Pick Colors</source>
-        <translation>Scegli i colori</translation>
-    </message>
-    <message>
-        <source>Less Noise (Medium)</source>
-        <translation>Meno rumore (Media)</translation>
-    </message>
-    <message>
-        <source>Least Noise (Low)</source>
-        <translation>Rumore minimo (Bassa)</translation>
-    </message>
-    <message>
-        <source>Missing colors?</source>
-        <translation>Colori mancanti?</translation>
-    </message>
-    <message>
-        <source>Pick more colors for the palette or use Flexible Colors.</source>
-        <translation>Scegliete più colori per la tavolozza o usate i colori flessibili.</translation>
-    </message>
-    <message>
-        <source>Change Palette</source>
-        <translation>Cambia la tavolozza</translation>
-    </message>
-    <message>
-        <source>Flexible Colors</source>
-        <translation>Colori flessibili</translation>
-    </message>
-    <message>
-        <source>Details lost?</source>
-        <translation>Dettagli persi?</translation>
-    </message>
-    <message>
-        <source>Choose a higher quality setting to get more details.</source>
-        <translation>Scegliete una qualità più alta per più dettagli.</translation>
-    </message>
-    <message>
-        <source>Most Detail (High)</source>
-        <translation>Massimo dettaglio (Alta)</translation>
-    </message>
-    <message>
-        <source>More Detail (Medium)</source>
-        <translation>Più dettaglio (Media)</translation>
-    </message>
-    <message>
-        <source>Too much detail?</source>
-        <translation>Troppi dettagli?</translation>
-    </message>
-    <message>
-        <source>Choose a lower level-of-detail setting to get fewer details.</source>
-        <translation>Scegliete un livello di dettaglio più basso per meno dettagli.</translation>
-    </message>
-    <message>
-        <source>Less Detail (Medium)</source>
-        <translation>Meno dettaglio (Media)</translation>
-    </message>
-    <message>
-        <source>Least Detail (Low)</source>
-        <translation>Dettaglio minimo (Bassa)</translation>
-    </message>
-    <message>
-        <source>Small errors?</source>
-        <translation>Piccoli errori?</translation>
-    </message>
-    <message>
-        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
-        <translation>Qui potete ritoccare piccoli difetti molto più in fretta che modificando il risultato vettoriale salvato.</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Result</source>
-        <translation>&amp;Modifica il risultato</translation>
-    </message>
-    <message>
-        <source>Save Se&amp;ttings</source>
-        <translation>Salva impos&amp;tazioni</translation>
-    </message>
-    <message>
         <source>Overwrite Existing File?</source>
         <translation>Sovrascrivere il file esistente?</translation>
     </message>
@@ -1415,27 +1275,6 @@ Overwrite it?</source>
 %1
 
 Sovrascriverlo?</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <comment>form label</comment>
-        <translation>%1:</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
-        <translation>Scegliete meno colori per la tavolozza o una qualità più bassa per sopprimere di più il rumore.</translation>
-    </message>
-    <message>
-        <source>Pick fewer colors for the palette to suppress noise more.</source>
-        <translation>Scegliete meno colori per la tavolozza per sopprimere di più il rumore.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
-        <translation>Scegliete i colori da usare o una qualità più bassa per sopprimere di più il rumore.</translation>
-    </message>
-    <message>
-        <source>Pick the colors to use to suppress noise more.</source>
-        <translation>Scegliete i colori da usare per sopprimere di più il rumore.</translation>
     </message>
     <message>
         <source>File extension not recognized.  Failed to open the file:
@@ -2181,6 +2020,13 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     </message>
 </context>
 <context>
+    <name>ResultBoxes</name>
+    <message>
+        <source>Save Se&amp;ttings</source>
+        <translation>Salva impos&amp;tazioni</translation>
+    </message>
+</context>
+<context>
     <name>SaveSettingsGroupBoxWidget</name>
     <message>
         <source>Name: </source>
@@ -2305,6 +2151,168 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     </message>
 </context>
 <context>
+    <name>TransparencyPage</name>
+    <message>
+        <source>Change Custom Color</source>
+        <translation>Cambia colore personalizzato</translation>
+    </message>
+</context>
+<context>
+    <name>TroubleShootingList</name>
+    <message>
+        <source>Improve Result</source>
+        <translation>Migliora il risultato</translation>
+    </message>
+    <message>
+        <source>Spots between boundaries?</source>
+        <translation>Macchie tra i contorni?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually has blending along the boundaries.</source>
+        <translation>Può succedere se il logo ha in realtà bordi sfumati.</translation>
+    </message>
+    <message>
+        <source>With Blending</source>
+        <translation>Con bordi sfumati</translation>
+    </message>
+    <message>
+        <source>Extremely jagged boundaries?</source>
+        <translation>Contorni molto frastagliati?</translation>
+    </message>
+    <message>
+        <source>This can happen if your logo actually lacks blending along the boundaries.</source>
+        <translation>Può succedere se il logo in realtà non ha bordi sfumati.</translation>
+    </message>
+    <message>
+        <source>Without Blending</source>
+        <translation>Senza bordi sfumati</translation>
+    </message>
+    <message>
+        <source>Scan or drawing?</source>
+        <translation>Scansione o disegno?</translation>
+    </message>
+    <message>
+        <source>Try &apos;logo with blending&apos; and &apos;fixed colors&apos; if photo doesn&apos;t produce a good result.</source>
+        <translation>Provate «logo con bordi sfumati» e «colori fissi» se «foto» non dà un buon risultato.</translation>
+    </message>
+    <message>
+        <source>With Blending and Palette</source>
+        <translation>Con bordi sfumati e tavolozza</translation>
+    </message>
+    <message>
+        <source>Jagged boundaries?</source>
+        <translation>Contorni frastagliati?</translation>
+    </message>
+    <message>
+        <source>Choose a lower quality setting to get smoother boundaries.</source>
+        <translation>Scegliete una qualità più bassa per contorni più lisci.</translation>
+    </message>
+    <message>
+        <source>Smoother Boundaries (Medium)</source>
+        <translation>Contorni più lisci (Media)</translation>
+    </message>
+    <message>
+        <source>Smoothest Boundaries (Low)</source>
+        <translation>Contorni più lisci possibile (Bassa)</translation>
+    </message>
+    <message>
+        <source>Noisy result?</source>
+        <translation>Risultato rumoroso?</translation>
+    </message>
+    <message>
+        <source>Is your result bumpy, irregular, or otherwise noisy?</source>
+        <translation>Il risultato è irregolare, accidentato o comunque rumoroso?</translation>
+    </message>
+    <message>
+        <source>Pick Colors</source>
+        <translation>Scegli i colori</translation>
+    </message>
+    <message>
+        <source>Less Noise (Medium)</source>
+        <translation>Meno rumore (Media)</translation>
+    </message>
+    <message>
+        <source>Least Noise (Low)</source>
+        <translation>Rumore minimo (Bassa)</translation>
+    </message>
+    <message>
+        <source>Missing colors?</source>
+        <translation>Colori mancanti?</translation>
+    </message>
+    <message>
+        <source>Pick more colors for the palette or use Flexible Colors.</source>
+        <translation>Scegliete più colori per la tavolozza o usate i colori flessibili.</translation>
+    </message>
+    <message>
+        <source>Change Palette</source>
+        <translation>Cambia la tavolozza</translation>
+    </message>
+    <message>
+        <source>Flexible Colors</source>
+        <translation>Colori flessibili</translation>
+    </message>
+    <message>
+        <source>Details lost?</source>
+        <translation>Dettagli persi?</translation>
+    </message>
+    <message>
+        <source>Choose a higher quality setting to get more details.</source>
+        <translation>Scegliete una qualità più alta per più dettagli.</translation>
+    </message>
+    <message>
+        <source>Most Detail (High)</source>
+        <translation>Massimo dettaglio (Alta)</translation>
+    </message>
+    <message>
+        <source>More Detail (Medium)</source>
+        <translation>Più dettaglio (Media)</translation>
+    </message>
+    <message>
+        <source>Too much detail?</source>
+        <translation>Troppi dettagli?</translation>
+    </message>
+    <message>
+        <source>Choose a lower level-of-detail setting to get fewer details.</source>
+        <translation>Scegliete un livello di dettaglio più basso per meno dettagli.</translation>
+    </message>
+    <message>
+        <source>Less Detail (Medium)</source>
+        <translation>Meno dettaglio (Media)</translation>
+    </message>
+    <message>
+        <source>Least Detail (Low)</source>
+        <translation>Dettaglio minimo (Bassa)</translation>
+    </message>
+    <message>
+        <source>Small errors?</source>
+        <translation>Piccoli errori?</translation>
+    </message>
+    <message>
+        <source>You can easily touch up small defects much faster here than editing the saved vector result.</source>
+        <translation>Qui potete ritoccare piccoli difetti molto più in fretta che modificando il risultato vettoriale salvato.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Result</source>
+        <translation>&amp;Modifica il risultato</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.</source>
+        <translation>Scegliete meno colori per la tavolozza o una qualità più bassa per sopprimere di più il rumore.</translation>
+    </message>
+    <message>
+        <source>Pick fewer colors for the palette to suppress noise more.</source>
+        <translation>Scegliete meno colori per la tavolozza per sopprimere di più il rumore.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use or choose a lower quality setting to suppress noise more.</source>
+        <translation>Scegliete i colori da usare o una qualità più bassa per sopprimere di più il rumore.</translation>
+    </message>
+    <message>
+        <source>Pick the colors to use to suppress noise more.</source>
+        <translation>Scegliete i colori da usare per sopprimere di più il rumore.</translation>
+    </message>
+</context>
+<context>
     <name>VectorizationSettings</name>
     <message>
         <source>Photograph</source>
@@ -2419,6 +2427,13 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>Please select the best option:</source>
         <translation>Scegliete l&apos;opzione migliore:</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPage</name>
+    <message>
+        <source>Processing image %1 of %2...</source>
+        <translation>Elaborazione dell&apos;immagine %1 di %2...</translation>
     </message>
 </context>
 </TS>

@@ -410,6 +410,20 @@ void BatchModelTest::exportFolderAndFormatSettings()
     QCOMPARE(other.exportDirectory(), QStringLiteral("/some/where"));
     QCOMPARE(other.exportFormat(), QStringLiteral("svg"));
 
+    // A format the run cannot write is refused, set or loaded; the format stays.
+    other.setBatchExportFormat(QStringLiteral("PDF"));
+    QCOMPARE(other.exportFormat(), QStringLiteral("PDF"));
+    QSignalSpy otherFormatChanged(&other, &BatchModel::batchExportFormatChanged);
+    for (const QString& refused : {QStringLiteral("gif"), QStringLiteral("png"), QString()})
+        other.setBatchExportFormat(refused);
+    QCOMPARE(other.exportFormat(), QStringLiteral("PDF"));
+    QCOMPARE(otherFormatChanged.count(), 0);
+    settings.setValue(QStringLiteral("LuQt::BatchModel/export_format"), QStringLiteral("txt"));
+    BatchModel edited(nullptr, &messages, nullptr);
+    edited.loadSettings(settings);
+    QCOMPARE(edited.exportFormat(), QStringLiteral("ai"));
+    settings.setValue(QStringLiteral("LuQt::BatchModel/export_format"), QStringLiteral("svg"));
+
     // A store that holds an empty folder gives the default one, not the file system's root.
     settings.setValue(QStringLiteral("LuQt::BatchModel/export_directory"), QStringLiteral(" "));
     BatchModel blank(nullptr, &messages, nullptr);

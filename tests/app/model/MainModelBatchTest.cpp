@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -360,6 +361,38 @@ private slots:
         QStringList shown = log.mid(first + 1, last - first - 1);
         shown.removeAll(QString());
         QCOMPARE(shown, lines);
+    }
+
+    // The batch settings hold only values the Batch Settings page offers, however they
+    // arrive: fresh, changed, changed without a signal, or loaded from an edited store.
+    void theBatchSettingsKeepToTheOfferedChoices()
+    {
+        VectorizationSettings* b = model->batchSettings();
+        QCOMPARE(b->imageCategory(), int(LuImageCategoryPhoto));
+        QCOMPARE(b->flattenImageMode(), int(FlattenImageModePreserve));
+
+        b->setFlattenImageMode(FlattenImageModeCustom);
+        QCOMPARE(b->flattenImageMode(), int(FlattenImageModePreserve));
+        b->setPaletteMode(LuPaletteModeTwoColors);
+        QCOMPARE(b->paletteMode(), int(LuPaletteModeFixed));
+
+        // Silent setters: brought back when the wizard moves.
+        b->setBatchNumColors(40);
+        model->setWizardPage(Page::BatchProcessing);
+        QCOMPARE(b->batchNumColors(), 2);
+
+        VectorizationSettings edited;
+        edited.engineSettings().imageCategory = 9;
+        edited.engineSettings().imageQuality = 5;
+        edited.engineSettings().flattenImageMode = FlattenImageModeCustom;
+        QSettings store(exported(QStringLiteral("store.ini")), QSettings::IniFormat);
+        edited.save(store, QStringLiteral("0"), QStringLiteral("batch"), QStringLiteral("batch"));
+        model->loadSettings(store);
+        QCOMPARE(b->imageCategory(), int(LuImageCategoryPhoto));
+        QCOMPARE(b->imageQuality(), int(LuQualityLow));
+        QCOMPARE(b->flattenImageMode(), int(FlattenImageModePreserve));
+        // What the run hands to the engine.
+        QCOMPARE(model->batchEngineSettings().imageQuality, int(LuQualityLow));
     }
 
     void elapsedTimeText_data()

@@ -158,7 +158,7 @@ private slots:
         QSignalSpy basic(s, &VectorizationSettings::basicSettingsChanged);
 
         // "Most Detail (High)" on the review page, then the run ends without a result.
-        model->troubleShoot(6, 1);
+        model->troubleShoot(TroubleShootingItemId::DetailsLost, TroubleShootingRemedy::HighQuality);
         QCOMPARE(model->wizardPage(), Page::Working);
         QCOMPARE(s->imageQuality(), int(LuQualityHigh));
         if (end == "cancel") {
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(reviewAtMedium(LuImageCategoryLogoFlat, Page::ColorMode));
 
         // The edit list is the editing page's own; the cancelled run does not take it back.
-        model->troubleShoot(3, 1);
+        model->troubleShoot(TroubleShootingItemId::JaggedBoundaries, TroubleShootingRemedy::HighQuality);
         ToolActionRecord edit;
         edit.tool = 3;
         edit.x = 5;
@@ -268,7 +268,7 @@ private slots:
             if (task == stage)
                 model->cancelTask();
         });
-        model->troubleShoot(6, 1);
+        model->troubleShoot(TroubleShootingItemId::DetailsLost, TroubleShootingRemedy::HighQuality);
         QVERIFY(waitUntilIdle(*model));
         QVERIFY(started.contains(stage));
         QCOMPARE(model->wizardPage(), Page::ReviewResult);

@@ -31,6 +31,7 @@ private slots:
     void summaryTextNamesTheBasicSettings();
     void settingNamesFollowTheLanguage();
     void copyKeepsPaletteListOnlyWhenAsked();
+    void keepingToBatchChoices();
 };
 
 namespace {
@@ -524,6 +525,61 @@ void VectorizationSettingsTest::copyKeepsPaletteListOnlyWhenAsked()
     QCOMPARE(copy.paletteScores()[1], 0.4f);
     QVERIFY(!copy.paletteEdited());
     QVERIFY(copy.paletteFromList().empty());
+}
+
+void VectorizationSettingsTest::keepingToBatchChoices()
+{
+    struct Values
+    {
+        int category, quality, mode, colors, flatten;
+    };
+    const QString basic = QStringLiteral("basicSettingsChanged");
+    const QString flatten = QStringLiteral("flattenSettingsChanged");
+    struct Case
+    {
+        const char* name;
+        Values given;
+        Values kept;
+        QStringList signalNames;
+    };
+    const std::vector<Case> cases = {
+        {.name = "fresh settings",
+         .given = {-1, 1, 1, 0, -1},
+         .kept = {0, 1, 1, 0, 0},
+         .signalNames = {basic, flatten}},
+        {.name = "every value offered", .given = {3, 0, 2, 12, 1}, .kept = {3, 0, 2, 12, 1}, .signalNames = {}},
+        {.name = "lowest offered values", .given = {0, 2, 1, 2, 0}, .kept = {0, 2, 1, 2, 0}, .signalNames = {}},
+        {.name = "two colours", .given = {1, 0, 0, 5, 0}, .kept = {1, 0, 1, 5, 0}, .signalNames = {basic}},
+        {.name = "custom colour", .given = {2, 1, 2, 0, 2}, .kept = {2, 1, 2, 0, 0}, .signalNames = {flatten}},
+        {.name = "beyond the lists",
+         .given = {4, 3, 3, 13, 3},
+         .kept = {0, 2, 1, 2, 0},
+         .signalNames = {basic, flatten}},
+        {.name = "one colour", .given = {0, 1, 1, 1, 1}, .kept = {0, 1, 1, 2, 1}, .signalNames = {basic}},
+        {.name = "no quality", .given = {0, -1, 1, 0, 1}, .kept = {0, 2, 1, 0, 1}, .signalNames = {basic}},
+    };
+    for (const Case& c : cases) {
+        for (const bool blocked : {false, true}) {
+            VectorizationSettings s;
+            LuVectorizationSettings& v = s.engineSettings();
+            v.imageCategory = c.given.category;
+            v.imageQuality = c.given.quality;
+            v.paletteMode = c.given.mode;
+            v.batchNumColors = c.given.colors;
+            v.flattenImageMode = c.given.flatten;
+            if (blocked)
+                s.raiseSignalBlockDepth();
+            SignalRecorder recorder(&s);
+            s.keepToBatchChoices();
+            const QByteArray name = QByteArray(c.name) + (blocked ? " (signals held back)" : "");
+            QVERIFY2(s.imageCategory() == c.kept.category, name);
+            QVERIFY2(s.imageQuality() == c.kept.quality, name);
+            QVERIFY2(s.paletteMode() == c.kept.mode, name);
+            QVERIFY2(s.batchNumColors() == c.kept.colors, name);
+            QVERIFY2(s.flattenImageMode() == c.kept.flatten, name);
+            QVERIFY2(recorder.names == (blocked ? QStringList() : c.signalNames), name);
+        }
+    }
 }
 
 QTEST_MAIN(VectorizationSettingsTest)

@@ -4,7 +4,8 @@
 // sheet less that one selector. A rule that no widget matches (a typo in a class or
 // object name) or that draws nothing (a property the style ignores) fails here.
 // With LUAR_SHOT_DIR set, every page is also written there as window_page_NN.png, for a
-// look and for comparing pictures taken before and after a change.
+// look and for comparing pictures taken before and after a change (in the language that
+// LUAR_SHOT_LANGUAGE names, English without it).
 #include <QAbstractButton>
 #include <QDir>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include "ContentManager.h"
@@ -514,6 +516,13 @@ private slots:
         if (folder.isEmpty())
             QSKIP("LUAR_SHOT_DIR not set");
         QDir().mkpath(folder);
+        // LUAR_SHOT_LANGUAGE (fr, de, ...) draws the pages in that language, as start-up loads it.
+        QTranslator translator;
+        const QString language = qEnvironmentVariable("LUAR_SHOT_LANGUAGE");
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral("luqt_") + language, QStringLiteral(":/Resources/")));
+            QCoreApplication::installTranslator(&translator);
+        }
         Window w;
         w.window.resize(1000, 760);
         w.window.show();
