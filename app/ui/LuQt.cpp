@@ -131,7 +131,8 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     // The pages first, then each group of pages' own side-bar contents, then the
     // control buttons below the page stack.
     buildPages();
-    workingPage_ = new WorkingPage(page(WizardPageIdType::Working), pageWidgetArea(WizardPageIdType::Working), model_.get());
+    workingPage_ =
+        new WorkingPage(page(WizardPageIdType::Working), pageWidgetArea(WizardPageIdType::Working), model_.get());
     buildStartPage();
     buildBatchPages();
     buildWizardModePage();
