@@ -150,8 +150,14 @@ void MainModel::enterPage(Page page, Page pageBefore)
     case Page::InputQualityBlended:
     case Page::InputQualityFlat:
     case Page::ColorMode:
-    case Page::PaletteSelection:
-    case Page::PaletteSelectionAdvanced: setPrimaryLayer(LayerType::Bitmap); break;
+    case Page::PaletteSelection: setPrimaryLayer(LayerType::Bitmap); break;
+    case Page::PaletteSelectionAdvanced:
+        // The advanced page offers picked colours of any number: the basic pages' two
+        // colours become a fixed palette of those colours.
+        if (currentSettings_->paletteMode() == LuPaletteModeTwoColors)
+            currentSettings_->setPaletteMode(LuPaletteModeFixed);
+        setPrimaryLayer(LayerType::Bitmap);
+        break;
     case Page::ImageSegmentation: setPrimaryLayer(LayerType::Segmentation); break;
     case Page::EditSegmentation:
         setPrimaryLayer(LayerType::Segmentation);

@@ -33,15 +33,12 @@ void LuQt::buildAdvancedPages()
     contoursAutoUpdateBox_ = pathSmoothingPanel_->autoUpdateBox();
 }
 
-// The advanced page p shows the current settings; the palette page first turns a
-// two-colour palette into a fixed one, which it offers in its place.
+// The advanced page p shows the current settings.
 void LuQt::updateAdvancedPage(WizardPageIdType p)
 {
     VectorizationSettings* s = model_->currentSettings();
     switch (p) {
     case WizardPageIdType::PaletteSelectionAdvanced:
-        if (s->paletteMode() == LuPaletteModeTwoColors)
-            s->setPaletteMode(LuPaletteModeFixed);
         palettePanel_->showSettings(*s);
         break;
     case WizardPageIdType::ImageSegmentation:

@@ -401,6 +401,22 @@ private slots:
         QCOMPARE(lastButtons, QString("2 1 1"));
     }
 
+    // The advanced palette page offers picked colours of any number: entering it turns
+    // the basic pages' two colours into a fixed palette, before any view shows it.
+    void theAdvancedPalettePageTurnsTwoColoursIntoAFixedPalette()
+    {
+        model->setImageFromClipboardImage(twoColourPicture(24, 24));
+        model->currentSettings()->setUseAdvancedMode(true);
+        model->currentSettings()->setPaletteMode(LuPaletteModeTwoColors);
+        int shownMode = -1;
+        connect(model.get(), &MainModel::wizardPageChanged, this,
+                [&] { shownMode = model->currentSettings()->paletteMode(); });
+        model->setWizardPage(WizardPageIdType::PaletteSelectionAdvanced);
+        QCOMPARE(shownMode, int(LuPaletteModeFixed));
+        model->setWizardPage(WizardPageIdType::ImageSegmentation);
+        QCOMPARE(model->currentSettings()->paletteMode(), int(LuPaletteModeFixed));
+    }
+
     void backOnTheWorkingPageCancels()
     {
         prepare(State{.page = Page::OutputDetail, .category = LuImageCategoryPhoto, .quality = LuQualityMedium});
