@@ -240,7 +240,6 @@ void LuQt::buildPages()
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setObjectName(QStringLiteral("scroll_area"));
-        scrollAreas_.append(scroll);
         pageStack_->addWidget(scroll);
 
         page->setContent(*record);

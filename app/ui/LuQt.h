@@ -63,7 +63,6 @@ class QMessageBox;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QScrollArea;
 class QSettings;
 class QStackedLayout;
 class QStackedWidget;
@@ -292,13 +291,11 @@ private:
     QPixmap noClipboardImagePixmap_;
     QPixmap clipboardTooLargePixmap_;
     QList<WizardPage*> pages_;
-    QList<QScrollArea*> scrollAreas_;
     // Where each page's own side-bar widgets (recent lists, save and export boxes,
     // palette editors, batch form ...) are added below its choice buttons.
     QList<QVBoxLayout*> pageWidgetAreas_;
     WorkingPage* workingPage_ = nullptr;
     QCheckBox* skipReviewBox_ = nullptr;
-    QTextEdit* segEditInstructions_ = nullptr;
     // The auto-update boxes of the palette, segmentation and contours pages.
     QCheckBox* paletteAutoUpdateBox_ = nullptr;
     QCheckBox* segmentationAutoUpdateBox_ = nullptr;
