@@ -1,10 +1,12 @@
 #include "AppSettings.h"
 
+#include "Product.h"
+
 std::unique_ptr<QSettings> AppSettings::open()
 {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QString::fromLatin1(organisationName),
-                                       QString::fromLatin1(applicationName));
+                                       QString::fromLatin1(kOrganisationName),
+                                       QString::fromLatin1(kApplicationName));
 }
 
 void AppSettings::setStoreFolder(const QString& folder)

@@ -1,6 +1,6 @@
 #pragma once
 // The program's settings store: an INI file under the user's configuration folder,
-// organisation "Lumetra", application "Lumetra Ardwen". Every class that keeps
+// placed by the organisation and application names of Product.h. Every class that keeps
 // settings opens the store through here, so that tests can point it at a
 // temporary folder with setStoreFolder and never touch the user's own file.
 // Keys are case-sensitive; values read back from the INI file come back as
@@ -13,9 +13,6 @@
 
 class AppSettings {
 public:
-    static constexpr const char* organisationName = "Lumetra";
-    static constexpr const char* applicationName = "Lumetra Ardwen";
-
     // A new handle on the store; changes are written when it is destroyed or synced.
     static std::unique_ptr<QSettings> open();
 

@@ -76,7 +76,7 @@ BatchImageRecord::BatchImageRecord(const QString& path, const BatchTilePixmaps& 
 BatchImageRecord::~BatchImageRecord()
 {
     // The button is a QObject as well: disconnect it before its item dies with the tile.
-    if (!tileReleased_) {
+    if (tileGroup_) {
         destroyButton_->disconnect(this);
         delete tileGroup_;
     }

@@ -4,7 +4,7 @@
 // the selectable background (4, 4, 112, 154) that carries the selection and the
 // tooltip, the caption at (0, 110), the thumbnail centred in the box (10, 10, 100,
 // 100), the box's frame and the delete button in the top right corner. Deleting the
-// record deletes its tile.
+// record deletes its tile, unless the scene holding the tile has deleted it already.
 //
 // Threads: the record lives in the GUI thread, and so does every member except
 // the thumbnail flags (attempted, loaded), which only BatchModel changes and reads,
@@ -17,6 +17,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -65,7 +66,6 @@ public:
     void setOutputFileName(const QString& name) { outputFileName_ = name; }
     bool willProcess() const { return willProcess_; }
     void setWillProcess(bool process) { willProcess_ = process; }
-    int64_t fileSize() const { return fileSize_; }
     int imageWidth() const { return imageWidth_; }
     int imageHeight() const { return imageHeight_; }
     const QImage& thumbnail() const { return thumbnail_; }
@@ -91,9 +91,6 @@ public:
     // Park a decode result for the GUI thread and announce it (thumbnail thread, BatchModel's mutex held).
     void storeThumbnail(const BatchThumbnail& result);
     void storeBrokenThumbnail();
-
-    // Leaves the tile items alone on destruction (their scene has already deleted them).
-    void releaseTile() { tileReleased_ = true; }
 
     void updateCaption();
 
@@ -126,12 +123,12 @@ private:
     QGraphicsTextItem* captionItem_ = nullptr;
     QGraphicsPixmapItem* thumbnailItem_ = nullptr;
     GraphicsButtonItem* destroyButton_ = nullptr;
-    GraphicsContainerItem* tileGroup_ = nullptr;
+    // Null once a scene has deleted the tile with its other items.
+    QPointer<GraphicsContainerItem> tileGroup_;
     QGraphicsRectItem* backgroundItem_ = nullptr;
     QGraphicsRectItem* frameItem_ = nullptr;
     bool thumbnailAttempted_ = false;
     bool thumbnailLoaded_ = false;
-    bool tileReleased_ = false;
     uint64_t serial_ = 0;
     const BatchTilePixmaps& pixmaps_;
 

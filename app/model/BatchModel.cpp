@@ -5,6 +5,7 @@
 #include "GraphicsButtonItem.h"
 #include "GraphicsContainerItem.h"
 #include "MessageBoxInterface.h"
+#include "SettingsKeysBatch.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,8 +19,6 @@
 BatchModel::BatchModel(QObject* parent, MessageBoxInterface* messageBox, QGraphicsScene* scene)
     : QObject(parent)
     , messageBox_(messageBox)
-    , scene_(scene)
-    , hadScene_(scene != nullptr)
     , exportDirectory_(defaultExportDirectory())
     , decoder_(&BatchImageRecord::decodeThumbnail)
 {
@@ -41,15 +40,11 @@ BatchModel::~BatchModel()
         QMutexLocker lock(&mutex_);
         records.swap(records_);
     }
-    // A scene deleted before this model has deleted the tiles with it.
-    const bool tilesGone = hadScene_ && scene_.isNull();
-    for (BatchImageRecord* record : records) {
-        if (tilesGone)
-            record->releaseTile();
+    // Each record deletes its tile, then the group goes; a scene deleted before this
+    // model has taken them all with it, and the pointers to them are null.
+    for (BatchImageRecord* record : records)
         delete record;
-    }
-    if (!tilesGone)
-        delete tilesGroup_;
+    delete tilesGroup_;
 }
 
 void BatchModel::setThumbnailDecoder(ThumbnailDecoder decoder)
@@ -93,20 +88,21 @@ bool BatchModel::nextProcessingIndex()
 
 void BatchModel::saveSettings(QSettings& store) const
 {
-    store.beginGroup(QStringLiteral("LuQt::BatchModel"));
-    store.setValue(QStringLiteral("export_directory"), exportDirectory_);
-    store.setValue(QStringLiteral("export_format"), exportFormat_);
+    store.beginGroup(SettingsKeys::Batch::group);
+    store.setValue(SettingsKeys::Batch::exportDirectory, exportDirectory_);
+    store.setValue(SettingsKeys::Batch::exportFormat, exportFormat_);
     store.endGroup();
 }
 
 void BatchModel::loadSettings(QSettings& store)
 {
-    store.beginGroup(QStringLiteral("LuQt::BatchModel"));
-    QString directory = store.value(QStringLiteral("export_directory"), defaultExportDirectory()).toString();
+    store.beginGroup(SettingsKeys::Batch::group);
+    QString directory = store.value(SettingsKeys::Batch::exportDirectory, defaultExportDirectory()).toString();
     // An empty folder would put the outputs at the root of the file system.
     if (directory.trimmed().isEmpty())
         directory = defaultExportDirectory();
-    const QString format = store.value(QStringLiteral("export_format"), QStringLiteral("ai")).toString();
+    const QString format =
+        store.value(SettingsKeys::Batch::exportFormat, QString(SettingsKeys::Batch::exportFormatDefault)).toString();
     store.endGroup();
     setBatchExportDirectory(directory);
     setBatchExportFormat(format);

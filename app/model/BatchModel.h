@@ -115,9 +115,9 @@ private:
     int thumbnailCursor_ = 0;
     int loadedCount_ = 0;
     MessageBoxInterface* messageBox_ = nullptr;
-    GraphicsContainerItem* tilesGroup_ = nullptr;
-    QPointer<QGraphicsScene> scene_;
-    bool hadScene_ = false;
+    // In the scene when there is one, which then deletes it if it goes first (the
+    // pointer turns null); otherwise, and while the scene lives, this model deletes it.
+    QPointer<GraphicsContainerItem> tilesGroup_;
     QSet<QString> paths_;
     int processingIndex_ = 0;
     QString exportDirectory_;

@@ -1,7 +1,7 @@
 #include "GraphicsContainerItem.h"
 
 GraphicsContainerItem::GraphicsContainerItem(QGraphicsItem* parent)
-    : QGraphicsItem(parent)
+    : QGraphicsObject(parent)
 {
     setFlag(QGraphicsItem::ItemHasNoContents, true);
 }

@@ -97,7 +97,6 @@ public:
     bool settingsChangedSinceRun(bool paletteStage, bool withEdits) const;
     bool segEditsUpToDate() const;
     void revertAdvancedSettings();
-    WizardPageIdType returnWizardPage() const { return returnPage; }
     WizardPageIdType targetWizardPage() const { return targetPage; }
 
     // Task launching. Each answers whether a worker runs (or waits for the running one).

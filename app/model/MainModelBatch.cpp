@@ -174,16 +174,16 @@ void MainModel::startBatchProcessing()
         appendBatchLog(QLatin1Char('\n') + tr("Some files would be overwritten.") + QLatin1Char('\n') +
                        tr("Asking the user what to do..."));
         switch (window->askOverwrite(existing.join(QLatin1Char('\n')))) {
-        case 0:
+        case OverwriteAnswer::Overwrite:
             for (BatchImageRecord* record : records)
                 record->setWillProcess(true);
             toProcess = count;
             appendBatchLog(tr("The user has decided to overwrite any existing files."));
             break;
-        case 1:
+        case OverwriteAnswer::Skip:
             appendBatchLog(tr("The user has decided to skip any files that would overwrite existing files."));
             break;
-        default: return;
+        case OverwriteAnswer::Cancel: return;
         }
     }
 

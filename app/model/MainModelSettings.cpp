@@ -8,6 +8,8 @@
 #include "BatchModel.h"
 #include "LuController.h"
 #include "PlatformServices.h"
+#include "SettingsKeysModel.h"
+#include "SettingsKeysVectorization.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
@@ -21,8 +23,8 @@
 
 namespace {
 
-const QString kGroup = QStringLiteral("LuQt::MainModel");
-const QString kIconKey = QStringLiteral("mru_file_icon_");
+namespace Keys = SettingsKeys::Model;
+namespace Kinds = SettingsKeys::Vectorization;
 constexpr int kIconSide = 32;
 // A stored icon is a 32 x 32 picture; anything much larger is not decoded.
 constexpr int kLargestStoredIcon = 1024;
@@ -105,56 +107,56 @@ void MainModel::saveSettings() const
 
 void MainModel::loadSettings(QSettings& store)
 {
-    store.beginGroup(kGroup);
+    store.beginGroup(Keys::group);
 
-    setCakeStackMode(readMode(store, QStringLiteral("cake_stack_mode"), 2));
-    setEpsCompatibilityMode(readMode(store, QStringLiteral("eps_compatibility_mode"), 1));
-    setShapeStrokingMode(readMode(store, QStringLiteral("shape_stroking_mode"), 1));
-    setDxfMode(readMode(store, QStringLiteral("dxf_mode"), 2));
+    setCakeStackMode(readMode(store, Keys::cakeStackMode, Keys::cakeStackModeDefault));
+    setEpsCompatibilityMode(readMode(store, Keys::epsCompatibilityMode, Keys::epsCompatibilityModeDefault));
+    setShapeStrokingMode(readMode(store, Keys::shapeStrokingMode, Keys::shapeStrokingModeDefault));
+    setDxfMode(readMode(store, Keys::dxfMode, Keys::dxfModeDefault));
 
-    mruDirectories.items = readList(store, QStringLiteral("mru_directories"), mruDirectories.maximum);
-    mruFileNames = readList(store, QStringLiteral("mru_files"), mruFilesMaximum);
-    mrsDirectories.items = readList(store, QStringLiteral("mrs_directories"), mrsDirectories.maximum);
+    mruDirectories.items = readList(store, Keys::recentDirectories, mruDirectories.maximum);
+    mruFileNames = readList(store, Keys::recentFiles, mruFilesMaximum);
+    mrsDirectories.items = readList(store, Keys::recentSaveDirectories, mrsDirectories.maximum);
     emit mrsDirectories.listChanged();
     // Details and icons stay parallel to the names, whatever the store holds.
-    mruFileDetails = readList(store, QStringLiteral("mru_file_details"), mruFileNames.size());
+    mruFileDetails = readList(store, Keys::recentFileDetails, mruFileNames.size());
     while (mruFileDetails.size() < mruFileNames.size())
         mruFileDetails.append(QString());
     mruFileIcons.clear();
     for (int i = 0; i < mruFileNames.size(); ++i)
-        mruFileIcons.append(readIcon(store, kIconKey + QString::number(i)));
+        mruFileIcons.append(readIcon(store, Keys::recentFileIconPrefix + QString::number(i)));
 
-    const int basicCount = readCount(store, QStringLiteral("num_mcu_settings"), mruSettingsMaximum);
-    const int advancedCount = readCount(store, QStringLiteral("num_adv_settings"), mruAdvSettingsNames.maximum);
-    const QString folder = store.value(QStringLiteral("current_directory")).toString();
-    currentDirectory_ = store.contains(QStringLiteral("current_directory")) ? folder : samplesDirectory();
+    const int basicCount = readCount(store, Keys::recentSettingsCount, mruSettingsMaximum);
+    const int advancedCount = readCount(store, Keys::savedAdvancedSettingsCount, mruAdvSettingsNames.maximum);
+    const QString folder = store.value(Keys::currentDirectory).toString();
+    currentDirectory_ = store.contains(Keys::currentDirectory) ? folder : samplesDirectory();
     store.endGroup();
 
     // The oldest first, so that each one added in front restores the stored order.
     for (int i = basicCount - 1; i >= 0; --i) {
         const QString index = QString::number(i);
-        if (!hasGroup(store, VectorizationSettings::settingsGroup(index, QStringLiteral("basic"))))
+        if (!hasGroup(store, VectorizationSettings::settingsGroup(index, Kinds::recentBasicKind)))
             continue;
         VectorizationSettings entry;
-        entry.load(store, index, QStringLiteral("basic"));
+        entry.load(store, index, Kinds::recentBasicKind);
         addMruSettings(&entry);
     }
     for (int i = advancedCount - 1; i >= 0; --i) {
         const QString index = QString::number(i);
-        if (!hasGroup(store, VectorizationSettings::settingsGroup(index, QStringLiteral("adv"))))
+        if (!hasGroup(store, VectorizationSettings::settingsGroup(index, Kinds::savedAdvancedKind)))
             continue;
         VectorizationSettings entry;
-        QString name = entry.load(store, index, QStringLiteral("adv"));
+        QString name = entry.load(store, index, Kinds::savedAdvancedKind);
         // A name the list could not show or rename (a damaged value reads as empty).
         if (name.isEmpty())
-            name = QStringLiteral("not named");
+            name = QString(Kinds::nameDefault);
         addOrOverwriteMruAdvSettings(shownAdvancedSettingsName(name), &entry);
     }
 
-    currentSettings_->load(store, QStringLiteral("0"), QStringLiteral("default"));
+    currentSettings_->load(store, Kinds::singleEntryIndex, Kinds::currentKind);
     // A fixed palette's size is chosen afresh for every image.
     currentSettings_->engineSettings().numPaletteColors = 0;
-    batchSettings_->load(store, QStringLiteral("0"), QStringLiteral("batch"));
+    batchSettings_->load(store, Kinds::singleEntryIndex, Kinds::batchKind);
     batchSettings_->keepToBatchChoices();
 
     if (threadManager_->isIdle()) {
@@ -168,32 +170,32 @@ void MainModel::loadSettings(QSettings& store)
 
 void MainModel::saveSettings(QSettings& store) const
 {
-    store.beginGroup(kGroup);
-    store.setValue(QStringLiteral("cake_stack_mode"), cakeStackMode_);
-    store.setValue(QStringLiteral("eps_compatibility_mode"), epsCompatibilityMode_);
-    store.setValue(QStringLiteral("shape_stroking_mode"), shapeStrokingMode_);
-    store.setValue(QStringLiteral("dxf_mode"), dxfMode_);
-    store.setValue(QStringLiteral("mru_directories"), mruDirectories.items);
-    store.setValue(QStringLiteral("mru_files"), mruFileNames);
-    store.setValue(QStringLiteral("mru_file_details"), mruFileDetails);
-    store.setValue(QStringLiteral("mrs_directories"), mrsDirectories.items);
+    store.beginGroup(Keys::group);
+    store.setValue(Keys::cakeStackMode, cakeStackMode_);
+    store.setValue(Keys::epsCompatibilityMode, epsCompatibilityMode_);
+    store.setValue(Keys::shapeStrokingMode, shapeStrokingMode_);
+    store.setValue(Keys::dxfMode, dxfMode_);
+    store.setValue(Keys::recentDirectories, mruDirectories.items);
+    store.setValue(Keys::recentFiles, mruFileNames);
+    store.setValue(Keys::recentFileDetails, mruFileDetails);
+    store.setValue(Keys::recentSaveDirectories, mrsDirectories.items);
     for (int i = 0; i < mruFileIcons.size(); ++i)
-        store.setValue(kIconKey + QString::number(i), QVariant::fromValue(mruFileIcons.at(i)));
+        store.setValue(Keys::recentFileIconPrefix + QString::number(i), QVariant::fromValue(mruFileIcons.at(i)));
     // Icons of files no longer listed would come back beside other names.
     for (int i = int(mruFileIcons.size()); i < mruFilesMaximum; ++i)
-        store.remove(kIconKey + QString::number(i));
-    store.setValue(QStringLiteral("num_mcu_settings"), int(mruSettings.size()));
-    store.setValue(QStringLiteral("num_adv_settings"), int(mruAdvSettings.size()));
-    store.setValue(QStringLiteral("current_directory"), currentDirectory_);
+        store.remove(Keys::recentFileIconPrefix + QString::number(i));
+    store.setValue(Keys::recentSettingsCount, int(mruSettings.size()));
+    store.setValue(Keys::savedAdvancedSettingsCount, int(mruAdvSettings.size()));
+    store.setValue(Keys::currentDirectory, currentDirectory_);
     store.endGroup();
 
     for (size_t i = 0; i < mruSettings.size(); ++i)
-        mruSettings[i]->save(store, QString::number(i), QStringLiteral("basic"), QStringLiteral("not named"));
+        mruSettings[i]->save(store, QString::number(i), Kinds::recentBasicKind, QString(Kinds::nameDefault));
     for (size_t i = 0; i < mruAdvSettings.size(); ++i)
-        mruAdvSettings[i]->save(store, QString::number(i), QStringLiteral("adv"),
+        mruAdvSettings[i]->save(store, QString::number(i), Kinds::savedAdvancedKind,
                                 storedAdvancedSettingsName(mruAdvSettingsNames.items.value(qsizetype(i))));
-    currentSettings_->save(store, QStringLiteral("0"), QStringLiteral("default"), QStringLiteral("default"));
-    batchSettings_->save(store, QStringLiteral("0"), QStringLiteral("batch"), QStringLiteral("batch"));
+    currentSettings_->save(store, Kinds::singleEntryIndex, Kinds::currentKind, Kinds::currentKind);
+    batchSettings_->save(store, Kinds::singleEntryIndex, Kinds::batchKind, Kinds::batchKind);
 
     batchModel_->saveSettings(store);
 }

@@ -12,6 +12,9 @@
 #include <QMessageBox>
 #include <QString>
 
+// What to do with the files a batch run would overwrite.
+enum class OverwriteAnswer { Overwrite, Skip, Cancel };
+
 class MainWindowInterface : public MessageBoxInterface {
 public:
     ~MainWindowInterface() override = default;
@@ -22,8 +25,8 @@ public:
     virtual void tryCopyFromClipboard() = 0;
     // The open dialog for batch images (they join the batch list).
     virtual void tryAddBatchFiles() = 0;
-    // Asks what to do with files a batch run would overwrite: 0 overwrite, 1 skip, 2 cancel.
-    virtual int askOverwrite(const QString& fileListText) = 0;
+    // Asks what to do with files a batch run would overwrite; closing the box cancels.
+    virtual OverwriteAnswer askOverwrite(const QString& fileListText) = 0;
     // Warns that a bitmap export without transparency flattens the image.
     virtual void warnOnBitmapSaveWithFlatten() = 0;
 

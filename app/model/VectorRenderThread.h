@@ -32,7 +32,6 @@ public:
     void setScale(double scale) { job.scale = scale; }
     void setRect(double x, double y, double width, double height) { job.rect = QRectF(x, y, width, height); }
 
-    bool isExport() const { return exportFlag != 0; }
     double scale() const { return job.scale; }
     QString fileName() const { return job.fileName; }
     const RenderJob& currentJob() const { return job; }

@@ -1,10 +1,13 @@
 #include "VectorizationSettings.h"
 
 #include "AppSettings.h"
+#include "SettingsKeysVectorization.h"
 
 #include <QSettings>
 
 namespace {
+
+namespace Keys = SettingsKeys::Vectorization;
 
 // Values read back from the INI store are strings; an unreadable value counts as absent.
 int readInt(const QSettings& store, const QString& key, int fallback)
@@ -183,11 +186,11 @@ QColor VectorizationSettings::colorFromArgbF(const ArgbColor& argb)
 QString VectorizationSettings::imageCategoryText(int category)
 {
     switch (category) {
-    case -1: return tr("No category");
-    case 0: return tr("Photograph");
-    case 1: return tr("Logo with blending");
-    case 2: return tr("Logo without blending");
-    case 3: return tr("Auto-detect");
+    case LuImageCategoryNone: return tr("No category");
+    case LuImageCategoryPhoto: return tr("Photograph");
+    case LuImageCategoryLogoBlended: return tr("Logo with blending");
+    case LuImageCategoryLogoFlat: return tr("Logo without blending");
+    case LuImageCategoryAutoDetect: return tr("Auto-detect");
     default: return QString();
     }
 }
@@ -195,10 +198,10 @@ QString VectorizationSettings::imageCategoryText(int category)
 QString VectorizationSettings::imageQualityText(int quality)
 {
     switch (quality) {
-    case -1: return tr("No quality");
-    case 0: return tr("High");
-    case 1: return tr("Medium");
-    case 2: return tr("Low");
+    case LuQualityNone: return tr("No quality");
+    case LuQualityHigh: return tr("High");
+    case LuQualityMedium: return tr("Medium");
+    case LuQualityLow: return tr("Low");
     default: return QString();
     }
 }
@@ -206,10 +209,10 @@ QString VectorizationSettings::imageQualityText(int quality)
 QString VectorizationSettings::paletteModeText(int mode)
 {
     switch (mode) {
-    case -1: return tr("No palette");
-    case 0: return tr("Two colors");
-    case 1: return tr("Fixed Palette");
-    case 2: return tr("Flexible Palette");
+    case LuPaletteModeNone: return tr("No palette");
+    case LuPaletteModeTwoColors: return tr("Two colors");
+    case LuPaletteModeFixed: return tr("Fixed Palette");
+    case LuPaletteModeFlexible: return tr("Flexible Palette");
     default: return QString();
     }
 }
@@ -217,10 +220,10 @@ QString VectorizationSettings::paletteModeText(int mode)
 QString VectorizationSettings::flattenModeText(int mode)
 {
     switch (mode) {
-    case -1: return tr("No transparency mode");
-    case 0: return tr("Preserve transparency");
-    case 1: return tr("Flatten to white");
-    case 2: return tr("Flatten to custom color");
+    case FlattenImageModeNone: return tr("No transparency mode");
+    case FlattenImageModePreserve: return tr("Preserve transparency");
+    case FlattenImageModeWhite: return tr("Flatten to white");
+    case FlattenImageModeCustom: return tr("Flatten to custom color");
     default: return QString();
     }
 }
@@ -229,26 +232,26 @@ QString VectorizationSettings::summaryText(const QString& separator) const
 {
     QString text;
     switch (settings_.imageCategory) {
-    case 0: text += tr("Photograph") + separator; break;
-    case 1: text += tr("Anti-aliased logo") + separator; break;
-    case 2: text += tr("Logo") + separator; break;
+    case LuImageCategoryPhoto: text += tr("Photograph") + separator; break;
+    case LuImageCategoryLogoBlended: text += tr("Anti-aliased logo") + separator; break;
+    case LuImageCategoryLogoFlat: text += tr("Logo") + separator; break;
     default: break;
     }
     switch (settings_.imageQuality) {
-    case 0: text += tr("High") + separator; break;
-    case 1: text += tr("Medium") + separator; break;
-    case 2: text += tr("Low") + separator; break;
+    case LuQualityHigh: text += tr("High") + separator; break;
+    case LuQualityMedium: text += tr("Medium") + separator; break;
+    case LuQualityLow: text += tr("Low") + separator; break;
     default: break;
     }
     switch (settings_.paletteMode) {
-    case 0: text += tr("Two colors"); break;
-    case 1:
+    case LuPaletteModeTwoColors: text += tr("Two colors"); break;
+    case LuPaletteModeFixed:
         if (settings_.numPaletteColors <= 0)
             text += tr("Fixed colors");
         else
             text += tr("%1 colors").arg(settings_.numPaletteColors);
         break;
-    case 2: text += tr("Flexible colors"); break;
+    case LuPaletteModeFlexible: text += tr("Flexible colors"); break;
     default: break;
     }
     return text;
@@ -256,7 +259,7 @@ QString VectorizationSettings::summaryText(const QString& separator) const
 
 QString VectorizationSettings::settingsGroup(const QString& index, const QString& kind)
 {
-    return QStringLiteral("LuQt::VectorizationSettings::") + kind + QStringLiteral("::") + index;
+    return Keys::groupPrefix + kind + Keys::groupSeparator + index;
 }
 
 void VectorizationSettings::save(const QString& index, const QString& kind, const QString& name) const
@@ -276,27 +279,27 @@ void VectorizationSettings::save(QSettings& store, const QString& index, const Q
 {
     const AdvVectorizationSettings& a = settings_.advancedSettings;
     store.beginGroup(settingsGroup(index, kind));
-    store.setValue(QStringLiteral("name"), name);
-    store.setValue(QStringLiteral("flatten_image_mode"), settings_.flattenImageMode);
-    store.setValue(QStringLiteral("flatten_image_color"), uint(flattenImageColor().rgba()));
-    store.setValue(QStringLiteral("recommended_flatten_image_mode"), settings_.recommendedFlattenImageMode);
-    store.setValue(QStringLiteral("adv_num_colors"), a.numColors);
-    store.setValue(QStringLiteral("adv_color_sensitivity"), a.colorSensitivity);
-    store.setValue(QStringLiteral("adv_use_palette_aa"), a.usePaletteAa);
-    store.setValue(QStringLiteral("adv_segmentation_complexity"), a.segmentationComplexity);
-    store.setValue(QStringLiteral("adv_min_num_pixels"), a.minNumPixels);
-    store.setValue(QStringLiteral("adv_anti_aliasing_rejection"), a.antiAliasingRejection);
-    store.setValue(QStringLiteral("adv_cluster_colors"), a.clusterColors);
-    store.setValue(QStringLiteral("adv_contour_smoothness"), a.contourSmoothness);
-    store.setValue(QStringLiteral("adv_detect_sharp_corners"), a.detectSharpCorners);
-    store.setValue(QStringLiteral("adv_curve_complexity"), a.curveComplexity);
-    store.setValue(QStringLiteral("adv_use_contour_aa"), a.useContourAa);
-    store.setValue(QStringLiteral("use_advanced_mode"), settings_.useAdvancedMode);
-    store.setValue(QStringLiteral("image_category"), settings_.imageCategory);
-    store.setValue(QStringLiteral("image_quality"), settings_.imageQuality);
-    store.setValue(QStringLiteral("batch_num_colors"), settings_.batchNumColors);
-    store.setValue(QStringLiteral("palette_mode"), settings_.paletteMode);
-    store.setValue(QStringLiteral("num_palette_colors"), settings_.numPaletteColors);
+    store.setValue(Keys::name, name);
+    store.setValue(Keys::flattenImageMode, settings_.flattenImageMode);
+    store.setValue(Keys::flattenImageColor, uint(flattenImageColor().rgba()));
+    store.setValue(Keys::recommendedFlattenImageMode, settings_.recommendedFlattenImageMode);
+    store.setValue(Keys::advNumColors, a.numColors);
+    store.setValue(Keys::advColorSensitivity, a.colorSensitivity);
+    store.setValue(Keys::advUsePaletteAa, a.usePaletteAa);
+    store.setValue(Keys::advSegmentationComplexity, a.segmentationComplexity);
+    store.setValue(Keys::advMinNumPixels, a.minNumPixels);
+    store.setValue(Keys::advAntiAliasingRejection, a.antiAliasingRejection);
+    store.setValue(Keys::advClusterColors, a.clusterColors);
+    store.setValue(Keys::advContourSmoothness, a.contourSmoothness);
+    store.setValue(Keys::advDetectSharpCorners, a.detectSharpCorners);
+    store.setValue(Keys::advCurveComplexity, a.curveComplexity);
+    store.setValue(Keys::advUseContourAa, a.useContourAa);
+    store.setValue(Keys::useAdvancedMode, settings_.useAdvancedMode);
+    store.setValue(Keys::imageCategory, settings_.imageCategory);
+    store.setValue(Keys::imageQuality, settings_.imageQuality);
+    store.setValue(Keys::batchNumColors, settings_.batchNumColors);
+    store.setValue(Keys::paletteMode, settings_.paletteMode);
+    store.setValue(Keys::numPaletteColors, settings_.numPaletteColors);
     store.endGroup();
 }
 
@@ -307,32 +310,33 @@ QString VectorizationSettings::load(QSettings& store, const QString& index, cons
     AdvVectorizationSettings& a = settings_.advancedSettings;
 
     store.beginGroup(settingsGroup(index, kind));
-    const QString name = store.value(QStringLiteral("name"), QStringLiteral("not named")).toString();
-    settings_.flattenImageMode = readInt(store, QStringLiteral("flatten_image_mode"), 0);
+    const QString name = store.value(Keys::name, QString(Keys::nameDefault)).toString();
+    settings_.flattenImageMode = readInt(store, Keys::flattenImageMode, Keys::flattenImageModeDefault);
     if (signalsAllowed())
         emit flattenSettingsChanged();
-    const QRgb flatten = readUInt32(store, QStringLiteral("flatten_image_color"), 0);
+    const QRgb flatten = readUInt32(store, Keys::flattenImageColor, Keys::flattenImageColorDefault);
     settings_.flattenImageColor = colorToArgbF(QColor(qRed(flatten), qGreen(flatten), qBlue(flatten)));
-    settings_.recommendedFlattenImageMode = readInt(store, QStringLiteral("recommended_flatten_image_mode"), 0);
-    a.numColors = readInt(store, QStringLiteral("adv_num_colors"), d.numColors);
-    a.colorSensitivity = readInt(store, QStringLiteral("adv_color_sensitivity"), d.colorSensitivity);
-    a.usePaletteAa = readBool(store, QStringLiteral("adv_use_palette_aa"), d.usePaletteAa);
+    settings_.recommendedFlattenImageMode =
+        readInt(store, Keys::recommendedFlattenImageMode, Keys::recommendedFlattenImageModeDefault);
+    a.numColors = readInt(store, Keys::advNumColors, d.numColors);
+    a.colorSensitivity = readInt(store, Keys::advColorSensitivity, d.colorSensitivity);
+    a.usePaletteAa = readBool(store, Keys::advUsePaletteAa, d.usePaletteAa);
     a.segmentationComplexity =
-        readInt(store, QStringLiteral("adv_segmentation_complexity"), d.segmentationComplexity);
-    a.minNumPixels = readInt(store, QStringLiteral("adv_min_num_pixels"), d.minNumPixels);
+        readInt(store, Keys::advSegmentationComplexity, d.segmentationComplexity);
+    a.minNumPixels = readInt(store, Keys::advMinNumPixels, d.minNumPixels);
     a.antiAliasingRejection =
-        readInt(store, QStringLiteral("adv_anti_aliasing_rejection"), d.antiAliasingRejection);
-    a.clusterColors = readBool(store, QStringLiteral("adv_cluster_colors"), d.clusterColors);
-    a.contourSmoothness = readInt(store, QStringLiteral("adv_contour_smoothness"), d.contourSmoothness);
-    a.detectSharpCorners = readInt(store, QStringLiteral("adv_detect_sharp_corners"), d.detectSharpCorners);
-    a.curveComplexity = readInt(store, QStringLiteral("adv_curve_complexity"), d.curveComplexity);
-    a.useContourAa = readBool(store, QStringLiteral("adv_use_contour_aa"), d.useContourAa);
-    settings_.useAdvancedMode = readBool(store, QStringLiteral("use_advanced_mode"), fresh.useAdvancedMode);
-    settings_.imageCategory = readInt(store, QStringLiteral("image_category"), fresh.imageCategory);
-    settings_.imageQuality = readInt(store, QStringLiteral("image_quality"), fresh.imageQuality);
-    settings_.batchNumColors = readInt(store, QStringLiteral("batch_num_colors"), 0);
-    settings_.paletteMode = readInt(store, QStringLiteral("palette_mode"), fresh.paletteMode);
-    settings_.numPaletteColors = readInt(store, QStringLiteral("num_palette_colors"), 3);
+        readInt(store, Keys::advAntiAliasingRejection, d.antiAliasingRejection);
+    a.clusterColors = readBool(store, Keys::advClusterColors, d.clusterColors);
+    a.contourSmoothness = readInt(store, Keys::advContourSmoothness, d.contourSmoothness);
+    a.detectSharpCorners = readInt(store, Keys::advDetectSharpCorners, d.detectSharpCorners);
+    a.curveComplexity = readInt(store, Keys::advCurveComplexity, d.curveComplexity);
+    a.useContourAa = readBool(store, Keys::advUseContourAa, d.useContourAa);
+    settings_.useAdvancedMode = readBool(store, Keys::useAdvancedMode, fresh.useAdvancedMode);
+    settings_.imageCategory = readInt(store, Keys::imageCategory, fresh.imageCategory);
+    settings_.imageQuality = readInt(store, Keys::imageQuality, fresh.imageQuality);
+    settings_.batchNumColors = readInt(store, Keys::batchNumColors, Keys::batchNumColorsDefault);
+    settings_.paletteMode = readInt(store, Keys::paletteMode, fresh.paletteMode);
+    settings_.numPaletteColors = readInt(store, Keys::numPaletteColors, Keys::numPaletteColorsDefault);
     store.endGroup();
     return name;
 }

@@ -22,6 +22,11 @@
 
 class QSettings;
 
+// The values of two advanced settings as the engine reads them (the lower, the
+// stronger), named for the choices the advanced pages offer.
+enum class ColorSensitivity : int { High = 0, Medium = 1, Low = 2 };
+enum class ArtifactRejection : int { Aggressive = 0, Moderate = 1, None = 2 };
+
 class VectorizationSettings : public QObject {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include "MainModel.h"
 #include "PanelColumn.h"
 #include "VectorizationSettings.h"
+#include "WidgetModelLinks.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, QVBoxLayout* column, M
     colorModeBox_ = new CustomGroupBox(tr("Color Mode"), page);
     colorModeBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     colorModeRadio_ = new CustomRadioGroup(colorModeBox_, QString(), {tr("Pick the Colors"), tr("Flexible Colors")},
-                                           CustomRadioGroup::TitleInRow, {QStringLiteral("1"), QStringLiteral("2")});
+                                           CustomRadioGroup::TitleInRow, {LuPaletteModeFixed, LuPaletteModeFlexible});
     colorModeRadio_->setObjectName(QStringLiteral("color_mode_radio"));
     colorModeBox_->contentLayout()->addWidget(colorModeRadio_);
 
@@ -55,7 +56,7 @@ AdvancedPalettePanel::AdvancedPalettePanel(QWidget* page, QVBoxLayout* column, M
         new CustomRadioGroup(paletteGenerationBox_, tr("Color Sensitivity:"), {tr("Low"), tr("Medium"), tr("High")},
                              // Above the buttons, so that longer translations fit the side bar.
                              CustomRadioGroup::TitleAboveRow,
-                             {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")});
+                             {int(ColorSensitivity::Low), int(ColorSensitivity::Medium), int(ColorSensitivity::High)});
     colorSensitivityRadio_->setObjectName(QStringLiteral("color_sensitivity_radio"));
     box->addWidget(colorSensitivityRadio_);
     addSeparator(box, paletteGenerationBox_);
@@ -96,7 +97,7 @@ void AdvancedPalettePanel::buildPaletteSelectionBox(QWidget* page)
     paletteSelectionBox_ = new CustomGroupBox(tr("Palette Selection"), page);
     paletteSelectionBox_->setObjectName(QStringLiteral("palette_selection_box"));
     paletteSelectionBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    paletteEditor_ = new CustomPaletteWidget(page, model_);
+    paletteEditor_ = linkToModel(new CustomPaletteWidget(page, model_->currentSettings()), model_);
     paletteEditor_->setObjectName(QStringLiteral("advanced_palette_widget"));
     paletteSelectionBox_->contentLayout()->addWidget(paletteEditor_);
 

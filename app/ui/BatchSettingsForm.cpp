@@ -9,6 +9,7 @@
 #include "FormatButton.h"
 #include "MainModel.h"
 #include "VectorizationSettings.h"
+#include "WidgetModelLinks.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ BatchSettingsForm::BatchSettingsForm(QWidget* page, QVBoxLayout* column, MainMod
     column_->addSpacing(6);
     buildExportBox();
     column_->addSpacing(6);
-    exportOptions_ = new ExportOptionsWidget(page_, model_);
+    exportOptions_ = linkToModel(new ExportOptionsWidget(page_), model_);
     exportOptions_->setObjectName(QStringLiteral("batchExportOptions"));
     column_->addWidget(exportOptions_);
 }

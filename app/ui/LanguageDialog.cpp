@@ -19,11 +19,11 @@ LanguageDialog::LanguageDialog(QWidget* parent)
     setWindowTitle(tr("Application Language"));
 
     auto* column = new QVBoxLayout(this);
-    // Each language names itself, in every interface language.
+    // Each language names itself, in every interface language; its position is its code.
     languageGroup_ = new CustomRadioGroup(
         this, QStringLiteral("<b>Language/Langue/Sprache/Lingua/Idioma:</b>"),
         QStringLiteral("English,Français,Deutsch,Italiano,Español").split(QLatin1Char(',')),
-        CustomRadioGroup::Grid, QStringLiteral("0,1,2,3,4").split(QLatin1Char(',')));
+        CustomRadioGroup::Grid);
     column->addWidget(languageGroup_);
     column->addSpacing(10);
 

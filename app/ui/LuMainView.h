@@ -78,7 +78,6 @@ public:
     QFrame* navigationPanel() const { return navigationPanel_; }
     QFrame* layerToolbar() const { return layerToolbar_; }
     QFrame* resizeFrame() const { return resizeFrame_; }
-    QLabel* resizeLabel() const { return resizeLabel_; }
     QRadioButton* smallButton() const { return smallButton_; }
     QRadioButton* largeButton() const { return largeButton_; }
     QPushButton* bitmapButton() const { return bitmapButton_; }
@@ -89,8 +88,6 @@ public:
     QGraphicsTextItem* dropTargetText() const { return dropText_; }
     QFrame* editToolbar() const { return editToolbar_; }
     ColorPickerView* colorPicker() const { return colorPicker_; }
-    // The cursor position of the last sample that asked for it, in image coordinates.
-    QPointF cursorPosition() const { return cursorPosition_; }
 
     virtual void setCenter(const QPointF& point);
 

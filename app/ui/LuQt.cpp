@@ -14,6 +14,7 @@
 #include "LuQtDialogs.h"
 #include "MainModel.h"
 #include "PlatformServices.h"
+#include "Product.h"
 #include "SaveSettingsGroupBoxWidget.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -39,13 +40,12 @@ namespace {
 
 // The maker's home page, offered as a link in the status bar.
 constexpr const char* kHomePage = "https://lumetra.example/";
-constexpr const char* kMakerHost = "lumetra.example";
 
 } // namespace
 
 QString LuQt::productTitle()
 {
-    return QStringLiteral("Lumetra Ardwen");
+    return QString::fromLatin1(kApplicationName);
 }
 
 QString LuQt::versionText()
@@ -56,7 +56,7 @@ QString LuQt::versionText()
 LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, std::unique_ptr<LuQtDialogs> dialogs)
     : QMainWindow(parent, flags), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<LuQtDialogs>())
 {
-    model_ = new MainModel(parent, this);
+    model_ = std::make_unique<MainModel>(nullptr, this);
     if (objectName().isEmpty())
         setObjectName(productTitle());
     setWindowIcon(QIcon(QStringLiteral(":/Resources/luar.png")));
@@ -71,9 +71,9 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildStatusBar();
 
     updateWindowTitle(QString());
-    connect(model_, &MainModel::updateWindowTitle, this, qOverload<QString>(&LuQt::updateWindowTitle));
+    connect(model_.get(), &MainModel::updateWindowTitle, this, qOverload<QString>(&LuQt::updateWindowTitle));
 
-    view_ = new LuMainView(centralWidget_, model_);
+    view_ = new LuMainView(centralWidget_, model_.get());
     // The view keeps its own minimum width, which its floating panels decide.
     view_->setMinimumHeight(LuMainView::kMinimumSide);
     connect(view_, &LuMainView::zoomChanged, this, &LuQt::updateZoomMessage);
@@ -83,7 +83,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     connect(batch, &BatchModel::batchImageAdded, view_, &LuMainView::setIsAcceptingBatchFileListEdits);
     connect(batch, &BatchModel::batchImageRemoved, view_, &LuMainView::reLayoutBatchImages);
     connect(batch, &BatchModel::batchImageRemoved, batch, &BatchModel::renumberButtonIds);
-    connect(batch, &BatchModel::batchImageRemoved, model_, &MainModel::updateButtonStatus);
+    connect(batch, &BatchModel::batchImageRemoved, model_.get(), &MainModel::updateButtonStatus);
 
     helpPanel_ = new CustomHelpWidget(view_);
     helpPanel_->setObjectName(QStringLiteral("sidebar"));
@@ -91,8 +91,8 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     helpPanel_->setFixedWidth(kSideBarWidth);
     helpPanel_->setCursor(Qt::ArrowCursor);
     helpPanel_->hide();
-    connect(model_, &MainModel::helpVisibilityChanged, this, &LuQt::setHelpVisible);
-    connect(helpPanel_, &CustomHelpWidget::closeRequested, model_, &MainModel::setHelpClosed);
+    connect(model_.get(), &MainModel::helpVisibilityChanged, this, &LuQt::setHelpVisible);
+    connect(helpPanel_, &CustomHelpWidget::closeRequested, model_.get(), &MainModel::setHelpClosed);
 
     pageStack_ = new QStackedWidget(centralWidget_);
     pageStack_->setObjectName(QStringLiteral("stack"));
@@ -131,7 +131,8 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     // The pages first, then each group of pages' own side-bar contents, then the
     // control buttons below the page stack.
     buildPages();
-    workingPage_ = new WorkingPage(page(WizardPageIdType::Working), pageWidgetArea(WizardPageIdType::Working), model_);
+    workingPage_ =
+        new WorkingPage(page(WizardPageIdType::Working), pageWidgetArea(WizardPageIdType::Working), model_.get());
     buildStartPage();
     buildBatchPages();
     buildWizardModePage();
@@ -161,8 +162,7 @@ LuQt::~LuQt()
 {
     saveSettings();
     // The model's threads and a running task stop here, while every widget it talks to still exists.
-    delete model_;
-    model_ = nullptr;
+    model_.reset();
 }
 
 void LuQt::buildStatusBar()
@@ -188,7 +188,7 @@ void LuQt::buildStatusBar()
 
 QString LuQt::makerHost()
 {
-    return QString::fromLatin1(kMakerHost);
+    return QString::fromLatin1(kOrganisationDomain);
 }
 
 bool LuQt::isMakerWebAddress(const QString& address)
@@ -240,7 +240,6 @@ void LuQt::buildPages()
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setObjectName(QStringLiteral("scroll_area"));
-        scrollAreas_.append(scroll);
         pageStack_->addWidget(scroll);
 
         page->setContent(*record);
@@ -267,9 +266,9 @@ void LuQt::buildPages()
             state.paletteMode = s->paletteMode();
             return state;
         });
-        connect(page, &WizardPage::helpOpenChanged, model_, &MainModel::setHelpOpen);
-        connect(model_, &MainModel::helpVisibilityChanged, page, &WizardPage::setHelpButtonChecked);
-        connect(page, &WizardPage::choiceClicked, model_, qOverload<int>(&MainModel::processButtonPress));
+        connect(page, &WizardPage::helpOpenChanged, model_.get(), &MainModel::setHelpOpen);
+        connect(model_.get(), &MainModel::helpVisibilityChanged, page, &WizardPage::setHelpButtonChecked);
+        connect(page, &WizardPage::choiceClicked, model_.get(), qOverload<int>(&MainModel::processButtonPress));
     }
 }
 
@@ -313,20 +312,20 @@ void LuQt::buildControlButtons()
 
 void LuQt::connectModel()
 {
-    connect(model_, &MainModel::taskProgressNotification, progressWidget_, &CustomProgressWidget::setProgress);
-    connect(model_, &MainModel::taskStartedNotification, progressWidget_, &CustomProgressWidget::taskStarted);
-    connect(model_, &MainModel::taskCancellingNotification, progressWidget_, &CustomProgressWidget::cancelling);
-    connect(progressWidget_, &CustomProgressWidget::cancel, model_, &MainModel::cancelTask);
-    connect(nextButton_, &QPushButton::clicked, model_, &MainModel::processNextPress);
-    connect(backButton_, &QPushButton::clicked, model_, &MainModel::processBackPress);
-    connect(startOverButton_, &QPushButton::clicked, model_, &MainModel::startOver);
-    connect(model_, &MainModel::taskShowProgressNotification, controlStack_, &QStackedLayout::setCurrentIndex);
-    connect(model_, &MainModel::wizardPageChanged, this, &LuQt::updateWizardView);
-    connect(model_, &MainModel::wizardPageChanged, this, &LuQt::qtWizardPageChanged);
-    connect(model_, &MainModel::advancedSettingsReverted, this, &LuQt::updateWizardView);
+    connect(model_.get(), &MainModel::taskProgressNotification, progressWidget_, &CustomProgressWidget::setProgress);
+    connect(model_.get(), &MainModel::taskStartedNotification, progressWidget_, &CustomProgressWidget::taskStarted);
+    connect(model_.get(), &MainModel::taskCancellingNotification, progressWidget_, &CustomProgressWidget::cancelling);
+    connect(progressWidget_, &CustomProgressWidget::cancel, model_.get(), &MainModel::cancelTask);
+    connect(nextButton_, &QPushButton::clicked, model_.get(), &MainModel::processNextPress);
+    connect(backButton_, &QPushButton::clicked, model_.get(), &MainModel::processBackPress);
+    connect(startOverButton_, &QPushButton::clicked, model_.get(), &MainModel::startOver);
+    connect(model_.get(), &MainModel::taskShowProgressNotification, controlStack_, &QStackedLayout::setCurrentIndex);
+    connect(model_.get(), &MainModel::wizardPageChanged, this, &LuQt::updateWizardView);
+    connect(model_.get(), &MainModel::wizardPageChanged, this, &LuQt::qtWizardPageChanged);
+    connect(model_.get(), &MainModel::advancedSettingsReverted, this, &LuQt::updateWizardView);
     // A reset (Reset on the first page, a new image) empties the image without a page change.
-    connect(model_, &MainModel::mainModelReset, this, &LuQt::updateStatusMessage);
-    connect(model_, &MainModel::buttonStatusChanged, this, &LuQt::qtUpdateButtonStatus);
+    connect(model_.get(), &MainModel::mainModelReset, this, &LuQt::updateStatusMessage);
+    connect(model_.get(), &MainModel::buttonStatusChanged, this, &LuQt::qtUpdateButtonStatus);
     VectorizationSettings* current = model_->currentSettings();
     connect(current, &VectorizationSettings::basicSettingsChanged, this, &LuQt::updateWizardView);
     connect(current, &VectorizationSettings::advancedSettingsChanged, this, &LuQt::updateWizardView);
@@ -334,7 +333,7 @@ void LuQt::connectModel()
     // Adding or deleting a colour changes the count the summary shows.
     connect(current, &VectorizationSettings::paletteChanged, this, &LuQt::updateStatusMessage);
 
-    connect(model_, &MainModel::taskProgressNotification, this, qOverload<int>(&LuQt::updateWindowTitle));
+    connect(model_.get(), &MainModel::taskProgressNotification, this, qOverload<int>(&LuQt::updateWindowTitle));
 }
 
 void LuQt::createShortcuts()
@@ -363,8 +362,8 @@ void LuQt::createShortcuts()
     connect(open, &QShortcut::activated, this, &LuQt::tryBrowsingForFile);
     auto* save = new QShortcut(QKeySequence(QKeySequence::Save), centralWidget_);
     save->setContext(Qt::WindowShortcut);
-    connect(save, &QShortcut::activated, model_, &MainModel::trySaveAsSingleFile);
+    connect(save, &QShortcut::activated, model_.get(), &MainModel::trySaveAsSingleFile);
     auto* help = new QShortcut(QKeySequence(QKeySequence::HelpContents), centralWidget_);
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, model_, &MainModel::ToggleHelpView);
+    connect(help, &QShortcut::activated, model_.get(), &MainModel::ToggleHelpView);
 }

@@ -52,6 +52,7 @@ class ToggleGroupBox;
 class QuickSaveWidget;
 class SaveSettingsGroupBoxWidget;
 class SettingsLineItemListWidget;
+enum class SettingsRowKind;
 class MainModel;
 class QCheckBox;
 class QFrame;
@@ -62,7 +63,6 @@ class QMessageBox;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QScrollArea;
 class QSettings;
 class QStackedLayout;
 class QStackedWidget;
@@ -109,7 +109,7 @@ public:
     // name carries none of the filters' extensions (in any letter case).
     static QString withChosenExtension(const QString& name, const QString& filters, const QString& chosenFilter);
 
-    MainModel* model() const { return model_; }
+    MainModel* model() const { return model_.get(); }
     // The page with this id (a real page, never a pseudo-page) and the layout below its
     // choice buttons where its own side-bar widgets go.
     WizardPage* page(WizardPageIdType id) const;
@@ -127,7 +127,7 @@ public:
     void tryBrowsingForFile() override;
     void tryCopyFromClipboard() override;
     void tryAddBatchFiles() override;
-    int askOverwrite(const QString& fileListText) override;
+    OverwriteAnswer askOverwrite(const QString& fileListText) override;
     void warnOnBitmapSaveWithFlatten() override;
     QMessageBox::StandardButton askMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                                               QMessageBox::StandardButtons buttons,
@@ -218,7 +218,8 @@ private:
     void buildClipboardPixmaps();
     WizardButton* pasteChoice() const;
     MostRecentDirectoriesWidget* addRecentDirectoriesWidget(WizardPageIdType pageId, void (LuQt::*browse)(int));
-    std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> addSavedSettingsBox(WizardPageIdType pageId, int rowKind);
+    std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> addSavedSettingsBox(WizardPageIdType pageId,
+                                                                                SettingsRowKind rowKind);
     void buildBatchPages();
     void buildBatchProcessingPage();
     void buildBatchSettingsPage();
@@ -290,13 +291,11 @@ private:
     QPixmap noClipboardImagePixmap_;
     QPixmap clipboardTooLargePixmap_;
     QList<WizardPage*> pages_;
-    QList<QScrollArea*> scrollAreas_;
     // Where each page's own side-bar widgets (recent lists, save and export boxes,
     // palette editors, batch form ...) are added below its choice buttons.
     QList<QVBoxLayout*> pageWidgetAreas_;
     WorkingPage* workingPage_ = nullptr;
     QCheckBox* skipReviewBox_ = nullptr;
-    QTextEdit* segEditInstructions_ = nullptr;
     // The auto-update boxes of the palette, segmentation and contours pages.
     QCheckBox* paletteAutoUpdateBox_ = nullptr;
     QCheckBox* segmentationAutoUpdateBox_ = nullptr;
@@ -333,7 +332,7 @@ private:
     QString storedTitle_;
     QHBoxLayout* controlLayout_ = nullptr;
     QVBoxLayout* sideLayout_ = nullptr;
-    MainModel* model_ = nullptr;
+    std::unique_ptr<MainModel> model_;
     bool dropsBlocked_ = false;
     int sideBarHeightLimit_ = 2000;
     AdvancedPalettePanel* palettePanel_ = nullptr;

@@ -17,13 +17,13 @@
 void LuQt::buildAdvancedPages()
 {
     palettePanel_ = new AdvancedPalettePanel(page(WizardPageIdType::PaletteSelectionAdvanced),
-                                             pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced), model_);
+                                             pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced), model_.get());
     palettePanel_->setObjectName(QStringLiteral("palettePanel"));
     connectPaletteEditor(palettePanel_->paletteEditor());
-    segmentationPanel_ = new SegmentationSettingsPanel(page(WizardPageIdType::ImageSegmentation), model_);
+    segmentationPanel_ = new SegmentationSettingsPanel(page(WizardPageIdType::ImageSegmentation), model_.get());
     segmentationPanel_->setObjectName(QStringLiteral("segmentationPanel"));
     pageWidgetArea(WizardPageIdType::ImageSegmentation)->addWidget(segmentationPanel_);
-    pathSmoothingPanel_ = new PathSmoothingPanel(page(WizardPageIdType::PathSmoothing), model_);
+    pathSmoothingPanel_ = new PathSmoothingPanel(page(WizardPageIdType::PathSmoothing), model_.get());
     pathSmoothingPanel_->setObjectName(QStringLiteral("pathSmoothingPanel"));
     pageWidgetArea(WizardPageIdType::PathSmoothing)->addWidget(pathSmoothingPanel_);
 

@@ -34,7 +34,7 @@ void LuQt::buildBatchProcessingPage()
 
     BatchModel* batch = model_->batchModel();
     area->addSpacing(6);
-    batchFileList_ = new CustomFileList(centralWidget_, model_);
+    batchFileList_ = new CustomFileList(centralWidget_, batch);
     batchFileList_->setObjectName(QStringLiteral("batchFileList"));
     area->addWidget(batchFileList_, 10);
     area->addSpacing(6);
@@ -43,17 +43,19 @@ void LuQt::buildBatchProcessingPage()
     connect(batch, &BatchModel::batchImageRemoved, batchFileList_, &CustomFileList::updateView);
     connect(batchFileList_, &CustomFileList::clearAllFilesPressed, batch, &BatchModel::deleteAllImageRecords);
     connect(batchFileList_, &CustomFileList::deleteSelectedPressed, batch, &BatchModel::deleteImageRecords);
+    connect(model_.get(), &MainModel::acceptingBatchFileListEdits, batchFileList_, &CustomFileList::setAcceptingEdits);
 }
 
 void LuQt::buildBatchSettingsPage()
 {
     batchSettingsForm_ = new BatchSettingsForm(page(WizardPageIdType::BatchSettings),
-                                               pageWidgetArea(WizardPageIdType::BatchSettings), model_);
+                                               pageWidgetArea(WizardPageIdType::BatchSettings), model_.get());
     connect(model_->batchModel(), &BatchModel::browseForTargetDirectory, this, &LuQt::tryBrowseForBatchExportDirectory);
 
     // The saved advanced settings, each with a fast-forward button that applies it to the
     // batch and starts the batch.
-    std::tie(batchSavedSettingsBox_, batchSavedSettingsList_) = addSavedSettingsBox(WizardPageIdType::BatchSettings, 2);
+    std::tie(batchSavedSettingsBox_, batchSavedSettingsList_) =
+        addSavedSettingsBox(WizardPageIdType::BatchSettings, SettingsRowKind::FastForwardOnly);
     batchSavedSettingsBox_->setObjectName(QStringLiteral("batchSavedSettingsBox"));
     batchSavedSettingsList_->setObjectName(QStringLiteral("batchSavedSettingsList"));
 }
@@ -101,8 +103,8 @@ void LuQt::buildBatchSummaryPage()
     batchLogBox_->contentLayout()->addWidget(batchLog_, 10);
 
     // Plain text: the log holds file names, which must never be read as markup.
-    connect(model_, &MainModel::batchLogChanged, batchLog_, &QTextEdit::setPlainText);
-    connect(model_, &MainModel::batchSummaryChanged, this, &LuQt::updateBatchSummary);
+    connect(model_.get(), &MainModel::batchLogChanged, batchLog_, &QTextEdit::setPlainText);
+    connect(model_.get(), &MainModel::batchSummaryChanged, this, &LuQt::updateBatchSummary);
 }
 
 void LuQt::updateBatchSummary()

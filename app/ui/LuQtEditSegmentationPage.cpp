@@ -32,6 +32,5 @@ void LuQt::buildEditSegmentationPage()
         + QStringLiteral("<div align=\"center\"><img src=\":/Resources/zap_demo.png\"></div><hr>")
         + QStringLiteral("<p><img src=\":/Resources/undo_dark.png\" align=\"left\">&nbsp;")
         + tr("<b>Try it out!</b> You can always <i>undo/reset</i> your edits."));
-    segEditInstructions_ = instructions;
     pageWidgetArea(WizardPageIdType::EditSegmentation)->addWidget(instructions);
 }

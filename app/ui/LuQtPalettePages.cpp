@@ -12,6 +12,7 @@
 #include "MainModel.h"
 #include "TransparencyPage.h"
 #include "VectorizationSettings.h"
+#include "WidgetModelLinks.h"
 #include "WizardPage.h"
 
 #include <QVBoxLayout>
@@ -20,16 +21,19 @@ void LuQt::buildPalettePages()
 {
     transparencyPage_ =
         new TransparencyPage(page(WizardPageIdType::Transparency), pageWidgetArea(WizardPageIdType::Transparency),
-                             model_, view_, [this](QDialog* dialog) { return dialogs_->runDialog(dialog); });
+                             model_.get(), view_, [this](QDialog* dialog) { return dialogs_->runDialog(dialog); });
 
     // Page 11: the palette editor above the proposed palettes.
-    fixedPaletteWidget_ = new CustomPaletteWidget(page(WizardPageIdType::PaletteSelection), model_);
+    fixedPaletteWidget_ = linkToModel(
+        new CustomPaletteWidget(page(WizardPageIdType::PaletteSelection), model_->currentSettings()), model_.get());
     fixedPaletteWidget_->setObjectName(QStringLiteral("fixed_palette_widget"));
     connectPaletteEditor(fixedPaletteWidget_);
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::PaletteSelection);
     area->addWidget(fixedPaletteWidget_);
     area->addStretch(1);
-    paletteListWidget_ = new CustomPaletteListWidget(page(WizardPageIdType::PaletteSelection), model_);
+    paletteListWidget_ = linkToModel(new CustomPaletteListWidget(page(WizardPageIdType::PaletteSelection),
+                                                                 model_->currentSettings(), taskIdleOf(model_.get())),
+                                     model_.get());
     paletteListWidget_->setObjectName(QStringLiteral("palette_list_widget"));
     area->addWidget(paletteListWidget_);
     area->addStretch(1);

@@ -38,7 +38,7 @@ void LuQt::showMessageBox(QMessageBox::Icon icon, const QString& title, const QS
     dialogs_->runMessageBox(messageBox_);
 }
 
-int LuQt::askOverwrite(const QString& fileListText)
+OverwriteAnswer LuQt::askOverwrite(const QString& fileListText)
 {
     overwriteBox_->setIcon(QMessageBox::Question);
     overwriteBox_->setWindowTitle(tr("Overwrite Existing File(s)?"));
@@ -51,10 +51,10 @@ int LuQt::askOverwrite(const QString& fileListText)
     dialogs_->runMessageBox(overwriteBox_);
     QAbstractButton* clicked = overwriteBox_->clickedButton();
     if (clicked == overwriteButton_)
-        return 0;
+        return OverwriteAnswer::Overwrite;
     if (clicked == skipButton_)
-        return 1;
-    return 2;
+        return OverwriteAnswer::Skip;
+    return OverwriteAnswer::Cancel;
 }
 
 void LuQt::warnOnBitmapSaveWithFlatten()

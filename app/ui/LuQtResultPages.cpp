@@ -27,7 +27,7 @@ void LuQt::buildResultPages()
         new CustomToolButton(tr("&Improve Result"), QIcon(QStringLiteral(":/Resources/hotsync.png")), centralWidget_);
     improveResultButton_->setObjectName(QStringLiteral("improveResultButton"));
     area->addWidget(improveResultButton_);
-    connect(improveResultButton_, &QPushButton::clicked, model_, &MainModel::goToTroubleShootingPage);
+    connect(improveResultButton_, &QPushButton::clicked, model_.get(), &MainModel::goToTroubleShootingPage);
 }
 
 // The folder dialogs' answers go to both pages' boxes of that kind.
@@ -35,7 +35,7 @@ ResultBoxes* LuQt::addResultBoxes(ResultBoxes::Kind kind, WizardPageIdType pageI
 {
     ResultBoxes::Services services{[view = view_] { return view->currentScale(); },
                                    [this](QMessageBox* message) { dialogs_->runMessageBox(message); }};
-    auto* boxes = new ResultBoxes(kind, page(pageId), pageWidgetArea(pageId), model_, services);
+    auto* boxes = new ResultBoxes(kind, page(pageId), pageWidgetArea(pageId), model_.get(), services);
     connect(boxes, &ResultBoxes::dragStarted, this, &LuQt::blockDrops);
     connect(boxes, &ResultBoxes::hideWindowRequested, this, &LuQt::hideApp);
     connect(boxes, &ResultBoxes::browseForVectorFolder, this, &LuQt::tryBrowseForTargetDirectory);

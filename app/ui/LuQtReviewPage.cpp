@@ -15,7 +15,7 @@ void LuQt::buildReviewPage()
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::ReviewResult);
     area->addSpacing(6);
     troubleShootingList_ = new TroubleShootingList(page(WizardPageIdType::ReviewResult));
-    connect(troubleShootingList_, &TroubleShootingList::remedyChosen, model_, &MainModel::troubleShoot);
+    connect(troubleShootingList_, &TroubleShootingList::remedyChosen, model_.get(), &MainModel::troubleShoot);
     area->addWidget(troubleShootingList_);
     area->addStretch(1);
     skipReviewBox_ = new QCheckBox(tr("Skip this page next time"), centralWidget_);

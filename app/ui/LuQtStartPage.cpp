@@ -9,6 +9,7 @@
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
 #include "PlatformServices.h"
+#include "WidgetModelLinks.h"
 #include "WizardButton.h"
 #include "WizardPage.h"
 
@@ -47,12 +48,12 @@ void LuQt::buildStartPage()
     recentDirectoriesWidget_ = addRecentDirectoriesWidget(WizardPageIdType::LoadImage, &LuQt::tryBrowsingMruDirectory);
     recentDirectoriesWidget_->setObjectName(QStringLiteral("recentDirectoriesWidget"));
     area->addSpacing(6);
-    recentImagesWidget_ = new MostRecentFilesWidget(tr("Recent &Images"), start, model_);
+    recentImagesWidget_ = new MostRecentFilesWidget(tr("Recent &Images"), start, recentFilesOf(model_.get()));
     recentImagesWidget_->setObjectName(QStringLiteral("recentImagesWidget"));
     area->addWidget(recentImagesWidget_);
     area->addSpacing(6);
     connect(recentImagesWidget_, &MostRecentFilesWidget::browseButtonClicked, this, &LuQt::tryLoadingMruFile);
-    connect(recentImagesWidget_, &MostRecentFilesWidget::clearAllClicked, model_, &MainModel::clearMruFiles);
+    connect(recentImagesWidget_, &MostRecentFilesWidget::clearAllClicked, model_.get(), &MainModel::clearMruFiles);
     recentImagesWidget_->updateView();
 
     // The recent folders and images stay above this stretch; the row stays at the bottom.

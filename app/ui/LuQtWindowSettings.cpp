@@ -13,6 +13,8 @@
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
+#include "SettingsKeysBoxes.h"
+#include "SettingsKeysWindow.h"
 #include "ToggleGroupBox.h"
 
 #include <QCheckBox>
@@ -24,8 +26,8 @@
 
 namespace {
 
-const QSize kDefaultWindowSize(890, 685);
-const QPoint kDefaultWindowPosition(100, 10);
+namespace Keys = SettingsKeys::Window;
+namespace Boxes = SettingsKeys::Boxes;
 // The part of the title strip that must lie on a screen for the user to grab the window.
 constexpr int kGrabbableStrip = 40;
 
@@ -63,13 +65,13 @@ void LuQt::loadSettings()
 {
     const std::unique_ptr<QSettings> opened = AppSettings::open();
     QSettings& store = *opened;
-    store.beginGroup(QStringLiteral("LuQt"));
-    QSize size = store.value(QStringLiteral("size"), kDefaultWindowSize).toSize();
+    store.beginGroup(Keys::group);
+    QSize size = store.value(Keys::size, Keys::sizeDefault).toSize();
     size = size.expandedTo(QSize(kMinimumWidth, kMinimumHeight));
-    QPoint position = store.value(QStringLiteral("pos"), kDefaultWindowPosition).toPoint();
+    QPoint position = store.value(Keys::position, Keys::positionDefault).toPoint();
     position.setX(std::max(0, position.x()));
     position.setY(std::max(0, position.y()));
-    const bool maximized = store.value(QStringLiteral("is_maximized"), false).toBool();
+    const bool maximized = store.value(Keys::maximized, Keys::maximizedDefault).toBool();
     for (const CheckBoxSetting& setting : checkBoxSettings()) {
         const bool checked = store.value(setting.key, setting.byDefault).toBool();
         storedCheckBoxValues_.insert(setting.key, checked);
@@ -98,11 +100,11 @@ void LuQt::saveSettings() const
 {
     const std::unique_ptr<QSettings> opened = AppSettings::open();
     QSettings& store = *opened;
-    store.beginGroup(QStringLiteral("LuQt"));
+    store.beginGroup(Keys::group);
     const QRect normal = isMaximized() ? normalGeometry() : geometry();
-    store.setValue(QStringLiteral("size"), normal.size());
-    store.setValue(QStringLiteral("pos"), normal.topLeft());
-    store.setValue(QStringLiteral("is_maximized"), isMaximized());
+    store.setValue(Keys::size, normal.size());
+    store.setValue(Keys::position, normal.topLeft());
+    store.setValue(Keys::maximized, isMaximized());
     for (const CheckBoxSetting& setting : checkBoxSettings()) {
         const bool checked = setting.box ? setting.box->isChecked()
                                          : storedCheckBoxValues_.value(setting.key, setting.byDefault);
@@ -139,45 +141,45 @@ QList<std::pair<Box*, QString>> resultBoxes(Box* basic, const QString& basicPref
 // The Quick Save boxes keep their state, format and folder under these prefixes.
 QList<std::pair<QuickSaveWidget*, QString>> LuQt::quickSaveBoxes() const
 {
-    return resultBoxes(basicResultBoxes_->quickSave(), QStringLiteral("classic_quick_save_widget"),
-                       advancedResultBoxes_->quickSave(), QStringLiteral("adv_quick_save_widget"));
+    return resultBoxes(basicResultBoxes_->quickSave(), QString(Boxes::basicQuickSavePrefix),
+                       advancedResultBoxes_->quickSave(), QString(Boxes::advancedQuickSavePrefix));
 }
 
 // The Bitmap Export boxes keep their state, format, folder and scale under these prefixes.
 QList<std::pair<CustomBitmapExportWidget*, QString>> LuQt::bitmapExportBoxes() const
 {
-    return resultBoxes(basicResultBoxes_->bitmapExport(), QStringLiteral("bitmap_size_widget"),
-                       advancedResultBoxes_->bitmapExport(), QStringLiteral("adv_bitmap_size_widget"));
+    return resultBoxes(basicResultBoxes_->bitmapExport(), QString(Boxes::basicBitmapExportPrefix),
+                       advancedResultBoxes_->bitmapExport(), QString(Boxes::advancedBitmapExportPrefix));
 }
 
 // The Drag and Drop boxes keep their format and "Minimize on drag" under these prefixes.
 QList<std::pair<DragResultWidget*, QString>> LuQt::dragResultBoxes() const
 {
-    return resultBoxes(basicResultBoxes_->dragResult(), QStringLiteral("classic_drag_result"),
-                       advancedResultBoxes_->dragResult(), QStringLiteral("adv_drag_result"));
+    return resultBoxes(basicResultBoxes_->dragResult(), QString(Boxes::basicDragResultPrefix),
+                       advancedResultBoxes_->dragResult(), QString(Boxes::advancedDragResultPrefix));
 }
 
 QList<LuQt::CheckBoxSetting> LuQt::checkBoxSettings() const
 {
-    return {{QStringLiteral("auto_palette"), paletteAutoUpdateBox_, true},
-            {QStringLiteral("auto_segment"), segmentationAutoUpdateBox_, true},
-            {QStringLiteral("auto_contour"), contoursAutoUpdateBox_, true},
-            {QStringLiteral("skip_trouble_shooting"), skipReviewBox_, false}};
+    return {{Keys::autoUpdatePalette, paletteAutoUpdateBox_, Keys::autoUpdateDefault},
+            {Keys::autoUpdateSegmentation, segmentationAutoUpdateBox_, Keys::autoUpdateDefault},
+            {Keys::autoUpdateContours, contoursAutoUpdateBox_, Keys::autoUpdateDefault},
+            {Keys::skipReview, skipReviewBox_, Keys::skipReviewDefault}};
 }
 
 // Whether each collapsible box is open, under the box's own name in the window's store.
 QList<std::pair<ToggleGroupBox*, QString>> LuQt::collapsibleBoxes() const
 {
-    return {{recentDirectoriesWidget_, QStringLiteral("most_recent_dirs_widget")},
-            {recentImagesWidget_, QStringLiteral("most_recent_files_widget")},
-            {batchRecentDirectoriesWidget_, QStringLiteral("batch_most_recent_dirs_widget")},
-            {batchSettingsForm_->exportOptions(), QStringLiteral("batch_export_options_widget")},
-            {basicResultBoxes_->exportOptions(), QStringLiteral("classic_export_options_widget")},
-            {advancedResultBoxes_->exportOptions(), QStringLiteral("adv_export_options_widget")},
-            {recentBasicSettingsWidget_, QStringLiteral("mru_settings_widget")},
-            {savedSettingsBox_, QStringLiteral("adv_settings_toggle_widget")},
-            {batchSavedSettingsBox_, QStringLiteral("batch_adv_settings_toggle_widget")},
-            {advancedResultBoxes_->saveSettingsBox(), QStringLiteral("adv_save_settings_container")}};
+    return {{recentDirectoriesWidget_, Boxes::recentDirectoriesBox},
+            {recentImagesWidget_, Boxes::recentImagesBox},
+            {batchRecentDirectoriesWidget_, Boxes::batchRecentDirectoriesBox},
+            {batchSettingsForm_->exportOptions(), Boxes::batchExportOptionsBox},
+            {basicResultBoxes_->exportOptions(), Boxes::basicExportOptionsBox},
+            {advancedResultBoxes_->exportOptions(), Boxes::advancedExportOptionsBox},
+            {recentBasicSettingsWidget_, Boxes::recentBasicSettingsBox},
+            {savedSettingsBox_, Boxes::savedSettingsBox},
+            {batchSavedSettingsBox_, Boxes::batchSavedSettingsBox},
+            {advancedResultBoxes_->saveSettingsBox(), Boxes::saveSettingsBox}};
 }
 
 void LuQt::loadBoxStates(QSettings& store)

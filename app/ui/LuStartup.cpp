@@ -3,6 +3,8 @@
 #include "AppSettings.h"
 #include "FatalErrorHandler.h"
 #include "LuQt.h"
+#include "Product.h"
+#include "SettingsKeysLanguage.h"
 #include "TerminationWatcher.h"
 
 #include <QApplication>
@@ -37,22 +39,15 @@ int LuStartup::languageCodeForLocale(const QLocale& locale)
     }
 }
 
-namespace {
-
-const QString kLanguageCodeKey = QStringLiteral("Language/code");
-const int kNoLanguageCode = -1;
-
-} // namespace
-
 int LuStartup::storedLanguageCode(QSettings& store, const QLocale& locale)
 {
-    const int code = store.value(kLanguageCodeKey, kNoLanguageCode).toInt();
-    return code == kNoLanguageCode ? languageCodeForLocale(locale) : code;
+    const int code = store.value(SettingsKeys::Language::code, SettingsKeys::Language::noCode).toInt();
+    return code == SettingsKeys::Language::noCode ? languageCodeForLocale(locale) : code;
 }
 
 void LuStartup::storeLanguageCode(QSettings& store, int code)
 {
-    store.setValue(kLanguageCodeKey, code);
+    store.setValue(SettingsKeys::Language::code, code);
 }
 
 int LuStartup::readLanguageCode(QSettings& store, const QLocale& locale)
@@ -85,9 +80,9 @@ int LuStartup::run(int& argc, char** argv, const PassHook& hook)
     int pass = 0;
     do {
         QApplication app(argc, argv);
-        QCoreApplication::setOrganizationName(QStringLiteral("Lumetra"));
-        QCoreApplication::setOrganizationDomain(QStringLiteral("lumetra.example"));
-        QCoreApplication::setApplicationName(QStringLiteral("Lumetra Ardwen"));
+        QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisationName));
+        QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganisationDomain));
+        QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
 
         // The application's locale: the system's, unless a default was set.
         const int code = readLanguageCode(*AppSettings::open(), QLocale());

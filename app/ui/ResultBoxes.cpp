@@ -10,6 +10,7 @@
 #include "SaveSettingsGroupBoxWidget.h"
 #include "SettingsLineItemListWidget.h"
 #include "ToggleGroupBox.h"
+#include "WidgetModelLinks.h"
 
 #include <QFileInfo>
 #include <QVBoxLayout>
@@ -28,7 +29,7 @@ ResultBoxes::ResultBoxes(Kind kind, QWidget* page, QVBoxLayout* column, MainMode
     column_->addSpacing(6);
     addBitmapExport();
     column_->addSpacing(6);
-    exportOptions_ = new ExportOptionsWidget(page_, model_);
+    exportOptions_ = linkToModel(new ExportOptionsWidget(page_), model_);
     column_->addWidget(exportOptions_);
     quickSave_->setObjectName(prefix + QStringLiteral("QuickSave"));
     dragResult_->setObjectName(prefix + QStringLiteral("DragResult"));
@@ -46,7 +47,7 @@ void ResultBoxes::addDragResult()
     // Made on the window, then moved to the page by the column: the box measures its
     // picture's text when the style sheet polishes it, and this order gives the width
     // the box always had.
-    dragResult_ = new DragResultWidget(page_->window(), model_);
+    dragResult_ = new DragResultWidget(page_->window(), [model = model_] { return model->imageName(); });
     column_->addWidget(dragResult_);
     connect(dragResult_, &DragResultWidget::saveTemporaryFile, model_, &MainModel::saveFile);
     connect(dragResult_, &DragResultWidget::dragEvent, this, &ResultBoxes::dragStarted);
@@ -58,7 +59,8 @@ void ResultBoxes::addDragResult()
 void ResultBoxes::addQuickSave()
 {
     column_->addSpacing(6);
-    quickSave_ = new QuickSaveWidget(page_, &model_->recentSaveDirectories(), model_, vectorExportFormats());
+    quickSave_ =
+        linkToModel(new QuickSaveWidget(page_, &model_->recentSaveDirectories(), vectorExportFormats()), model_);
     quickSave_->setMessageBoxRunner(services_.runMessageBox);
     column_->addWidget(quickSave_);
     connect(quickSave_, &QuickSaveWidget::browseForTargetDirectory, this, &ResultBoxes::browseForVectorFolder);
@@ -67,8 +69,9 @@ void ResultBoxes::addQuickSave()
 
 void ResultBoxes::addBitmapExport()
 {
-    bitmapExport_ = new CustomBitmapExportWidget(page_, model_, services_.viewScale, &model_->recentSaveDirectories(),
-                                                 bitmapExportFormats());
+    bitmapExport_ = linkToModel(new CustomBitmapExportWidget(page_, services_.viewScale,
+                                                             &model_->recentSaveDirectories(), bitmapExportFormats()),
+                                model_);
     bitmapExport_->setMessageBoxRunner(services_.runMessageBox);
     column_->addWidget(bitmapExport_);
     connect(bitmapExport_, &QuickSaveWidget::browseForTargetDirectory, this, &ResultBoxes::browseForBitmapFolder);
@@ -84,12 +87,13 @@ void ResultBoxes::addSaveSettingsBox()
     MostRecentItemList* names = &model_->savedAdvancedSettingsNames();
     saveSettingsBox_ = new ToggleGroupBox(tr("Save Se&ttings"), page_);
     saveSettingsBox_->setObjectName(QStringLiteral("saveSettingsBox"));
-    saveSettingsWidget_ = new SaveSettingsGroupBoxWidget(page_, names, model_);
+    saveSettingsWidget_ = linkToModel(new SaveSettingsGroupBoxWidget(page_, names), model_);
     saveSettingsWidget_->setObjectName(QStringLiteral("saveSettingsWidget"));
     saveSettingsWidget_->setMessageBoxRunner(services_.runMessageBox);
     saveSettingsBox_->contentLayout()->addWidget(saveSettingsWidget_);
     saveSettingsBox_->contentLayout()->addSpacing(6);
-    savedSettingsList_ = new SettingsLineItemListWidget(page_, names, 0, model_, -1);
+    savedSettingsList_ =
+        linkToModel(new SettingsLineItemListWidget(page_, names, SettingsRowKind::RenameAndDelete), model_);
     savedSettingsList_->setObjectName(QStringLiteral("advancedSavedSettingsList"));
     saveSettingsBox_->contentLayout()->addWidget(savedSettingsList_);
     column_->addSpacing(6);

@@ -39,7 +39,8 @@ SegmentationSettingsPanel::SegmentationSettingsPanel(QWidget* parent, MainModel*
                      rejection));
     artifactRejectionRadio_ = new CustomRadioGroup(rejection, QString(), {tr("None"), tr("Moderate"), tr("Aggressive")},
                                                    CustomRadioGroup::TitleInRow,
-                                                   {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")});
+                                                   {int(ArtifactRejection::None), int(ArtifactRejection::Moderate),
+                                                    int(ArtifactRejection::Aggressive)});
     artifactRejectionRadio_->setObjectName(QStringLiteral("artifact_rejection_radio"));
     rejection->contentLayout()->addWidget(artifactRejectionRadio_);
 

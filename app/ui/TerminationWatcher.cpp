@@ -51,6 +51,5 @@ void TerminationWatcher::readSignal()
     char byte = 0;
     while (::read(signalSockets[1], &byte, 1) == 1) {
     }
-    signalled_ = true;
     QCoreApplication::quit();
 }

@@ -15,12 +15,8 @@ public:
     explicit TerminationWatcher(QObject* parent = nullptr);
     ~TerminationWatcher() override;
 
-    // Whether a termination signal arrived while this watcher was installed.
-    bool wasSignalled() const { return signalled_; }
-
 private:
     void readSignal();
 
     QSocketNotifier* notifier_ = nullptr;
-    bool signalled_ = false;
 };

@@ -21,7 +21,9 @@ TransparencyPage::TransparencyPage(WizardPage* page, QVBoxLayout* column, MainMo
     column->addSpacing(6);
     auto* colorBox = new CustomGroupBox(tr("Change Custom Color"), page);
     colorBox->setObjectName(QStringLiteral("custom_color_box"));
-    flattenColorWidget_ = new CustomFlattenColorWidget(page, model);
+    flattenColorWidget_ = new CustomFlattenColorWidget(page);
+    connect(flattenColorWidget_, &CustomFlattenColorWidget::flattenColorChanged, model,
+            &MainModel::setCustomFlattenImageColor);
     flattenColorWidget_->setObjectName(QStringLiteral("flatten_color_widget"));
     flattenColorWidget_->setDialogRunner(std::move(runDialog));
     colorBox->contentLayout()->addWidget(flattenColorWidget_, 0, Qt::AlignHCenter);

@@ -26,7 +26,6 @@ public:
   QLabel* textLabel() const { return textLabel_; }
   QLabel* recommendedLabel() const { return recommendedLabel_; }
   QLabel* selectedLabel() const { return selectedLabel_; }
-  QFrame* innerFrame() const { return frame_; }
   QString iconStyle() const { return iconStyle_; }
 
   // The style rules of the marked looks; set again on every mark change so

@@ -6,8 +6,7 @@
 #include "CustomToolButton.h"
 #include "DirBrowseAndOpenWidget.h"
 #include "FileNameAndFormatWidget.h"
-#include "MainModel.h"
-#include "VectorRenderThread.h"
+#include "SettingsKeysBoxes.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -38,10 +37,10 @@ QString sizeLabelText(int pixels) { return QStringLiteral("<center>%1 px</center
 
 }  // namespace
 
-CustomBitmapExportWidget::CustomBitmapExportWidget(QWidget* parent, MainModel* model, ZoomSource viewZoom,
+CustomBitmapExportWidget::CustomBitmapExportWidget(QWidget* parent, ZoomSource viewZoom,
                                                    MostRecentItemList* recentDirectories,
                                                    const QList<QPair<QString, QString>>& formats)
-    : QuickSaveWidget(parent, recentDirectories, model, formats), model_(model), viewZoom_(std::move(viewZoom)) {
+    : QuickSaveWidget(parent, recentDirectories, formats), viewZoom_(std::move(viewZoom)) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setToggleTitle(tr("Bitmap &Export"));
   folderWidget()->setButtonLabel(tr("Br&owse"));
@@ -139,7 +138,6 @@ CustomBitmapExportWidget::CustomBitmapExportWidget(QWidget* parent, MainModel* m
   setTabOrder(heightSpinner_->lineEdit(), scaleField_);
   setTabOrder(scaleField_, saveButton());
 
-  if (model_) connect(model_, &MainModel::imageChanged, this, &CustomBitmapExportWidget::setHaveImage);
   connect(widthSpinner_, &CustomSpinner::valueChanged, this, &CustomBitmapExportWidget::updateFromWidth);
   connect(heightSpinner_, &CustomSpinner::valueChanged, this, &CustomBitmapExportWidget::updateFromHeight);
   connect(scaleField_, &QLineEdit::editingFinished, this, &CustomBitmapExportWidget::updateFromScaleEdit);
@@ -230,10 +228,7 @@ void CustomBitmapExportWidget::setScale(double new_scale) {
   showSizesForScale();
 }
 
-void CustomBitmapExportWidget::setHaveImage(bool have_image) {
-  if (!have_image || !model_) return;
-  const int width = model_->controllerState().imageWidth();
-  const int height = model_->controllerState().imageHeight();
+void CustomBitmapExportWidget::setImageSize(int width, int height) {
   // No picture size to scale: the panel keeps what it had.
   if (width < 1 || height < 1) return;
   imageWidth_ = width;
@@ -245,19 +240,20 @@ void CustomBitmapExportWidget::setHaveImage(bool have_image) {
 
 void CustomBitmapExportWidget::saveSettings(QSettings& store, const QString& prefix) const {
   QuickSaveWidget::saveSettings(store, prefix);
-  store.setValue(prefix + QStringLiteral("scale"), scale_);
+  store.setValue(prefix + SettingsKeys::Boxes::scale, scale_);
 }
 
 void CustomBitmapExportWidget::loadSettings(QSettings& store, const QString& prefix) {
   QuickSaveWidget::loadSettings(store, prefix);
   bool ok = false;
-  const double scale = store.value(prefix + QStringLiteral("scale"), 1.0).toDouble(&ok);
-  updateFromScale(ok ? scale : 1.0);
+  const double scale =
+      store.value(prefix + SettingsKeys::Boxes::scale, SettingsKeys::Boxes::scaleDefault).toDouble(&ok);
+  updateFromScale(ok ? scale : SettingsKeys::Boxes::scaleDefault);
 }
 
 void CustomBitmapExportWidget::resetToDefaults() {
   QuickSaveWidget::resetToDefaults();
-  updateFromScale(1.0);
+  updateFromScale(SettingsKeys::Boxes::scaleDefault);
   fileNameWidget()->trySetExtension(QStringLiteral("png"));
 }
 

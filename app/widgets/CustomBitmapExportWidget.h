@@ -9,11 +9,12 @@
 // The scale is the model's: a change the user makes goes out through scaleChanged();
 // the model's own announcement comes back through setScale(), which refreshes the
 // size fields silently, so that every box over one model shows what will be written.
+// The owner tells the box the loaded image's size through setImageSize().
 // A typed scale is clamped to 0 .. kMaximumScale before any integer arithmetic; text
 // that is no number (or NaN) counts as 0.
 //
-// Until the model announces an image the panel works on a placeholder of 150 x 250
-// pixels. The model is not owned and must outlive the box; the view's zoom is read
+// Until it is told an image size the panel works on a placeholder of 150 x 250
+// pixels. The view's zoom is read
 // through a function the owner gives (the image view lives above the widgets). Keys
 // that reach the box stop here. GUI thread only.
 #pragma once
@@ -38,7 +39,7 @@ public:
   static constexpr double kMaximumScale = 10000.0;
   static constexpr int kMaximumSide = 10000;
 
-  CustomBitmapExportWidget(QWidget* parent, MainModel* model, ZoomSource viewZoom, MostRecentItemList* recentDirectories,
+  CustomBitmapExportWidget(QWidget* parent, ZoomSource viewZoom, MostRecentItemList* recentDirectories,
                            const QList<QPair<QString, QString>>& formats);
 
   void addScaleButton(const QString& text, double scale, QBoxLayout* layout);
@@ -58,10 +59,8 @@ public:
   QLabel* imageWidthLabel() const { return imageWidthLabel_; }
   QLabel* imageHeightLabel() const { return imageHeightLabel_; }
   CustomToolButton* fitToViewButton() const { return fitToViewButton_; }
-  QToolButton* moreButton() const { return moreButton_; }
   QMenu* moreMenu() const { return moreMenu_; }
   const QList<CustomToolButton*>& scaleButtons() const { return scaleButtons_; }
-  QButtonGroup* scaleButtonGroup() const { return scaleButtonGroup_; }
 
 signals:
   void scaleChanged(double scale);
@@ -76,7 +75,8 @@ public slots:
   void updateFromScale(double new_scale);
   void updateFromWidth(int width);
   void updateFromHeight(int height);
-  void setHaveImage(bool have_image);
+  // The loaded image's size; a side below 1 leaves the panel as it was.
+  void setImageSize(int width, int height);
   void updateScaleView();
 
 protected:
@@ -101,7 +101,6 @@ private:
   QList<CustomToolButton*> scaleButtons_;
   QList<double> scaleValues_;
   QButtonGroup* scaleButtonGroup_;
-  MainModel* model_;
   ZoomSource viewZoom_;
   int imageWidth_ = 150;
   int imageHeight_ = 250;

@@ -3,8 +3,6 @@
 #include "BatchImageRecord.h"
 #include "BatchModel.h"
 #include "CustomToolButton.h"
-#include "MainModel.h"
-#include "VectorRenderThread.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -29,8 +27,8 @@ public:
 
 }  // namespace
 
-CustomFileList::CustomFileList(QWidget* parent, MainModel* model)
-    : CustomGroupBox(tr("Files to process"), parent), model_(model) {
+CustomFileList::CustomFileList(QWidget* parent, const BatchModel* batch)
+    : CustomGroupBox(tr("Files to process"), parent), batch_(batch) {
   buttonRow_ = new QHBoxLayout;
   clearAllButton_ = new CustomToolButton(this);
   clearAllButton_->setText(tr("Clear all"));
@@ -54,9 +52,8 @@ CustomFileList::CustomFileList(QWidget* parent, MainModel* model)
 
   connect(clearAllButton_, &QPushButton::clicked, this, &CustomFileList::clearAllFilesPressed);
   connect(removeSelectedButton_, &QPushButton::clicked, this, &CustomFileList::deleteSelectedRepeater);
-  connect(model_, &MainModel::acceptingBatchFileListEdits, this, &CustomFileList::setAcceptingEdits);
 
-  setAcceptingEdits(model_->batchModel()->isAcceptingEdits());
+  setAcceptingEdits(batch_->isAcceptingEdits());
   updateView();
 }
 
@@ -67,19 +64,18 @@ void CustomFileList::updateView() {
   QSet<QString> selectedPaths;
   for (const QListWidgetItem* item : fileList_->selectedItems()) selectedPaths.insert(item->text());
 
-  const BatchModel* batch = model_->batchModel();
-  const int n = batch->recordCount();
+  const int n = batch_->recordCount();
   while (fileList_->count() < n) fileList_->addItem(QStringLiteral("Placeholder"));
   while (fileList_->count() > n) delete fileList_->takeItem(fileList_->count() - 1);
   for (int i = 0; i < n; ++i) {
     QListWidgetItem* item = fileList_->item(i);
-    item->setText(batch->record(i)->fileName());
+    item->setText(batch_->record(i)->fileName());
     item->setSelected(selectedPaths.contains(item->text()));
   }
 }
 
 void CustomFileList::deleteSelectedRepeater() {
-  if (!model_->batchModel()->isAcceptingEdits()) return;
+  if (!batch_->isAcceptingEdits()) return;
   QList<int> rows;
   for (int i = 0; i < fileList_->count(); ++i) {
     if (fileList_->item(i)->isSelected()) rows.append(i);

@@ -1,14 +1,15 @@
-// The "Files to process" box of the batch page: one row per image of the model's
-// batch list, showing its source path (elided in the middle, always as plain text),
-// with Clear all and Remove selected buttons below. The box only shows the list; it
+// The "Files to process" box of the batch page: one row per image of the batch list,
+// showing its source path (elided in the middle, always as plain text), with Clear
+// all and Remove selected buttons below. The box only shows the list; it
 // asks for changes through clearAllFilesPressed() and deleteSelectedPressed(rows),
 // which the owner connects to the batch list. updateView() rebuilds the rows from
 // the batch list and keeps the selection on the same files when rows move, so
 // Remove selected always names the files the user sees selected.
 //
 // While the batch list refuses edits (a batch run holds it), both buttons are
-// disabled and deleteSelectedRepeater() asks for nothing. The model is not owned and
-// must outlive the box. GUI thread only.
+// disabled and deleteSelectedRepeater() asks for nothing; the owner announces a
+// change through setAcceptingEdits(). The batch list is not owned and must outlive
+// the box. GUI thread only.
 #pragma once
 
 #include "CustomGroupBox.h"
@@ -16,14 +17,14 @@
 #include <QList>
 
 class CustomToolButton;
-class MainModel;
+class BatchModel;
 class QHBoxLayout;
 class QListWidget;
 
 class CustomFileList : public CustomGroupBox {
   Q_OBJECT
 public:
-  CustomFileList(QWidget* parent, MainModel* model);
+  CustomFileList(QWidget* parent, const BatchModel* batch);
 
   QListWidget* fileList() const { return fileList_; }
   CustomToolButton* clearAllButton() const { return clearAllButton_; }
@@ -37,8 +38,6 @@ signals:
 public slots:
   void updateView();
   void deleteSelectedRepeater();
-
-private slots:
   void setAcceptingEdits(bool accepting);
 
 private:
@@ -46,5 +45,5 @@ private:
   CustomToolButton* clearAllButton_ = nullptr;
   CustomToolButton* removeSelectedButton_ = nullptr;
   QListWidget* fileList_ = nullptr;
-  MainModel* model_ = nullptr;
+  const BatchModel* batch_ = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "ColorPickerView.h"
 #include "CustomToolButton.h"
-#include "MainModel.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,8 +9,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent, MainModel* model)
-    : QFrame(parent), quickNames_(quickColorNames()), model_(model)
+CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent)
+    : QFrame(parent), quickNames_(quickColorNames())
 {
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(3);
@@ -59,7 +58,6 @@ CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent, MainModel* m
         button->setFixedSize(24, 22);
         quickGroup_->addButton(button, i);
         quickGrid->addWidget(button, i / 4, i % 4);
-        quickButtons_ << button;
     }
     grid->addLayout(quickGrid, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     grid->setColumnStretch(3, 1);
@@ -67,7 +65,6 @@ CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent, MainModel* m
     connect(eyeDropperButton_, &QPushButton::clicked, this, qOverload<bool>(&CustomFlattenColorWidget::setEyeDropperMode));
     connect(selectColorButton_, &QPushButton::clicked, this, &CustomFlattenColorWidget::pickColor);
     connect(quickGroup_, &QButtonGroup::idClicked, this, &CustomFlattenColorWidget::setFromQuickColor);
-    connect(this, &CustomFlattenColorWidget::flattenColorChanged, model_, &MainModel::setCustomFlattenImageColor);
 }
 
 QStringList CustomFlattenColorWidget::quickColorNames()

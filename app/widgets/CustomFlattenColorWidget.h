@@ -5,8 +5,8 @@
 // Color" button that opens the colour dialog, eight quick colours and a line with the
 // colour's hex and RGB values.
 //
-// The chosen colour goes out as flattenColorChanged (the model takes it as the custom
-// flatten colour); the eye-dropper's mode goes out as eyeDropperModeChanged, which the
+// The chosen colour goes out as flattenColorChanged (the window gives it to the model
+// as the custom flatten colour); the eye-dropper's mode goes out as eyeDropperModeChanged, which the
 // owner connects to the image view's flatten eye-dropper; the owner feeds the view's
 // flatten eye-dropper back: hover and press to setSampleColor, release to
 // setReferenceAndSampleColor. The eye-dropper mode is entered only from its button and
@@ -24,14 +24,13 @@
 
 class ColorPickerView;
 class CustomToolButton;
-class MainModel;
 class QButtonGroup;
 class QLabel;
 
 class CustomFlattenColorWidget : public QFrame {
     Q_OBJECT
 public:
-    CustomFlattenColorWidget(QWidget* parent, MainModel* model);
+    explicit CustomFlattenColorWidget(QWidget* parent);
 
     void setDialogRunner(ColorDialogRunner runner) { runner_ = std::move(runner); }
 
@@ -66,10 +65,8 @@ private:
     ColorPickerView* picker_ = nullptr;
     CustomToolButton* eyeDropperButton_ = nullptr;
     CustomToolButton* selectColorButton_ = nullptr;
-    QList<CustomToolButton*> quickButtons_;
     QButtonGroup* quickGroup_ = nullptr;
     QLabel* colorLabel_ = nullptr;
     QStringList quickNames_;
-    MainModel* model_;
     ColorDialogRunner runner_;
 };

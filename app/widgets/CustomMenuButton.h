@@ -30,7 +30,6 @@ public:
   // The value of the shown item; 0 when there are no items.
   int currentValue() const;
   int count() const { return static_cast<int>(texts_.size()); }
-  QMenu* itemMenu() const { return menu_; }
   const QList<QAction*>& actions() const { return actions_; }
 
   void setSelectedIndex(int index, bool emitSignal);

@@ -2,7 +2,6 @@
 
 #include "CustomPaletteListView.h"
 #include "CustomToolButton.h"
-#include "MainModel.h"
 #include "SwatchEdge.h"
 #include "VectorizationSettings.h"
 
@@ -37,7 +36,8 @@ QPen outlinePen(const QColor& color)
 
 } // namespace
 
-CustomPaletteListWidget::CustomPaletteListWidget(QWidget* parent, MainModel* model) : QFrame(parent), model_(model)
+CustomPaletteListWidget::CustomPaletteListWidget(QWidget* parent, VectorizationSettings* settings, IdleCheck taskIdle)
+    : QFrame(parent), settings_(settings), taskIdle_(std::move(taskIdle))
 {
     view_ = new CustomPaletteListView(this);
     view_->setObjectName(QStringLiteral("palette_list_view"));
@@ -70,14 +70,13 @@ CustomPaletteListWidget::CustomPaletteListWidget(QWidget* parent, MainModel* mod
     column->addLayout(buttonRow);
     view_->setFixedSize(view_->verticalScrollBar()->sizeHint().width() + 264 + 10, kMinimumSceneHeight + 3);
 
-    VectorizationSettings* s = settings();
+    VectorizationSettings* s = settings_;
     connect(addButton_, &QPushButton::clicked, this, &CustomPaletteListWidget::addPalette);
     connect(view_, &CustomPaletteListView::cellClicked, this, qOverload<int>(&CustomPaletteListWidget::setSelectedPalette));
     connect(view_, &CustomPaletteListView::cellHovered, this, &CustomPaletteListWidget::setHoveredPalette);
     connect(this, &CustomPaletteListWidget::selectedSet, s, &VectorizationSettings::setPaletteFromList);
     connect(s, &VectorizationSettings::paletteCustomized, this, qOverload<>(&CustomPaletteListWidget::setSelectedPalette));
-    connect(model_, &MainModel::taskShowProgressNotification, this, &CustomPaletteListWidget::updateButtonEnabled);
-    connect(view_, &CustomPaletteListView::cellDoubleClicked, model_, &MainModel::processNextPress);
+    connect(view_, &CustomPaletteListView::cellDoubleClicked, this, &CustomPaletteListWidget::nextRequested);
 
     updateView();
 }
@@ -97,11 +96,6 @@ int CustomPaletteListWidget::rowExtent(int rows) const
     if (rows == -1)
         rows = std::max(entryCount(), 12);
     return rows >= 13 ? 48 * rows - 268 : 28 * rows - 28;
-}
-
-VectorizationSettings* CustomPaletteListWidget::settings() const
-{
-    return model_->currentSettings();
 }
 
 int CustomPaletteListWidget::entryCount() const
@@ -175,7 +169,7 @@ void CustomPaletteListWidget::setMarker(int row, Marker kind)
 
 int CustomPaletteListWidget::rowOfCurrentPalette() const
 {
-    const VectorizationSettings* s = settings();
+    const VectorizationSettings* s = settings_;
     const int row = s->paletteSize() - 1;
     if (s->paletteEdited() || !isChoosable(row))
         return -1;
@@ -219,7 +213,7 @@ void CustomPaletteListWidget::updateView()
 void CustomPaletteListWidget::enableAddButton()
 {
     // A search asked for while another task runs would cancel that task.
-    addButton_->setEnabled(entryCount() < kRows && model_->isTaskIdle());
+    addButton_->setEnabled(entryCount() < kRows && taskIdle_());
 }
 
 void CustomPaletteListWidget::moveSelection(int row)
@@ -259,7 +253,7 @@ void CustomPaletteListWidget::addPalette()
 {
     const int n = entryCount();
     if (n < kRows)
-        model_->runPaletteTask(true, n + 1, n + 1, false, WizardPageIdType::PaletteSelection);
+        emit searchRequested(n + 1);
     addButton_->setEnabled(false);
 }
 

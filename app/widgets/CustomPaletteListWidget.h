@@ -1,26 +1,27 @@
 #pragma once
-// "Quick Palettes": the palettes the palette search has found so far for the model's
-// current settings, one row per palette (row i holds the i+1 colours of list entry i;
+// "Quick Palettes": the palettes the palette search has found so far for the settings
+// it is given, one row per palette (row i holds the i+1 colours of list entry i;
 // entry 0, one colour, is never shown). The row of the current choice is outlined, the
 // row under the mouse too, and the best-scored palettes carry a marker: a double arrow
 // for the best score (every tie included), a single arrow for scores within 0.5 of it.
 // Clicking a row takes its palette into the current settings (selectedSet), double
-// clicking also moves the wizard on, and "Add Additional Palette" asks the model for a
-// search of one more colour than the list holds.
+// clicking also asks to move the wizard on (nextRequested), and "Add Additional
+// Palette" asks for a search of one more colour than the list holds (searchRequested).
 //
 // Only entries the search has filled are drawn, marked and selectable; rows at or
 // beyond the list's end are hidden, so a new image with fewer palettes leaves no old
-// rows behind. The add button is offered only while no task runs and the list holds
-// fewer than 24 entries. The model must outlive the widget. GUI thread only.
+// rows behind. The add button is offered only while no task runs (as the given check
+// answers, and after updateButtonEnabled(0)) and the list holds fewer than 24
+// entries. The settings must outlive the widget. GUI thread only.
 
 #include <QFrame>
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 
 class CustomPaletteListView;
 class CustomToolButton;
-class MainModel;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
 class QGraphicsScene;
@@ -33,7 +34,10 @@ public:
     // Rows built: palettes of 1 to 24 colours.
     static constexpr int kRows = 24;
 
-    CustomPaletteListWidget(QWidget* parent, MainModel* model);
+    // Answers whether no task runs, so that a search may start without cancelling one.
+    using IdleCheck = std::function<bool()>;
+
+    CustomPaletteListWidget(QWidget* parent, VectorizationSettings* settings, IdleCheck taskIdle);
 
     // Top and height of row i in scene units.
     static int rowTop(int row);
@@ -42,7 +46,6 @@ public:
     int rowExtent(int rows = -1) const;
 
     int selectedRow() const { return selected_; }
-    int hoveredRow() const { return hovered_; }
     CustomPaletteListView* view() const { return view_; }
     // The marker picture of a row: empty, the single or the double arrow.
     enum class Marker { None, Close, Best };
@@ -50,6 +53,9 @@ public:
 
 signals:
     void selectedSet(int row);
+    void nextRequested();
+    // A search for palettes of exactly this many colours.
+    void searchRequested(int colors);
 
 public slots:
     void updateButtonEnabled(int showProgressWidget);
@@ -73,7 +79,7 @@ private:
         Marker kind = Marker::None;
     };
 
-    VectorizationSettings* settings() const;
+    VectorizationSettings* settings() const { return settings_; }
     int entryCount() const;
     // A row the user may choose: a filled list entry other than entry 0.
     bool isChoosable(int row) const;
@@ -86,7 +92,8 @@ private:
     void moveSelection(int row);
     void enableAddButton();
 
-    MainModel* model_;
+    VectorizationSettings* settings_;
+    IdleCheck taskIdle_;
     int selected_ = -1;
     int hovered_ = -1;
     QPixmap noMarker_;

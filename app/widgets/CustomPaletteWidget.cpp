@@ -3,7 +3,6 @@
 #include "ColorPickerView.h"
 #include "CustomPaletteView.h"
 #include "CustomToolButton.h"
-#include "MainModel.h"
 #include "SwatchEdge.h"
 #include "VectorizationSettings.h"
 
@@ -25,7 +24,8 @@ QPen outlinePen(const QColor& color) {
 
 }  // namespace
 
-CustomPaletteWidget::CustomPaletteWidget(QWidget* parent, MainModel* model) : QFrame(parent), model_(model) {
+CustomPaletteWidget::CustomPaletteWidget(QWidget* parent, VectorizationSettings* settings)
+    : QFrame(parent), settings_(settings) {
   view_ = new CustomPaletteView(this);
   view_->setObjectName(QStringLiteral("palette_cells_view"));
   view_->setFixedSize(210, 80);
@@ -91,20 +91,14 @@ CustomPaletteWidget::CustomPaletteWidget(QWidget* parent, MainModel* model) : QF
   connect(addButton_, &QPushButton::clicked, this, &CustomPaletteWidget::addColor);
   connect(deleteButton_, &QPushButton::clicked, this, &CustomPaletteWidget::deleteSelectedColor);
   connect(pickButton_, &QPushButton::clicked, this, &CustomPaletteWidget::pickSelectedColor);
-  VectorizationSettings* s = settings();
+  VectorizationSettings* s = settings_;
   connect(s, &VectorizationSettings::paletteChanged, this, &CustomPaletteWidget::updateView);
-  connect(s, &VectorizationSettings::paletteChanged, model_, &MainModel::updateButtonStatus);
   connect(view_, &CustomPaletteView::cellClicked, this, &CustomPaletteWidget::setSelectedColor);
   connect(view_, &CustomPaletteView::cellHovered, this, &CustomPaletteWidget::setHoveredColor);
-  connect(model_, &MainModel::leavingPaletteWizardPage, this, &CustomPaletteWidget::setNoSelection);
   connect(this, &CustomPaletteWidget::colorSelected, picker_, &ColorPickerView::setReferenceAndSampleColor);
   connect(this, &CustomPaletteWidget::colorDeselected, picker_, qOverload<>(&ColorPickerView::resetColors));
 
   updateView();
-}
-
-VectorizationSettings* CustomPaletteWidget::settings() const {
-  return model_->currentSettings();
 }
 
 int CustomPaletteWidget::paletteSize() const {

@@ -1,5 +1,5 @@
-// The palette editor: the colours of the current palette of the model's current
-// settings in a grid of up to 24 cells, with buttons that add a white colour, delete
+// The palette editor: the colours of the current palette of the settings it is given
+// in a grid of up to 24 cells, with buttons that add a white colour, delete
 // the selected one and open the platform colour dialog on it, the reference and
 // sample swatches of the selected colour, and a hint.
 //
@@ -9,12 +9,14 @@
 // setSelectedColorTo, press to setPressed, release to clearPressed. While the mouse
 // is held the colour under it replaces the selected colour, or with Ctrl blends into
 // it as a running average over the clicks since the cell was selected. The palette
-// widgets call the settings' palette slots directly.
+// widgets call the settings' palette slots directly; the owner ties the settings'
+// paletteChanged to whatever else follows the palette, and calls setNoSelection()
+// when the user leaves the page.
 //
 // Whenever the palette changes the cells follow it; a selection that no longer lies
 // inside the palette is cleared, so Delete and the colour dialog never reach past its
 // end. Delete is offered only while the palette keeps at least two colours after it.
-// The model must outlive the widget. GUI thread only.
+// The settings must outlive the widget. GUI thread only.
 #pragma once
 
 #include "ColorDialogRunner.h"
@@ -27,7 +29,6 @@
 class ColorPickerView;
 class CustomPaletteView;
 class CustomToolButton;
-class MainModel;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
 class QGraphicsScene;
@@ -40,7 +41,7 @@ public:
   // The blend count stops growing here: later Ctrl-clicks weigh 1/25 each.
   static constexpr int kMaxBlendCount = 24;
 
-  CustomPaletteWidget(QWidget* parent, MainModel* model);
+  CustomPaletteWidget(QWidget* parent, VectorizationSettings* settings);
 
   void setDialogRunner(ColorDialogRunner runner) { runner_ = std::move(runner); }
 
@@ -48,17 +49,12 @@ public:
   ColorPickerView* picker() const { return picker_; }
   CustomToolButton* addButton() const { return addButton_; }
   CustomToolButton* deleteButton() const { return deleteButton_; }
-  CustomToolButton* pickButton() const { return pickButton_; }
   QLabel* hintLabel() const { return hint_; }
   int selectedCell() const { return selected_; }
-  int hoveredCell() const { return hovered_; }
-  QColor editedColor() const { return edited_; }
   int blendCount() const { return blendCount_; }
-  bool isPressed() const { return pressed_; }
   // The swatch of a cell (0 .. 23) and its selection and hover outlines.
   QGraphicsRectItem* swatch(int cell) const { return cells_[size_t(cell)].swatch; }
   QGraphicsRectItem* selectionOutline(int cell) const { return cells_[size_t(cell)].selection; }
-  QGraphicsRectItem* hoverOutline(int cell) const { return cells_[size_t(cell)].hover; }
 
 signals:
   void colorSelected(QColor color);
@@ -85,7 +81,7 @@ private:
     QGraphicsPixmapItem* checker = nullptr;
   };
 
-  VectorizationSettings* settings() const;
+  VectorizationSettings* settings() const { return settings_; }
   int paletteSize() const;
   bool isSelectionInPalette() const;
   // Clears the selection and ends the eye-dropper; the cells are redrawn by the caller.
@@ -93,7 +89,7 @@ private:
   void updateButtons();
   void drawCells();
 
-  MainModel* model_;
+  VectorizationSettings* settings_;
   ColorDialogRunner runner_;
   int selected_ = -1;
   int hovered_ = -1;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 CustomRadioGroup::CustomRadioGroup(QWidget* parent, const QString& title, const QStringList& labels,
-                                   int arrangement, const QStringList& ids)
+                                   int arrangement, const QList<int>& ids)
     : QFrame(parent), group_(this), titleLabel_(title, this) {
   const int n = static_cast<int>(labels.size());
   switch (arrangement) {
@@ -84,9 +84,9 @@ CustomRadioGroup::CustomRadioGroup(QWidget* parent, const QString& title, const 
   connect(&group_, &QButtonGroup::idClicked, this, &CustomRadioGroup::buttonChanged);
 }
 
-QRadioButton* CustomRadioGroup::addRadio(const QString& label, int position, const QStringList& ids) {
+QRadioButton* CustomRadioGroup::addRadio(const QString& label, int position, const QList<int>& ids) {
   auto* button = new QRadioButton(label, this);
-  const int id = ids.isEmpty() ? position : ids.value(position).toInt();
+  const int id = ids.isEmpty() ? position : ids.value(position);
   group_.addButton(button, id);
   buttons_.append(button);
   return button;

@@ -21,10 +21,10 @@ class CustomRadioGroup : public QFrame {
 public:
   enum Arrangement { TitleInRow = 0, TitleAboveRow = 1, Column = 2, Grid = 3 };
 
-  // `ids`, when given, holds one decimal id per label; otherwise the ids are
-  // the label positions.
+  // `ids`, when given, holds one id per label; otherwise the ids are the label
+  // positions.
   CustomRadioGroup(QWidget* parent, const QString& title, const QStringList& labels, int arrangement,
-                   const QStringList& ids = {});
+                   const QList<int>& ids = {});
 
   int checkedId() const { return group_.checkedId(); }
   void setCheckedId(int id);
@@ -35,7 +35,7 @@ signals:
   void buttonChanged(int id);
 
 private:
-  QRadioButton* addRadio(const QString& label, int position, const QStringList& ids);
+  QRadioButton* addRadio(const QString& label, int position, const QList<int>& ids);
 
   QButtonGroup group_;
   QList<QRadioButton*> buttons_;

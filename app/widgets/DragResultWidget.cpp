@@ -2,10 +2,9 @@
 
 #include "ExportFormats.h"
 #include "FormatButton.h"
-#include "MainModel.h"
 #include "MouseEventLabel.h"
 #include "PlatformServices.h"
-#include "VectorRenderThread.h"
+#include "SettingsKeysBoxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,8 +24,8 @@
 
 #include <algorithm>
 
-DragResultWidget::DragResultWidget(QWidget* parent, MainModel* model)
-    : CustomGroupBox(tr("Drag and Drop"), parent), model_(model) {
+DragResultWidget::DragResultWidget(QWidget* parent, ImageNameSource imageName)
+    : CustomGroupBox(tr("Drag and Drop"), parent), imageName_(std::move(imageName)) {
   pictureLabel_ = new MouseEventLabel(QStringLiteral("<div><center>") + tr("Drag me") +
                                           QStringLiteral("</center></div>"),
                                       this);
@@ -110,7 +109,7 @@ DragResultWidget::WrittenFile DragResultWidget::identify(const QString& path) {
 QString DragResultWidget::makeTemporaryFileName() {
   const QString folder = privateTemporaryFolder();
   if (folder.isEmpty()) return QString();
-  QString base = model_ ? QFileInfo(model_->imageName()).baseName() : QString();
+  QString base = imageName_ ? QFileInfo(imageName_()).baseName() : QString();
   if (base.isEmpty()) base = QStringLiteral("result");
   const QString extension = QLatin1Char('.') + formatButton_->currentExtension();
   const QDir dir(folder);
@@ -194,13 +193,14 @@ void DragResultWidget::becomeIdle() {
 }
 
 void DragResultWidget::saveSettings(QSettings& store, const QString& prefix) const {
-  store.setValue(prefix + QStringLiteral("extension"), formatButton_->currentExtension());
-  store.setValue(prefix + QStringLiteral("minimize_on_drag"), minimizeBox_->isChecked());
+  store.setValue(prefix + SettingsKeys::Boxes::extension, formatButton_->currentExtension());
+  store.setValue(prefix + SettingsKeys::Boxes::minimizeOnDrag, minimizeBox_->isChecked());
 }
 
 void DragResultWidget::loadSettings(QSettings& store, const QString& prefix) {
-  formatButton_->trySetExtension(store.value(prefix + QStringLiteral("extension"), QString()).toString(), true);
-  minimizeBox_->setChecked(store.value(prefix + QStringLiteral("minimize_on_drag"), true).toBool());
+  formatButton_->trySetExtension(store.value(prefix + SettingsKeys::Boxes::extension, QString()).toString(), true);
+  minimizeBox_->setChecked(
+      store.value(prefix + SettingsKeys::Boxes::minimizeOnDrag, SettingsKeys::Boxes::minimizeOnDragDefault).toBool());
 }
 
 void DragResultWidget::resetToDefaults() {

@@ -2,9 +2,10 @@
 // user drags into another program, or double-clicks to open the result in the
 // desktop's default viewer, in the format chosen on the box's own format button.
 //
-// Either gesture first asks the model (saveTemporaryFile) to write the result to a
-// fresh file in the run's private temporary folder; the box never writes files
-// itself. Only when the model reports that exactly this file was written
+// Either gesture first asks the program (saveTemporaryFile; the window connects it to
+// the model) to write the result to a fresh file in the run's private temporary
+// folder, named after the loaded image; the box never writes files itself. Only when
+// the writer reports that exactly this file was written
 // (saveCompleted with its name and true) is it offered: the drag starts then, as a
 // file URL (text/uri-list), provided the left button is still held; the double click
 // opens it through the platform's shell. A failed, cancelled or dropped write offers
@@ -18,7 +19,7 @@
 //
 // The drag itself and the button state are reached through functions the owner may
 // replace (tests do; the default runs QDrag::exec and asks the application). The
-// model is not owned and must outlive the box. GUI thread only.
+// loaded image's name is read through a function the owner gives. GUI thread only.
 #pragma once
 
 #include "CustomGroupBox.h"
@@ -33,7 +34,6 @@
 #include <functional>
 
 class FormatButton;
-class MainModel;
 class MouseEventLabel;
 class QCheckBox;
 class QDrag;
@@ -51,8 +51,10 @@ public:
   enum StateFlag { Dragging = 1, OpenWhenWritten = 2, WritePending = 4 };
   using DragRunner = std::function<Qt::DropAction(QDrag*)>;
   using ButtonState = std::function<bool()>;
+  // The loaded image's name; an empty one names the files "result".
+  using ImageNameSource = std::function<QString()>;
 
-  DragResultWidget(QWidget* parent, MainModel* model);
+  DragResultWidget(QWidget* parent, ImageNameSource imageName);
   ~DragResultWidget() override;
 
   // Chooses the next temporary path and remembers it; empty when the run's private
@@ -82,7 +84,7 @@ signals:
   void hideApp(bool hide);
 
 public slots:
-  // The model's report on one written (or failed) file; other files are not this box's.
+  // The writer's report on one written (or failed) file; other files are not this box's.
   void saveCompleted(const QString& fileName, bool succeeded);
 
 private slots:
@@ -120,7 +122,7 @@ private:
   QLabel* hintLabel_;
   QCheckBox* minimizeBox_;
   QPixmap dragPixmap_;
-  MainModel* model_;
+  ImageNameSource imageName_;
   QPoint pressPosition_;
   int stateFlags_ = 0;
   QString temporaryFileName_;

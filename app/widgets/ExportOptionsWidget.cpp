@@ -8,8 +8,6 @@
 
 #include "AcceptOnlyKeyHandler.h"
 #include "CustomMenuButton.h"
-#include "MainModel.h"
-#include "VectorRenderThread.h"
 
 namespace {
 
@@ -18,8 +16,7 @@ constexpr int kRowWidth = 275;
 
 }  // namespace
 
-ExportOptionsWidget::ExportOptionsWidget(QWidget* parent, MainModel* model)
-    : ToggleGroupBox(tr("Export Options"), parent), model_(model) {
+ExportOptionsWidget::ExportOptionsWidget(QWidget* parent) : ToggleGroupBox(tr("Export Options"), parent) {
   auto* form = new QFormLayout;
   form->setHorizontalSpacing(10);
   form->setVerticalSpacing(3);
@@ -33,7 +30,7 @@ ExportOptionsWidget::ExportOptionsWidget(QWidget* parent, MainModel* model)
     QString label;
     Items items;
     CustomMenuButton** button;
-    void (MainModel::*setter)(int);
+    void (ExportOptionsWidget::*chosen)(int);
   };
   const QList<Row> rows{
       {tr("Shape mode:"),
@@ -41,17 +38,17 @@ ExportOptionsWidget::ExportOptionsWidget(QWidget* parent, MainModel* model)
         {tr("Place shapes in cut-outs in shapes below"), 1},
         {tr("Place shapes in cut-outs and group by color"), 2}},
        &shapeModeButton_,
-       &MainModel::setCakeStackMode},
+       &ExportOptionsWidget::shapeModeChosen},
       {tr("Stroking mode:"),
        {{tr("Stroke shape boundaries"), 0}, {tr("Do not stroke shape boundaries"), 1}},
        &strokingModeButton_,
-       &MainModel::setShapeStrokingMode},
+       &ExportOptionsWidget::strokingModeChosen},
       {tr("DXF mode:"),
        {{tr("Lines and spline curves"), 0},
         {tr("Lines only, convert splines to fewer lines (smaller file)"), 1},
         {tr("Lines only, convert splines to more lines (larger file)"), 2}},
        &dxfModeButton_,
-       &MainModel::setDxfMode},
+       &ExportOptionsWidget::dxfModeChosen},
   };
 
   // With the labels above them, the drop-downs' texts have the whole row width.
@@ -61,19 +58,14 @@ ExportOptionsWidget::ExportOptionsWidget(QWidget* parent, MainModel* model)
     auto* button = new CustomMenuButton(this, rows[i].items, kRowWidth);
     *rows[i].button = button;
     form->addRow(labels[i], button);
-    connect(button, &CustomMenuButton::indexChanged, model_, rows[i].setter);
+    connect(button, &CustomMenuButton::indexChanged, this, rows[i].chosen);
   }
-
-  connect(model_, &MainModel::exporterSettingsChanged, this, &ExportOptionsWidget::updateExporterSettingsView);
-  // Start from the model's modes rather than the first items, which would show
-  // modes other than those the next save uses until the model next announces one.
-  updateExporterSettingsView();
 }
 
-void ExportOptionsWidget::updateExporterSettingsView() {
-  shapeModeButton_->setSelectedIndexNoSignal(model_->cakeStackMode());
-  strokingModeButton_->setSelectedIndexNoSignal(model_->shapeStrokingMode());
-  dxfModeButton_->setSelectedIndexNoSignal(model_->dxfMode());
+void ExportOptionsWidget::setModes(int shapeMode, int strokingMode, int dxfMode) {
+  shapeModeButton_->setSelectedIndexNoSignal(shapeMode);
+  strokingModeButton_->setSelectedIndexNoSignal(strokingMode);
+  dxfModeButton_->setSelectedIndexNoSignal(dxfMode);
 }
 
 void ExportOptionsWidget::keyPressEvent(QKeyEvent* event) { AcceptOnlyKeyHandler::handle(event); }

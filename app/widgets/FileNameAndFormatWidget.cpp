@@ -60,7 +60,6 @@ QString FileNameAndFormatWidget::fileName() const { return nameField_->text(); }
 QString FileNameAndFormatWidget::extension() const { return formatButton_->currentExtension(); }
 
 void FileNameAndFormatWidget::setCompleterFilters(const QStringList& filters) {
-  completionFilters_ = filters;
   directoryModel_->setNameFilters(filters);
   // Files of other formats are left out rather than greyed.
   directoryModel_->setNameFilterDisables(false);

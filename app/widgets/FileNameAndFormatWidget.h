@@ -28,7 +28,6 @@ public:
   QString extension() const;
   QString currentDirectory() const { return currentDirectory_; }
   QLineEdit* nameField() const { return nameField_; }
-  QLabel* captionLabel() const { return captionLabel_; }
   FormatButton* formatButton() const { return formatButton_; }
   QCompleter* completer() const { return completer_; }
   QFileSystemModel* directoryModel() const { return directoryModel_; }
@@ -58,7 +57,6 @@ private:
   QLabel* captionLabel_;
   FormatButton* formatButton_;
   QString currentDirectory_;
-  QStringList completionFilters_;
   QCompleter* completer_;
   QFileSystemModel* directoryModel_;
 };

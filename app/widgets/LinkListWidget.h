@@ -23,7 +23,6 @@ public:
 
   QLabel* noItemsLabel() const { return noItemsLabel_; }
   const QList<LabelLink*>& links() const { return links_; }
-  int shownLinks() const { return shown_; }
   CustomToolButton* clearButton() const { return clearButton_; }
 
 signals:

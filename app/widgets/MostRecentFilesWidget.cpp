@@ -1,16 +1,14 @@
 #include "MostRecentFilesWidget.h"
 
 #include "CustomToolButton.h"
-#include "MainModel.h"
 #include "MostRecentFileLineItem.h"
-#include "VectorRenderThread.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-MostRecentFilesWidget::MostRecentFilesWidget(const QString& title, QWidget* parent, MainModel* model)
-    : ToggleGroupBox(title, parent), model_(model) {
+MostRecentFilesWidget::MostRecentFilesWidget(const QString& title, QWidget* parent, EntriesSource entries)
+    : ToggleGroupBox(title, parent), entries_(std::move(entries)) {
   contentLayout_->setSpacing(1);
   noItemsLabel_ = new QLabel(tr("<i>No items in list</i>"), contentFrame_);
   contentLayout_->addWidget(noItemsLabel_);
@@ -34,9 +32,10 @@ MostRecentFilesWidget::MostRecentFilesWidget(const QString& title, QWidget* pare
 }
 
 void MostRecentFilesWidget::updateView() {
-  const QStringList& names = model_->recentFileNames();
-  const QStringList& details = model_->recentFileDetails();
-  const QList<QPixmap>& icons = model_->recentFileIcons();
+  const Entries entries = entries_();
+  const QStringList& names = entries.names;
+  const QStringList& details = entries.details;
+  const QList<QPixmap>& icons = entries.icons;
   noItemsLabel_->setVisible(names.isEmpty());
   clearButton_->setVisible(!names.isEmpty());
   while (rows_.size() > names.size()) {
@@ -49,7 +48,7 @@ void MostRecentFilesWidget::updateView() {
   }
   while (rows_.size() < names.size()) {
     const int i = int(rows_.size());
-    // The three lists are kept in step by the model; a shorter one shows blanks, never fails.
+    // A shorter details or icons list shows blanks, never fails.
     auto* row = new MostRecentFileLineItem(names.at(i), details.value(i), icons.value(i), i, rowsFrame_);
     rowsFrame_->layout()->addWidget(row);
     connect(row, &MostRecentFileLineItem::clickedWithId, this, &MostRecentFilesWidget::browseButtonClicked);

@@ -5,8 +5,7 @@
 #include "DirBrowseAndOpenWidget.h"
 #include "FileNameAndFormatWidget.h"
 #include "FormatButton.h"
-#include "MainModel.h"
-#include "VectorRenderThread.h"
+#include "SettingsKeysBoxes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,9 +26,9 @@ bool holdsFolder(const QString& name) {
 
 }  // namespace
 
-QuickSaveWidget::QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDirectories, MainModel* model,
+QuickSaveWidget::QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDirectories,
                                  const QList<QPair<QString, QString>>& formats)
-    : ToggleGroupBox(tr("&Quick Save"), parent), recentDirectories_(recentDirectories), model_(model) {
+    : ToggleGroupBox(tr("&Quick Save"), parent), recentDirectories_(recentDirectories) {
   folderWidget_ = new DirBrowseAndOpenWidget(contentFrame_, QString(), tr("Bro&wse"), recentDirectories_);
   contentLayout_->addWidget(folderWidget_);
   contentLayout_->addSpacing(1);
@@ -69,7 +68,6 @@ QuickSaveWidget::QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDire
   connect(folderWidget_, &DirBrowseAndOpenWidget::browseClicked, this,
           &QuickSaveWidget::browseForTargetDirectoryRepeater);
   connect(saveButton_, &QAbstractButton::clicked, this, &QuickSaveWidget::savePressed);
-  if (model_) connect(model_, &MainModel::fileSaveCompleted, this, &QuickSaveWidget::saveCompleted);
 }
 
 QMessageBox::StandardButton QuickSaveWidget::ask(const QString& title, const QString& text,
@@ -121,8 +119,8 @@ void QuickSaveWidget::savePressed() {
   QStringList existing;
   if (QFileInfo::exists(target)) existing << target;
 
-  // The model's check also catches another spelling of the same file (a link, "..").
-  if (model_ && !model_->isImageFromClipboard() && model_->isLoadedImageFile(target)) {
+  // The writer's check also catches another spelling of the same file (a link, "..").
+  if (isSourceFile_ && isSourceFile_(target)) {
     ask(tr("Cannot Overwrite Source File."),
         tr("Export filename is the same as the source filename.  Please enter a different filename."),
         QMessageBox::Ok, QMessageBox::NoButton);
@@ -140,8 +138,8 @@ void QuickSaveWidget::savePressed() {
 
   for (const QString& extension : extensions) awaitedFiles_ << base + extension;
   emit saveAsFile(base, extensions);
-  // Without a model nothing reports back; the request itself is all there is to show.
-  if (!model_) showSavedNotification();
+  // Unlinked, nothing reports back; the request itself is all there is to show.
+  if (!isSourceFile_) showSavedNotification();
 }
 
 void QuickSaveWidget::saveCompleted(const QString& fileName, bool succeeded) {
@@ -174,14 +172,14 @@ void QuickSaveWidget::returnInNameField() {
 
 void QuickSaveWidget::saveSettings(QSettings& store, const QString& prefix) const {
   ToggleGroupBox::saveSettings(store, prefix);
-  store.setValue(prefix + QStringLiteral("extension"), fileNameWidget_->extension());
-  store.setValue(prefix + QStringLiteral("directory"), folderWidget_->directory());
+  store.setValue(prefix + SettingsKeys::Boxes::extension, fileNameWidget_->extension());
+  store.setValue(prefix + SettingsKeys::Boxes::directory, folderWidget_->directory());
 }
 
 void QuickSaveWidget::loadSettings(QSettings& store, const QString& prefix) {
   ToggleGroupBox::loadSettings(store, prefix);
-  fileNameWidget_->trySetExtension(store.value(prefix + QStringLiteral("extension"), QString()).toString());
-  folderWidget_->setDirectory(store.value(prefix + QStringLiteral("directory"), QString()).toString(), true);
+  fileNameWidget_->trySetExtension(store.value(prefix + SettingsKeys::Boxes::extension, QString()).toString());
+  folderWidget_->setDirectory(store.value(prefix + SettingsKeys::Boxes::directory, QString()).toString(), true);
 }
 
 void QuickSaveWidget::resetToDefaults() {

@@ -9,12 +9,13 @@
 // when the user agrees. Then saveAsFile() carries the absolute target without
 // extension and the extensions to write (each with its dot). The box never
 // writes files itself. The "(Result saved)" notice shows for five seconds once
-// the model reports that a file this box asked for was written.
+// the writer reports (saveCompleted) that a file this box asked for was written.
 //
 // Message boxes run through the runner the owner installs (the main window
 // passes its dialogs; tests answer in place of the user); without one they run
-// modally. The recent-folders list and the model are not owned and must outlive
-// the box; the model may be null (no source check then). GUI thread only.
+// modally. The recent-folders list is not owned and must outlive the box. Until
+// linkToWriter() is called no target counts as the source and nothing reports back.
+// GUI thread only.
 #pragma once
 
 #include "ToggleGroupBox.h"
@@ -29,7 +30,6 @@
 class CustomToolButton;
 class DirBrowseAndOpenWidget;
 class FileNameAndFormatWidget;
-class MainModel;
 class MostRecentItemList;
 class QLabel;
 class QSettings;
@@ -39,10 +39,17 @@ class QuickSaveWidget : public ToggleGroupBox {
   Q_OBJECT
 public:
   using MessageBoxRunner = std::function<void(QMessageBox*)>;
+  // Answers whether a target is the loaded image's own file.
+  using SourceCheck = std::function<bool(const QString& target)>;
   static constexpr int kNoticeMilliseconds = 5000;
 
-  QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDirectories, MainModel* model,
+  QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDirectories,
                   const QList<QPair<QString, QString>>& formats);
+
+  // Ties the box to what writes its files: a target the check names as the source is
+  // refused, and every save asked for is then reported back through saveCompleted()
+  // (unlinked, the notice shows as soon as the request goes out).
+  void linkToWriter(SourceCheck isSourceFile) { isSourceFile_ = std::move(isSourceFile); }
 
   void setMessageBoxRunner(MessageBoxRunner runner) { runner_ = std::move(runner); }
 
@@ -70,6 +77,8 @@ public slots:
   // field saw it): a name that holds a folder is refused as Save refuses it; any other
   // is taken apart as on leaving the field, then Save is pressed.
   void returnInNameField();
+  // The writer's report on one written (or failed) file.
+  void saveCompleted(const QString& fileName, bool succeeded);
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -78,7 +87,6 @@ protected:
 private slots:
   void savePressed();
   void browseForTargetDirectoryRepeater();
-  void saveCompleted(const QString& fileName, bool succeeded);
 
 private:
   QMessageBox::StandardButton ask(const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
@@ -90,8 +98,8 @@ private:
   QTimer* noticeTimer_;
   CustomToolButton* saveButton_;
   MostRecentItemList* recentDirectories_;
-  MainModel* model_;
+  SourceCheck isSourceFile_;
   MessageBoxRunner runner_;
-  // Files asked for by this box whose outcome the model has not reported yet.
+  // Files asked for by this box whose outcome the writer has not reported yet.
   QStringList awaitedFiles_;
 };

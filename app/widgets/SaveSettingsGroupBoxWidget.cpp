@@ -1,16 +1,14 @@
 #include "SaveSettingsGroupBoxWidget.h"
 
 #include "CustomToolButton.h"
-#include "MainModel.h"
 #include "MostRecentItemList.h"
-#include "VectorRenderThread.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-SaveSettingsGroupBoxWidget::SaveSettingsGroupBoxWidget(QWidget* parent, MostRecentItemList* names, MainModel* model)
-    : QFrame(parent), names_(names), model_(model) {
+SaveSettingsGroupBoxWidget::SaveSettingsGroupBoxWidget(QWidget* parent, MostRecentItemList* names)
+    : QFrame(parent), names_(names) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(1);
@@ -23,12 +21,9 @@ SaveSettingsGroupBoxWidget::SaveSettingsGroupBoxWidget(QWidget* parent, MostRece
   saveButton_->setFixedHeight(20);
   layout->addWidget(saveButton_, 0, Qt::AlignHCenter);
 
-  connect(this, &SaveSettingsGroupBoxWidget::addOrOverwriteMruAdvSettings, model_,
-          qOverload<QString>(&MainModel::addOrOverwriteMruAdvSettings));
   connect(saveButton_, &QPushButton::clicked, this, &SaveSettingsGroupBoxWidget::onSaveButtonClicked);
   connect(nameField_, &QLineEdit::returnPressed, this, &SaveSettingsGroupBoxWidget::onSaveButtonClicked);
   connect(nameField_, &QLineEdit::textChanged, this, &SaveSettingsGroupBoxWidget::checkNewName);
-  connect(model_, &MainModel::mainModelReset, this, &SaveSettingsGroupBoxWidget::initializeName);
   checkNewName();
 }
 

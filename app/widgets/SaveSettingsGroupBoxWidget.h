@@ -1,13 +1,13 @@
 // The "Name:" field with a Save button that stores the current advanced settings
-// under a name (addOrOverwriteMruAdvSettings, connected to the model's slot of that
-// name). Saving under a name that is already saved asks first, and No sends nothing
+// under a name (addOrOverwriteMruAdvSettings, which the window connects to the
+// model's slot of that name). Saving under a name that is already saved asks first, and No sends nothing
 // and keeps the typed name. Save is enabled exactly while the field holds a name.
-// After every model reset the field proposes "Settings N", the smallest N whose name
+// initializeName(), called by the window after every model reset, proposes "Settings N", the smallest N whose name
 // is not saved yet (exact comparison); after a save the field is left empty.
 //
 // The overwrite question runs through the runner the owner installs (the main window
 // passes its dialogs; tests answer in place of the user); without one it runs
-// modally. The list of names and the model are not owned and must outlive the box.
+// modally. The list of names is not owned and must outlive the box.
 // GUI thread only.
 #pragma once
 
@@ -17,7 +17,6 @@
 #include <functional>
 
 class CustomToolButton;
-class MainModel;
 class MostRecentItemList;
 class QLineEdit;
 
@@ -26,7 +25,7 @@ class SaveSettingsGroupBoxWidget : public QFrame {
 public:
   using MessageBoxRunner = std::function<void(QMessageBox*)>;
 
-  SaveSettingsGroupBoxWidget(QWidget* parent, MostRecentItemList* names, MainModel* model);
+  SaveSettingsGroupBoxWidget(QWidget* parent, MostRecentItemList* names);
 
   void setMessageBoxRunner(MessageBoxRunner runner) { runner_ = std::move(runner); }
 
@@ -47,6 +46,5 @@ private:
   QLineEdit* nameField_;
   CustomToolButton* saveButton_;
   MostRecentItemList* names_;
-  MainModel* model_;
   MessageBoxRunner runner_;
 };

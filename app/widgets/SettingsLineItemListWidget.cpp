@@ -1,35 +1,26 @@
 #include "SettingsLineItemListWidget.h"
 
-#include "MainModel.h"
 #include "MostRecentItemList.h"
 #include "SettingsLineItemWidget.h"
-#include "VectorRenderThread.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-SettingsLineItemListWidget::SettingsLineItemListWidget(QWidget* parent, MostRecentItemList* names, int rowKind,
-                                                       MainModel* model, int rowsShown)
+SettingsLineItemListWidget::SettingsLineItemListWidget(QWidget* parent, MostRecentItemList* names,
+                                                       SettingsRowKind rowKind, std::optional<int> rowsShown)
     : QFrame(parent),
       names_(names),
       rowKind_(rowKind),
-      model_(model),
-      rowsShown_(rowsShown == -1 ? names->maximum : rowsShown) {
+      rowsShown_(rowsShown.value_or(names->maximum)) {
   mainLayout_ = new QVBoxLayout(this);
   mainLayout_->setContentsMargins(0, 0, 0, 0);
   mainLayout_->setSpacing(0);
   noItemsLabel_ = new QLabel(tr("<i>No items in list</i>"), this);
   mainLayout_->addWidget(noItemsLabel_);
 
-  connect(this, &SettingsLineItemListWidget::renameMruAdvSettings, model_, &MainModel::renameMruAdvSettings);
-  connect(this, &SettingsLineItemListWidget::deleteMruAdvSettings, model_, &MainModel::deleteMruAdvSettings);
-  connect(this, &SettingsLineItemListWidget::fastForwardMruAdvSettings, model_,
-          &MainModel::fastForwardMruAdvSettings);
-  connect(this, &SettingsLineItemListWidget::playMruAdvSettings, model_, &MainModel::playMruAdvSettings);
   connect(names_, &MostRecentItemList::listChanged, this, &SettingsLineItemListWidget::updateView);
-  connect(model_, &MainModel::mruAdvSettingsChanged, this, &SettingsLineItemListWidget::updateView);
   updateView();
 }
 

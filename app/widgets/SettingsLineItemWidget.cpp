@@ -15,7 +15,8 @@ constexpr int kButtonHeight = 20;
 
 }  // namespace
 
-SettingsLineItemWidget::SettingsLineItemWidget(QWidget* parent, int rowIndex, const QString& name, int rowKind)
+SettingsLineItemWidget::SettingsLineItemWidget(QWidget* parent, int rowIndex, const QString& name,
+                                               SettingsRowKind rowKind)
     : QFrame(parent), rowIndex_(rowIndex), rowKind_(rowKind) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
@@ -40,26 +41,30 @@ SettingsLineItemWidget::SettingsLineItemWidget(QWidget* parent, int rowIndex, co
   layout->setSpacing(0);
   layout->addWidget(nameLabel_);
 
-  if (rowKind == 2) {
-    fastForwardButton_ = addButton(QStringLiteral(":/Resources/player_end_green.png"),
-                                   tr("Apply these settings and run all steps"), FastForwardButton);
-    layout->addWidget(fastForwardButton_, 1);
-  } else if (rowKind == 1) {
-    playButton_ = addButton(QStringLiteral(":/Resources/play_green.png"),
-                            tr("Apply these settings and continue step by step"), PlayButton);
-    layout->addWidget(playButton_, 1);
-    layout->addSpacing(1);
-    fastForwardButton_ = addButton(QStringLiteral(":/Resources/player_end_green.png"),
-                                   tr("Apply these settings and run all steps"), FastForwardButton);
-    layout->addWidget(fastForwardButton_, 1);
-  } else if (rowKind == 0) {
-    layout->addSpacing(1);
-    renameButton_ = addButton(QStringLiteral(":/Resources/editclear.png"), tr("Rename these settings"),
-                              RenameButton);
-    layout->addWidget(renameButton_, 1);
-    layout->addSpacing(1);
-    deleteButton_ = addButton(QStringLiteral(":/Resources/kill.png"), tr("Delete these settings"), DeleteButton);
-    layout->addWidget(deleteButton_, 1);
+  switch (rowKind) {
+    case SettingsRowKind::FastForwardOnly:
+      fastForwardButton_ = addButton(QStringLiteral(":/Resources/player_end_green.png"),
+                                     tr("Apply these settings and run all steps"), FastForwardButton);
+      layout->addWidget(fastForwardButton_, 1);
+      break;
+    case SettingsRowKind::PlayAndFastForward:
+      playButton_ = addButton(QStringLiteral(":/Resources/play_green.png"),
+                              tr("Apply these settings and continue step by step"), PlayButton);
+      layout->addWidget(playButton_, 1);
+      layout->addSpacing(1);
+      fastForwardButton_ = addButton(QStringLiteral(":/Resources/player_end_green.png"),
+                                     tr("Apply these settings and run all steps"), FastForwardButton);
+      layout->addWidget(fastForwardButton_, 1);
+      break;
+    case SettingsRowKind::RenameAndDelete:
+      layout->addSpacing(1);
+      renameButton_ = addButton(QStringLiteral(":/Resources/editclear.png"), tr("Rename these settings"),
+                                RenameButton);
+      layout->addWidget(renameButton_, 1);
+      layout->addSpacing(1);
+      deleteButton_ = addButton(QStringLiteral(":/Resources/kill.png"), tr("Delete these settings"), DeleteButton);
+      layout->addWidget(deleteButton_, 1);
+      break;
   }
 
   connect(buttonGroup_, &QButtonGroup::idClicked, this, &SettingsLineItemWidget::buttonClicked);

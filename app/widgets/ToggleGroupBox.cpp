@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "CustomToolButton.h"
+#include "SettingsKeysBoxes.h"
 
 ToggleGroupBox::ToggleGroupBox(const QString& title, QWidget* parent)
     : QFrame(parent),
@@ -65,13 +66,14 @@ QString ToggleGroupBox::titleStyleSheet() {
 void ToggleGroupBox::resetToDefaults() { setToggleState(false); }
 
 QString ToggleGroupBox::settingsGroup(const QString& name) {
-  return QStringLiteral("LuQt::MainModel::ToggleGroupBox:") + name;
+  return SettingsKeys::Boxes::toggleGroupPrefix + name;
 }
 
 void ToggleGroupBox::saveSettings(QSettings& store, const QString& name) const {
-  store.setValue(settingsGroup(name) + QStringLiteral("/expanded"), expanded_);
+  store.setValue(settingsGroup(name) + SettingsKeys::Boxes::expanded, expanded_);
 }
 
 void ToggleGroupBox::loadSettings(QSettings& store, const QString& name) {
-  setToggleState(store.value(settingsGroup(name) + QStringLiteral("/expanded"), false).toBool());
+  setToggleState(
+      store.value(settingsGroup(name) + SettingsKeys::Boxes::expanded, SettingsKeys::Boxes::expandedDefault).toBool());
 }

@@ -1,7 +1,7 @@
 // A collapsible box: a title button above a content frame. Clicking the title
 // shows or hides the content; the open state is stored per box name in the
-// settings store (group "LuQt::MainModel::ToggleGroupBox:" + name, key
-// "expanded") and every box starts collapsed. The title button carries the
+// settings store (group "LuQt::MainModel::ToggleGroupBox:" + name, key "expanded",
+// both in SettingsKeysBoxes.h) and every box starts collapsed. The title button carries the
 // dynamic property "expanded" and its own corner rule (titleStyleSheet), so
 // that its corners match the open state. Subclasses put their widgets into
 // contentLayout().

@@ -236,7 +236,7 @@ private slots:
     {
         prepareBatch({"one.png", "dir/two.jpg"});
         QVERIFY(writeFile(exported("two.ai"), "kept"));
-        window.overwriteAnswers = {1};
+        window.overwriteAnswers = {OverwriteAnswer::Skip};
         QSignalSpy shown(model.get(), &MainModel::batchLogChanged);
 
         model->processNextPress();
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&translator));
         prepareBatch({"one.png", "dir/two.jpg"});
         QVERIFY(writeFile(exported("two.ai"), "kept"));
-        window.overwriteAnswers = {1};
+        window.overwriteAnswers = {OverwriteAnswer::Skip};
         model->processNextPress();
         QCoreApplication::removeTranslator(&translator);
 
@@ -417,20 +417,21 @@ private slots:
 
     void theOverwriteAnswerDecidesWhatRuns_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<OverwriteAnswer>("answer");
         QTest::addColumn<Page>("page");
         QTest::addColumn<QList<bool>>("marked");
         QTest::addColumn<QString>("decision");
-        QTest::newRow("overwrite") << 0 << Page::BatchSummary << QList<bool>{true, true}
+        QTest::newRow("overwrite") << OverwriteAnswer::Overwrite << Page::BatchSummary << QList<bool>{true, true}
                                    << "The user has decided to overwrite any existing files.";
-        QTest::newRow("skip") << 1 << Page::BatchSummary << QList<bool>{true, false}
+        QTest::newRow("skip") << OverwriteAnswer::Skip << Page::BatchSummary << QList<bool>{true, false}
                               << "The user has decided to skip any files that would overwrite existing files.";
-        QTest::newRow("cancel") << 2 << Page::BatchSettings << QList<bool>{true, false} << QString();
+        QTest::newRow("cancel") << OverwriteAnswer::Cancel << Page::BatchSettings << QList<bool>{true, false}
+                                << QString();
     }
 
     void theOverwriteAnswerDecidesWhatRuns()
     {
-        QFETCH(int, answer);
+        QFETCH(OverwriteAnswer, answer);
         QFETCH(Page, page);
         QFETCH(QList<bool>, marked);
         QFETCH(QString, decision);
@@ -442,7 +443,8 @@ private slots:
 
         model->processNextPress();
 
-        QCOMPARE(window.calls.filter("askOverwrite"), QStringList{QString("askOverwrite [b.ai] -> %1").arg(answer)});
+        QCOMPARE(window.calls.filter("askOverwrite"),
+                 QStringList{QString("askOverwrite [b.ai] -> %1").arg(int(answer))});
         QCOMPARE(model->wizardPage(), page);
         QCOMPARE(marks(), marked);
         QVERIFY(!model->isBatchRunning());
@@ -481,7 +483,7 @@ private slots:
         prepareBatch({"a.png", "b.png"});
         QVERIFY(writeFile(exported("a.ai"), "kept a"));
         QVERIFY(writeFile(exported("b.ai"), "kept b"));
-        window.overwriteAnswers = {1};
+        window.overwriteAnswers = {OverwriteAnswer::Skip};
         QSignalSpy shown(model.get(), &MainModel::batchLogChanged);
         model->processNextPress();
 
@@ -508,7 +510,7 @@ private slots:
         QVERIFY(writeFile(source("broken.png"), "this is not a picture"));
         prepareBatch({"broken.png", "red.png", "dir/blue.jpg", "kept.png"}, QStringLiteral("svg"));
         QVERIFY(writeFile(exported("kept.svg"), "the user's own file"));
-        window.overwriteAnswers = {1};
+        window.overwriteAnswers = {OverwriteAnswer::Skip};
         QSignalSpy shown(model.get(), &MainModel::batchLogChanged);
 
         model->processNextPress();

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "AppSettings.h"
+#include "BatchModel.h"
 #include "ControllerState.h"
 #include "FakeMainWindow.h"
 #include "MainModel.h"
@@ -18,6 +19,7 @@
 #include "VectorizationSettings.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -737,6 +739,53 @@ private slots:
         QVERIFY2(calls.contains(QStringLiteral("Setting name:")), qPrintable(calls));
         QVERIFY2(calls.contains(QStringLiteral("Do you want to overwrite the previous 'A' settings?")), qPrintable(calls));
         QVERIFY2(calls.contains(QStringLiteral("Are you sure you wish to delete 'A'?")), qPrintable(calls));
+    }
+
+    // ---- keys of earlier versions ----
+
+    // A store written by an earlier version, under the keys it used (spelled out here,
+    // not taken from the program), loads into the same values, and saving writes each
+    // of them back under the same key.
+    void aStoreUnderTheEarlierKeysReadsAndWritesTheSame()
+    {
+        const QString dir = QDir(store->folder()).absolutePath();
+        const StoreValues earlier{{QStringLiteral("LuQt::MainModel/cake_stack_mode"), 0},
+                                  {QStringLiteral("LuQt::MainModel/eps_compatibility_mode"), 0},
+                                  {QStringLiteral("LuQt::MainModel/shape_stroking_mode"), 0},
+                                  {QStringLiteral("LuQt::MainModel/dxf_mode"), 1},
+                                  {QStringLiteral("LuQt::MainModel/mru_directories"), QStringList{dir + "/a"}},
+                                  {QStringLiteral("LuQt::MainModel/mrs_directories"), QStringList{dir + "/s"}},
+                                  {QStringLiteral("LuQt::MainModel/current_directory"), dir + "/c"},
+                                  {QStringLiteral("LuQt::MainModel/num_adv_settings"), 1},
+                                  {QStringLiteral("LuQt::VectorizationSettings::adv::0/name"), QStringLiteral("Kept")},
+                                  {QStringLiteral("LuQt::VectorizationSettings::adv::0/adv_num_colors"), 7},
+                                  {QStringLiteral("LuQt::VectorizationSettings::default::0/image_quality"), 2},
+                                  {QStringLiteral("LuQt::VectorizationSettings::default::0/flatten_image_mode"), 1},
+                                  {QStringLiteral("LuQt::VectorizationSettings::batch::0/batch_num_colors"), 5},
+                                  {QStringLiteral("LuQt::BatchModel/export_directory"), dir + "/out"},
+                                  {QStringLiteral("LuQt::BatchModel/export_format"), QStringLiteral("svg")}};
+        writeStore(earlier);
+
+        model->loadSettings();
+        QCOMPARE(QList<int>({model->cakeStackMode(), model->epsCompatibilityMode(), model->shapeStrokingMode(),
+                             model->dxfMode()}),
+                 QList<int>({0, 0, 0, 1}));
+        QCOMPARE(model->recentImageDirectories().items, QStringList{dir + "/a"});
+        QCOMPARE(model->recentSaveDirectories().items, QStringList{dir + "/s"});
+        QCOMPARE(model->currentDirectory(), dir + "/c");
+        QCOMPARE(model->savedAdvancedSettingsNames().items, QStringList{"Kept"});
+        QCOMPARE(model->currentSettings()->imageQuality(), 2);
+        QCOMPARE(model->currentSettings()->flattenImageMode(), 1);
+        QCOMPARE(model->batchSettings()->batchNumColors(), 5);
+        QCOMPARE(model->batchModel()->exportDirectory(), dir + "/out");
+        QCOMPARE(model->batchModel()->exportFormat(), QStringLiteral("svg"));
+
+        // Saved into an empty store, every one of those keys comes back with its value.
+        QVERIFY(QFile::remove(store->iniFilePath()));
+        model->saveSettings();
+        const auto saved = AppSettings::open();
+        for (const auto& [key, value] : earlier)
+            QCOMPARE(saved->value(key).toString(), value.toString());
     }
 };
 

@@ -24,10 +24,10 @@ void FakeMainWindow::tryAddBatchFiles()
     calls << QStringLiteral("tryAddBatchFiles");
 }
 
-int FakeMainWindow::askOverwrite(const QString& fileListText)
+OverwriteAnswer FakeMainWindow::askOverwrite(const QString& fileListText)
 {
-    const int answer = overwriteAnswers.isEmpty() ? 2 : overwriteAnswers.takeFirst();
-    calls << QStringLiteral("askOverwrite [%1] -> %2").arg(fileListText).arg(answer);
+    const OverwriteAnswer answer = overwriteAnswers.isEmpty() ? OverwriteAnswer::Cancel : overwriteAnswers.takeFirst();
+    calls << QStringLiteral("askOverwrite [%1] -> %2").arg(fileListText).arg(int(answer));
     return answer;
 }
 

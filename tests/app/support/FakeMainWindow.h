@@ -12,7 +12,7 @@
 class FakeMainWindow : public MainWindowInterface {
 public:
     // Scripted answers.
-    QList<int> overwriteAnswers;                          // default 2 (cancel)
+    QList<OverwriteAnswer> overwriteAnswers;              // default Cancel
     QList<QMessageBox::StandardButton> messageBoxAnswers; // default: the box's default button
     QList<QPair<QString, bool>> textAnswers;              // default: cancelled
     QStringList saveFileNames;                            // default: cancelled (empty)
@@ -30,7 +30,7 @@ public:
     void tryBrowsingForFile() override;
     void tryCopyFromClipboard() override;
     void tryAddBatchFiles() override;
-    int askOverwrite(const QString& fileListText) override;
+    OverwriteAnswer askOverwrite(const QString& fileListText) override;
     void warnOnBitmapSaveWithFlatten() override;
     QMessageBox::StandardButton askMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                                               QMessageBox::StandardButtons buttons,

@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(content->itemAt(0)->widget(), w.find<SaveSettingsGroupBoxWidget>("saveSettingsWidget"));
         QCOMPARE(content->itemAt(1)->spacerItem()->sizeHint().height(), 6);
         QCOMPARE(content->itemAt(2)->widget(), w.savedSettingsList());
-        QCOMPARE(w.savedSettingsList()->rows().value(0)->rowKind(), 0);
+        QCOMPARE(w.savedSettingsList()->rows().value(0)->rowKind(), SettingsRowKind::RenameAndDelete);
         // The first proposal: "Default Advanced Settings" is the only saved name yet.
         QCOMPARE(w.find<SaveSettingsGroupBoxWidget>("saveSettingsWidget")->nameField()->text(), QString("Settings 1"));
     }

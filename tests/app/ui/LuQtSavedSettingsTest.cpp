@@ -67,8 +67,10 @@ private slots:
         QVERIFY(w.pageWidgetArea(WizardPageIdType::BatchSettings)->indexOf(batchSaved) >= 0);
         QVERIFY(saved->isAncestorOf(w.find<SettingsLineItemListWidget>("savedSettingsList")));
         QVERIFY(batchSaved->isAncestorOf(w.find<SettingsLineItemListWidget>("batchSavedSettingsList")));
-        QCOMPARE(w.find<SettingsLineItemListWidget>("savedSettingsList")->rowKind(), 1);
-        QCOMPARE(w.find<SettingsLineItemListWidget>("batchSavedSettingsList")->rowKind(), 2);
+        QCOMPARE(w.find<SettingsLineItemListWidget>("savedSettingsList")->rowKind(),
+                 SettingsRowKind::PlayAndFastForward);
+        QCOMPARE(w.find<SettingsLineItemListWidget>("batchSavedSettingsList")->rowKind(),
+                 SettingsRowKind::FastForwardOnly);
 
         // Both lists show the model's saved names, the window's default entry among them.
         const QString defaults = MainModel::defaultAdvancedSettingsName();

@@ -459,11 +459,11 @@ private slots:
         Window w;
         w.dialogs->buttonsToClick = {QStringLiteral("Overwrite"), QStringLiteral("Skip"), QStringLiteral("Cancel"),
                                      QString()};
-        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), 0);
-        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), 1);
-        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), 2);
+        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), OverwriteAnswer::Overwrite);
+        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), OverwriteAnswer::Skip);
+        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), OverwriteAnswer::Cancel);
         // Closed with the window's own button.
-        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), 2);
+        QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), OverwriteAnswer::Cancel);
         QVERIFY(w.dialogs->asked.first().startsWith(QStringLiteral("box:Overwrite Existing File(s)?|Some file(s)")));
     }
 
@@ -495,8 +495,8 @@ private slots:
         auto* dialogs = new FocusingDialogs;
         LuQt window(nullptr, {}, false, std::unique_ptr<LuQtDialogs>(dialogs));
         dialogs->toClick = QStringLiteral("Overwrite");
-        QCOMPARE(window.askOverwrite(QStringLiteral("a.svg")), 0);
-        QCOMPARE(window.askOverwrite(QStringLiteral("a.svg")), 0);
+        QCOMPARE(window.askOverwrite(QStringLiteral("a.svg")), OverwriteAnswer::Overwrite);
+        QCOMPARE(window.askOverwrite(QStringLiteral("a.svg")), OverwriteAnswer::Overwrite);
         QCOMPARE(dialogs->focusedAtStart, (QStringList{"Skip", "Skip"}));
     }
 

@@ -24,6 +24,7 @@
 #include "MostRecentItemList.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
+#include "WidgetModelLinks.h"
 
 class CustomBitmapExportWidgetTest : public QObject, private ModelUnderTest {
   Q_OBJECT
@@ -48,8 +49,8 @@ private slots:
     makeModel();
     recent.maximum = 10;
     zoom = 1.0;
-    box = std::make_unique<CustomBitmapExportWidget>(nullptr, model.get(), [this] { return zoom; }, &recent,
-                                                     bitmapExportFormats());
+    box = std::make_unique<CustomBitmapExportWidget>(nullptr, [this] { return zoom; }, &recent, bitmapExportFormats());
+    linkToModel(box.get(), model.get());
     connect(box.get(), &CustomBitmapExportWidget::scaleChanged, model.get(), &MainModel::setBitmapExportScale);
   }
 
@@ -197,7 +198,7 @@ private slots:
     QCOMPARE(store.value("bitmap_size_widgetscale").toDouble(), 2.0);
     QCOMPARE(store.value("bitmap_size_widgetextension").toString(), QString("tif"));
 
-    CustomBitmapExportWidget other(nullptr, model.get(), [] { return 1.0; }, &recent, bitmapExportFormats());
+    CustomBitmapExportWidget other(nullptr, [] { return 1.0; }, &recent, bitmapExportFormats());
     other.loadSettings(store, "bitmap_size_widget");
     QCOMPARE(other.scale(), 2.0);
     QCOMPARE(other.fileNameWidget()->extension(), QString("tif"));

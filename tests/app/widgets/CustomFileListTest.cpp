@@ -77,10 +77,11 @@ private slots:
     store = std::make_unique<TemporarySettingsStore>();
     dir = std::make_unique<QTemporaryDir>();
     makeModel();
-    list = new CustomFileList(nullptr, model.get());
-    // As the main window wires it: the list follows the batch list.
+    list = new CustomFileList(nullptr, batch());
+    // As the main window wires it: the list follows the batch list and its edit lock.
     connect(batch(), &BatchModel::batchImageAdded, list, &CustomFileList::updateView);
     connect(batch(), &BatchModel::batchImageRemoved, list, &CustomFileList::updateView);
+    connect(model.get(), &MainModel::acceptingBatchFileListEdits, list, &CustomFileList::setAcceptingEdits);
   }
 
   void cleanup() {
@@ -222,7 +223,8 @@ private slots:
     QCOMPARE(selectedRows(list->fileList()), QList<int>({0, 2}));
 
     // A list made while edits are refused starts refusing too.
-    CustomFileList late(nullptr, model.get());
+    CustomFileList late(nullptr, batch());
+    connect(model.get(), &MainModel::acceptingBatchFileListEdits, &late, &CustomFileList::setAcceptingEdits);
     QVERIFY(!late.removeSelectedButton()->isEnabled());
     QCOMPARE(late.fileList()->count(), 3);
 

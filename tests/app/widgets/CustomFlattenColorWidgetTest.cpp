@@ -18,6 +18,13 @@
 class CustomFlattenColorWidgetTest : public QObject, private ModelUnderTest {
     Q_OBJECT
 
+    // As the window wires it: the chosen colour becomes the model's custom flatten colour.
+    void linkToModel(CustomFlattenColorWidget& w)
+    {
+        connect(&w, &CustomFlattenColorWidget::flattenColorChanged, model.get(),
+                &MainModel::setCustomFlattenImageColor);
+    }
+
 private slots:
     void initTestCase() { prepareProcess(); }
     void init() { makeModel(); }
@@ -41,7 +48,8 @@ private slots:
     // Quick colour 4 is grey: swatches, text, one signal and the model's colour.
     void quickColourFourIsGrey()
     {
-        CustomFlattenColorWidget w(nullptr, model.get());
+        CustomFlattenColorWidget w(nullptr);
+        linkToModel(w);
         QSignalSpy changed(&w, &CustomFlattenColorWidget::flattenColorChanged);
         QSignalSpy mode(&w, &CustomFlattenColorWidget::eyeDropperModeChanged);
         QCOMPARE(w.quickColorGroup()->buttons().size(), 8);
@@ -58,7 +66,7 @@ private slots:
 
     void eyeDropperButtonTogglesTheMode()
     {
-        CustomFlattenColorWidget w(nullptr, model.get());
+        CustomFlattenColorWidget w(nullptr);
         QSignalSpy mode(&w, &CustomFlattenColorWidget::eyeDropperModeChanged);
         w.eyeDropperButton()->click();
         QVERIFY(w.eyeDropperButton()->isChecked());
@@ -71,7 +79,7 @@ private slots:
 
     void silentColourChangeSendsNothing()
     {
-        CustomFlattenColorWidget w(nullptr, model.get());
+        CustomFlattenColorWidget w(nullptr);
         QSignalSpy changed(&w, &CustomFlattenColorWidget::flattenColorChanged);
         QSignalSpy mode(&w, &CustomFlattenColorWidget::eyeDropperModeChanged);
         w.setReferenceAndSampleColor(QColor(0, 128, 255), false);
@@ -94,7 +102,8 @@ private slots:
     // keeps it, Ok takes the dialog's colour with full alpha.
     void colourDialogCancelKeepsAndOkTakesOpaque()
     {
-        CustomFlattenColorWidget w(nullptr, model.get());
+        CustomFlattenColorWidget w(nullptr);
+        linkToModel(w);
         w.setReferenceAndSampleColor(QColor(10, 20, 30), true);
         QColor opened;
         bool alphaShown = false;

@@ -17,6 +17,7 @@
 #include "ModelTestSupport.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
+#include "WidgetModelLinks.h"
 
 #include <algorithm>
 
@@ -112,7 +113,8 @@ private slots:
         QFETCH(double, y);
         QFETCH(int, row);
         storePalettes(settings(), 24);
-        CustomPaletteListWidget list(nullptr, model.get());
+        CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QSignalSpy chosen(&list, &CustomPaletteListWidget::selectedSet);
@@ -130,7 +132,8 @@ private slots:
     void unfilledAndMissingRowsCannotBeChosen()
     {
         storePalette(settings(), 5, 0.7f); // entries 0 to 4, only entry 4 filled
-        CustomPaletteListWidget list(nullptr, model.get());
+        CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QCOMPARE(visibleSwatches(list, 4), 5);
@@ -154,7 +157,8 @@ private slots:
     void aShorterListLeavesNoOldRows()
     {
         storePalettes(settings(), 14);
-        CustomPaletteListWidget list(nullptr, model.get());
+        CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         list.setSelectedPalette(13);
@@ -188,7 +192,8 @@ private slots:
         QFETCH(int, last);
         QFETCH(double, height);
         storePalettes(settings(), last);
-        CustomPaletteListWidget list(nullptr, model.get());
+        CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
         QCOMPARE(list.view()->sceneRect().height(), height);
         QCOMPARE(list.view()->sceneRect().top(), 28.0);
         QCOMPARE(double(list.rowExtent()), height);
@@ -201,7 +206,8 @@ private slots:
         const QList<std::pair<int, float>> scores{{2, 3.0f}, {3, 1.0f}, {4, 1.0f}, {5, 1.5f}, {6, 1.51f}, {7, 1.2f}};
         for (const auto& [n, score] : scores)
             storePalette(settings(), n, score);
-        CustomPaletteListWidget list(nullptr, model.get());
+        CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
         QCOMPARE(list.marker(1), Marker::None);
         QCOMPARE(list.marker(2), Marker::Best);
         QCOMPARE(list.marker(3), Marker::Best);
@@ -215,7 +221,8 @@ private slots:
     void anEditAfterAChoiceIsKept()
     {
         storePalettes(settings(), 6);
-        CustomPaletteListWidget list(nullptr, model.get());
+        CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
         list.setSelectedPalette(3);
         QCOMPARE(settings()->paletteSize(), 4);
         QSignalSpy chosen(&list, &CustomPaletteListWidget::selectedSet);
@@ -231,7 +238,8 @@ private slots:
     {
         model->setImageFromClipboardImage(twoColourPicture(60, 40));
         storePalettes(settings(), 4);
-        CustomPaletteListWidget list(nullptr, model.get());
+        CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
         connect(settings(), &VectorizationSettings::paletteListChanged, &list,
                 &CustomPaletteListWidget::addedEntryToPaletteList);
         auto* add = list.findChild<QPushButton*>("add_palette_button");
@@ -257,7 +265,8 @@ private slots:
     {
         model->setImageFromClipboardImage(twoColourPicture(60, 40));
         storePalettes(settings(), 4);
-        CustomPaletteListWidget list(nullptr, model.get());
+        CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
         connect(settings(), &VectorizationSettings::paletteListChanged, &list,
                 &CustomPaletteListWidget::addedEntryToPaletteList);
         list.setSelectedPalette(2);
@@ -287,7 +296,8 @@ private slots:
     {
         QFETCH(int, row);
         storePalettes(settings(), 24);
-        CustomPaletteListWidget list(nullptr, model.get());
+        CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
         QList<QRectF> swatches;
         const int top = CustomPaletteListWidget::rowTop(row);
         for (QGraphicsItem* item : list.view()->scene()->items()) {
@@ -312,7 +322,8 @@ private slots:
     {
         for (int j = 0; j < 3; ++j)
             settings()->setPaletteListColor(3, j, j == 1 ? QColor(Qt::white) : QColor(Qt::black), 1.0f);
-        CustomPaletteListWidget list(nullptr, model.get());
+        CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         // The white swatch (row 2, second colour) inside its own square, the gap around it included.
@@ -333,7 +344,8 @@ private slots:
     {
         model->setImageFromClipboardImage(twoColourPicture(60, 40));
         storePalettes(settings(), 24);
-        CustomPaletteListWidget list(nullptr, model.get());
+        CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
         auto* add = list.findChild<QPushButton*>("add_palette_button");
         QVERIFY(!add->isEnabled());
         list.updateButtonEnabled(0);

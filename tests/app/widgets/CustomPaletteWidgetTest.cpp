@@ -14,9 +14,6 @@
 #include "CustomPaletteView.h"
 #include "CustomPaletteWidget.h"
 #include "CustomToolButton.h"
-#include "MainModel.h"
-#include "ModelTestSupport.h"
-#include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
 
 namespace {
@@ -51,10 +48,11 @@ QColor average(const QList<QColor>& colors)
 
 } // namespace
 
-class CustomPaletteWidgetTest : public QObject, private ModelUnderTest {
+class CustomPaletteWidgetTest : public QObject {
     Q_OBJECT
 
-    VectorizationSettings* settings() const { return model->currentSettings(); }
+    std::unique_ptr<VectorizationSettings> settings_;
+    VectorizationSettings* settings() const { return settings_.get(); }
 
     static QPushButton* button(CustomPaletteWidget& w, const char* name)
     {
@@ -67,14 +65,13 @@ class CustomPaletteWidgetTest : public QObject, private ModelUnderTest {
     }
 
 private slots:
-    void initTestCase() { prepareProcess(); }
-    void init() { makeModel(); }
-    void cleanup() { destroyModel(); }
+    void init() { settings_ = std::make_unique<VectorizationSettings>(); }
+    void cleanup() { settings_.reset(); }
 
     void clicksPickCellsAndASecondClickDeselects()
     {
         takePalette(settings(), 10);
-        CustomPaletteWidget w(nullptr, model.get());
+        CustomPaletteWidget w(nullptr, settings());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QSignalSpy selected(&w, &CustomPaletteWidget::colorSelected);
@@ -112,7 +109,7 @@ private slots:
         QFETCH(int, colours);
         QFETCH(bool, enabled);
         takePalette(settings(), colours);
-        CustomPaletteWidget w(nullptr, model.get());
+        CustomPaletteWidget w(nullptr, settings());
         w.setSelectedColor(1);
         QCOMPARE(button(w, "delete_color_button")->isEnabled(), enabled);
         QVERIFY(button(w, "pick_color_button")->isEnabled());
@@ -132,7 +129,7 @@ private slots:
         takePalette(settings(), 8);
         takePalette(settings(), 3);
         settings()->setPaletteFromList(7);
-        CustomPaletteWidget w(nullptr, model.get());
+        CustomPaletteWidget w(nullptr, settings());
         QSignalSpy deselected(&w, &CustomPaletteWidget::colorDeselected);
         w.setSelectedColor(6);
         QVERIFY(button(w, "delete_color_button")->isEnabled());
@@ -154,7 +151,7 @@ private slots:
     void ctrlClicksGiveRunningAverages()
     {
         takePalette(settings(), 3);
-        CustomPaletteWidget w(nullptr, model.get());
+        CustomPaletteWidget w(nullptr, settings());
         w.setSelectedColor(0);
         const QColor cur = settings()->paletteColor(0);
         const QList<QColor> samples{QColor(255, 0, 0), QColor(0, 0, 255, 128), QColor(10, 200, 30)};
@@ -183,7 +180,7 @@ private slots:
     void hoverWithoutAPressChangesNothing()
     {
         takePalette(settings(), 3);
-        CustomPaletteWidget w(nullptr, model.get());
+        CustomPaletteWidget w(nullptr, settings());
         w.setSelectedColor(2);
         const QColor before = settings()->paletteColor(2);
         w.setSelectedColorTo(Qt::black, false);
@@ -198,7 +195,7 @@ private slots:
     void revertShowsAndBlendsFromTheRevertedColour()
     {
         takePalette(settings(), 3);
-        CustomPaletteWidget w(nullptr, model.get());
+        CustomPaletteWidget w(nullptr, settings());
         w.setSelectedColor(1);
         const QColor searched = settings()->paletteColor(1);
         w.setPressed(Qt::black, false);
@@ -214,7 +211,7 @@ private slots:
     void addStopsAtTwentyFourCells()
     {
         takePalette(settings(), 23);
-        CustomPaletteWidget w(nullptr, model.get());
+        CustomPaletteWidget w(nullptr, settings());
         QPushButton* add = button(w, "add_color_button");
         QVERIFY(add->isEnabled());
         add->click();
@@ -228,7 +225,7 @@ private slots:
     void anAddedWhiteCellShowsItsEdge()
     {
         takePalette(settings(), 2);
-        CustomPaletteWidget w(nullptr, model.get());
+        CustomPaletteWidget w(nullptr, settings());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         button(w, "add_color_button")->click();
@@ -251,7 +248,7 @@ private slots:
     void theColourDialogTakesOkAndIgnoresCancel()
     {
         takePalette(settings(), 4);
-        CustomPaletteWidget w(nullptr, model.get());
+        CustomPaletteWidget w(nullptr, settings());
         QColor opened;
         int answer = QDialog::Accepted;
         w.setDialogRunner([&](QDialog* dialog) {

@@ -24,7 +24,7 @@ private slots:
   }
   void clicksCarryTheGivenIds() {
     QFETCH(int, arrangement);
-    CustomRadioGroup group(nullptr, "Title", {"a", "b", "c"}, arrangement, {"2", "1", "0"});
+    CustomRadioGroup group(nullptr, "Title", {"a", "b", "c"}, arrangement, {2, 1, 0});
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
     QSignalSpy spy(&group, &CustomRadioGroup::buttonChanged);

@@ -75,7 +75,7 @@ private slots:
     pictures = std::make_unique<QTemporaryDir>();
     temporary = std::make_unique<QTemporaryDir>();
     services->temporaryFolder = temporary->path();
-    box = std::make_unique<DragResultWidget>(nullptr, model.get());
+    box = std::make_unique<DragResultWidget>(nullptr, [this] { return model->imageName(); });
     connect(model.get(), &MainModel::fileSaveCompleted, box.get(), &DragResultWidget::saveCompleted);
     leftHeld = true;
     dragged.clear();
@@ -260,7 +260,7 @@ private slots:
     box->formatButton()->trySetExtension("pdf");
     box->minimizeBox()->setChecked(false);
     box->saveSettings(store, "adv_drag_result");
-    DragResultWidget other(nullptr, model.get());
+    DragResultWidget other(nullptr, {});
     other.loadSettings(store, "adv_drag_result");
     QCOMPARE(other.formatButton()->currentExtension(), QString("pdf"));
     QVERIFY(!other.minimizeBox()->isChecked());

@@ -14,6 +14,7 @@
 #include "MainModel.h"
 #include "VectorRenderThread.h"
 #include "ModelTestSupport.h"
+#include "WidgetModelLinks.h"
 
 #include <array>
 
@@ -68,7 +69,7 @@ private slots:
   void cleanup() { destroyModel(); }
 
   void dropDownsOfferTheModesInValueOrder() {
-    ExportOptionsWidget box(nullptr, model.get());
+    ExportOptionsWidget box(nullptr);
     QCOMPARE(box.titleButton()->text().trimmed(), QString("Export Options"));
     QCOMPARE(itemTexts(box.shapeModeButton()),
              QStringList({"Stack shapes on top of each other", "Place shapes in cut-outs in shapes below",
@@ -88,7 +89,7 @@ private slots:
   void choicesAreReadableAtTheSideBarsWidth() {
     QWidget sideBar;
     sideBar.setFixedWidth(320);
-    ExportOptionsWidget* box = new ExportOptionsWidget(&sideBar, model.get());
+    ExportOptionsWidget* box = new ExportOptionsWidget(&sideBar);
     box->setGeometry(0, 0, 320, 200);
     for (CustomMenuButton* button : {box->shapeModeButton(), box->strokingModeButton(), box->dxfModeButton()}) {
       for (int i = 0; i < button->count(); ++i) {
@@ -110,7 +111,8 @@ private slots:
     model->setCakeStackMode(modes[0]);
     model->setShapeStrokingMode(modes[1]);
     model->setDxfMode(modes[2]);
-    ExportOptionsWidget box(nullptr, model.get());
+    ExportOptionsWidget box(nullptr);
+    linkToModel(&box, model.get());
     QCOMPARE(shownIndexes(box), modes);
   }
 
@@ -129,7 +131,8 @@ private slots:
     QFETCH(int, item);
     QFETCH(QList<int>, modes);
     const int epsBefore = model->epsCompatibilityMode();
-    ExportOptionsWidget box(nullptr, model.get());
+    ExportOptionsWidget box(nullptr);
+    linkToModel(&box, model.get());
     QSignalSpy changed(model.get(), &MainModel::exporterSettingsChanged);
     dropDown(box, row)->actions().at(item)->trigger();
     QCOMPARE(modelModes(*model), modes);
@@ -142,7 +145,8 @@ private slots:
   }
 
   void aModelChangeIsShownWithoutCallingTheModelBack() {
-    ExportOptionsWidget box(nullptr, model.get());
+    ExportOptionsWidget box(nullptr);
+    linkToModel(&box, model.get());
     QSignalSpy dxfChoices(box.dxfModeButton(), &CustomMenuButton::indexChanged);
     QSignalSpy changed(model.get(), &MainModel::exporterSettingsChanged);
     model->setDxfMode(1);
@@ -157,9 +161,12 @@ private slots:
   }
 
   void boxesOverOneModelFollowEachOtherWithoutLoops() {
-    ExportOptionsWidget a(nullptr, model.get());
-    ExportOptionsWidget b(nullptr, model.get());
-    ExportOptionsWidget c(nullptr, model.get());
+    ExportOptionsWidget a(nullptr);
+    linkToModel(&a, model.get());
+    ExportOptionsWidget b(nullptr);
+    linkToModel(&b, model.get());
+    ExportOptionsWidget c(nullptr);
+    linkToModel(&c, model.get());
     QSignalSpy changed(model.get(), &MainModel::exporterSettingsChanged);
     QSignalSpy bChoices(b.shapeModeButton(), &CustomMenuButton::indexChanged);
     QSignalSpy cChoices(c.strokingModeButton(), &CustomMenuButton::indexChanged);
@@ -177,7 +184,7 @@ private slots:
 
   void keysThatReachTheBoxStopThere() {
     KeyCountingParent parent;
-    auto* box = new ExportOptionsWidget(&parent, model.get());
+    auto* box = linkToModel(new ExportOptionsWidget(&parent), model.get());
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
       QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
       QCoreApplication::sendEvent(box, &key);

@@ -18,6 +18,7 @@
 #include "MostRecentFileLineItem.h"
 #include "MostRecentFilesWidget.h"
 #include "VectorRenderThread.h"
+#include "WidgetModelLinks.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ private slots:
   }
 
   void rowsFollowTheModelsRecentFiles() {
-    MostRecentFilesWidget widget("Recent &Images", nullptr, model.get());
+    MostRecentFilesWidget widget("Recent &Images", nullptr, recentFilesOf(model.get()));
     widget.setToggleState(true);
     widget.updateView();
     QVERIFY(widget.rows().isEmpty());
@@ -93,7 +94,7 @@ private slots:
   }
 
   void theClearButtonEmptiesTheModelsList() {
-    MostRecentFilesWidget widget("Recent &Images", nullptr, model.get());
+    MostRecentFilesWidget widget("Recent &Images", nullptr, recentFilesOf(model.get()));
     connect(&widget, &MostRecentFilesWidget::clearAllClicked, model.get(), &MainModel::clearMruFiles);
     addRecentFile("a.png");
     addRecentFile("b.png");
@@ -119,7 +120,7 @@ private slots:
   }
   void aClickOnARowReportsItsIndexOnce() {
     QFETCH(int, part);
-    MostRecentFilesWidget widget("Recent &Images", nullptr, model.get());
+    MostRecentFilesWidget widget("Recent &Images", nullptr, recentFilesOf(model.get()));
     widget.setToggleState(true);
     addRecentFile("a.png");
     addRecentFile("b.png");
@@ -138,7 +139,7 @@ private slots:
 
   void hoveringTheRowHighlightsThumbnailAndName() {
     addRecentFile("a.png");
-    MostRecentFilesWidget widget("Recent &Images", nullptr, model.get());
+    MostRecentFilesWidget widget("Recent &Images", nullptr, recentFilesOf(model.get()));
     widget.updateView();
     MostRecentFileLineItem* row = widget.rows().first();
     hover(row, true);
@@ -155,7 +156,7 @@ private slots:
   void aLongPathIsElided() {
     QVERIFY(QDir(dir->path()).mkpath(QString(70, 'n')));
     const QString path = addRecentFile(QString(70, 'n') + "/logo.png");
-    MostRecentFilesWidget widget("Recent &Images", nullptr, model.get());
+    MostRecentFilesWidget widget("Recent &Images", nullptr, recentFilesOf(model.get()));
     widget.setToggleState(true);
     widget.resize(330, 80);
     widget.show();
@@ -171,7 +172,7 @@ private slots:
   // A recent file that no longer opens leaves the list while its own click is handled.
   void aRowRemovedByItsOwnClickIsDeletedAfterTheClick() {
     const QString gone = addRecentFile("gone.png");
-    MostRecentFilesWidget widget("Recent &Images", nullptr, model.get());
+    MostRecentFilesWidget widget("Recent &Images", nullptr, recentFilesOf(model.get()));
     widget.setToggleState(true);
     widget.updateView();
     connect(&widget, &MostRecentFilesWidget::browseButtonClicked, this, [&](int index) {

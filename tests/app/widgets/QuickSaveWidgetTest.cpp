@@ -25,6 +25,7 @@
 #include "MostRecentItemList.h"
 #include "QuickSaveWidget.h"
 #include "TemporarySettingsStore.h"
+#include "WidgetModelLinks.h"
 
 #include <QCompleter>
 #include <QFileSystemModel>
@@ -92,7 +93,8 @@ private slots:
     model = std::make_unique<ModelWithImage>(nullptr, &window);
     recent.items.clear();
     boxes = ScriptedBoxes();
-    box = std::make_unique<QuickSaveWidget>(nullptr, &recent, model.get(), vectorExportFormats());
+    box = std::make_unique<QuickSaveWidget>(nullptr, &recent, vectorExportFormats());
+    linkToModel(box.get(), model.get());
     box->setMessageBoxRunner(boxes.runner());
     box->setDirectory(root + "/out");
     saves = new QSignalSpy(box.get(), &QuickSaveWidget::saveAsFile);
@@ -106,7 +108,7 @@ private slots:
   }
 
   void startsCollapsedOnTheFirstFormatInTheWorkingDirectory() {
-    QuickSaveWidget fresh(nullptr, &recent, nullptr, vectorExportFormats());
+    QuickSaveWidget fresh(nullptr, &recent, vectorExportFormats());
     QVERIFY(!fresh.isExpanded());
     QCOMPARE(fresh.fileNameWidget()->extension(), QString("ai"));
     QCOMPARE(fresh.folderWidget()->directory(), native(QFileInfo(QDir::currentPath()).canonicalFilePath()));
@@ -331,7 +333,7 @@ private slots:
       QCOMPARE(settings->value("classic_quick_save_widget" "extension").toString(), QString("eps"));
       QCOMPARE(settings->value("classic_quick_save_widget" "directory").toString(), native(root + "/out"));
     }
-    QuickSaveWidget other(nullptr, &recent, nullptr, vectorExportFormats());
+    QuickSaveWidget other(nullptr, &recent, vectorExportFormats());
     {
       const auto settings = AppSettings::open();
       other.loadSettings(*settings, "classic_quick_save_widget");

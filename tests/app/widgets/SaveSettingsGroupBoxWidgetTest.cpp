@@ -12,6 +12,7 @@
 #include "OneTextTranslator.h"
 #include "SaveSettingsGroupBoxWidget.h"
 #include "VectorRenderThread.h"
+#include "WidgetModelLinks.h"
 
 class SaveSettingsGroupBoxWidgetTest : public QObject, private ModelUnderTest {
   Q_OBJECT
@@ -29,7 +30,8 @@ private slots:
     names().items.clear();
     answers.clear();
     asked.clear();
-    box = std::make_unique<SaveSettingsGroupBoxWidget>(nullptr, &names(), model.get());
+    box = std::make_unique<SaveSettingsGroupBoxWidget>(nullptr, &names());
+    linkToModel(box.get(), model.get());
     box->setMessageBoxRunner([this](QMessageBox* question) {
       asked << question->windowTitle() + "|" + question->text();
       const QMessageBox::StandardButton answer = answers.isEmpty() ? QMessageBox::No : answers.takeFirst();

@@ -13,6 +13,7 @@
 #include "SettingsLineItemListWidget.h"
 #include "SettingsLineItemWidget.h"
 #include "VectorRenderThread.h"
+#include "WidgetModelLinks.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ private slots:
   void rowsFollowTheList() {
     MostRecentItemList names;
     names.maximum = 10;
-    SettingsLineItemListWidget list(nullptr, &names, 1, model.get());
+    SettingsLineItemListWidget list(nullptr, &names, SettingsRowKind::PlayAndFastForward);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QVERIFY(list.noItemsLabel()->isVisible());
@@ -67,7 +68,7 @@ private slots:
     for (int i = 0; i < list.rows().size(); ++i) {
       QCOMPARE(list.rows().at(i)->rowIndex(), i);
       QCOMPARE(list.rows().at(i)->property("is_even").toBool(), i % 2 == 0);
-      QCOMPARE(list.rows().at(i)->rowKind(), 1);
+      QCOMPARE(list.rows().at(i)->rowKind(), SettingsRowKind::PlayAndFastForward);
     }
 
     setNames(names, {});
@@ -76,19 +77,19 @@ private slots:
   }
 
   void rowsShownLimitsTheColumn_data() {
-    QTest::addColumn<int>("shown");
+    QTest::addColumn<std::optional<int>>("shown");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("the list's maximum") << -1 << QStringList({"A", "B", "C"});
-    QTest::newRow("two") << 2 << QStringList({"A", "B"});
+    QTest::newRow("the list's maximum") << std::optional<int>() << QStringList({"A", "B", "C"});
+    QTest::newRow("two") << std::optional<int>(2) << QStringList({"A", "B"});
   }
   void rowsShownLimitsTheColumn() {
-    QFETCH(int, shown);
+    QFETCH(std::optional<int>, shown);
     QFETCH(QStringList, expected);
     MostRecentItemList names;
     names.maximum = 3;
     // A list loaded from the settings may be longer than its maximum.
     names.items = {"A", "B", "C", "D"};
-    SettingsLineItemListWidget list(nullptr, &names, 0, model.get(), shown);
+    SettingsLineItemListWidget list(nullptr, &names, SettingsRowKind::RenameAndDelete, shown);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QCOMPARE(visibleNames(list), expected);
@@ -109,9 +110,7 @@ private slots:
     QFETCH(int, request);
     MostRecentItemList names;
     names.maximum = 5;
-    SettingsLineItemListWidget list(nullptr, &names, 0, model.get());
-    // Detached from the model: only the requests themselves are looked at here.
-    list.disconnect(model.get());
+    SettingsLineItemListWidget list(nullptr, &names, SettingsRowKind::RenameAndDelete);
     QSignalSpy rename(&list, &SettingsLineItemListWidget::renameMruAdvSettings);
     QSignalSpy remove(&list, &SettingsLineItemListWidget::deleteMruAdvSettings);
     QSignalSpy fastForward(&list, &SettingsLineItemListWidget::fastForwardMruAdvSettings);
@@ -128,7 +127,8 @@ private slots:
     MostRecentItemList& saved = model->savedAdvancedSettingsNames();
     model->addOrOverwriteMruAdvSettings(QStringLiteral("First"));
     model->addOrOverwriteMruAdvSettings(QStringLiteral("Second"));
-    SettingsLineItemListWidget list(nullptr, &saved, 0, model.get());
+    SettingsLineItemListWidget list(nullptr, &saved, SettingsRowKind::RenameAndDelete);
+    linkToModel(&list, model.get());
     list.resize(300, 200);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -149,8 +149,10 @@ private slots:
 
   void listsOverTheSameNamesStayInStep() {
     MostRecentItemList& saved = model->savedAdvancedSettingsNames();
-    SettingsLineItemListWidget kind0(nullptr, &saved, 0, model.get());
-    SettingsLineItemListWidget kind2(nullptr, &saved, 2, model.get());
+    SettingsLineItemListWidget kind0(nullptr, &saved, SettingsRowKind::RenameAndDelete);
+    linkToModel(&kind0, model.get());
+    SettingsLineItemListWidget kind2(nullptr, &saved, SettingsRowKind::FastForwardOnly);
+    linkToModel(&kind2, model.get());
     kind0.show();
     kind2.show();
     model->addOrOverwriteMruAdvSettings(QStringLiteral("Shared"));

@@ -28,14 +28,14 @@ class SettingsLineItemWidgetTest : public QObject {
   Q_OBJECT
 private slots:
   void buttonsSendTheNameWithTheirId_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<SettingsRowKind>("kind");
     QTest::addColumn<QList<int>>("ids");
-    QTest::newRow("rename and delete") << 0 << QList<int>{0, 1};
-    QTest::newRow("play and fast-forward") << 1 << QList<int>{3, 2};
-    QTest::newRow("fast-forward only") << 2 << QList<int>{2};
+    QTest::newRow("rename and delete") << SettingsRowKind::RenameAndDelete << QList<int>{0, 1};
+    QTest::newRow("play and fast-forward") << SettingsRowKind::PlayAndFastForward << QList<int>{3, 2};
+    QTest::newRow("fast-forward only") << SettingsRowKind::FastForwardOnly << QList<int>{2};
   }
   void buttonsSendTheNameWithTheirId() {
-    QFETCH(int, kind);
+    QFETCH(SettingsRowKind, kind);
     QFETCH(QList<int>, ids);
     SettingsLineItemWidget row(nullptr, 3, QStringLiteral("Night scans"), kind);
     row.resize(300, 24);
@@ -59,7 +59,7 @@ private slots:
 
   void narrowRowElidesInTheMiddleButSendsTheFullName() {
     const QString name = QStringLiteral("Scanned line drawings, high detail, twelve colours, version two");
-    SettingsLineItemWidget row(nullptr, 0, name, 0);
+    SettingsLineItemWidget row(nullptr, 0, name, SettingsRowKind::RenameAndDelete);
     row.resize(140, 24);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
@@ -82,7 +82,7 @@ private slots:
   }
 
   void newNameReplacesTextAndToolTip() {
-    SettingsLineItemWidget row(nullptr, 0, QStringLiteral("Old"), 2);
+    SettingsLineItemWidget row(nullptr, 0, QStringLiteral("Old"), SettingsRowKind::FastForwardOnly);
     row.resize(400, 24);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
@@ -97,7 +97,7 @@ private slots:
 
   void namesAreShownAsTextNotMarkup() {
     const QString name = QStringLiteral("<b>bold</b> & <a href=\"x\">link</a>");
-    SettingsLineItemWidget row(nullptr, 0, name, 1);
+    SettingsLineItemWidget row(nullptr, 0, name, SettingsRowKind::PlayAndFastForward);
     row.resize(1200, 24);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
@@ -119,7 +119,7 @@ private slots:
   void stripeFollowsTheRowIndex() {
     QFETCH(int, index);
     QFETCH(bool, even);
-    SettingsLineItemWidget row(nullptr, index, QStringLiteral("A"), 0);
+    SettingsLineItemWidget row(nullptr, index, QStringLiteral("A"), SettingsRowKind::RenameAndDelete);
     QCOMPARE(row.property("is_even").toBool(), even);
     QCOMPARE(row.rowIndex(), index);
   }
