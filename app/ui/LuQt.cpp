@@ -15,6 +15,7 @@
 #include "MainModel.h"
 #include "PlatformServices.h"
 #include "Product.h"
+#include "ReviewPage.h"
 #include "SaveSettingsGroupBoxWidget.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -23,6 +24,7 @@
 #include "WorkingPage.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +48,11 @@ constexpr const char* kHomePage = "https://lumetra.example/";
 QString LuQt::productTitle()
 {
     return QString::fromLatin1(kApplicationName);
+}
+
+bool LuQt::isSkipReviewChecked() const
+{
+    return reviewPage_->skipBox()->isChecked();
 }
 
 QString LuQt::versionText()
@@ -140,7 +147,8 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     buildAdvancedPages();
     buildEditSegmentationPage();
     buildResultPages();
-    buildReviewPage();
+    reviewPage_ =
+        new ReviewPage(page(WizardPageIdType::ReviewResult), pageWidgetArea(WizardPageIdType::ReviewResult), model_.get());
     buildControlButtons();
     connectModel();
 

@@ -69,6 +69,7 @@ class QStackedWidget;
 class QToolButton;
 class QTextEdit;
 class QVBoxLayout;
+class ReviewPage;
 class WizardButton;
 class WizardPage;
 class WorkingPage;
@@ -76,8 +77,6 @@ class AdvancedPalettePanel;
 class PathSmoothingPanel;
 class SegmentationSettingsPanel;
 class TransparencyPage;
-class TroubleShootingItem;
-class TroubleShootingList;
 
 class LuQt : public QMainWindow, public MainWindowInterface {
     Q_OBJECT
@@ -150,7 +149,6 @@ public slots:
     void updateStatusMessage();
     void qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next);
     void qtWizardPageChanged();
-    void updateBatchSummary();
     void updateClipboardPixmap();
     void updateZoomMessage(qreal scale);
     void updateWindowTitle(int percent);
@@ -223,12 +221,10 @@ private:
     void buildBatchPages();
     void buildBatchProcessingPage();
     void buildBatchSettingsPage();
-    void buildBatchSummaryPage();
     void buildWizardModePage();
     void buildEditSegmentationPage();
     void buildResultPages();
     ResultBoxes* addResultBoxes(ResultBoxes::Kind kind, WizardPageIdType pageId);
-    void buildReviewPage();
     void buildAdvancedPages();
     void updateAdvancedPage(WizardPageIdType p);
     void updateAutoUpdateBoxes(WizardPageIdType p);
@@ -295,7 +291,6 @@ private:
     // palette editors, batch form ...) are added below its choice buttons.
     QList<QVBoxLayout*> pageWidgetAreas_;
     WorkingPage* workingPage_ = nullptr;
-    QCheckBox* skipReviewBox_ = nullptr;
     // The auto-update boxes of the palette, segmentation and contours pages.
     QCheckBox* paletteAutoUpdateBox_ = nullptr;
     QCheckBox* segmentationAutoUpdateBox_ = nullptr;
@@ -311,10 +306,6 @@ private:
     MostRecentDirectoriesWidget* recentDirectoriesWidget_ = nullptr;
     MostRecentFilesWidget* recentImagesWidget_ = nullptr;
     MostRecentDirectoriesWidget* batchRecentDirectoriesWidget_ = nullptr;
-    ToggleGroupBox* batchLogBox_ = nullptr;
-    QTextEdit* batchLog_ = nullptr;
-    QLabel* batchOutcomeLabel_ = nullptr;
-    QPlainTextEdit* batchFailuresView_ = nullptr;
     BatchSettingsForm* batchSettingsForm_ = nullptr;
     CustomFileList* batchFileList_ = nullptr;
     LinkListWidget* recentBasicSettingsWidget_ = nullptr;
@@ -338,5 +329,5 @@ private:
     AdvancedPalettePanel* palettePanel_ = nullptr;
     SegmentationSettingsPanel* segmentationPanel_ = nullptr;
     PathSmoothingPanel* pathSmoothingPanel_ = nullptr;
-    TroubleShootingList* troubleShootingList_ = nullptr;
+    ReviewPage* reviewPage_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
+#include "ReviewPage.h"
 #include "SettingsKeysBoxes.h"
 #include "SettingsKeysWindow.h"
 #include "ToggleGroupBox.h"
@@ -164,7 +165,7 @@ QList<LuQt::CheckBoxSetting> LuQt::checkBoxSettings() const
     return {{Keys::autoUpdatePalette, paletteAutoUpdateBox_, Keys::autoUpdateDefault},
             {Keys::autoUpdateSegmentation, segmentationAutoUpdateBox_, Keys::autoUpdateDefault},
             {Keys::autoUpdateContours, contoursAutoUpdateBox_, Keys::autoUpdateDefault},
-            {Keys::skipReview, skipReviewBox_, Keys::skipReviewDefault}};
+            {Keys::skipReview, reviewPage_->skipBox(), Keys::skipReviewDefault}};
 }
 
 // Whether each collapsible box is open, under the box's own name in the window's store.

@@ -15,6 +15,7 @@
 #include "QuickSaveWidget.h"
 #include "SaveSettingsGroupBoxWidget.h"
 #include "TransparencyPage.h"
+#include "ReviewPage.h"
 #include "TroubleShootingList.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -48,7 +49,7 @@ void LuQt::updateWizardView()
     if (p == WizardPageIdType::EditSegmentation)
         model_->updateButtonStatus();
     if (p == WizardPageIdType::ReviewResult) {
-        troubleShootingList_->showRemediesFor(*model_->currentSettings());
+        reviewPage_->troubleShootingList()->showRemediesFor(*model_->currentSettings());
         if (!shown->buttons().isEmpty())
             shown->buttons().first()->setFocus();
     }

@@ -188,6 +188,13 @@
     </message>
 </context>
 <context>
+    <name>BatchSummaryPage</name>
+    <message>
+        <source>Batch Processing Log</source>
+        <translation>Protokoll der Stapelverarbeitung</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -1037,10 +1044,6 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
         <translation>&amp;Gespeicherte erweiterte Einstellungen</translation>
     </message>
     <message>
-        <source>Batch Processing Log</source>
-        <translation>Protokoll der Stapelverarbeitung</translation>
-    </message>
-    <message>
         <source>Failed To Open File</source>
         <translation>Datei konnte nicht geöffnet werden</translation>
     </message>
@@ -1167,14 +1170,6 @@ Wenn Sie ein neues Bild laden möchten, brechen Sie bitte zuerst die laufende Ve
     <message>
         <source>&amp;Improve Result</source>
         <translation>Ergebnis &amp;verbessern</translation>
-    </message>
-    <message>
-        <source>Skip this page next time</source>
-        <translation>Diese Seite nächstes Mal überspringen</translation>
-    </message>
-    <message>
-        <source>You can always get back to it from the Export Result page</source>
-        <translation>Sie können jederzeit von der Seite „Ergebnis exportieren“ hierher zurückkehren</translation>
     </message>
     <message>
         <source>Recent &amp;Images</source>
@@ -2024,6 +2019,17 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     <message>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;instellungen speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>Skip this page next time</source>
+        <translation>Diese Seite nächstes Mal überspringen</translation>
+    </message>
+    <message>
+        <source>You can always get back to it from the Export Result page</source>
+        <translation>Sie können jederzeit von der Seite „Ergebnis exportieren“ hierher zurückkehren</translation>
     </message>
 </context>
 <context>

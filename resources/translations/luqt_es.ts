@@ -188,6 +188,13 @@
     </message>
 </context>
 <context>
+    <name>BatchSummaryPage</name>
+    <message>
+        <source>Batch Processing Log</source>
+        <translation>Registro del procesamiento por lotes</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -1037,10 +1044,6 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
         <translation>Ajustes avanzados &amp;guardados</translation>
     </message>
     <message>
-        <source>Batch Processing Log</source>
-        <translation>Registro del procesamiento por lotes</translation>
-    </message>
-    <message>
         <source>Failed To Open File</source>
         <translation>No se pudo abrir el archivo</translation>
     </message>
@@ -1167,14 +1170,6 @@ Si quiere cargar una imagen nueva, cancele primero el trabajo actual.</translati
     <message>
         <source>&amp;Improve Result</source>
         <translation>&amp;Mejorar el resultado</translation>
-    </message>
-    <message>
-        <source>Skip this page next time</source>
-        <translation>Omitir esta página la próxima vez</translation>
-    </message>
-    <message>
-        <source>You can always get back to it from the Export Result page</source>
-        <translation>Siempre puede volver a ella desde la página Exportar resultado</translation>
     </message>
     <message>
         <source>Recent &amp;Images</source>
@@ -2024,6 +2019,17 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <message>
         <source>Save Se&amp;ttings</source>
         <translation>Guardar a&amp;justes</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>Skip this page next time</source>
+        <translation>Omitir esta página la próxima vez</translation>
+    </message>
+    <message>
+        <source>You can always get back to it from the Export Result page</source>
+        <translation>Siempre puede volver a ella desde la página Exportar resultado</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,13 @@
     </message>
 </context>
 <context>
+    <name>BatchSummaryPage</name>
+    <message>
+        <source>Batch Processing Log</source>
+        <translation>Journal du traitement par lots</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -1037,10 +1044,6 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
         <translation>Réglages &amp;avancés enregistrés</translation>
     </message>
     <message>
-        <source>Batch Processing Log</source>
-        <translation>Journal du traitement par lots</translation>
-    </message>
-    <message>
         <source>Failed To Open File</source>
         <translation>Échec de l&apos;ouverture du fichier</translation>
     </message>
@@ -1167,14 +1170,6 @@ Pour charger une nouvelle image, annulez d&apos;abord le traitement en cours.</t
     <message>
         <source>&amp;Improve Result</source>
         <translation>&amp;Améliorer le résultat</translation>
-    </message>
-    <message>
-        <source>Skip this page next time</source>
-        <translation>Sauter cette page la prochaine fois</translation>
-    </message>
-    <message>
-        <source>You can always get back to it from the Export Result page</source>
-        <translation>Vous pourrez toujours y revenir depuis la page Exporter le résultat</translation>
     </message>
     <message>
         <source>Recent &amp;Images</source>
@@ -2024,6 +2019,17 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     <message>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;nregistrer les réglages</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>Skip this page next time</source>
+        <translation>Sauter cette page la prochaine fois</translation>
+    </message>
+    <message>
+        <source>You can always get back to it from the Export Result page</source>
+        <translation>Vous pourrez toujours y revenir depuis la page Exporter le résultat</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,13 @@
     </message>
 </context>
 <context>
+    <name>BatchSummaryPage</name>
+    <message>
+        <source>Batch Processing Log</source>
+        <translation>Registro dell&apos;elaborazione in serie</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -1037,10 +1044,6 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
         <translation>Impostazioni avanzate &amp;salvate</translation>
     </message>
     <message>
-        <source>Batch Processing Log</source>
-        <translation>Registro dell&apos;elaborazione in serie</translation>
-    </message>
-    <message>
         <source>Failed To Open File</source>
         <translation>Impossibile aprire il file</translation>
     </message>
@@ -1167,14 +1170,6 @@ Per caricare una nuova immagine, annullate prima il lavoro in corso.</translatio
     <message>
         <source>&amp;Improve Result</source>
         <translation>&amp;Migliora il risultato</translation>
-    </message>
-    <message>
-        <source>Skip this page next time</source>
-        <translation>Salta questa pagina la prossima volta</translation>
-    </message>
-    <message>
-        <source>You can always get back to it from the Export Result page</source>
-        <translation>Potete sempre tornarci dalla pagina Esporta risultato</translation>
     </message>
     <message>
         <source>Recent &amp;Images</source>
@@ -2024,6 +2019,17 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>Save Se&amp;ttings</source>
         <translation>Salva impos&amp;tazioni</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>Skip this page next time</source>
+        <translation>Salta questa pagina la prossima volta</translation>
+    </message>
+    <message>
+        <source>You can always get back to it from the Export Result page</source>
+        <translation>Potete sempre tornarci dalla pagina Esporta risultato</translation>
     </message>
 </context>
 <context>
