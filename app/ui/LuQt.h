@@ -24,14 +24,13 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
-#include <QPixmap>
 
 #include <memory>
 #include <utility>
 
+class BatchProcessingPage;
 class BatchSettingsForm;
 class CustomBitmapExportWidget;
-class CustomFileList;
 class CustomPaletteListWidget;
 class CustomPaletteWidget;
 class CustomHelpWidget;
@@ -46,19 +45,18 @@ class LanguageDialog;
 class LinkListWidget;
 class LuMainView;
 class MostRecentDirectoriesWidget;
-class MostRecentFilesWidget;
 class LuQtDialogs;
 class ToggleGroupBox;
 class QuickSaveWidget;
 class SaveSettingsGroupBoxWidget;
 class SettingsLineItemListWidget;
+class StartPage;
 enum class SettingsRowKind;
 class MainModel;
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
-class QMenu;
 class QMessageBox;
 class QPlainTextEdit;
 class QProgressBar;
@@ -66,11 +64,9 @@ class QPushButton;
 class QSettings;
 class QStackedLayout;
 class QStackedWidget;
-class QToolButton;
 class QTextEdit;
 class QVBoxLayout;
 class ReviewPage;
-class WizardButton;
 class WizardPage;
 class WorkingPage;
 class AdvancedPalettePanel;
@@ -149,7 +145,6 @@ public slots:
     void updateStatusMessage();
     void qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next);
     void qtWizardPageChanged();
-    void updateClipboardPixmap();
     void updateZoomMessage(qreal scale);
     void updateWindowTitle(int percent);
     void updateWindowTitle(QString imageName);
@@ -213,13 +208,9 @@ private:
     void connectModel();
     void createShortcuts();
     void buildStartPage();
-    void buildClipboardPixmaps();
-    WizardButton* pasteChoice() const;
-    MostRecentDirectoriesWidget* addRecentDirectoriesWidget(WizardPageIdType pageId, void (LuQt::*browse)(int));
     std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> addSavedSettingsBox(WizardPageIdType pageId,
                                                                                 SettingsRowKind rowKind);
     void buildBatchPages();
-    void buildBatchProcessingPage();
     void buildBatchSettingsPage();
     void buildWizardModePage();
     void buildEditSegmentationPage();
@@ -283,9 +274,6 @@ private:
     CustomToolButton* startOverButton_ = nullptr;
     CustomToolButton* nextButton_ = nullptr;
     CustomToolButton* backButton_ = nullptr;
-    QPixmap clipboardPixmap_;
-    QPixmap noClipboardImagePixmap_;
-    QPixmap clipboardTooLargePixmap_;
     QList<WizardPage*> pages_;
     // Where each page's own side-bar widgets (recent lists, save and export boxes,
     // palette editors, batch form ...) are added below its choice buttons.
@@ -298,16 +286,11 @@ private:
     // The check box settings as read, kept for boxes that do not exist, so that
     // saving writes back what was stored.
     QHash<QString, bool> storedCheckBoxValues_;
-    CustomToolButton* updateButton_ = nullptr;
-    QToolButton* moreOptionsButton_ = nullptr;
-    QMenu* moreOptionsMenu_ = nullptr;
+    StartPage* startPage_ = nullptr;
     LanguageDialog* languageDialog_ = nullptr;
     CustomToolButton* improveResultButton_ = nullptr;
-    MostRecentDirectoriesWidget* recentDirectoriesWidget_ = nullptr;
-    MostRecentFilesWidget* recentImagesWidget_ = nullptr;
-    MostRecentDirectoriesWidget* batchRecentDirectoriesWidget_ = nullptr;
+    BatchProcessingPage* batchProcessingPage_ = nullptr;
     BatchSettingsForm* batchSettingsForm_ = nullptr;
-    CustomFileList* batchFileList_ = nullptr;
     LinkListWidget* recentBasicSettingsWidget_ = nullptr;
     ToggleGroupBox* savedSettingsBox_ = nullptr;
     SettingsLineItemListWidget* savedSettingsList_ = nullptr;

@@ -1,14 +1,13 @@
-// The batch pages: Batch Processing (recent folders and the list of files to process),
+// The batch pages: Batch Processing (BatchProcessingPage: recent folders and the list of files to process),
 // Batch Settings (the settings form, export folder and format, export options, which
 // BatchSettingsForm holds, and the saved advanced settings) and Batch Summary (BatchSummaryPage).
 #include "LuQt.h"
 
 #include "BatchModel.h"
+#include "BatchProcessingPage.h"
 #include "BatchSummaryPage.h"
 #include "BatchSettingsForm.h"
-#include "CustomFileList.h"
 #include "MainModel.h"
-#include "MostRecentDirectoriesWidget.h"
 #include "SettingsLineItemListWidget.h"
 #include "ToggleGroupBox.h"
 #include "WizardPage.h"
@@ -17,32 +16,13 @@
 
 void LuQt::buildBatchPages()
 {
-    buildBatchProcessingPage();
+    batchProcessingPage_ = new BatchProcessingPage(page(WizardPageIdType::BatchProcessing),
+                                                   pageWidgetArea(WizardPageIdType::BatchProcessing), model_.get());
+    connect(batchProcessingPage_, &BatchProcessingPage::addFromRecentFolder, this,
+            &LuQt::tryAddingBatchFileFromMruDirectory);
     buildBatchSettingsPage();
     new BatchSummaryPage(page(WizardPageIdType::BatchSummary), pageWidgetArea(WizardPageIdType::BatchSummary),
                          model_.get());
-}
-
-// The recent folders at the top of the page's own area, then the file list.
-void LuQt::buildBatchProcessingPage()
-{
-    batchRecentDirectoriesWidget_ =
-        addRecentDirectoriesWidget(WizardPageIdType::BatchProcessing, &LuQt::tryAddingBatchFileFromMruDirectory);
-    batchRecentDirectoriesWidget_->setObjectName(QStringLiteral("batchRecentDirectoriesWidget"));
-    QVBoxLayout* area = pageWidgetArea(WizardPageIdType::BatchProcessing);
-
-    BatchModel* batch = model_->batchModel();
-    area->addSpacing(6);
-    batchFileList_ = new CustomFileList(centralWidget_, batch);
-    batchFileList_->setObjectName(QStringLiteral("batchFileList"));
-    area->addWidget(batchFileList_, 10);
-    area->addSpacing(6);
-
-    connect(batch, &BatchModel::batchImageAdded, batchFileList_, &CustomFileList::updateView);
-    connect(batch, &BatchModel::batchImageRemoved, batchFileList_, &CustomFileList::updateView);
-    connect(batchFileList_, &CustomFileList::clearAllFilesPressed, batch, &BatchModel::deleteAllImageRecords);
-    connect(batchFileList_, &CustomFileList::deleteSelectedPressed, batch, &BatchModel::deleteImageRecords);
-    connect(model_.get(), &MainModel::acceptingBatchFileListEdits, batchFileList_, &CustomFileList::setAcceptingEdits);
 }
 
 void LuQt::buildBatchSettingsPage()

@@ -16,6 +16,7 @@
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
+#include "StartPage.h"
 #include "ToggleGroupBox.h"
 
 #include <QCheckBox>
@@ -326,7 +327,7 @@ void LuQt::resetEverything()
             setting.box->setChecked(setting.byDefault);
     }
     for (ToggleGroupBox* box :
-         {static_cast<ToggleGroupBox*>(recentDirectoriesWidget_), static_cast<ToggleGroupBox*>(recentImagesWidget_),
+         {static_cast<ToggleGroupBox*>(startPage_->recentDirectories()), static_cast<ToggleGroupBox*>(startPage_->recentImages()),
           static_cast<ToggleGroupBox*>(recentBasicSettingsWidget_), savedSettingsBox_,
           advancedResultBoxes_->saveSettingsBox()}) {
         if (box)

@@ -4,6 +4,7 @@
 #include "LuQt.h"
 
 #include "AppSettings.h"
+#include "BatchProcessingPage.h"
 #include "BatchSettingsForm.h"
 #include "CustomBitmapExportWidget.h"
 #include "DragResultWidget.h"
@@ -14,6 +15,7 @@
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
 #include "ReviewPage.h"
+#include "StartPage.h"
 #include "SettingsKeysBoxes.h"
 #include "SettingsKeysWindow.h"
 #include "ToggleGroupBox.h"
@@ -171,9 +173,9 @@ QList<LuQt::CheckBoxSetting> LuQt::checkBoxSettings() const
 // Whether each collapsible box is open, under the box's own name in the window's store.
 QList<std::pair<ToggleGroupBox*, QString>> LuQt::collapsibleBoxes() const
 {
-    return {{recentDirectoriesWidget_, Boxes::recentDirectoriesBox},
-            {recentImagesWidget_, Boxes::recentImagesBox},
-            {batchRecentDirectoriesWidget_, Boxes::batchRecentDirectoriesBox},
+    return {{startPage_->recentDirectories(), Boxes::recentDirectoriesBox},
+            {startPage_->recentImages(), Boxes::recentImagesBox},
+            {batchProcessingPage_->recentDirectories(), Boxes::batchRecentDirectoriesBox},
             {batchSettingsForm_->exportOptions(), Boxes::batchExportOptionsBox},
             {basicResultBoxes_->exportOptions(), Boxes::basicExportOptionsBox},
             {advancedResultBoxes_->exportOptions(), Boxes::advancedExportOptionsBox},

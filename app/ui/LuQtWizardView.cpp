@@ -16,6 +16,7 @@
 #include "SaveSettingsGroupBoxWidget.h"
 #include "TransparencyPage.h"
 #include "ReviewPage.h"
+#include "StartPage.h"
 #include "TroubleShootingList.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -38,10 +39,8 @@ void LuQt::updateWizardView()
     WizardPage* shown = page(p);
     shown->updateButtons();
     if (p == WizardPageIdType::LoadImage) {
-        if (recentDirectoriesWidget_)
-            recentDirectoriesWidget_->updateView();
-        if (recentImagesWidget_)
-            recentImagesWidget_->updateView();
+        startPage_->recentDirectories()->updateView();
+        startPage_->recentImages()->updateView();
     }
     if (p == WizardPageIdType::WizardMode)
         (model_->shrinkImageAsNeeded() ? view_->smallButton() : view_->largeButton())->setChecked(true);

@@ -1172,46 +1172,6 @@ Wenn Sie ein neues Bild laden möchten, brechen Sie bitte zuerst die laufende Ve
         <translation>Ergebnis &amp;verbessern</translation>
     </message>
     <message>
-        <source>Recent &amp;Images</source>
-        <translation>Zuletzt benutzte &amp;Bilder</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Check for updates to the software</source>
-        <translation>Nach Updates für das Programm suchen</translation>
-    </message>
-    <message>
-        <source>More Options</source>
-        <translation>Weitere Optionen</translation>
-    </message>
-    <message>
-        <source>About Lumetra Ardwen</source>
-        <translation>Über Lumetra Ardwen</translation>
-    </message>
-    <message>
-        <source>Restore Default Settings</source>
-        <translation>Standardeinstellungen wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Directories</source>
-        <translation>Zuletzt benutzte &amp;Ordner</translation>
-    </message>
-    <message>
-        <source>No image on
-clipboard</source>
-        <translation>Kein Bild in der
-Zwischenablage</translation>
-    </message>
-    <message>
-        <source>Image too large
-to display</source>
-        <translation>Bild zu groß
-zur Anzeige</translation>
-    </message>
-    <message>
         <source>%1x%2 (%3 megapixel)  </source>
         <translation>%1x%2 (%3 Megapixel)  </translation>
     </message>
@@ -2015,6 +1975,13 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     </message>
 </context>
 <context>
+    <name>RecentDirectoriesBox</name>
+    <message>
+        <source>Recent &amp;Directories</source>
+        <translation>Zuletzt benutzte &amp;Ordner</translation>
+    </message>
+</context>
+<context>
     <name>ResultBoxes</name>
     <message>
         <source>Save Se&amp;ttings</source>
@@ -2154,6 +2121,45 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     <message>
         <source>Delete these settings</source>
         <translation>Diese Einstellungen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Recent &amp;Images</source>
+        <translation>Zuletzt benutzte &amp;Bilder</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Check for updates to the software</source>
+        <translation>Nach Updates für das Programm suchen</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>About Lumetra Ardwen</source>
+        <translation>Über Lumetra Ardwen</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Standardeinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>No image on
+clipboard</source>
+        <translation>Kein Bild in der
+Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Image too large
+to display</source>
+        <translation>Bild zu groß
+zur Anzeige</translation>
     </message>
 </context>
 <context>

@@ -1172,46 +1172,6 @@ Si quiere cargar una imagen nueva, cancele primero el trabajo actual.</translati
         <translation>&amp;Mejorar el resultado</translation>
     </message>
     <message>
-        <source>Recent &amp;Images</source>
-        <translation>&amp;Imágenes recientes</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Check for updates to the software</source>
-        <translation>Buscar actualizaciones del programa</translation>
-    </message>
-    <message>
-        <source>More Options</source>
-        <translation>Más opciones</translation>
-    </message>
-    <message>
-        <source>About Lumetra Ardwen</source>
-        <translation>Acerca de Lumetra Ardwen</translation>
-    </message>
-    <message>
-        <source>Restore Default Settings</source>
-        <translation>Restaurar ajustes predeterminados</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Directories</source>
-        <translation>&amp;Directorios recientes</translation>
-    </message>
-    <message>
-        <source>No image on
-clipboard</source>
-        <translation>No hay imagen en
-el portapapeles</translation>
-    </message>
-    <message>
-        <source>Image too large
-to display</source>
-        <translation>Imagen demasiado
-grande para mostrarla</translation>
-    </message>
-    <message>
         <source>%1x%2 (%3 megapixel)  </source>
         <translation>%1x%2 (%3 megapíxeles)  </translation>
     </message>
@@ -2015,6 +1975,13 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     </message>
 </context>
 <context>
+    <name>RecentDirectoriesBox</name>
+    <message>
+        <source>Recent &amp;Directories</source>
+        <translation>&amp;Directorios recientes</translation>
+    </message>
+</context>
+<context>
     <name>ResultBoxes</name>
     <message>
         <source>Save Se&amp;ttings</source>
@@ -2154,6 +2121,45 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <message>
         <source>Delete these settings</source>
         <translation>Eliminar estos ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Recent &amp;Images</source>
+        <translation>&amp;Imágenes recientes</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Check for updates to the software</source>
+        <translation>Buscar actualizaciones del programa</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>About Lumetra Ardwen</source>
+        <translation>Acerca de Lumetra Ardwen</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Restaurar ajustes predeterminados</translation>
+    </message>
+    <message>
+        <source>No image on
+clipboard</source>
+        <translation>No hay imagen en
+el portapapeles</translation>
+    </message>
+    <message>
+        <source>Image too large
+to display</source>
+        <translation>Imagen demasiado
+grande para mostrarla</translation>
     </message>
 </context>
 <context>

@@ -1172,46 +1172,6 @@ Pour charger une nouvelle image, annulez d&apos;abord le traitement en cours.</t
         <translation>&amp;Améliorer le résultat</translation>
     </message>
     <message>
-        <source>Recent &amp;Images</source>
-        <translation>&amp;Images récentes</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mettre à jour</translation>
-    </message>
-    <message>
-        <source>Check for updates to the software</source>
-        <translation>Rechercher une version plus récente du programme</translation>
-    </message>
-    <message>
-        <source>More Options</source>
-        <translation>Plus d&apos;options</translation>
-    </message>
-    <message>
-        <source>About Lumetra Ardwen</source>
-        <translation>À propos de Lumetra Ardwen</translation>
-    </message>
-    <message>
-        <source>Restore Default Settings</source>
-        <translation>Restaurer les réglages par défaut</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Directories</source>
-        <translation>&amp;Dossiers récents</translation>
-    </message>
-    <message>
-        <source>No image on
-clipboard</source>
-        <translation>Aucune image dans
-le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Image too large
-to display</source>
-        <translation>Image trop grande
-pour l&apos;affichage</translation>
-    </message>
-    <message>
         <source>%1x%2 (%3 megapixel)  </source>
         <translation>%1x%2 (%3&#xa0;mégapixels)  </translation>
     </message>
@@ -2015,6 +1975,13 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
 </context>
 <context>
+    <name>RecentDirectoriesBox</name>
+    <message>
+        <source>Recent &amp;Directories</source>
+        <translation>&amp;Dossiers récents</translation>
+    </message>
+</context>
+<context>
     <name>ResultBoxes</name>
     <message>
         <source>Save Se&amp;ttings</source>
@@ -2154,6 +2121,45 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     <message>
         <source>Delete these settings</source>
         <translation>Supprimer ces réglages</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Recent &amp;Images</source>
+        <translation>&amp;Images récentes</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Check for updates to the software</source>
+        <translation>Rechercher une version plus récente du programme</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>About Lumetra Ardwen</source>
+        <translation>À propos de Lumetra Ardwen</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Restaurer les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>No image on
+clipboard</source>
+        <translation>Aucune image dans
+le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Image too large
+to display</source>
+        <translation>Image trop grande
+pour l&apos;affichage</translation>
     </message>
 </context>
 <context>

@@ -1172,46 +1172,6 @@ Per caricare una nuova immagine, annullate prima il lavoro in corso.</translatio
         <translation>&amp;Migliora il risultato</translation>
     </message>
     <message>
-        <source>Recent &amp;Images</source>
-        <translation>I&amp;mmagini recenti</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Check for updates to the software</source>
-        <translation>Controlla se esistono aggiornamenti del programma</translation>
-    </message>
-    <message>
-        <source>More Options</source>
-        <translation>Altre opzioni</translation>
-    </message>
-    <message>
-        <source>About Lumetra Ardwen</source>
-        <translation>Informazioni su Lumetra Ardwen</translation>
-    </message>
-    <message>
-        <source>Restore Default Settings</source>
-        <translation>Ripristina impostazioni predefinite</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Directories</source>
-        <translation>&amp;Cartelle recenti</translation>
-    </message>
-    <message>
-        <source>No image on
-clipboard</source>
-        <translation>Nessuna immagine
-negli appunti</translation>
-    </message>
-    <message>
-        <source>Image too large
-to display</source>
-        <translation>Immagine troppo grande
-per la visualizzazione</translation>
-    </message>
-    <message>
         <source>%1x%2 (%3 megapixel)  </source>
         <translation>%1x%2 (%3 megapixel)  </translation>
     </message>
@@ -2015,6 +1975,13 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     </message>
 </context>
 <context>
+    <name>RecentDirectoriesBox</name>
+    <message>
+        <source>Recent &amp;Directories</source>
+        <translation>&amp;Cartelle recenti</translation>
+    </message>
+</context>
+<context>
     <name>ResultBoxes</name>
     <message>
         <source>Save Se&amp;ttings</source>
@@ -2154,6 +2121,45 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>Delete these settings</source>
         <translation>Elimina queste impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Recent &amp;Images</source>
+        <translation>I&amp;mmagini recenti</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Check for updates to the software</source>
+        <translation>Controlla se esistono aggiornamenti del programma</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>About Lumetra Ardwen</source>
+        <translation>Informazioni su Lumetra Ardwen</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Ripristina impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>No image on
+clipboard</source>
+        <translation>Nessuna immagine
+negli appunti</translation>
+    </message>
+    <message>
+        <source>Image too large
+to display</source>
+        <translation>Immagine troppo grande
+per la visualizzazione</translation>
     </message>
 </context>
 <context>
