@@ -2,6 +2,7 @@
 // Batch Settings (the settings form, export folder and format, export options, which
 // BatchSettingsForm holds, and the saved advanced settings) and Batch Summary (BatchSummaryPage).
 #include "LuQt.h"
+#include "LuQt_p.h"
 
 #include "BatchModel.h"
 #include "BatchProcessingPage.h"
@@ -16,25 +17,26 @@
 
 void LuQt::buildBatchPages()
 {
-    batchProcessingPage_ = new BatchProcessingPage(page(WizardPageIdType::BatchProcessing),
-                                                   pageWidgetArea(WizardPageIdType::BatchProcessing), model_.get());
-    connect(batchProcessingPage_, &BatchProcessingPage::addFromRecentFolder, this,
+    d->batchProcessingPage_ = new BatchProcessingPage(
+        page(WizardPageIdType::BatchProcessing), pageWidgetArea(WizardPageIdType::BatchProcessing), d->model_.get());
+    connect(d->batchProcessingPage_, &BatchProcessingPage::addFromRecentFolder, this,
             &LuQt::tryAddingBatchFileFromMruDirectory);
     buildBatchSettingsPage();
     new BatchSummaryPage(page(WizardPageIdType::BatchSummary), pageWidgetArea(WizardPageIdType::BatchSummary),
-                         model_.get());
+                         d->model_.get());
 }
 
 void LuQt::buildBatchSettingsPage()
 {
-    batchSettingsForm_ = new BatchSettingsForm(page(WizardPageIdType::BatchSettings),
-                                               pageWidgetArea(WizardPageIdType::BatchSettings), model_.get());
-    connect(model_->batchModel(), &BatchModel::browseForTargetDirectory, this, &LuQt::tryBrowseForBatchExportDirectory);
+    d->batchSettingsForm_ = new BatchSettingsForm(page(WizardPageIdType::BatchSettings),
+                                                  pageWidgetArea(WizardPageIdType::BatchSettings), d->model_.get());
+    connect(d->model_->batchModel(), &BatchModel::browseForTargetDirectory, this,
+            &LuQt::tryBrowseForBatchExportDirectory);
 
     // The saved advanced settings, each with a fast-forward button that applies it to the
     // batch and starts the batch.
-    std::tie(batchSavedSettingsBox_, batchSavedSettingsList_) =
+    std::tie(d->batchSavedSettingsBox_, d->batchSavedSettingsList_) =
         addSavedSettingsBox(WizardPageIdType::BatchSettings, SettingsRowKind::FastForwardOnly);
-    batchSavedSettingsBox_->setObjectName(QStringLiteral("batchSavedSettingsBox"));
-    batchSavedSettingsList_->setObjectName(QStringLiteral("batchSavedSettingsList"));
+    d->batchSavedSettingsBox_->setObjectName(QStringLiteral("batchSavedSettingsBox"));
+    d->batchSavedSettingsList_->setObjectName(QStringLiteral("batchSavedSettingsList"));
 }

@@ -2,6 +2,7 @@
 // recent-item loaders, the update check and the "More Options" entries (About box,
 // restoring every default, the language choice).
 #include "LuQt.h"
+#include "LuQt_p.h"
 
 #include "LanguageDialog.h"
 #include "PlatformServices.h"
@@ -9,16 +10,16 @@
 
 void LuQt::buildStartPage()
 {
-    startPage_ = new StartPage(page(WizardPageIdType::LoadImage), pageWidgetArea(WizardPageIdType::LoadImage),
-                               model_.get());
-    connect(startPage_, &StartPage::browseRecentFolder, this, &LuQt::tryBrowsingMruDirectory);
-    connect(startPage_, &StartPage::loadRecentImage, this, &LuQt::tryLoadingMruFile);
-    connect(startPage_, &StartPage::updateCheckRequested, this, &LuQt::checkForUpdate);
-    connect(startPage_, &StartPage::aboutRequested, this, &LuQt::showAboutBox);
-    connect(startPage_, &StartPage::resetRequested, this, &LuQt::resetEverything);
-    connect(startPage_, &StartPage::languageChoiceRequested, this, &LuQt::showLanguageDialog);
-    languageDialog_ = new LanguageDialog(this);
-    languageDialog_->setObjectName(QStringLiteral("languageDialog"));
+    d->startPage_ =
+        new StartPage(page(WizardPageIdType::LoadImage), pageWidgetArea(WizardPageIdType::LoadImage), d->model_.get());
+    connect(d->startPage_, &StartPage::browseRecentFolder, this, &LuQt::tryBrowsingMruDirectory);
+    connect(d->startPage_, &StartPage::loadRecentImage, this, &LuQt::tryLoadingMruFile);
+    connect(d->startPage_, &StartPage::updateCheckRequested, this, &LuQt::checkForUpdate);
+    connect(d->startPage_, &StartPage::aboutRequested, this, &LuQt::showAboutBox);
+    connect(d->startPage_, &StartPage::resetRequested, this, &LuQt::resetEverything);
+    connect(d->startPage_, &StartPage::languageChoiceRequested, this, &LuQt::showLanguageDialog);
+    d->languageDialog_ = new LanguageDialog(this);
+    d->languageDialog_->setObjectName(QStringLiteral("languageDialog"));
 }
 
 QString LuQt::updatePageAddress()
