@@ -34,6 +34,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The help panel and the side bar grow no taller than this, however tall the window.
+constexpr int kSideBarHeightLimit = 2000;
+
+} // namespace
+
 void LuQt::updateWizardView()
 {
     const WizardPageIdType p = d->model_->wizardPage();
@@ -196,7 +203,7 @@ void LuQt::updateCentralMinimumWidth()
 
 void LuQt::resizeSideBar()
 {
-    const int h = std::min(d->centralWidget_->height(), d->sideBarHeightLimit_);
+    const int h = std::min(d->centralWidget_->height(), kSideBarHeightLimit);
     d->helpPanel_->setFixedHeight(h);
     d->sideFrame_->setFixedHeight(h);
 }

@@ -100,7 +100,6 @@ struct LuQtPrivate
     QVBoxLayout* sideLayout_ = nullptr;
     std::unique_ptr<MainModel> model_;
     bool dropsBlocked_ = false;
-    int sideBarHeightLimit_ = 2000;
     AdvancedPalettePanel* palettePanel_ = nullptr;
     SegmentationSettingsPanel* segmentationPanel_ = nullptr;
     PathSmoothingPanel* pathSmoothingPanel_ = nullptr;
