@@ -140,7 +140,7 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     d->overwriteBox_->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; }"));
     d->overwriteButton_ = d->overwriteBox_->addButton(tr("Overwrite"), QMessageBox::YesRole);
     d->skipButton_ = d->overwriteBox_->addButton(tr("Skip"), QMessageBox::NoRole);
-    d->cancelButton_ = d->overwriteBox_->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    d->overwriteBox_->addButton(tr("Cancel"), QMessageBox::RejectRole);
     d->overwriteBox_->setDefaultButton(d->skipButton_);
 
     // The pages first, then each group of pages' own side-bar contents, then the
@@ -189,15 +189,15 @@ void LuQt::buildStatusBar()
     d->zoomLabel_ = new QLabel(d->statusBar_);
     d->statusMessageLabel_ = new QLabel(d->statusBar_);
     // The maker's home page; the address opens in the desktop's browser.
-    d->linkLabel_ = new QLabel(QStringLiteral("<a href=\"%1\">%2</a> ").arg(QLatin1String(kHomePage), tr("Lumetra")),
-                               d->statusBar_);
-    d->linkLabel_->setTextFormat(Qt::RichText);
-    connect(d->linkLabel_, &QLabel::linkActivated, this, &LuQt::lumetraUrlClicked);
-    for (QLabel* label : {version, d->linkLabel_, d->zoomLabel_, d->statusMessageLabel_})
+    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a> ").arg(QLatin1String(kHomePage), tr("Lumetra")),
+                            d->statusBar_);
+    link->setTextFormat(Qt::RichText);
+    connect(link, &QLabel::linkActivated, this, &LuQt::lumetraUrlClicked);
+    for (QLabel* label : {version, link, d->zoomLabel_, d->statusMessageLabel_})
         label->setObjectName(QStringLiteral("padded_label"));
     d->statusBar_->addWidget(d->statusMessageLabel_);
     d->statusBar_->addPermanentWidget(d->zoomLabel_);
-    d->statusBar_->addPermanentWidget(d->linkLabel_);
+    d->statusBar_->addPermanentWidget(link);
     d->statusBar_->addPermanentWidget(version);
     setStatusBar(d->statusBar_);
 }

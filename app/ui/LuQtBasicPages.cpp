@@ -22,10 +22,11 @@ void LuQt::buildWizardModePage()
         new LinkListWidget(tr("Recent B&asic Settings"), modePage, &d->model_->recentSettingsTexts(), -1);
     d->recentBasicSettingsWidget_->setObjectName(QStringLiteral("recentBasicSettingsWidget"));
     area->addWidget(d->recentBasicSettingsWidget_);
-    std::tie(d->savedSettingsBox_, d->savedSettingsList_) =
+    SettingsLineItemListWidget* savedSettingsList = nullptr;
+    std::tie(d->savedSettingsBox_, savedSettingsList) =
         addSavedSettingsBox(WizardPageIdType::WizardMode, SettingsRowKind::PlayAndFastForward);
     d->savedSettingsBox_->setObjectName(QStringLiteral("savedSettingsBox"));
-    d->savedSettingsList_->setObjectName(QStringLiteral("savedSettingsList"));
+    savedSettingsList->setObjectName(QStringLiteral("savedSettingsList"));
 
     connect(d->recentBasicSettingsWidget_, qOverload<int>(&LinkListWidget::quickLinkClicked), d->model_.get(),
             &MainModel::vectorizeImageWithMruSettings);

@@ -35,8 +35,9 @@ void LuQt::buildBatchSettingsPage()
 
     // The saved advanced settings, each with a fast-forward button that applies it to the
     // batch and starts the batch.
-    std::tie(d->batchSavedSettingsBox_, d->batchSavedSettingsList_) =
+    SettingsLineItemListWidget* savedSettingsList = nullptr;
+    std::tie(d->batchSavedSettingsBox_, savedSettingsList) =
         addSavedSettingsBox(WizardPageIdType::BatchSettings, SettingsRowKind::FastForwardOnly);
     d->batchSavedSettingsBox_->setObjectName(QStringLiteral("batchSavedSettingsBox"));
-    d->batchSavedSettingsList_->setObjectName(QStringLiteral("batchSavedSettingsList"));
+    savedSettingsList->setObjectName(QStringLiteral("batchSavedSettingsList"));
 }

@@ -24,11 +24,11 @@ void LuQt::buildResultPages()
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::ExportResultBasic);
     area->addSpacing(6);
     area->addStretch(10);
-    d->improveResultButton_ = new CustomToolButton(tr("&Improve Result"),
-                                                   QIcon(QStringLiteral(":/Resources/hotsync.png")), d->centralWidget_);
-    d->improveResultButton_->setObjectName(QStringLiteral("improveResultButton"));
-    area->addWidget(d->improveResultButton_);
-    connect(d->improveResultButton_, &QPushButton::clicked, d->model_.get(), &MainModel::goToTroubleShootingPage);
+    auto* improve = new CustomToolButton(tr("&Improve Result"), QIcon(QStringLiteral(":/Resources/hotsync.png")),
+                                         d->centralWidget_);
+    improve->setObjectName(QStringLiteral("improveResultButton"));
+    area->addWidget(improve);
+    connect(improve, &QPushButton::clicked, d->model_.get(), &MainModel::goToTroubleShootingPage);
 }
 
 // The folder dialogs' answers go to both pages' boxes of that kind.

@@ -44,13 +44,11 @@ struct LuQtPrivate
     QStatusBar* statusBar_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
     QLabel* statusMessageLabel_ = nullptr;
-    QLabel* linkLabel_ = nullptr;
     LuMainView* view_ = nullptr;
     QMessageBox* messageBox_ = nullptr;
     QMessageBox* overwriteBox_ = nullptr;
     QPushButton* overwriteButton_ = nullptr;
     QPushButton* skipButton_ = nullptr;
-    QPushButton* cancelButton_ = nullptr;
     QHBoxLayout* centralLayout_ = nullptr;
     QFrame* sideFrame_ = nullptr;
     QStackedWidget* pageStack_ = nullptr;
@@ -80,14 +78,11 @@ struct LuQtPrivate
     QHash<QString, bool> storedCheckBoxValues_;
     StartPage* startPage_ = nullptr;
     LanguageDialog* languageDialog_ = nullptr;
-    CustomToolButton* improveResultButton_ = nullptr;
     BatchProcessingPage* batchProcessingPage_ = nullptr;
     BatchSettingsForm* batchSettingsForm_ = nullptr;
     LinkListWidget* recentBasicSettingsWidget_ = nullptr;
     ToggleGroupBox* savedSettingsBox_ = nullptr;
-    SettingsLineItemListWidget* savedSettingsList_ = nullptr;
     ToggleGroupBox* batchSavedSettingsBox_ = nullptr;
-    SettingsLineItemListWidget* batchSavedSettingsList_ = nullptr;
     TransparencyPage* transparencyPage_ = nullptr;
     CustomPaletteWidget* fixedPaletteWidget_ = nullptr;
     CustomPaletteListWidget* paletteListWidget_ = nullptr;
