@@ -39,36 +39,70 @@ class WorkingPage;
 
 struct LuQtPrivate
 {
+    // The dialogs the window runs (tests replace them), and the model, which the
+    // destructor deletes before any widget goes away.
     std::unique_ptr<LuQtDialogs> dialogs_;
+    std::unique_ptr<MainModel> model_;
+
+    // The window's frame: the image view, the help panel and the side bar with the page
+    // stack above the control row.
     QWidget* centralWidget_ = nullptr;
-    QStatusBar* statusBar_ = nullptr;
-    QLabel* zoomLabel_ = nullptr;
-    QLabel* statusMessageLabel_ = nullptr;
-    LuMainView* view_ = nullptr;
-    QMessageBox* messageBox_ = nullptr;
-    QMessageBox* overwriteBox_ = nullptr;
-    QPushButton* overwriteButton_ = nullptr;
-    QPushButton* skipButton_ = nullptr;
     QHBoxLayout* centralLayout_ = nullptr;
-    QFrame* sideFrame_ = nullptr;
-    QStackedWidget* pageStack_ = nullptr;
-    QStackedLayout* controlStack_ = nullptr;
-    CustomProgressWidget* progressWidget_ = nullptr;
+    LuMainView* view_ = nullptr;
     CustomHelpWidget* helpPanel_ = nullptr;
+    QFrame* sideFrame_ = nullptr;
+    QVBoxLayout* sideLayout_ = nullptr;
+    QStackedWidget* pageStack_ = nullptr;
+    QList<WizardPage*> pages_;
+    // Where each page's own side-bar widgets (recent lists, save and export boxes,
+    // palette editors, batch form ...) are added below its choice buttons.
+    QList<QVBoxLayout*> pageWidgetAreas_;
+
+    // The control row (start over, back, next), which the progress display replaces
+    // while a task runs, and the buttons' icons for their changing roles.
+    QStackedLayout* controlStack_ = nullptr;
+    QHBoxLayout* controlLayout_ = nullptr;
+    CustomToolButton* startOverButton_ = nullptr;
+    CustomToolButton* backButton_ = nullptr;
+    CustomToolButton* nextButton_ = nullptr;
+    CustomProgressWidget* progressWidget_ = nullptr;
     QIcon undoIcon_;
     QIcon redoIcon_;
     QIcon cancelIcon_;
     QIcon startIcon_;
     QIcon nextIcon_;
     QIcon backIcon_;
-    CustomToolButton* startOverButton_ = nullptr;
-    CustomToolButton* nextButton_ = nullptr;
-    CustomToolButton* backButton_ = nullptr;
-    QList<WizardPage*> pages_;
-    // Where each page's own side-bar widgets (recent lists, save and export boxes,
-    // palette editors, batch form ...) are added below its choice buttons.
-    QList<QVBoxLayout*> pageWidgetAreas_;
+
+    // The status bar: the image size and settings summary, and the zoom.
+    QStatusBar* statusBar_ = nullptr;
+    QLabel* statusMessageLabel_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+
+    // The window's own dialogs: the message box, the overwrite question with its
+    // answers, and the language choice.
+    QMessageBox* messageBox_ = nullptr;
+    QMessageBox* overwriteBox_ = nullptr;
+    QPushButton* overwriteButton_ = nullptr;
+    QPushButton* skipButton_ = nullptr;
+    LanguageDialog* languageDialog_ = nullptr;
+
+    // The pages' contents the window reaches after building them.
+    StartPage* startPage_ = nullptr;
+    BatchProcessingPage* batchProcessingPage_ = nullptr;
+    BatchSettingsForm* batchSettingsForm_ = nullptr;
+    ToggleGroupBox* batchSavedSettingsBox_ = nullptr;
     WorkingPage* workingPage_ = nullptr;
+    LinkListWidget* recentBasicSettingsWidget_ = nullptr;
+    ToggleGroupBox* savedSettingsBox_ = nullptr;
+    TransparencyPage* transparencyPage_ = nullptr;
+    CustomPaletteWidget* fixedPaletteWidget_ = nullptr;
+    CustomPaletteListWidget* paletteListWidget_ = nullptr;
+    AdvancedPalettePanel* palettePanel_ = nullptr;
+    SegmentationSettingsPanel* segmentationPanel_ = nullptr;
+    PathSmoothingPanel* pathSmoothingPanel_ = nullptr;
+    ResultBoxes* advancedResultBoxes_ = nullptr;
+    ResultBoxes* basicResultBoxes_ = nullptr;
+    ReviewPage* reviewPage_ = nullptr;
     // The auto-update boxes of the palette, segmentation and contours pages.
     QCheckBox* paletteAutoUpdateBox_ = nullptr;
     QCheckBox* segmentationAutoUpdateBox_ = nullptr;
@@ -76,27 +110,11 @@ struct LuQtPrivate
     // The check box settings as read, kept for boxes that do not exist, so that
     // saving writes back what was stored.
     QHash<QString, bool> storedCheckBoxValues_;
-    StartPage* startPage_ = nullptr;
-    LanguageDialog* languageDialog_ = nullptr;
-    BatchProcessingPage* batchProcessingPage_ = nullptr;
-    BatchSettingsForm* batchSettingsForm_ = nullptr;
-    LinkListWidget* recentBasicSettingsWidget_ = nullptr;
-    ToggleGroupBox* savedSettingsBox_ = nullptr;
-    ToggleGroupBox* batchSavedSettingsBox_ = nullptr;
-    TransparencyPage* transparencyPage_ = nullptr;
-    CustomPaletteWidget* fixedPaletteWidget_ = nullptr;
-    CustomPaletteListWidget* paletteListWidget_ = nullptr;
-    ResultBoxes* advancedResultBoxes_ = nullptr;
-    ResultBoxes* basicResultBoxes_ = nullptr;
+
     // The window's height before hideApp(true) shrank it; 0 while it is not hidden.
     int heightBeforeHiding_ = 0;
+    // The title for the image shown; a running task's percentage goes before it.
     QString storedTitle_;
-    QHBoxLayout* controlLayout_ = nullptr;
-    QVBoxLayout* sideLayout_ = nullptr;
-    std::unique_ptr<MainModel> model_;
+    // Dropped files are refused while a result is dragged out of the window.
     bool dropsBlocked_ = false;
-    AdvancedPalettePanel* palettePanel_ = nullptr;
-    SegmentationSettingsPanel* segmentationPanel_ = nullptr;
-    PathSmoothingPanel* pathSmoothingPanel_ = nullptr;
-    ReviewPage* reviewPage_ = nullptr;
 };
