@@ -216,5 +216,6 @@ private:
     void addBatchImages(const QStringList& names);
     static bool isRecognisedImageFile(const QString& name);
 
+    // The window's widgets, page contents and flags (LuQt_p.h).
     std::unique_ptr<LuQtPrivate> d;
 };
