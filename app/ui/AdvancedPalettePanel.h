@@ -35,10 +35,7 @@ public:
 
     CustomGroupBox* colorModeBox() const { return colorModeBox_; }
     CustomRadioGroup* colorModeRadio() const { return colorModeRadio_; }
-    CustomGroupBox* paletteSelectionBox() const { return paletteSelectionBox_; }
     CustomPaletteWidget* paletteEditor() const { return paletteEditor_; }
-    CustomToolButton* compareButton() const { return compareButton_; }
-    CustomToolButton* revertButton() const { return revertButton_; }
     CustomGroupBox* paletteGenerationBox() const { return paletteGenerationBox_; }
     CustomSpinner* colorCountSpinner() const { return colorCountSpinner_; }
     CustomRadioGroup* colorSensitivityRadio() const { return colorSensitivityRadio_; }

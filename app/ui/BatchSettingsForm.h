@@ -28,13 +28,6 @@ class BatchSettingsForm : public QObject
 public:
     BatchSettingsForm(QWidget* page, QVBoxLayout* column, MainModel* model);
 
-    CustomMenuButton* categoryMenu() const { return categoryMenu_; }
-    CustomMenuButton* qualityMenu() const { return qualityMenu_; }
-    CustomMenuButton* colorModeMenu() const { return colorModeMenu_; }
-    CustomMenuButton* colorCountMenu() const { return colorCountMenu_; }
-    CustomMenuButton* transparencyMenu() const { return transparencyMenu_; }
-    DirBrowseAndOpenWidget* exportFolderWidget() const { return exportFolderWidget_; }
-    FormatButton* formatButton() const { return formatButton_; }
     ExportOptionsWidget* exportOptions() const { return exportOptions_; }
 
 public slots:

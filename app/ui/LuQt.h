@@ -20,64 +20,28 @@
 #include "ResultBoxes.h"
 #include "WizardTypes.h"
 
-#include <QHash>
-#include <QIcon>
 #include <QList>
 #include <QMainWindow>
-#include <QPixmap>
 
 #include <memory>
 #include <utility>
 
-class BatchSettingsForm;
 class CustomBitmapExportWidget;
-class CustomFileList;
-class CustomPaletteListWidget;
 class CustomPaletteWidget;
-class CustomHelpWidget;
-class CustomMenuButton;
-class DirBrowseAndOpenWidget;
 class DragResultWidget;
-class ExportOptionsWidget;
-class FormatButton;
-class CustomProgressWidget;
-class CustomToolButton;
-class LanguageDialog;
-class LinkListWidget;
-class LuMainView;
-class MostRecentDirectoriesWidget;
-class MostRecentFilesWidget;
 class LuQtDialogs;
 class ToggleGroupBox;
 class QuickSaveWidget;
-class SaveSettingsGroupBoxWidget;
 class SettingsLineItemListWidget;
 enum class SettingsRowKind;
 class MainModel;
 class QCheckBox;
-class QFrame;
-class QHBoxLayout;
-class QLabel;
-class QMenu;
 class QMessageBox;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
 class QSettings;
-class QStackedLayout;
-class QStackedWidget;
-class QToolButton;
-class QTextEdit;
 class QVBoxLayout;
-class WizardButton;
 class WizardPage;
-class WorkingPage;
-class AdvancedPalettePanel;
-class PathSmoothingPanel;
-class SegmentationSettingsPanel;
-class TransparencyPage;
-class TroubleShootingItem;
-class TroubleShootingList;
+
+struct LuQtPrivate;
 
 class LuQt : public QMainWindow, public MainWindowInterface {
     Q_OBJECT
@@ -109,7 +73,7 @@ public:
     // name carries none of the filters' extensions (in any letter case).
     static QString withChosenExtension(const QString& name, const QString& filters, const QString& chosenFilter);
 
-    MainModel* model() const { return model_.get(); }
+    MainModel* model() const;
     // The page with this id (a real page, never a pseudo-page) and the layout below its
     // choice buttons where its own side-bar widgets go.
     WizardPage* page(WizardPageIdType id) const;
@@ -150,8 +114,6 @@ public slots:
     void updateStatusMessage();
     void qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next);
     void qtWizardPageChanged();
-    void updateBatchSummary();
-    void updateClipboardPixmap();
     void updateZoomMessage(qreal scale);
     void updateWindowTitle(int percent);
     void updateWindowTitle(QString imageName);
@@ -215,20 +177,14 @@ private:
     void connectModel();
     void createShortcuts();
     void buildStartPage();
-    void buildClipboardPixmaps();
-    WizardButton* pasteChoice() const;
-    MostRecentDirectoriesWidget* addRecentDirectoriesWidget(WizardPageIdType pageId, void (LuQt::*browse)(int));
     std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> addSavedSettingsBox(WizardPageIdType pageId,
                                                                                 SettingsRowKind rowKind);
     void buildBatchPages();
-    void buildBatchProcessingPage();
     void buildBatchSettingsPage();
-    void buildBatchSummaryPage();
     void buildWizardModePage();
     void buildEditSegmentationPage();
     void buildResultPages();
     ResultBoxes* addResultBoxes(ResultBoxes::Kind kind, WizardPageIdType pageId);
-    void buildReviewPage();
     void buildAdvancedPages();
     void updateAdvancedPage(WizardPageIdType p);
     void updateAutoUpdateBoxes(WizardPageIdType p);
@@ -260,83 +216,6 @@ private:
     void addBatchImages(const QStringList& names);
     static bool isRecognisedImageFile(const QString& name);
 
-    std::unique_ptr<LuQtDialogs> dialogs_;
-    QWidget* centralWidget_ = nullptr;
-    QStatusBar* statusBar_ = nullptr;
-    QLabel* zoomLabel_ = nullptr;
-    QLabel* statusMessageLabel_ = nullptr;
-    QLabel* linkLabel_ = nullptr;
-    LuMainView* view_ = nullptr;
-    QMessageBox* messageBox_ = nullptr;
-    QMessageBox* overwriteBox_ = nullptr;
-    QPushButton* overwriteButton_ = nullptr;
-    QPushButton* skipButton_ = nullptr;
-    QPushButton* cancelButton_ = nullptr;
-    QHBoxLayout* centralLayout_ = nullptr;
-    QFrame* sideFrame_ = nullptr;
-    QStackedWidget* pageStack_ = nullptr;
-    QStackedLayout* controlStack_ = nullptr;
-    CustomProgressWidget* progressWidget_ = nullptr;
-    CustomHelpWidget* helpPanel_ = nullptr;
-    QIcon undoIcon_;
-    QIcon redoIcon_;
-    QIcon cancelIcon_;
-    QIcon startIcon_;
-    QIcon nextIcon_;
-    QIcon backIcon_;
-    CustomToolButton* startOverButton_ = nullptr;
-    CustomToolButton* nextButton_ = nullptr;
-    CustomToolButton* backButton_ = nullptr;
-    QPixmap clipboardPixmap_;
-    QPixmap noClipboardImagePixmap_;
-    QPixmap clipboardTooLargePixmap_;
-    QList<WizardPage*> pages_;
-    // Where each page's own side-bar widgets (recent lists, save and export boxes,
-    // palette editors, batch form ...) are added below its choice buttons.
-    QList<QVBoxLayout*> pageWidgetAreas_;
-    WorkingPage* workingPage_ = nullptr;
-    QCheckBox* skipReviewBox_ = nullptr;
-    // The auto-update boxes of the palette, segmentation and contours pages.
-    QCheckBox* paletteAutoUpdateBox_ = nullptr;
-    QCheckBox* segmentationAutoUpdateBox_ = nullptr;
-    QCheckBox* contoursAutoUpdateBox_ = nullptr;
-    // The check box settings as read, kept for boxes that do not exist, so that
-    // saving writes back what was stored.
-    QHash<QString, bool> storedCheckBoxValues_;
-    CustomToolButton* updateButton_ = nullptr;
-    QToolButton* moreOptionsButton_ = nullptr;
-    QMenu* moreOptionsMenu_ = nullptr;
-    LanguageDialog* languageDialog_ = nullptr;
-    CustomToolButton* improveResultButton_ = nullptr;
-    MostRecentDirectoriesWidget* recentDirectoriesWidget_ = nullptr;
-    MostRecentFilesWidget* recentImagesWidget_ = nullptr;
-    MostRecentDirectoriesWidget* batchRecentDirectoriesWidget_ = nullptr;
-    ToggleGroupBox* batchLogBox_ = nullptr;
-    QTextEdit* batchLog_ = nullptr;
-    QLabel* batchOutcomeLabel_ = nullptr;
-    QPlainTextEdit* batchFailuresView_ = nullptr;
-    BatchSettingsForm* batchSettingsForm_ = nullptr;
-    CustomFileList* batchFileList_ = nullptr;
-    LinkListWidget* recentBasicSettingsWidget_ = nullptr;
-    ToggleGroupBox* savedSettingsBox_ = nullptr;
-    SettingsLineItemListWidget* savedSettingsList_ = nullptr;
-    ToggleGroupBox* batchSavedSettingsBox_ = nullptr;
-    SettingsLineItemListWidget* batchSavedSettingsList_ = nullptr;
-    TransparencyPage* transparencyPage_ = nullptr;
-    CustomPaletteWidget* fixedPaletteWidget_ = nullptr;
-    CustomPaletteListWidget* paletteListWidget_ = nullptr;
-    ResultBoxes* advancedResultBoxes_ = nullptr;
-    ResultBoxes* basicResultBoxes_ = nullptr;
-    // The window's height before hideApp(true) shrank it; 0 while it is not hidden.
-    int heightBeforeHiding_ = 0;
-    QString storedTitle_;
-    QHBoxLayout* controlLayout_ = nullptr;
-    QVBoxLayout* sideLayout_ = nullptr;
-    std::unique_ptr<MainModel> model_;
-    bool dropsBlocked_ = false;
-    int sideBarHeightLimit_ = 2000;
-    AdvancedPalettePanel* palettePanel_ = nullptr;
-    SegmentationSettingsPanel* segmentationPanel_ = nullptr;
-    PathSmoothingPanel* pathSmoothingPanel_ = nullptr;
-    TroubleShootingList* troubleShootingList_ = nullptr;
+    // The window's widgets, page contents and flags (LuQt_p.h).
+    std::unique_ptr<LuQtPrivate> d;
 };

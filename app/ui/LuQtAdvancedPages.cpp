@@ -3,6 +3,7 @@
 // the auto-update box that re-runs its stage after a change; and how the window keeps
 // them in step with the model's current settings.
 #include "LuQt.h"
+#include "LuQt_p.h"
 
 #include "AdvancedPalettePanel.h"
 #include "CustomTimerCheckBox.h"
@@ -16,60 +17,55 @@
 
 void LuQt::buildAdvancedPages()
 {
-    palettePanel_ = new AdvancedPalettePanel(page(WizardPageIdType::PaletteSelectionAdvanced),
-                                             pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced), model_.get());
-    palettePanel_->setObjectName(QStringLiteral("palettePanel"));
-    connectPaletteEditor(palettePanel_->paletteEditor());
-    segmentationPanel_ = new SegmentationSettingsPanel(page(WizardPageIdType::ImageSegmentation), model_.get());
-    segmentationPanel_->setObjectName(QStringLiteral("segmentationPanel"));
-    pageWidgetArea(WizardPageIdType::ImageSegmentation)->addWidget(segmentationPanel_);
-    pathSmoothingPanel_ = new PathSmoothingPanel(page(WizardPageIdType::PathSmoothing), model_.get());
-    pathSmoothingPanel_->setObjectName(QStringLiteral("pathSmoothingPanel"));
-    pageWidgetArea(WizardPageIdType::PathSmoothing)->addWidget(pathSmoothingPanel_);
+    d->palettePanel_ =
+        new AdvancedPalettePanel(page(WizardPageIdType::PaletteSelectionAdvanced),
+                                 pageWidgetArea(WizardPageIdType::PaletteSelectionAdvanced), d->model_.get());
+    d->palettePanel_->setObjectName(QStringLiteral("palettePanel"));
+    connectPaletteEditor(d->palettePanel_->paletteEditor());
+    d->segmentationPanel_ = new SegmentationSettingsPanel(page(WizardPageIdType::ImageSegmentation), d->model_.get());
+    d->segmentationPanel_->setObjectName(QStringLiteral("segmentationPanel"));
+    pageWidgetArea(WizardPageIdType::ImageSegmentation)->addWidget(d->segmentationPanel_);
+    d->pathSmoothingPanel_ = new PathSmoothingPanel(page(WizardPageIdType::PathSmoothing), d->model_.get());
+    d->pathSmoothingPanel_->setObjectName(QStringLiteral("pathSmoothingPanel"));
+    pageWidgetArea(WizardPageIdType::PathSmoothing)->addWidget(d->pathSmoothingPanel_);
 
     // The window keeps the three flags in its settings group.
-    paletteAutoUpdateBox_ = palettePanel_->autoUpdateBox();
-    segmentationAutoUpdateBox_ = segmentationPanel_->autoUpdateBox();
-    contoursAutoUpdateBox_ = pathSmoothingPanel_->autoUpdateBox();
+    d->paletteAutoUpdateBox_ = d->palettePanel_->autoUpdateBox();
+    d->segmentationAutoUpdateBox_ = d->segmentationPanel_->autoUpdateBox();
+    d->contoursAutoUpdateBox_ = d->pathSmoothingPanel_->autoUpdateBox();
 }
 
 // The advanced page p shows the current settings.
 void LuQt::updateAdvancedPage(WizardPageIdType p)
 {
-    VectorizationSettings* s = model_->currentSettings();
+    VectorizationSettings* s = d->model_->currentSettings();
     switch (p) {
-    case WizardPageIdType::PaletteSelectionAdvanced:
-        palettePanel_->showSettings(*s);
-        break;
-    case WizardPageIdType::ImageSegmentation:
-        segmentationPanel_->showSettings(*s);
-        break;
-    case WizardPageIdType::PathSmoothing:
-        pathSmoothingPanel_->showSettings(*s);
-        break;
+    case WizardPageIdType::PaletteSelectionAdvanced: d->palettePanel_->showSettings(*s); break;
+    case WizardPageIdType::ImageSegmentation: d->segmentationPanel_->showSettings(*s); break;
+    case WizardPageIdType::PathSmoothing: d->pathSmoothingPanel_->showSettings(*s); break;
     default:
         return;
     }
-    model_->updateButtonStatus();
+    d->model_->updateButtonStatus();
 }
 
 // Each auto-update box acts on its own page only. Entering a page whose stage is not
 // current for the settings starts its wait, as a change there would.
 void LuQt::updateAutoUpdateBoxes(WizardPageIdType p)
 {
-    CustomTimerCheckBox* palette = palettePanel_->autoUpdateBox();
-    CustomTimerCheckBox* segmentation = segmentationPanel_->autoUpdateBox();
-    CustomTimerCheckBox* contours = pathSmoothingPanel_->autoUpdateBox();
+    CustomTimerCheckBox* palette = d->palettePanel_->autoUpdateBox();
+    CustomTimerCheckBox* segmentation = d->segmentationPanel_->autoUpdateBox();
+    CustomTimerCheckBox* contours = d->pathSmoothingPanel_->autoUpdateBox();
     palette->setEnabled(p == WizardPageIdType::PaletteSelectionAdvanced);
     segmentation->setEnabled(p == WizardPageIdType::ImageSegmentation);
     contours->setEnabled(p == WizardPageIdType::PathSmoothing);
 
-    const VectorizationSettings* s = model_->currentSettings();
+    const VectorizationSettings* s = d->model_->currentSettings();
     const bool pickedPalette = s->paletteMode() == LuPaletteModeTwoColors || s->paletteMode() == LuPaletteModeFixed;
     if (p == WizardPageIdType::PaletteSelectionAdvanced && pickedPalette && s->paletteSize() == 0)
         palette->trigger();
-    else if (p == WizardPageIdType::ImageSegmentation && !model_->segmentationUpToDate())
+    else if (p == WizardPageIdType::ImageSegmentation && !d->model_->segmentationUpToDate())
         segmentation->trigger();
-    else if (p == WizardPageIdType::PathSmoothing && !model_->contoursUpToDate())
+    else if (p == WizardPageIdType::PathSmoothing && !d->model_->contoursUpToDate())
         contours->trigger();
 }

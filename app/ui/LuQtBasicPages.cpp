@@ -1,5 +1,6 @@
 // The Wizard Mode page: the recent basic settings and the saved advanced settings.
 #include "LuQt.h"
+#include "LuQt_p.h"
 
 #include "LinkListWidget.h"
 #include "MainModel.h"
@@ -17,22 +18,24 @@ void LuQt::buildWizardModePage()
     WizardPage* modePage = page(WizardPageIdType::WizardMode);
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::WizardMode);
     area->addSpacing(6);
-    recentBasicSettingsWidget_ =
-        new LinkListWidget(tr("Recent B&asic Settings"), modePage, &model_->recentSettingsTexts(), -1);
-    recentBasicSettingsWidget_->setObjectName(QStringLiteral("recentBasicSettingsWidget"));
-    area->addWidget(recentBasicSettingsWidget_);
-    std::tie(savedSettingsBox_, savedSettingsList_) =
+    d->recentBasicSettingsWidget_ =
+        new LinkListWidget(tr("Recent B&asic Settings"), modePage, &d->model_->recentSettingsTexts(), -1);
+    d->recentBasicSettingsWidget_->setObjectName(QStringLiteral("recentBasicSettingsWidget"));
+    area->addWidget(d->recentBasicSettingsWidget_);
+    SettingsLineItemListWidget* savedSettingsList = nullptr;
+    std::tie(d->savedSettingsBox_, savedSettingsList) =
         addSavedSettingsBox(WizardPageIdType::WizardMode, SettingsRowKind::PlayAndFastForward);
-    savedSettingsBox_->setObjectName(QStringLiteral("savedSettingsBox"));
-    savedSettingsList_->setObjectName(QStringLiteral("savedSettingsList"));
+    d->savedSettingsBox_->setObjectName(QStringLiteral("savedSettingsBox"));
+    savedSettingsList->setObjectName(QStringLiteral("savedSettingsList"));
 
-    connect(recentBasicSettingsWidget_, qOverload<int>(&LinkListWidget::quickLinkClicked), model_.get(),
+    connect(d->recentBasicSettingsWidget_, qOverload<int>(&LinkListWidget::quickLinkClicked), d->model_.get(),
             &MainModel::vectorizeImageWithMruSettings);
-    connect(recentBasicSettingsWidget_, &LinkListWidget::clearAllClicked, model_.get(), &MainModel::clearMruSettings);
+    connect(d->recentBasicSettingsWidget_, &LinkListWidget::clearAllClicked, d->model_.get(),
+            &MainModel::clearMruSettings);
     // Clearing empties the texts without a listChanged(); the model announces it as a
     // page change.
-    connect(model_.get(), &MainModel::wizardPageChanged, recentBasicSettingsWidget_, &LinkListWidget::updateView);
-    recentBasicSettingsWidget_->updateView();
+    connect(d->model_.get(), &MainModel::wizardPageChanged, d->recentBasicSettingsWidget_, &LinkListWidget::updateView);
+    d->recentBasicSettingsWidget_->updateView();
 }
 
 // A collapsible "Saved Advanced Settings" box over the saved-settings list, after a
@@ -44,8 +47,9 @@ std::pair<ToggleGroupBox*, SettingsLineItemListWidget*> LuQt::addSavedSettingsBo
     QVBoxLayout* area = pageWidgetArea(pageId);
     area->addSpacing(6);
     auto* box = new ToggleGroupBox(tr("&Saved Advanced Settings"), page(pageId));
-    auto* list = linkToModel(
-        new SettingsLineItemListWidget(page(pageId), &model_->savedAdvancedSettingsNames(), rowKind), model_.get());
+    auto* list =
+        linkToModel(new SettingsLineItemListWidget(page(pageId), &d->model_->savedAdvancedSettingsNames(), rowKind),
+                    d->model_.get());
     box->contentLayout()->addWidget(list);
     area->addWidget(box);
     return {box, list};

@@ -2,6 +2,7 @@
 // in batch mode the recognised ones join the batch list. Drops wait while a task runs
 // or while the window blocks them.
 #include "LuQt.h"
+#include "LuQt_p.h"
 
 #include "LuMainView.h"
 #include "LuQtDialogs.h"
@@ -14,7 +15,7 @@
 
 bool LuQt::acceptsDrag(QDropEvent* event)
 {
-    if (dropsBlocked_ || !model_->isTaskIdle())
+    if (d->dropsBlocked_ || !d->model_->isTaskIdle())
         return false;
     if (!event->mimeData()->hasUrls() || !(event->possibleActions() & Qt::CopyAction))
         return false;
@@ -53,7 +54,7 @@ void LuQt::dropEvent(QDropEvent* event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty())
         return;
-    if (!model_->isBatchMode()) {
+    if (!d->model_->isBatchMode()) {
         QString name = urls.first().toLocalFile();
         if (isRecognisedImageFile(name)) {
             loadImage(name);
@@ -61,19 +62,19 @@ void LuQt::dropEvent(QDropEvent* event)
             QMessageBox box(QMessageBox::Warning, tr("Failed To Open File"),
                             tr("File extension not recognized.  Failed to open the file:\n%1").arg(name),
                             QMessageBox::Close, this);
-            dialogs_->runMessageBox(&box);
+            d->dialogs_->runMessageBox(&box);
         }
         return;
     }
-    if (view_->inputMode() != InputModeType::BatchEditable) {
+    if (d->view_->inputMode() != InputModeType::BatchEditable) {
         QMessageBox box(QMessageBox::Question, tr("Return to Start of Wizard?"),
                         tr("Images may only be added on the start page.\n\nWould you like to return to the start page "
                            "and add these images?"),
                         QMessageBox::Yes | QMessageBox::No, this);
-        dialogs_->runMessageBox(&box);
+        d->dialogs_->runMessageBox(&box);
         if (box.standardButton(box.clickedButton()) != QMessageBox::Yes)
             return;
-        model_->setWizardPage(WizardPageIdType::BatchProcessing);
+        d->model_->setWizardPage(WizardPageIdType::BatchProcessing);
     }
     QStringList recognised;
     QString unrecognised;
@@ -94,5 +95,5 @@ void LuQt::dropEvent(QDropEvent* event)
 
 void LuQt::blockDrops(bool blocked)
 {
-    dropsBlocked_ = blocked;
+    d->dropsBlocked_ = blocked;
 }

@@ -4,6 +4,7 @@
 // palette pages sample colours through the image view's eye-dropper, wired here: the
 // widgets know the model only.
 #include "LuQt.h"
+#include "LuQt_p.h"
 
 #include "ColorPickerView.h"
 #include "CustomPaletteListWidget.h"
@@ -19,25 +20,27 @@
 
 void LuQt::buildPalettePages()
 {
-    transparencyPage_ =
-        new TransparencyPage(page(WizardPageIdType::Transparency), pageWidgetArea(WizardPageIdType::Transparency),
-                             model_.get(), view_, [this](QDialog* dialog) { return dialogs_->runDialog(dialog); });
+    d->transparencyPage_ = new TransparencyPage(
+        page(WizardPageIdType::Transparency), pageWidgetArea(WizardPageIdType::Transparency), d->model_.get(), d->view_,
+        [this](QDialog* dialog) { return d->dialogs_->runDialog(dialog); });
 
     // Page 11: the palette editor above the proposed palettes.
-    fixedPaletteWidget_ = linkToModel(
-        new CustomPaletteWidget(page(WizardPageIdType::PaletteSelection), model_->currentSettings()), model_.get());
-    fixedPaletteWidget_->setObjectName(QStringLiteral("fixed_palette_widget"));
-    connectPaletteEditor(fixedPaletteWidget_);
+    d->fixedPaletteWidget_ =
+        linkToModel(new CustomPaletteWidget(page(WizardPageIdType::PaletteSelection), d->model_->currentSettings()),
+                    d->model_.get());
+    d->fixedPaletteWidget_->setObjectName(QStringLiteral("fixed_palette_widget"));
+    connectPaletteEditor(d->fixedPaletteWidget_);
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::PaletteSelection);
-    area->addWidget(fixedPaletteWidget_);
+    area->addWidget(d->fixedPaletteWidget_);
     area->addStretch(1);
-    paletteListWidget_ = linkToModel(new CustomPaletteListWidget(page(WizardPageIdType::PaletteSelection),
-                                                                 model_->currentSettings(), taskIdleOf(model_.get())),
-                                     model_.get());
-    paletteListWidget_->setObjectName(QStringLiteral("palette_list_widget"));
-    area->addWidget(paletteListWidget_);
+    d->paletteListWidget_ =
+        linkToModel(new CustomPaletteListWidget(page(WizardPageIdType::PaletteSelection), d->model_->currentSettings(),
+                                                taskIdleOf(d->model_.get())),
+                    d->model_.get());
+    d->paletteListWidget_->setObjectName(QStringLiteral("palette_list_widget"));
+    area->addWidget(d->paletteListWidget_);
     area->addStretch(1);
-    connect(model_->currentSettings(), &VectorizationSettings::paletteListChanged, paletteListWidget_,
+    connect(d->model_->currentSettings(), &VectorizationSettings::paletteListChanged, d->paletteListWidget_,
             &CustomPaletteListWidget::addedEntryToPaletteList);
 }
 
@@ -46,18 +49,18 @@ void LuQt::buildPalettePages()
 // eye-dropper.
 void LuQt::connectPaletteEditor(CustomPaletteWidget* editor)
 {
-    editor->setDialogRunner([this](QDialog* dialog) { return dialogs_->runDialog(dialog); });
-    connect(editor, &CustomPaletteWidget::colorSelected, view_, &LuMainView::enterPalEyeDropperMode);
-    connect(editor, &CustomPaletteWidget::colorDeselected, view_, &LuMainView::leavePalEyeDropperMode);
-    connect(view_, &LuMainView::palEyeDropperHover, editor->picker(), &ColorPickerView::setSampleColor);
-    connect(view_, &LuMainView::palEyeDropperPress, editor->picker(), &ColorPickerView::setSampleColor);
-    connect(view_, &LuMainView::palEyeDropperHover, editor,
+    editor->setDialogRunner([this](QDialog* dialog) { return d->dialogs_->runDialog(dialog); });
+    connect(editor, &CustomPaletteWidget::colorSelected, d->view_, &LuMainView::enterPalEyeDropperMode);
+    connect(editor, &CustomPaletteWidget::colorDeselected, d->view_, &LuMainView::leavePalEyeDropperMode);
+    connect(d->view_, &LuMainView::palEyeDropperHover, editor->picker(), &ColorPickerView::setSampleColor);
+    connect(d->view_, &LuMainView::palEyeDropperPress, editor->picker(), &ColorPickerView::setSampleColor);
+    connect(d->view_, &LuMainView::palEyeDropperHover, editor,
             qOverload<QColor, bool>(&CustomPaletteWidget::setSelectedColorTo));
-    connect(view_, &LuMainView::palEyeDropperPress, editor, &CustomPaletteWidget::setPressed);
-    connect(view_, &LuMainView::palEyeDropperRelease, editor, &CustomPaletteWidget::clearPressed);
+    connect(d->view_, &LuMainView::palEyeDropperPress, editor, &CustomPaletteWidget::setPressed);
+    connect(d->view_, &LuMainView::palEyeDropperRelease, editor, &CustomPaletteWidget::clearPressed);
 }
 
 void LuQt::setFlattenImageCustomColor(QColor color)
 {
-    transparencyPage_->setCustomColor(color);
+    d->transparencyPage_->setCustomColor(color);
 }

@@ -2,6 +2,7 @@
 // the file and folder dialogs behind the try* slots, the About box, the reset of every
 // setting and list, and the language choice.
 #include "LuQt.h"
+#include "LuQt_p.h"
 
 #include "AppSettings.h"
 #include "BatchModel.h"
@@ -16,6 +17,7 @@
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
+#include "StartPage.h"
 #include "ToggleGroupBox.h"
 
 #include <QCheckBox>
@@ -30,29 +32,29 @@
 void LuQt::showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                           const QString& detailedText, QMessageBox::StandardButtons buttons)
 {
-    messageBox_->setIcon(icon);
-    messageBox_->setWindowTitle(title);
-    messageBox_->setText(text);
-    messageBox_->setDetailedText(detailedText);
-    messageBox_->setStandardButtons(buttons);
-    dialogs_->runMessageBox(messageBox_);
+    d->messageBox_->setIcon(icon);
+    d->messageBox_->setWindowTitle(title);
+    d->messageBox_->setText(text);
+    d->messageBox_->setDetailedText(detailedText);
+    d->messageBox_->setStandardButtons(buttons);
+    d->dialogs_->runMessageBox(d->messageBox_);
 }
 
 OverwriteAnswer LuQt::askOverwrite(const QString& fileListText)
 {
-    overwriteBox_->setIcon(QMessageBox::Question);
-    overwriteBox_->setWindowTitle(tr("Overwrite Existing File(s)?"));
-    overwriteBox_->setText(tr("Some file(s) already exist. How would you like to proceed?"));
-    overwriteBox_->setDetailedText(fileListText);
+    d->overwriteBox_->setIcon(QMessageBox::Question);
+    d->overwriteBox_->setWindowTitle(tr("Overwrite Existing File(s)?"));
+    d->overwriteBox_->setText(tr("Some file(s) already exist. How would you like to proceed?"));
+    d->overwriteBox_->setDetailedText(fileListText);
     // The box is reused: the button clicked last time would otherwise keep the focus
     // and answer Return, so Skip is made the default again each time.
-    overwriteBox_->setDefaultButton(skipButton_);
-    skipButton_->setFocus();
-    dialogs_->runMessageBox(overwriteBox_);
-    QAbstractButton* clicked = overwriteBox_->clickedButton();
-    if (clicked == overwriteButton_)
+    d->overwriteBox_->setDefaultButton(d->skipButton_);
+    d->skipButton_->setFocus();
+    d->dialogs_->runMessageBox(d->overwriteBox_);
+    QAbstractButton* clicked = d->overwriteBox_->clickedButton();
+    if (clicked == d->overwriteButton_)
         return OverwriteAnswer::Overwrite;
-    if (clicked == skipButton_)
+    if (clicked == d->skipButton_)
         return OverwriteAnswer::Skip;
     return OverwriteAnswer::Cancel;
 }
@@ -70,7 +72,7 @@ QMessageBox::StandardButton LuQt::askMessageBox(QMessageBox::Icon icon, const QS
 {
     QMessageBox box(icon, title, text, buttons, this);
     box.setDefaultButton(defaultButton);
-    dialogs_->runMessageBox(&box);
+    d->dialogs_->runMessageBox(&box);
     if (QAbstractButton* clicked = box.clickedButton())
         return box.standardButton(clicked);
     return QMessageBox::NoButton;
@@ -78,13 +80,13 @@ QMessageBox::StandardButton LuQt::askMessageBox(QMessageBox::Icon icon, const QS
 
 QString LuQt::askText(const QString& title, const QString& label, const QString& proposal, bool* accepted)
 {
-    return dialogs_->text(this, title, label, proposal, accepted);
+    return d->dialogs_->text(this, title, label, proposal, accepted);
 }
 
 QString LuQt::askSaveFileName(const QString& title, const QString& proposedName, const QString& filter)
 {
     QString chosenFilter;
-    const QString answer = dialogs_->saveFileName(this, title, proposedName, filter, &chosenFilter);
+    const QString answer = d->dialogs_->saveFileName(this, title, proposedName, filter, &chosenFilter);
     const QString target = withChosenExtension(answer, filter, chosenFilter);
     // The dialog asked about the name as typed; when the chosen type adds an extension,
     // the file really written is another one, and replacing it needs its own answer.
@@ -127,18 +129,18 @@ void LuQt::showProcessingRefusal()
 void LuQt::showWarningBox(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
-    dialogs_->runMessageBox(&box);
+    d->dialogs_->runMessageBox(&box);
 }
 
 void LuQt::tryBrowsingForFile()
 {
-    if (model_->isBatchMode())
+    if (d->model_->isBatchMode())
         return;
-    if (!model_->isTaskIdle()) {
+    if (!d->model_->isTaskIdle()) {
         showProcessingRefusal();
         return;
     }
-    QString name = dialogs_->openFileName(this, tr("Open Image"), model_->currentDirectory(), imageFileFilter());
+    QString name = d->dialogs_->openFileName(this, tr("Open Image"), d->model_->currentDirectory(), imageFileFilter());
     loadImage(name);
 }
 
@@ -159,21 +161,21 @@ QString LuQt::imageFileFilter()
 void LuQt::tryCopyFromClipboard()
 {
     // Pasting replaces the image just as opening a file does, so it is refused alike.
-    if (!model_->isTaskIdle()) {
+    if (!d->model_->isTaskIdle()) {
         showProcessingRefusal();
         return;
     }
-    model_->setImageFromClipboard();
+    d->model_->setImageFromClipboard();
 }
 
 void LuQt::tryAddBatchFiles()
 {
-    if (!model_->isTaskIdle()) {
+    if (!d->model_->isTaskIdle()) {
         showProcessingRefusal();
         return;
     }
-    const QStringList names = dialogs_->openFileNames(this, tr("Add Images"), model_->currentDirectory(),
-                                                      imageFileFilter());
+    const QStringList names =
+        d->dialogs_->openFileNames(this, tr("Add Images"), d->model_->currentDirectory(), imageFileFilter());
     if (!names.isEmpty())
         addBatchImages(names);
 }
@@ -183,21 +185,21 @@ void LuQt::tryAddBatchFiles()
 void LuQt::addBatchImages(const QStringList& names)
 {
     const QString folder = QFileInfo(names.first()).absolutePath();
-    model_->setCurrentDirectory(folder);
-    model_->recentImageDirectories().addMruItem(folder);
-    model_->batchModel()->addImageFilenames(names);
+    d->model_->setCurrentDirectory(folder);
+    d->model_->recentImageDirectories().addMruItem(folder);
+    d->model_->batchModel()->addImageFilenames(names);
 }
 
 void LuQt::tryBrowseForBatchExportDirectory(const QString& startDirectory)
 {
-    const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
+    const QString folder = d->dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
     if (!folder.isEmpty())
-        model_->batchModel()->setBatchExportDirectory(folder);
+        d->model_->batchModel()->setBatchExportDirectory(folder);
 }
 
 void LuQt::tryBrowseForTargetDirectory(const QString& startDirectory)
 {
-    const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
+    const QString folder = d->dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
     if (!folder.isEmpty())
         emit targetDirectoryChanged(folder);
 }
@@ -207,12 +209,12 @@ void LuQt::tryQuickSave(const QString& base, const QStringList& extensions)
     QStringList names;
     for (const QString& extension : extensions)
         names << base + extension;
-    model_->saveVectorFiles(names);
+    d->model_->saveVectorFiles(names);
 }
 
 void LuQt::tryBrowseForExportDirectory(const QString& startDirectory)
 {
-    const QString folder = dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
+    const QString folder = d->dialogs_->existingDirectory(this, tr("Find Target Directory"), startDirectory);
     if (!folder.isEmpty())
         emit exportDirectoryChanged(folder);
 }
@@ -222,58 +224,58 @@ void LuQt::tryBitmapSave(const QString& base, const QStringList& extensions)
     QStringList names;
     for (const QString& extension : extensions)
         names << base + extension;
-    model_->exportBitmapFiles(names);
+    d->model_->exportBitmapFiles(names);
 }
 
 void LuQt::hideApp(bool hide)
 {
     if (hide) {
         // A second request while hidden must not take the shrunken height for the real one.
-        if (heightBeforeHiding_ > 0)
+        if (d->heightBeforeHiding_ > 0)
             return;
-        centralWidget_->hide();
-        statusBar_->hide();
-        heightBeforeHiding_ = height();
+        d->centralWidget_->hide();
+        d->statusBar_->hide();
+        d->heightBeforeHiding_ = height();
         resize(width(), 1);
         resize(width(), 1);
         return;
     }
-    if (heightBeforeHiding_ <= 0)
+    if (d->heightBeforeHiding_ <= 0)
         return;
-    resize(width(), heightBeforeHiding_);
-    heightBeforeHiding_ = 0;
-    centralWidget_->show();
-    statusBar_->show();
+    resize(width(), d->heightBeforeHiding_);
+    d->heightBeforeHiding_ = 0;
+    d->centralWidget_->show();
+    d->statusBar_->show();
 }
 
 void LuQt::tryBrowsingMruDirectory(int index)
 {
-    const QStringList& folders = model_->recentImageDirectories().items;
+    const QStringList& folders = d->model_->recentImageDirectories().items;
     if (index < 0 || index >= folders.size())
         return;
-    model_->setCurrentDirectory(folders.at(index));
+    d->model_->setCurrentDirectory(folders.at(index));
     tryBrowsingForFile();
 }
 
 void LuQt::tryLoadingMruFile(int index)
 {
-    QString name = model_->recentFileNames().value(index);
+    QString name = d->model_->recentFileNames().value(index);
     loadImage(name);
 }
 
 void LuQt::tryAddingBatchFileFromMruDirectory(int index)
 {
-    const QStringList& folders = model_->recentImageDirectories().items;
+    const QStringList& folders = d->model_->recentImageDirectories().items;
     if (index < 0 || index >= folders.size())
         return;
-    model_->setCurrentDirectory(folders.at(index));
+    d->model_->setCurrentDirectory(folders.at(index));
     tryAddBatchFiles();
 }
 
 void LuQt::loadImage(QString& fileName)
 {
     if (!fileName.isEmpty())
-        model_->setImageFilename(fileName);
+        d->model_->setImageFilename(fileName);
 }
 
 void LuQt::checkLoadFromArgs()
@@ -297,7 +299,7 @@ void LuQt::showAboutBox()
                 + tr("LAPACK with BLAS, for linear algebra") + QLatin1Char('\n')
                 + tr("ANN, for nearest-neighbour searches"));
     box.setStandardButtons(QMessageBox::Ok);
-    dialogs_->runMessageBox(&box);
+    d->dialogs_->runMessageBox(&box);
 }
 
 void LuQt::resetEverything()
@@ -307,7 +309,7 @@ void LuQt::resetEverything()
                        "most-recently-used lists to their factory defaults?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
-    dialogs_->runMessageBox(&box);
+    d->dialogs_->runMessageBox(&box);
     if (!box.clickedButton() || box.standardButton(box.clickedButton()) != QMessageBox::Yes)
         return;
     // The boxes go back to the working directory first, so that the recent folders they
@@ -316,25 +318,25 @@ void LuQt::resetEverything()
         box->resetToDefaults();
     for (const auto& [box, prefix] : bitmapExportBoxes())
         box->resetToDefaults();
-    model_->clearAllMru();
-    model_->reset(true, true, true);
+    d->model_->clearAllMru();
+    d->model_->reset(true, true, true);
     // The auto-update boxes checked and the skip box unchecked: each box's default, kept
     // also for boxes whose page does not carry them, so that they are saved that way.
     for (const CheckBoxSetting& setting : checkBoxSettings()) {
-        storedCheckBoxValues_.insert(setting.key, setting.byDefault);
+        d->storedCheckBoxValues_.insert(setting.key, setting.byDefault);
         if (setting.box)
             setting.box->setChecked(setting.byDefault);
     }
-    for (ToggleGroupBox* box :
-         {static_cast<ToggleGroupBox*>(recentDirectoriesWidget_), static_cast<ToggleGroupBox*>(recentImagesWidget_),
-          static_cast<ToggleGroupBox*>(recentBasicSettingsWidget_), savedSettingsBox_,
-          advancedResultBoxes_->saveSettingsBox()}) {
+    for (ToggleGroupBox* box : {static_cast<ToggleGroupBox*>(d->startPage_->recentDirectories()),
+                                static_cast<ToggleGroupBox*>(d->startPage_->recentImages()),
+                                static_cast<ToggleGroupBox*>(d->recentBasicSettingsWidget_), d->savedSettingsBox_,
+                                d->advancedResultBoxes_->saveSettingsBox()}) {
         if (box)
             box->resetToDefaults();
     }
     for (const auto& [box, prefix] : dragResultBoxes())
         box->resetToDefaults();
-    view_->pathsBox()->setChecked(false);
+    d->view_->pathsBox()->setChecked(false);
     updateWizardView();
 }
 
@@ -344,10 +346,10 @@ void LuQt::showLanguageDialog()
     // The language the program runs in, read as the start-up reads it.
     const int oldCode = LuStartup::storedLanguageCode(*store, QLocale());
     // A code this program does not know shows as English, the language it runs in then.
-    languageDialog_->setCurrentLanguageId(oldCode >= 0 && oldCode <= 4 ? oldCode : 0);
-    languageDialog_->resetFocus();
-    if (dialogs_->runDialog(languageDialog_) == QDialog::Accepted) {
-        const int newCode = languageDialog_->currentLanguageId();
+    d->languageDialog_->setCurrentLanguageId(oldCode >= 0 && oldCode <= 4 ? oldCode : 0);
+    d->languageDialog_->resetFocus();
+    if (d->dialogs_->runDialog(d->languageDialog_) == QDialog::Accepted) {
+        const int newCode = d->languageDialog_->currentLanguageId();
         if (newCode >= 0) {
             LuStartup::storeLanguageCode(*store, newCode);
             store->sync();

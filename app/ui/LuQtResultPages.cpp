@@ -4,6 +4,7 @@
 // the review page's remedies, the advanced one with the stretch that keeps its controls
 // at the top.
 #include "LuQt.h"
+#include "LuQt_p.h"
 
 #include "CustomToolButton.h"
 #include "LuMainView.h"
@@ -16,26 +17,26 @@
 
 void LuQt::buildResultPages()
 {
-    advancedResultBoxes_ = addResultBoxes(ResultBoxes::Kind::Advanced, WizardPageIdType::ExportResultAdvanced);
+    d->advancedResultBoxes_ = addResultBoxes(ResultBoxes::Kind::Advanced, WizardPageIdType::ExportResultAdvanced);
     pageWidgetArea(WizardPageIdType::ExportResultAdvanced)->addStretch(10);
 
-    basicResultBoxes_ = addResultBoxes(ResultBoxes::Kind::Basic, WizardPageIdType::ExportResultBasic);
+    d->basicResultBoxes_ = addResultBoxes(ResultBoxes::Kind::Basic, WizardPageIdType::ExportResultBasic);
     QVBoxLayout* area = pageWidgetArea(WizardPageIdType::ExportResultBasic);
     area->addSpacing(6);
     area->addStretch(10);
-    improveResultButton_ =
-        new CustomToolButton(tr("&Improve Result"), QIcon(QStringLiteral(":/Resources/hotsync.png")), centralWidget_);
-    improveResultButton_->setObjectName(QStringLiteral("improveResultButton"));
-    area->addWidget(improveResultButton_);
-    connect(improveResultButton_, &QPushButton::clicked, model_.get(), &MainModel::goToTroubleShootingPage);
+    auto* improve = new CustomToolButton(tr("&Improve Result"), QIcon(QStringLiteral(":/Resources/hotsync.png")),
+                                         d->centralWidget_);
+    improve->setObjectName(QStringLiteral("improveResultButton"));
+    area->addWidget(improve);
+    connect(improve, &QPushButton::clicked, d->model_.get(), &MainModel::goToTroubleShootingPage);
 }
 
 // The folder dialogs' answers go to both pages' boxes of that kind.
 ResultBoxes* LuQt::addResultBoxes(ResultBoxes::Kind kind, WizardPageIdType pageId)
 {
-    ResultBoxes::Services services{[view = view_] { return view->currentScale(); },
-                                   [this](QMessageBox* message) { dialogs_->runMessageBox(message); }};
-    auto* boxes = new ResultBoxes(kind, page(pageId), pageWidgetArea(pageId), model_.get(), services);
+    ResultBoxes::Services services{[view = d->view_] { return view->currentScale(); },
+                                   [this](QMessageBox* message) { d->dialogs_->runMessageBox(message); }};
+    auto* boxes = new ResultBoxes(kind, page(pageId), pageWidgetArea(pageId), d->model_.get(), services);
     connect(boxes, &ResultBoxes::dragStarted, this, &LuQt::blockDrops);
     connect(boxes, &ResultBoxes::hideWindowRequested, this, &LuQt::hideApp);
     connect(boxes, &ResultBoxes::browseForVectorFolder, this, &LuQt::tryBrowseForTargetDirectory);

@@ -2,8 +2,10 @@
 // and skip-review check boxes), the model's settings, and the save boxes' and
 // collapsible boxes' own keys.
 #include "LuQt.h"
+#include "LuQt_p.h"
 
 #include "AppSettings.h"
+#include "BatchProcessingPage.h"
 #include "BatchSettingsForm.h"
 #include "CustomBitmapExportWidget.h"
 #include "DragResultWidget.h"
@@ -13,6 +15,8 @@
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
+#include "ReviewPage.h"
+#include "StartPage.h"
 #include "SettingsKeysBoxes.h"
 #include "SettingsKeysWindow.h"
 #include "ToggleGroupBox.h"
@@ -74,12 +78,12 @@ void LuQt::loadSettings()
     const bool maximized = store.value(Keys::maximized, Keys::maximizedDefault).toBool();
     for (const CheckBoxSetting& setting : checkBoxSettings()) {
         const bool checked = store.value(setting.key, setting.byDefault).toBool();
-        storedCheckBoxValues_.insert(setting.key, checked);
+        d->storedCheckBoxValues_.insert(setting.key, checked);
         if (setting.box)
             setting.box->setChecked(checked);
     }
     store.endGroup();
-    model_->loadSettings(store);
+    d->model_->loadSettings(store);
     for (const auto& [box, prefix] : quickSaveBoxes())
         box->loadSettings(store, prefix);
     for (const auto& [box, prefix] : bitmapExportBoxes())
@@ -106,12 +110,12 @@ void LuQt::saveSettings() const
     store.setValue(Keys::position, normal.topLeft());
     store.setValue(Keys::maximized, isMaximized());
     for (const CheckBoxSetting& setting : checkBoxSettings()) {
-        const bool checked = setting.box ? setting.box->isChecked()
-                                         : storedCheckBoxValues_.value(setting.key, setting.byDefault);
+        const bool checked =
+            setting.box ? setting.box->isChecked() : d->storedCheckBoxValues_.value(setting.key, setting.byDefault);
         store.setValue(setting.key, checked);
     }
     store.endGroup();
-    model_->saveSettings(store);
+    d->model_->saveSettings(store);
     for (const auto& [box, prefix] : quickSaveBoxes())
         box->saveSettings(store, prefix);
     for (const auto& [box, prefix] : bitmapExportBoxes())
@@ -141,45 +145,45 @@ QList<std::pair<Box*, QString>> resultBoxes(Box* basic, const QString& basicPref
 // The Quick Save boxes keep their state, format and folder under these prefixes.
 QList<std::pair<QuickSaveWidget*, QString>> LuQt::quickSaveBoxes() const
 {
-    return resultBoxes(basicResultBoxes_->quickSave(), QString(Boxes::basicQuickSavePrefix),
-                       advancedResultBoxes_->quickSave(), QString(Boxes::advancedQuickSavePrefix));
+    return resultBoxes(d->basicResultBoxes_->quickSave(), QString(Boxes::basicQuickSavePrefix),
+                       d->advancedResultBoxes_->quickSave(), QString(Boxes::advancedQuickSavePrefix));
 }
 
 // The Bitmap Export boxes keep their state, format, folder and scale under these prefixes.
 QList<std::pair<CustomBitmapExportWidget*, QString>> LuQt::bitmapExportBoxes() const
 {
-    return resultBoxes(basicResultBoxes_->bitmapExport(), QString(Boxes::basicBitmapExportPrefix),
-                       advancedResultBoxes_->bitmapExport(), QString(Boxes::advancedBitmapExportPrefix));
+    return resultBoxes(d->basicResultBoxes_->bitmapExport(), QString(Boxes::basicBitmapExportPrefix),
+                       d->advancedResultBoxes_->bitmapExport(), QString(Boxes::advancedBitmapExportPrefix));
 }
 
 // The Drag and Drop boxes keep their format and "Minimize on drag" under these prefixes.
 QList<std::pair<DragResultWidget*, QString>> LuQt::dragResultBoxes() const
 {
-    return resultBoxes(basicResultBoxes_->dragResult(), QString(Boxes::basicDragResultPrefix),
-                       advancedResultBoxes_->dragResult(), QString(Boxes::advancedDragResultPrefix));
+    return resultBoxes(d->basicResultBoxes_->dragResult(), QString(Boxes::basicDragResultPrefix),
+                       d->advancedResultBoxes_->dragResult(), QString(Boxes::advancedDragResultPrefix));
 }
 
 QList<LuQt::CheckBoxSetting> LuQt::checkBoxSettings() const
 {
-    return {{Keys::autoUpdatePalette, paletteAutoUpdateBox_, Keys::autoUpdateDefault},
-            {Keys::autoUpdateSegmentation, segmentationAutoUpdateBox_, Keys::autoUpdateDefault},
-            {Keys::autoUpdateContours, contoursAutoUpdateBox_, Keys::autoUpdateDefault},
-            {Keys::skipReview, skipReviewBox_, Keys::skipReviewDefault}};
+    return {{Keys::autoUpdatePalette, d->paletteAutoUpdateBox_, Keys::autoUpdateDefault},
+            {Keys::autoUpdateSegmentation, d->segmentationAutoUpdateBox_, Keys::autoUpdateDefault},
+            {Keys::autoUpdateContours, d->contoursAutoUpdateBox_, Keys::autoUpdateDefault},
+            {Keys::skipReview, d->reviewPage_->skipBox(), Keys::skipReviewDefault}};
 }
 
 // Whether each collapsible box is open, under the box's own name in the window's store.
 QList<std::pair<ToggleGroupBox*, QString>> LuQt::collapsibleBoxes() const
 {
-    return {{recentDirectoriesWidget_, Boxes::recentDirectoriesBox},
-            {recentImagesWidget_, Boxes::recentImagesBox},
-            {batchRecentDirectoriesWidget_, Boxes::batchRecentDirectoriesBox},
-            {batchSettingsForm_->exportOptions(), Boxes::batchExportOptionsBox},
-            {basicResultBoxes_->exportOptions(), Boxes::basicExportOptionsBox},
-            {advancedResultBoxes_->exportOptions(), Boxes::advancedExportOptionsBox},
-            {recentBasicSettingsWidget_, Boxes::recentBasicSettingsBox},
-            {savedSettingsBox_, Boxes::savedSettingsBox},
-            {batchSavedSettingsBox_, Boxes::batchSavedSettingsBox},
-            {advancedResultBoxes_->saveSettingsBox(), Boxes::saveSettingsBox}};
+    return {{d->startPage_->recentDirectories(), Boxes::recentDirectoriesBox},
+            {d->startPage_->recentImages(), Boxes::recentImagesBox},
+            {d->batchProcessingPage_->recentDirectories(), Boxes::batchRecentDirectoriesBox},
+            {d->batchSettingsForm_->exportOptions(), Boxes::batchExportOptionsBox},
+            {d->basicResultBoxes_->exportOptions(), Boxes::basicExportOptionsBox},
+            {d->advancedResultBoxes_->exportOptions(), Boxes::advancedExportOptionsBox},
+            {d->recentBasicSettingsWidget_, Boxes::recentBasicSettingsBox},
+            {d->savedSettingsBox_, Boxes::savedSettingsBox},
+            {d->batchSavedSettingsBox_, Boxes::batchSavedSettingsBox},
+            {d->advancedResultBoxes_->saveSettingsBox(), Boxes::saveSettingsBox}};
 }
 
 void LuQt::loadBoxStates(QSettings& store)

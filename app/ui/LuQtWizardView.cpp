@@ -3,6 +3,7 @@
 // percentage, the help panel and the side bar's
 // height, and Return in the side bar.
 #include "LuQt.h"
+#include "LuQt_p.h"
 
 #include "ControllerState.h"
 #include "CustomHelpWidget.h"
@@ -15,6 +16,8 @@
 #include "QuickSaveWidget.h"
 #include "SaveSettingsGroupBoxWidget.h"
 #include "TransparencyPage.h"
+#include "ReviewPage.h"
+#include "StartPage.h"
 #include "TroubleShootingList.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -31,37 +34,42 @@
 
 #include <algorithm>
 
+namespace {
+
+// The help panel and the side bar grow no taller than this, however tall the window.
+constexpr int kSideBarHeightLimit = 2000;
+
+} // namespace
+
 void LuQt::updateWizardView()
 {
-    const WizardPageIdType p = model_->wizardPage();
+    const WizardPageIdType p = d->model_->wizardPage();
     WizardPage* shown = page(p);
     shown->updateButtons();
     if (p == WizardPageIdType::LoadImage) {
-        if (recentDirectoriesWidget_)
-            recentDirectoriesWidget_->updateView();
-        if (recentImagesWidget_)
-            recentImagesWidget_->updateView();
+        d->startPage_->recentDirectories()->updateView();
+        d->startPage_->recentImages()->updateView();
     }
     if (p == WizardPageIdType::WizardMode)
-        (model_->shrinkImageAsNeeded() ? view_->smallButton() : view_->largeButton())->setChecked(true);
+        (d->model_->shrinkImageAsNeeded() ? d->view_->smallButton() : d->view_->largeButton())->setChecked(true);
     updateAdvancedPage(p);
     if (p == WizardPageIdType::EditSegmentation)
-        model_->updateButtonStatus();
+        d->model_->updateButtonStatus();
     if (p == WizardPageIdType::ReviewResult) {
-        troubleShootingList_->showRemediesFor(*model_->currentSettings());
+        d->reviewPage_->troubleShootingList()->showRemediesFor(*d->model_->currentSettings());
         if (!shown->buttons().isEmpty())
             shown->buttons().first()->setFocus();
     }
-    transparencyPage_->follow(p);
+    d->transparencyPage_->follow(p);
 
     updateStatusMessage();
-    pageStack_->setCurrentIndex(int(p));
+    d->pageStack_->setCurrentIndex(int(p));
 }
 
 void LuQt::updateStatusMessage()
 {
-    const WizardPageIdType p = model_->wizardPage();
-    const ControllerState& engine = model_->controllerState();
+    const WizardPageIdType p = d->model_->wizardPage();
+    const ControllerState& engine = d->model_->controllerState();
     int width = engine.labelMapWidth();
     int height = engine.labelMapHeight();
     // The palette search segments a reduced copy of the image; its label map is not
@@ -79,13 +87,13 @@ void LuQt::updateStatusMessage()
                    .arg(double(width) * double(height) * 1e-6, 0, 'f', 1);
     }
     if (p != WizardPageIdType::LoadImage) {
-        const VectorizationSettings* s = model_->currentSettings();
+        const VectorizationSettings* s = d->model_->currentSettings();
         if (s->useAdvancedMode())
             text += tr("Advanced  ");
         else
             text += tr("Basic: ") + s->summaryText(QStringLiteral("  ")) + QStringLiteral("  ");
     }
-    statusMessageLabel_->setText(text);
+    d->statusMessageLabel_->setText(text);
 }
 
 void LuQt::qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType back, NextButtonType next)
@@ -93,93 +101,93 @@ void LuQt::qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType ba
     switch (startOver) {
     case StartOverButtonType::ResetDisabled:
     case StartOverButtonType::Reset:
-        startOverButton_->setText(tr("  &Reset"));
-        startOverButton_->setIcon(undoIcon_);
+        d->startOverButton_->setText(tr("  &Reset"));
+        d->startOverButton_->setIcon(d->undoIcon_);
         break;
     case StartOverButtonType::StartPageDisabled:
     case StartOverButtonType::StartPage:
-        startOverButton_->setText(tr("Sta&rt Page"));
-        startOverButton_->setIcon(startIcon_);
+        d->startOverButton_->setText(tr("Sta&rt Page"));
+        d->startOverButton_->setIcon(d->startIcon_);
         break;
     }
-    startOverButton_->setEnabled(startOver != StartOverButtonType::ResetDisabled
-                                 && startOver != StartOverButtonType::StartPageDisabled);
+    d->startOverButton_->setEnabled(startOver != StartOverButtonType::ResetDisabled
+                                    && startOver != StartOverButtonType::StartPageDisabled);
 
     switch (back) {
     case BackButtonType::BackDisabled:
     case BackButtonType::Back:
-        backButton_->setText(tr("  &Back"));
-        backButton_->setIcon(backIcon_);
+        d->backButton_->setText(tr("  &Back"));
+        d->backButton_->setIcon(d->backIcon_);
         break;
     case BackButtonType::Revert:
-        backButton_->setText(tr("  Re&vert"));
-        backButton_->setIcon(undoIcon_);
+        d->backButton_->setText(tr("  Re&vert"));
+        d->backButton_->setIcon(d->undoIcon_);
         break;
     case BackButtonType::Cancel:
-        backButton_->setText(tr("  &Cancel"));
-        backButton_->setIcon(cancelIcon_);
+        d->backButton_->setText(tr("  &Cancel"));
+        d->backButton_->setIcon(d->cancelIcon_);
         break;
     case BackButtonType::CancellingDisabled:
-        backButton_->setText(tr(" Cancelling"));
-        backButton_->setIcon(cancelIcon_);
+        d->backButton_->setText(tr(" Cancelling"));
+        d->backButton_->setIcon(d->cancelIcon_);
         break;
     }
-    backButton_->setEnabled(back != BackButtonType::BackDisabled && back != BackButtonType::CancellingDisabled);
+    d->backButton_->setEnabled(back != BackButtonType::BackDisabled && back != BackButtonType::CancellingDisabled);
 
     switch (next) {
     case NextButtonType::NextDisabled:
     case NextButtonType::Next:
-        nextButton_->setText(tr("  &Next"));
-        nextButton_->setIcon(nextIcon_);
+        d->nextButton_->setText(tr("  &Next"));
+        d->nextButton_->setIcon(d->nextIcon_);
         break;
     case NextButtonType::Update:
-        nextButton_->setText(tr(" &Update"));
-        nextButton_->setIcon(redoIcon_);
+        d->nextButton_->setText(tr(" &Update"));
+        d->nextButton_->setIcon(d->redoIcon_);
         break;
     }
-    nextButton_->setEnabled(next != NextButtonType::NextDisabled);
+    d->nextButton_->setEnabled(next != NextButtonType::NextDisabled);
 }
 
 void LuQt::qtWizardPageChanged()
 {
-    updateAutoUpdateBoxes(model_->wizardPage());
+    updateAutoUpdateBoxes(d->model_->wizardPage());
 }
 
 void LuQt::updateZoomMessage(qreal scale)
 {
-    zoomLabel_->setText(QStringLiteral("%1%").arg(scale * 100, 0, 'f', 0));
+    d->zoomLabel_->setText(QStringLiteral("%1%").arg(scale * 100, 0, 'f', 0));
 }
 
 void LuQt::updateWindowTitle(QString imageName)
 {
-    storedTitle_ = imageName.isEmpty() ? productTitle() : imageName + QStringLiteral(" - ") + productTitle();
-    setWindowTitle(storedTitle_);
+    d->storedTitle_ = imageName.isEmpty() ? productTitle() : imageName + QStringLiteral(" - ") + productTitle();
+    setWindowTitle(d->storedTitle_);
 }
 
 void LuQt::updateWindowTitle(int percent)
 {
     // A percentage queued before the task ended arrives after it; it must not stay in the title.
-    const bool running = !model_->isTaskIdle();
-    setWindowTitle(percent == 0 || !running ? storedTitle_
-                                            : QString::number(percent) + QStringLiteral("% - ") + storedTitle_);
+    const bool running = !d->model_->isTaskIdle();
+    setWindowTitle(percent == 0 || !running ? d->storedTitle_
+                                            : QString::number(percent) + QStringLiteral("% - ") + d->storedTitle_);
 }
 
 void LuQt::updateBatchProgress(int current, int count)
 {
-    workingPage_->setBatchProgress(current, count);
+    d->workingPage_->setBatchProgress(current, count);
 }
 
 void LuQt::setIsBatchMode(bool on)
 {
-    workingPage_->setBatchMode(on);
+    d->workingPage_->setBatchMode(on);
 }
 
 void LuQt::setHelpVisible(bool visible)
 {
     if (visible) {
-        page(model_->wizardPage())->seekHelp();
+        page(d->model_->wizardPage())->seekHelp();
     }
-    helpPanel_->setVisible(visible);
+    d->helpPanel_->setVisible(visible);
     updateCentralMinimumWidth();
 }
 
@@ -187,41 +195,41 @@ void LuQt::updateCentralMinimumWidth()
 {
     // The help panel takes its width from the view, which keeps room for its floating
     // panels: the window grows instead of letting them overlap.
-    if (!helpPanel_)
+    if (!d->helpPanel_)
         return;
-    const int columns = view_->minimumWidth() + kSideBarWidth + (helpPanel_->isHidden() ? 0 : kSideBarWidth);
-    centralWidget_->setMinimumWidth(std::max(int(kMinimumWidth), columns));
+    const int columns = d->view_->minimumWidth() + kSideBarWidth + (d->helpPanel_->isHidden() ? 0 : kSideBarWidth);
+    d->centralWidget_->setMinimumWidth(std::max(int(kMinimumWidth), columns));
 }
 
 void LuQt::resizeSideBar()
 {
-    const int h = std::min(centralWidget_->height(), sideBarHeightLimit_);
-    helpPanel_->setFixedHeight(h);
-    sideFrame_->setFixedHeight(h);
+    const int h = std::min(d->centralWidget_->height(), kSideBarHeightLimit);
+    d->helpPanel_->setFixedHeight(h);
+    d->sideFrame_->setFixedHeight(h);
 }
 
 void LuQt::enterPressed()
 {
-    for (CustomToolButton* button : {nextButton_, backButton_, startOverButton_}) {
+    for (CustomToolButton* button : {d->nextButton_, d->backButton_, d->startOverButton_}) {
         if (button->hasFocus()) {
             button->animateClick();
             return;
         }
     }
     // The side bar's Return shortcut reaches here before the Quick Save name field sees the key.
-    for (QuickSaveWidget* box : {advancedResultBoxes_->quickSave(), basicResultBoxes_->quickSave()}) {
+    for (QuickSaveWidget* box : {d->advancedResultBoxes_->quickSave(), d->basicResultBoxes_->quickSave()}) {
         if (box && box->fileNameWidget()->nameField()->hasFocus()) {
             box->returnInNameField();
             return;
         }
     }
     // The same for the name under which the advanced settings are saved.
-    SaveSettingsGroupBoxWidget* saveSettings = advancedResultBoxes_->saveSettingsWidget();
+    SaveSettingsGroupBoxWidget* saveSettings = d->advancedResultBoxes_->saveSettingsWidget();
     if (saveSettings->nameField()->hasFocus()) {
         saveSettings->onSaveButtonClicked();
         return;
     }
-    for (WizardButton* button : page(model_->wizardPage())->buttons()) {
+    for (WizardButton* button : page(d->model_->wizardPage())->buttons()) {
         if (button->hasFocus()) {
             button->animateClick();
             return;
@@ -243,15 +251,15 @@ void LuQt::showEvent(QShowEvent* event)
 
 bool LuQt::isNextButtonVisible() const
 {
-    return nextButton_->isVisible();
+    return d->nextButton_->isVisible();
 }
 
 bool LuQt::isBackButtonVisible() const
 {
-    return backButton_->isVisible();
+    return d->backButton_->isVisible();
 }
 
 void LuQt::setTaskProgressRange(int minimum, int maximum)
 {
-    workingPage_->setTaskProgressRange(minimum, maximum);
+    d->workingPage_->setTaskProgressRange(minimum, maximum);
 }

@@ -27,8 +27,6 @@ public:
     TransparencyPage(WizardPage* page, QVBoxLayout* column, MainModel* model, LuMainView* view,
                      ColorDialogRunner runDialog);
 
-    CustomFlattenColorWidget* flattenColorWidget() const { return flattenColorWidget_; }
-
     // The wizard shows page p.
     void follow(WizardPageIdType p);
 

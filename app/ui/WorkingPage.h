@@ -20,11 +20,6 @@ class WorkingPage : public QObject
 public:
     WorkingPage(WizardPage* page, QVBoxLayout* column, MainModel* model);
 
-    QLabel* taskLabel() const { return taskLabel_; }
-    QProgressBar* taskProgressBar() const { return taskProgressBar_; }
-    QLabel* batchLabel() const { return batchLabel_; }
-    QProgressBar* batchProgressBar() const { return batchProgressBar_; }
-
 public slots:
     // Image current (from 0) of count; no images show an empty bar.
     void setBatchProgress(int current, int count);

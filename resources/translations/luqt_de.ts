@@ -188,6 +188,13 @@
     </message>
 </context>
 <context>
+    <name>BatchSummaryPage</name>
+    <message>
+        <source>Batch Processing Log</source>
+        <translation>Protokoll der Stapelverarbeitung</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -1037,10 +1044,6 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
         <translation>&amp;Gespeicherte erweiterte Einstellungen</translation>
     </message>
     <message>
-        <source>Batch Processing Log</source>
-        <translation>Protokoll der Stapelverarbeitung</translation>
-    </message>
-    <message>
         <source>Failed To Open File</source>
         <translation>Datei konnte nicht geöffnet werden</translation>
     </message>
@@ -1167,54 +1170,6 @@ Wenn Sie ein neues Bild laden möchten, brechen Sie bitte zuerst die laufende Ve
     <message>
         <source>&amp;Improve Result</source>
         <translation>Ergebnis &amp;verbessern</translation>
-    </message>
-    <message>
-        <source>Skip this page next time</source>
-        <translation>Diese Seite nächstes Mal überspringen</translation>
-    </message>
-    <message>
-        <source>You can always get back to it from the Export Result page</source>
-        <translation>Sie können jederzeit von der Seite „Ergebnis exportieren“ hierher zurückkehren</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Images</source>
-        <translation>Zuletzt benutzte &amp;Bilder</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Check for updates to the software</source>
-        <translation>Nach Updates für das Programm suchen</translation>
-    </message>
-    <message>
-        <source>More Options</source>
-        <translation>Weitere Optionen</translation>
-    </message>
-    <message>
-        <source>About Lumetra Ardwen</source>
-        <translation>Über Lumetra Ardwen</translation>
-    </message>
-    <message>
-        <source>Restore Default Settings</source>
-        <translation>Standardeinstellungen wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Directories</source>
-        <translation>Zuletzt benutzte &amp;Ordner</translation>
-    </message>
-    <message>
-        <source>No image on
-clipboard</source>
-        <translation>Kein Bild in der
-Zwischenablage</translation>
-    </message>
-    <message>
-        <source>Image too large
-to display</source>
-        <translation>Bild zu groß
-zur Anzeige</translation>
     </message>
     <message>
         <source>%1x%2 (%3 megapixel)  </source>
@@ -2020,10 +1975,28 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     </message>
 </context>
 <context>
+    <name>RecentDirectoriesBox</name>
+    <message>
+        <source>Recent &amp;Directories</source>
+        <translation>Zuletzt benutzte &amp;Ordner</translation>
+    </message>
+</context>
+<context>
     <name>ResultBoxes</name>
     <message>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;instellungen speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>Skip this page next time</source>
+        <translation>Diese Seite nächstes Mal überspringen</translation>
+    </message>
+    <message>
+        <source>You can always get back to it from the Export Result page</source>
+        <translation>Sie können jederzeit von der Seite „Ergebnis exportieren“ hierher zurückkehren</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2121,45 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     <message>
         <source>Delete these settings</source>
         <translation>Diese Einstellungen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Recent &amp;Images</source>
+        <translation>Zuletzt benutzte &amp;Bilder</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Check for updates to the software</source>
+        <translation>Nach Updates für das Programm suchen</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>About Lumetra Ardwen</source>
+        <translation>Über Lumetra Ardwen</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Standardeinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>No image on
+clipboard</source>
+        <translation>Kein Bild in der
+Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Image too large
+to display</source>
+        <translation>Bild zu groß
+zur Anzeige</translation>
     </message>
 </context>
 <context>

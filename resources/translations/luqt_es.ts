@@ -188,6 +188,13 @@
     </message>
 </context>
 <context>
+    <name>BatchSummaryPage</name>
+    <message>
+        <source>Batch Processing Log</source>
+        <translation>Registro del procesamiento por lotes</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -1037,10 +1044,6 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
         <translation>Ajustes avanzados &amp;guardados</translation>
     </message>
     <message>
-        <source>Batch Processing Log</source>
-        <translation>Registro del procesamiento por lotes</translation>
-    </message>
-    <message>
         <source>Failed To Open File</source>
         <translation>No se pudo abrir el archivo</translation>
     </message>
@@ -1167,54 +1170,6 @@ Si quiere cargar una imagen nueva, cancele primero el trabajo actual.</translati
     <message>
         <source>&amp;Improve Result</source>
         <translation>&amp;Mejorar el resultado</translation>
-    </message>
-    <message>
-        <source>Skip this page next time</source>
-        <translation>Omitir esta página la próxima vez</translation>
-    </message>
-    <message>
-        <source>You can always get back to it from the Export Result page</source>
-        <translation>Siempre puede volver a ella desde la página Exportar resultado</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Images</source>
-        <translation>&amp;Imágenes recientes</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Check for updates to the software</source>
-        <translation>Buscar actualizaciones del programa</translation>
-    </message>
-    <message>
-        <source>More Options</source>
-        <translation>Más opciones</translation>
-    </message>
-    <message>
-        <source>About Lumetra Ardwen</source>
-        <translation>Acerca de Lumetra Ardwen</translation>
-    </message>
-    <message>
-        <source>Restore Default Settings</source>
-        <translation>Restaurar ajustes predeterminados</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Directories</source>
-        <translation>&amp;Directorios recientes</translation>
-    </message>
-    <message>
-        <source>No image on
-clipboard</source>
-        <translation>No hay imagen en
-el portapapeles</translation>
-    </message>
-    <message>
-        <source>Image too large
-to display</source>
-        <translation>Imagen demasiado
-grande para mostrarla</translation>
     </message>
     <message>
         <source>%1x%2 (%3 megapixel)  </source>
@@ -2020,10 +1975,28 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     </message>
 </context>
 <context>
+    <name>RecentDirectoriesBox</name>
+    <message>
+        <source>Recent &amp;Directories</source>
+        <translation>&amp;Directorios recientes</translation>
+    </message>
+</context>
+<context>
     <name>ResultBoxes</name>
     <message>
         <source>Save Se&amp;ttings</source>
         <translation>Guardar a&amp;justes</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>Skip this page next time</source>
+        <translation>Omitir esta página la próxima vez</translation>
+    </message>
+    <message>
+        <source>You can always get back to it from the Export Result page</source>
+        <translation>Siempre puede volver a ella desde la página Exportar resultado</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2121,45 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <message>
         <source>Delete these settings</source>
         <translation>Eliminar estos ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Recent &amp;Images</source>
+        <translation>&amp;Imágenes recientes</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Check for updates to the software</source>
+        <translation>Buscar actualizaciones del programa</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>About Lumetra Ardwen</source>
+        <translation>Acerca de Lumetra Ardwen</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Restaurar ajustes predeterminados</translation>
+    </message>
+    <message>
+        <source>No image on
+clipboard</source>
+        <translation>No hay imagen en
+el portapapeles</translation>
+    </message>
+    <message>
+        <source>Image too large
+to display</source>
+        <translation>Imagen demasiado
+grande para mostrarla</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,13 @@
     </message>
 </context>
 <context>
+    <name>BatchSummaryPage</name>
+    <message>
+        <source>Batch Processing Log</source>
+        <translation>Journal du traitement par lots</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -1037,10 +1044,6 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
         <translation>Réglages &amp;avancés enregistrés</translation>
     </message>
     <message>
-        <source>Batch Processing Log</source>
-        <translation>Journal du traitement par lots</translation>
-    </message>
-    <message>
         <source>Failed To Open File</source>
         <translation>Échec de l&apos;ouverture du fichier</translation>
     </message>
@@ -1167,54 +1170,6 @@ Pour charger une nouvelle image, annulez d&apos;abord le traitement en cours.</t
     <message>
         <source>&amp;Improve Result</source>
         <translation>&amp;Améliorer le résultat</translation>
-    </message>
-    <message>
-        <source>Skip this page next time</source>
-        <translation>Sauter cette page la prochaine fois</translation>
-    </message>
-    <message>
-        <source>You can always get back to it from the Export Result page</source>
-        <translation>Vous pourrez toujours y revenir depuis la page Exporter le résultat</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Images</source>
-        <translation>&amp;Images récentes</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mettre à jour</translation>
-    </message>
-    <message>
-        <source>Check for updates to the software</source>
-        <translation>Rechercher une version plus récente du programme</translation>
-    </message>
-    <message>
-        <source>More Options</source>
-        <translation>Plus d&apos;options</translation>
-    </message>
-    <message>
-        <source>About Lumetra Ardwen</source>
-        <translation>À propos de Lumetra Ardwen</translation>
-    </message>
-    <message>
-        <source>Restore Default Settings</source>
-        <translation>Restaurer les réglages par défaut</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Directories</source>
-        <translation>&amp;Dossiers récents</translation>
-    </message>
-    <message>
-        <source>No image on
-clipboard</source>
-        <translation>Aucune image dans
-le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Image too large
-to display</source>
-        <translation>Image trop grande
-pour l&apos;affichage</translation>
     </message>
     <message>
         <source>%1x%2 (%3 megapixel)  </source>
@@ -2020,10 +1975,28 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     </message>
 </context>
 <context>
+    <name>RecentDirectoriesBox</name>
+    <message>
+        <source>Recent &amp;Directories</source>
+        <translation>&amp;Dossiers récents</translation>
+    </message>
+</context>
+<context>
     <name>ResultBoxes</name>
     <message>
         <source>Save Se&amp;ttings</source>
         <translation>E&amp;nregistrer les réglages</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>Skip this page next time</source>
+        <translation>Sauter cette page la prochaine fois</translation>
+    </message>
+    <message>
+        <source>You can always get back to it from the Export Result page</source>
+        <translation>Vous pourrez toujours y revenir depuis la page Exporter le résultat</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2121,45 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
     <message>
         <source>Delete these settings</source>
         <translation>Supprimer ces réglages</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Recent &amp;Images</source>
+        <translation>&amp;Images récentes</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Check for updates to the software</source>
+        <translation>Rechercher une version plus récente du programme</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>About Lumetra Ardwen</source>
+        <translation>À propos de Lumetra Ardwen</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Restaurer les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>No image on
+clipboard</source>
+        <translation>Aucune image dans
+le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Image too large
+to display</source>
+        <translation>Image trop grande
+pour l&apos;affichage</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,13 @@
     </message>
 </context>
 <context>
+    <name>BatchSummaryPage</name>
+    <message>
+        <source>Batch Processing Log</source>
+        <translation>Registro dell&apos;elaborazione in serie</translation>
+    </message>
+</context>
+<context>
     <name>ContentManager</name>
     <message>
         <source>Load Image</source>
@@ -1037,10 +1044,6 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
         <translation>Impostazioni avanzate &amp;salvate</translation>
     </message>
     <message>
-        <source>Batch Processing Log</source>
-        <translation>Registro dell&apos;elaborazione in serie</translation>
-    </message>
-    <message>
         <source>Failed To Open File</source>
         <translation>Impossibile aprire il file</translation>
     </message>
@@ -1167,54 +1170,6 @@ Per caricare una nuova immagine, annullate prima il lavoro in corso.</translatio
     <message>
         <source>&amp;Improve Result</source>
         <translation>&amp;Migliora il risultato</translation>
-    </message>
-    <message>
-        <source>Skip this page next time</source>
-        <translation>Salta questa pagina la prossima volta</translation>
-    </message>
-    <message>
-        <source>You can always get back to it from the Export Result page</source>
-        <translation>Potete sempre tornarci dalla pagina Esporta risultato</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Images</source>
-        <translation>I&amp;mmagini recenti</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Check for updates to the software</source>
-        <translation>Controlla se esistono aggiornamenti del programma</translation>
-    </message>
-    <message>
-        <source>More Options</source>
-        <translation>Altre opzioni</translation>
-    </message>
-    <message>
-        <source>About Lumetra Ardwen</source>
-        <translation>Informazioni su Lumetra Ardwen</translation>
-    </message>
-    <message>
-        <source>Restore Default Settings</source>
-        <translation>Ripristina impostazioni predefinite</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Directories</source>
-        <translation>&amp;Cartelle recenti</translation>
-    </message>
-    <message>
-        <source>No image on
-clipboard</source>
-        <translation>Nessuna immagine
-negli appunti</translation>
-    </message>
-    <message>
-        <source>Image too large
-to display</source>
-        <translation>Immagine troppo grande
-per la visualizzazione</translation>
     </message>
     <message>
         <source>%1x%2 (%3 megapixel)  </source>
@@ -2020,10 +1975,28 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     </message>
 </context>
 <context>
+    <name>RecentDirectoriesBox</name>
+    <message>
+        <source>Recent &amp;Directories</source>
+        <translation>&amp;Cartelle recenti</translation>
+    </message>
+</context>
+<context>
     <name>ResultBoxes</name>
     <message>
         <source>Save Se&amp;ttings</source>
         <translation>Salva impos&amp;tazioni</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>Skip this page next time</source>
+        <translation>Salta questa pagina la prossima volta</translation>
+    </message>
+    <message>
+        <source>You can always get back to it from the Export Result page</source>
+        <translation>Potete sempre tornarci dalla pagina Esporta risultato</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2121,45 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     <message>
         <source>Delete these settings</source>
         <translation>Elimina queste impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Recent &amp;Images</source>
+        <translation>I&amp;mmagini recenti</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Check for updates to the software</source>
+        <translation>Controlla se esistono aggiornamenti del programma</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>About Lumetra Ardwen</source>
+        <translation>Informazioni su Lumetra Ardwen</translation>
+    </message>
+    <message>
+        <source>Restore Default Settings</source>
+        <translation>Ripristina impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>No image on
+clipboard</source>
+        <translation>Nessuna immagine
+negli appunti</translation>
+    </message>
+    <message>
+        <source>Image too large
+to display</source>
+        <translation>Immagine troppo grande
+per la visualizzazione</translation>
     </message>
 </context>
 <context>
