@@ -28,7 +28,8 @@
 
 namespace {
 
-struct Fingerprint {
+struct Fingerprint
+{
     uint64_t h = 1469598103934665603ull;
     void add(const void* data, size_t n)
     {
@@ -38,11 +39,7 @@ struct Fingerprint {
             h *= 1099511628211ull;
         }
     }
-    template <typename T>
-    void value(const T& v)
-    {
-        add(&v, sizeof v);
-    }
+    template <typename T> void value(const T& v) { add(&v, sizeof v); }
 };
 
 uint64_t fingerprint(const ShapeTable& table)
@@ -89,19 +86,18 @@ void copyFitInput(const ShapeTable& from, ShapeTable& to)
     }
 }
 
-struct FitConfig {
+struct FitConfig
+{
     float initial, final_, ramp;
     int32_t iterations;
 };
 
-template <typename T>
-void put(std::FILE* f, const T& v)
+template <typename T> void put(std::FILE* f, const T& v)
 {
     std::fwrite(&v, sizeof v, 1, f);
 }
 
-template <typename T>
-bool get(std::FILE* f, T& v)
+template <typename T> bool get(std::FILE* f, T& v)
 {
     return std::fread(&v, sizeof v, 1, f) == 1;
 }
@@ -238,9 +234,8 @@ int fit(const char* input, int rounds)
         fitter.run();
         const auto t1 = std::chrono::steady_clock::now();
         const double cpu1 = cpuSeconds();
-        std::printf("fit %.3f cpu %.3f curves %d fingerprint %016llx\n",
-                    std::chrono::duration<double>(t1 - t0).count(), cpu1 - cpu0, table.curves.size,
-                    (unsigned long long)fingerprint(table));
+        std::printf("fit %.3f cpu %.3f curves %d fingerprint %016llx\n", std::chrono::duration<double>(t1 - t0).count(),
+                    cpu1 - cpu0, table.curves.size, (unsigned long long)fingerprint(table));
     }
     return 0;
 }

@@ -13,8 +13,7 @@
 
 namespace {
 
-template <typename F>
-void timed(const char* name, F&& f)
+template <typename F> void timed(const char* name, F&& f)
 {
     const auto start = std::chrono::steady_clock::now();
     f();

@@ -55,19 +55,19 @@ int main(int argc, char** argv)
         timeMerger("flat", side, [](int, int) { return bgra(200, 200, 200); });
     if (wanted("logo"))
         timeMerger("logo", side, [](int x, int y) {
-        const int dx = x - 500, dy = y - 600;
-        if (dx * dx + dy * dy < 300 * 300)
-            return bgra(30, 60, 200);
-        if ((y / 100) % 3 == 0 && x > 900)
-            return bgra(20, 180, 40);
-        return bgra(250, 250, 250);
-    });
+            const int dx = x - 500, dy = y - 600;
+            if (dx * dx + dy * dy < 300 * 300)
+                return bgra(30, 60, 200);
+            if ((y / 100) % 3 == 0 && x > 900)
+                return bgra(20, 180, 40);
+            return bgra(250, 250, 250);
+        });
     uint32_t state = 1;
     if (wanted("noisy"))
         timeMerger("noisy", side, [&state](int x, int y) {
-        state = state * 1103515245u + 12345u;
-        const int n = int((state >> 16) % 9) - 4;
-        return bgra(x / 6 + n, y / 6 + n, (x + y) / 12 - n);
-    });
+            state = state * 1103515245u + 12345u;
+            const int n = int((state >> 16) % 9) - 4;
+            return bgra(x / 6 + n, y / 6 + n, (x + y) / 12 - n);
+        });
     return 0;
 }

@@ -46,8 +46,8 @@ uint32_t packColor(int b, int g, int r)
 
 // Splits the colour map into 4-connected regions and makes one shape per region, as
 // the segmentation leaves them; the working image is set by the caller.
-void labelRegions(CoreEngine& engine, const std::vector<int>& colourIndex, const std::vector<uint32_t>& palette,
-                  int w, int h)
+void labelRegions(CoreEngine& engine, const std::vector<int>& colourIndex, const std::vector<uint32_t>& palette, int w,
+                  int h)
 {
     engine.pixelMap.init(w, h);
     int32_t* label = engine.pixelMap.labels.data;
@@ -163,8 +163,8 @@ void buildLogo(CoreEngine& engine)
         auto inRect = [&](double x0, double y0, double x1, double y1) { return x > x0 && x < x1 && y > y0 && y < y1; };
         if (inRect(520.3, 620.4, 560.6, 900.1) || inRect(520.3, 860.5, 660.2, 900.1))
             return 4;
-        if (inRect(690.7, 620.4, 730.2, 900.1) || inRect(810.4, 620.4, 850.9, 900.1) ||
-            (std::hypot(x - 770.5, y - 860.2) < 80.1 && std::hypot(x - 770.5, y - 860.2) > 40.3 && y > 860.2))
+        if (inRect(690.7, 620.4, 730.2, 900.1) || inRect(810.4, 620.4, 850.9, 900.1)
+            || (std::hypot(x - 770.5, y - 860.2) < 80.1 && std::hypot(x - 770.5, y - 860.2) > 40.3 && y > 860.2))
             return 4;
         if (std::fabs((x - 910.6) - (y - 620.4) * 0.15) < 22.2 && y > 620.4 && y < 900.1)
             return 4;
@@ -284,8 +284,8 @@ void timePriors()
     }
     std::printf("priors and springs, 1264 x 1264, %d regions, %d nodes: potential %.2f ms (wall %.2f ms), "
                 "gradient %.2f ms (wall %.2f ms) (potential %.17g)\n",
-                engine->shapeTable.shapes.size, engine->shapeTable.nodeCount, 1e3 * potentialTime,
-                1e3 * potentialWall, 1e3 * gradientTime, 1e3 * gradientWall, p);
+                engine->shapeTable.shapes.size, engine->shapeTable.nodeCount, 1e3 * potentialTime, 1e3 * potentialWall,
+                1e3 * gradientTime, 1e3 * gradientWall, p);
 }
 
 void timeRun(const char* name, void (*build)(CoreEngine&), int text)

@@ -94,10 +94,11 @@ int main()
         start = std::chrono::steady_clock::now();
         const int crossings = engine->shapeTable.countIntersections();
         const double crossingTime = secondsSince(start);
-        std::printf("anti-aliased %d: %d regions, %d nodes; trace %.3f s, tree %.3f s, neighbour search %.3f s (%d entries), "
-                    "crossing check %.3f s (%d)\n",
-                    antiAliased, regions, nodes, traceTime, treeTime, searchTime, engine->shapeTable.searchEntries.size,
-                    crossingTime, crossings);
+        std::printf(
+            "anti-aliased %d: %d regions, %d nodes; trace %.3f s, tree %.3f s, neighbour search %.3f s (%d entries), "
+            "crossing check %.3f s (%d)\n",
+            antiAliased, regions, nodes, traceTime, treeTime, searchTime, engine->shapeTable.searchEntries.size,
+            crossingTime, crossings);
     }
     return 0;
 }

@@ -9,8 +9,8 @@
 //   luar-bench [--category auto|photo|logo-blended|logo-flat] [--quality high|medium|low]
 //              [--colors N] INPUT OUTPUT...
 
-#include "ImageLibrary.h"
 #include "IPercentProgressCallback.h"
+#include "ImageLibrary.h"
 #include "LuController.h"
 #include "LuTypes.h"
 #include "PictureFile.h"
@@ -31,7 +31,8 @@
 
 namespace {
 
-class PercentRecorder : public IPercentProgressCallback {
+class PercentRecorder : public IPercentProgressCallback
+{
 public:
     void reportPercent(int percent) override { seen.push_back(percent); }
     std::vector<int> seen;
@@ -46,20 +47,29 @@ int usage()
 
 bool parseCategory(const std::string& s, int& category)
 {
-    if (s == "auto") category = LuImageCategoryAutoDetect;
-    else if (s == "photo") category = LuImageCategoryPhoto;
-    else if (s == "logo-blended") category = LuImageCategoryLogoBlended;
-    else if (s == "logo-flat") category = LuImageCategoryLogoFlat;
-    else return false;
+    if (s == "auto")
+        category = LuImageCategoryAutoDetect;
+    else if (s == "photo")
+        category = LuImageCategoryPhoto;
+    else if (s == "logo-blended")
+        category = LuImageCategoryLogoBlended;
+    else if (s == "logo-flat")
+        category = LuImageCategoryLogoFlat;
+    else
+        return false;
     return true;
 }
 
 bool parseQuality(const std::string& s, int& quality)
 {
-    if (s == "high") quality = LuQualityHigh;
-    else if (s == "medium") quality = LuQualityMedium;
-    else if (s == "low") quality = LuQualityLow;
-    else return false;
+    if (s == "high")
+        quality = LuQualityHigh;
+    else if (s == "medium")
+        quality = LuQualityMedium;
+    else if (s == "low")
+        quality = LuQualityLow;
+    else
+        return false;
     return true;
 }
 
@@ -83,8 +93,7 @@ double processSeconds()
 double totalWall = 0.0;
 double totalCpu = 0.0;
 
-template <typename F>
-int timed(const char* name, PercentRecorder& recorder, F f)
+template <typename F> int timed(const char* name, PercentRecorder& recorder, F f)
 {
     recorder.seen.clear();
     const auto t0 = std::chrono::steady_clock::now();
@@ -148,9 +157,9 @@ std::string outputProblem(const std::string& name)
     for (const char* e : outputExtensions)
         known = known || parts.extension == e;
     if (!known)
-        return parts.extension.empty() ? "no file extension (use .svg, .pdf, .eps, .ai, .emf or .dxf)"
-                                       : "unknown extension '" + parts.extension +
-                                             "' (use .svg, .pdf, .eps, .ai, .emf or .dxf)";
+        return parts.extension.empty()
+                   ? "no file extension (use .svg, .pdf, .eps, .ai, .emf or .dxf)"
+                   : "unknown extension '" + parts.extension + "' (use .svg, .pdf, .eps, .ai, .emf or .dxf)";
     SafeFileTarget probe(name);
     return probe.ready() ? std::string() : probe.reason();
 }
@@ -208,7 +217,9 @@ int main(int argc, char** argv)
     PercentRecorder recorder;
     controller.setPercentCallback(&recorder);
     runningController = &controller;
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
@@ -263,8 +274,8 @@ int main(int argc, char** argv)
     settings.imageCategory = category;
     std::printf("category %s\n", categoryName(category));
     if (colors > 0 && category == LuImageCategoryPhoto)
-        return fail("--colors sets a logo's palette; " + input +
-                    " was classified as a photograph (give --category logo-blended or logo-flat to use it)");
+        return fail("--colors sets a logo's palette; " + input
+                    + " was classified as a photograph (give --category logo-blended or logo-flat to use it)");
 
     // Logos take a fixed palette of the requested number of colours, else a flexible one.
     settings.paletteMode = LuPaletteModeFlexible;
@@ -286,7 +297,8 @@ int main(int argc, char** argv)
         settings.numPaletteColors = k;
     }
 
-    struct Stage {
+    struct Stage
+    {
         const char* name;
         int (LuController::*op)(const LuVectorizationSettings&);
     };

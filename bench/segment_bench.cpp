@@ -30,16 +30,17 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Lcg {
+struct Lcg
+{
     uint32_t state;
     uint32_t next()
     {
@@ -59,7 +60,8 @@ BgraImage photographLike(int32_t w, int32_t h)
 {
     BgraImage image(w, h);
     Lcg rng{12345u};
-    struct Blob {
+    struct Blob
+    {
         double x, y, r, soft, cr, cg, cb;
     };
     std::vector<Blob> blobs;
@@ -124,8 +126,8 @@ int logoColorAt(double u, double v)
 
 BgraImage antiAliasedLogo(int32_t w, int32_t h)
 {
-    static const uint8_t colors[6][3] = {
-        {250, 250, 245}, {200, 30, 40}, {20, 60, 160}, {30, 140, 70}, {250, 220, 40}, {90, 40, 120}};
+    static const uint8_t colors[6][3] = {{250, 250, 245}, {200, 30, 40},  {20, 60, 160},
+                                         {30, 140, 70},   {250, 220, 40}, {90, 40, 120}};
     BgraImage image(w, h);
     const double scale = 480.0 / w;
     for (int32_t y = 0; y < h; ++y) {
@@ -137,7 +139,8 @@ BgraImage antiAliasedLogo(int32_t w, int32_t h)
                     for (int k = 0; k < 3; ++k)
                         sum[k] += colors[c][k];
                 }
-            image.at(x, y) = packBgra(clampByte(sum[2] / 16.0), clampByte(sum[1] / 16.0), clampByte(sum[0] / 16.0), 255);
+            image.at(x, y) =
+                packBgra(clampByte(sum[2] / 16.0), clampByte(sum[1] / 16.0), clampByte(sum[0] / 16.0), 255);
         }
     }
     return image;
@@ -170,7 +173,8 @@ std::vector<Color4f> samplePalette(const BgraImage& picture)
 
 // With SEGMENT_BENCH_STEPS set, the time spent from each (module, step) report to the
 // next report of another step, summed per step.
-class StepTimer : public StageProgressListener {
+class StepTimer : public StageProgressListener
+{
 public:
     bool onStageProgress(int module, int step, int) override
     {
@@ -215,7 +219,8 @@ public:
     }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         int module, step;
         double ms;
     };
@@ -226,7 +231,8 @@ private:
 };
 
 // FNV-1a over the bytes of a value.
-struct Checksum {
+struct Checksum
+{
     uint64_t value = 1469598103934665603ull;
     void add(const void* data, size_t size)
     {
@@ -259,7 +265,8 @@ uint64_t segmentationChecksum(CoreEngine& engine)
     return sum.value;
 }
 
-struct PathSetup {
+struct PathSetup
+{
     const char* name;
     int text;
     bool givenPalette;
@@ -289,8 +296,8 @@ void runPath(const BgraImage& picture, const PathSetup& setup)
     const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     setProgressReporter(nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("  %-4s %8.3f s wall %8.3f s processor  %7d regions  %4d colours  %016llx\n", setup.name, seconds,
-                cpu, engine.pixelMap.maxLabel + 1, engine.palette.colors.size,
+    std::printf("  %-4s %8.3f s wall %8.3f s processor  %7d regions  %4d colours  %016llx\n", setup.name, seconds, cpu,
+                engine.pixelMap.maxLabel + 1, engine.palette.colors.size,
                 (unsigned long long)segmentationChecksum(engine));
     if (steps)
         timer.print();
@@ -312,20 +319,25 @@ int main(int argc, char** argv)
         logo = antiAliasedLogo(1600, 1000);
     }
     const PathSetup paths[] = {
-        {"a", 4, false}, {"a3", 3, false}, {"a+p", 4, true}, {"b", 7, true}, {"c", 7, false}, {"d", 1, false}, {"d0", 0, false},
+        {"a", 4, false}, {"a3", 3, false}, {"a+p", 4, true}, {"b", 7, true},
+        {"c", 7, false}, {"d", 1, false},  {"d0", 0, false},
     };
     const char* only = std::getenv("SEGMENT_BENCH_PATHS");
-    struct Picture {
+    struct Picture
+    {
         const char* name;
         const BgraImage* image;
     };
     const char* pictures = std::getenv("SEGMENT_BENCH_PICTURES");
     for (const Picture& picture : {Picture{"photograph-like", &photo}, Picture{"anti-aliased logo", &logo}}) {
-        if (pictures && std::strstr(pictures, picture.name == std::string("photograph-like") ? "photo" : "logo") == nullptr)
+        if (pictures
+            && std::strstr(pictures, picture.name == std::string("photograph-like") ? "photo" : "logo") == nullptr)
             continue;
         std::printf("%s, %d x %d\n", picture.name, picture.image->width, picture.image->height);
         for (const PathSetup& setup : paths) {
-            if (only && std::strstr((std::string(",") + only + ",").c_str(), (std::string(",") + setup.name + ",").c_str()) == nullptr)
+            if (only
+                && std::strstr((std::string(",") + only + ",").c_str(), (std::string(",") + setup.name + ",").c_str())
+                       == nullptr)
                 continue;
             runPath(*picture.image, setup);
         }

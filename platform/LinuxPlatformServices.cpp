@@ -56,7 +56,7 @@ std::optional<uint64_t> LinuxPlatformServices::readNumber(const QString& path) c
     bool ok = false;
     const qulonglong value = text->trimmed().toULongLong(&ok);
     if (!ok)
-        return std::nullopt;  // "max" (no limit) or unreadable
+        return std::nullopt; // "max" (no limit) or unreadable
     return uint64_t(value);
 }
 
@@ -109,7 +109,8 @@ std::optional<LinuxPlatformServices::MemoryBytes> LinuxPlatformServices::readMem
 std::optional<LinuxPlatformServices::MemoryBytes> LinuxPlatformServices::readCgroupLimit() const
 {
     // Candidate folders: the process's own group, then the root of the hierarchy.
-    struct Candidate {
+    struct Candidate
+    {
         QString limitFile;
         QString usageFile;
     };
@@ -126,8 +127,8 @@ std::optional<LinuxPlatformServices::MemoryBytes> LinuxPlatformServices::readCgr
                 candidates.append({dir + QStringLiteral("/memory.max"), dir + QStringLiteral("/memory.current")});
             } else if (fields[1].split(',').contains("memory")) {
                 const QString dir = QDir::cleanPath(QStringLiteral("/sys/fs/cgroup/memory/") + path);
-                candidates.append({dir + QStringLiteral("/memory.limit_in_bytes"),
-                                   dir + QStringLiteral("/memory.usage_in_bytes")});
+                candidates.append(
+                    {dir + QStringLiteral("/memory.limit_in_bytes"), dir + QStringLiteral("/memory.usage_in_bytes")});
             }
         }
     }

@@ -14,7 +14,8 @@
 
 #include <optional>
 
-class LinuxPlatformServices : public PlatformServices {
+class LinuxPlatformServices : public PlatformServices
+{
 public:
     explicit LinuxPlatformServices(const QString& rootFolder = QString());
 
@@ -28,7 +29,8 @@ public:
     static QString chooseSamplesDirectory(const QString& besideProgram, const QString& installed);
 
 private:
-    struct MemoryBytes {
+    struct MemoryBytes
+    {
         uint64_t total = 0;
         uint64_t available = 0;
     };

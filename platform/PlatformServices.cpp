@@ -27,7 +27,8 @@ QUrl localFileUrl(const QString& path)
 // The run's own temporary folder: made by mkdtemp (mode 0700, a name nobody else
 // holds), kept for the whole run and removed at exit only when it is empty, so that a
 // file someone changed or still uses there is never lost with it.
-class RunFolder {
+class RunFolder
+{
 public:
     ~RunFolder()
     {

@@ -20,13 +20,15 @@
 #include <cstdint>
 #include <optional>
 
-struct PhysicalMemory {
+struct PhysicalMemory
+{
     // KiB, saturated at the largest 32-bit value rather than wrapped.
     uint32_t totalKiB = 0;
     uint32_t availableKiB = 0;
 };
 
-class PlatformServices {
+class PlatformServices
+{
 public:
     virtual ~PlatformServices() = default;
 

@@ -5,8 +5,7 @@
 std::unique_ptr<QSettings> AppSettings::open()
 {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QString::fromLatin1(kOrganisationName),
-                                       QString::fromLatin1(kApplicationName));
+                                       QString::fromLatin1(kOrganisationName), QString::fromLatin1(kApplicationName));
 }
 
 void AppSettings::setStoreFolder(const QString& folder)

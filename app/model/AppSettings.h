@@ -11,7 +11,8 @@
 
 #include <memory>
 
-class AppSettings {
+class AppSettings
+{
 public:
     // A new handle on the store; changes are written when it is destroyed or synced.
     static std::unique_ptr<QSettings> open();

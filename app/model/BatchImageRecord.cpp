@@ -53,8 +53,8 @@ BatchImageRecord::BatchImageRecord(const QString& path, const BatchTilePixmaps& 
     frameItem_->setBrush(Qt::NoBrush);
     frameItem_->setZValue(1);
 
-    destroyButton_ = new GraphicsButtonItem(pixmaps.destroyNormal, pixmaps.destroyHover, pixmaps.destroyPressed,
-                                            tileGroup_);
+    destroyButton_ =
+        new GraphicsButtonItem(pixmaps.destroyNormal, pixmaps.destroyHover, pixmaps.destroyPressed, tileGroup_);
     destroyButton_->setPos(120 - pixmaps.destroyNormal.width(), 0);
     destroyButton_->setZValue(2);
 
@@ -203,7 +203,8 @@ void BatchImageRecord::updateCaption()
 
     QString sizeText;
     if (imageWidth_ != 0 && imageHeight_ != 0)
-        sizeText = QString::number(imageWidth_) + QLatin1Char('x') + QString::number(imageHeight_) + QStringLiteral(", ");
+        sizeText =
+            QString::number(imageWidth_) + QLatin1Char('x') + QString::number(imageHeight_) + QStringLiteral(", ");
     sizeText += formatFileSize(fileSize_);
 
     backgroundItem_->setToolTip(name + QLatin1Char('\n') + folder + QLatin1Char('\n') + sizeText);
@@ -218,10 +219,10 @@ void BatchImageRecord::updateCaption()
         sizeHtml = QFontMetrics(small).elidedText(sizeText, Qt::ElideRight, captionElideWidth).toHtmlEscaped();
         if (smaller)
             sizeHtml = QStringLiteral("<span style=\"font-size: %1pt\">").arg(small.pointSizeF()) + sizeHtml
-                + QStringLiteral("</span>");
+                       + QStringLiteral("</span>");
     }
     // File and folder names are text, not markup.
     caption_ = QStringLiteral("<center>") + elidedName.toHtmlEscaped() + QStringLiteral("<br>")
-        + elidedFolder.toHtmlEscaped() + QStringLiteral("<br>") + sizeHtml + QStringLiteral("</center>");
+               + elidedFolder.toHtmlEscaped() + QStringLiteral("<br>") + sizeHtml + QStringLiteral("</center>");
     captionItem_->setHtml(caption_);
 }

@@ -30,7 +30,8 @@ class QGraphicsRectItem;
 class QGraphicsTextItem;
 
 // The pictures shared by every tile, loaded once by BatchModel.
-struct BatchTilePixmaps {
+struct BatchTilePixmaps
+{
     QPixmap placeholder;
     QPixmap broken;
     QPixmap destroyNormal;
@@ -39,14 +40,16 @@ struct BatchTilePixmaps {
 };
 
 // The outcome of decoding one thumbnail.
-struct BatchThumbnail {
+struct BatchThumbnail
+{
     bool ok = false;
-    QImage thumbnail;  // at most 100 x 100
+    QImage thumbnail; // at most 100 x 100
     int imageWidth = 0;
     int imageHeight = 0;
 };
 
-class BatchImageRecord : public QObject {
+class BatchImageRecord : public QObject
+{
     Q_OBJECT
 public:
     static constexpr int thumbnailBox = 100;

@@ -291,7 +291,7 @@ void BatchModel::fetchNextThumbnail()
     QMutexLocker lock(&mutex_);
     BatchImageRecord* record = findRecordLocked(serial);
     if (!record)
-        return;  // deleted while decoding
+        return; // deleted while decoding
     if (result.ok) {
         record->storeThumbnail(result);
         ++loadedCount_;

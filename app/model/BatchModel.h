@@ -38,7 +38,8 @@ class QGraphicsItem;
 class QGraphicsScene;
 class QSettings;
 
-class BatchModel : public QObject {
+class BatchModel : public QObject
+{
     Q_OBJECT
 public:
     using ThumbnailDecoder = std::function<BatchThumbnail(const QString& path)>;

@@ -2,7 +2,8 @@
 
 #include "LuController.h"
 
-BezierFittingThread::BezierFittingThread(QObject* parent, LuController* controller, const LuVectorizationSettings& settings)
+BezierFittingThread::BezierFittingThread(QObject* parent, LuController* controller,
+                                         const LuVectorizationSettings& settings)
     : LuBaseThread(parent, controller, &settings)
 {
     setObjectName(QStringLiteral("BezierFittingThread"));

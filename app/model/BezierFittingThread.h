@@ -3,7 +3,8 @@
 
 #include "LuBaseThread.h"
 
-class BezierFittingThread : public LuBaseThread {
+class BezierFittingThread : public LuBaseThread
+{
     Q_OBJECT
 public:
     BezierFittingThread(QObject* parent, LuController* controller, const LuVectorizationSettings& settings);

@@ -2,7 +2,8 @@
 
 #include "LuController.h"
 
-ClassifyImageThread::ClassifyImageThread(QObject* parent, LuController* controller, const LuVectorizationSettings& settings)
+ClassifyImageThread::ClassifyImageThread(QObject* parent, LuController* controller,
+                                         const LuVectorizationSettings& settings)
     : LuBaseThread(parent, controller, &settings)
 {
     setObjectName(QStringLiteral("ClassifyImageThread"));

@@ -3,7 +3,8 @@
 
 #include "LuBaseThread.h"
 
-class ClassifyImageThread : public LuBaseThread {
+class ClassifyImageThread : public LuBaseThread
+{
     Q_OBJECT
 public:
     ClassifyImageThread(QObject* parent, LuController* controller, const LuVectorizationSettings& settings);

@@ -2,7 +2,8 @@
 
 #include "LuController.h"
 
-ContourSmoothingThread::ContourSmoothingThread(QObject* parent, LuController* controller, const LuVectorizationSettings& settings)
+ContourSmoothingThread::ContourSmoothingThread(QObject* parent, LuController* controller,
+                                               const LuVectorizationSettings& settings)
     : LuBaseThread(parent, controller, &settings)
 {
     setObjectName(QStringLiteral("ContourSmoothingThread"));

@@ -3,7 +3,8 @@
 
 #include "LuBaseThread.h"
 
-class ContourSmoothingThread : public LuBaseThread {
+class ContourSmoothingThread : public LuBaseThread
+{
     Q_OBJECT
 public:
     ContourSmoothingThread(QObject* parent, LuController* controller, const LuVectorizationSettings& settings);

@@ -68,7 +68,8 @@ bool ControllerState::needsBezierFitting(const LuVectorizationSettings& settings
 
 int ControllerState::foundPaletteColor(int k, int i, ArgbColor& color, float& cost) const
 {
-    if (k < 0 || k >= kPaletteSlots || !palettes[size_t(k)].done || i < 0 || i >= int(palettes[size_t(k)].colors.size()))
+    if (k < 0 || k >= kPaletteSlots || !palettes[size_t(k)].done || i < 0
+        || i >= int(palettes[size_t(k)].colors.size()))
         return 1;
     color = palettes[size_t(k)].colors[size_t(i)];
     cost = palettes[size_t(k)].cost;

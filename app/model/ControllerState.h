@@ -14,7 +14,8 @@
 
 class LuController;
 
-class ControllerState {
+class ControllerState
+{
 public:
     static constexpr int kPaletteSlots = 25;
 
@@ -42,7 +43,8 @@ public:
     int curveCount() const { return curves; }
 
 private:
-    struct FoundPalette {
+    struct FoundPalette
+    {
         std::vector<ArgbColor> colors;
         float cost = 1e10f;
         bool done = false;

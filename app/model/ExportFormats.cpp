@@ -4,7 +4,8 @@
 
 namespace {
 
-struct FormatRow {
+struct FormatRow
+{
     const char* extension;
     const char* description;
 };
@@ -25,13 +26,12 @@ constexpr FormatRow kBitmapRows[] = {
     {"tif", QT_TRANSLATE_NOOP("ExportFormats", "Tagged Image Format")},
 };
 
-template <std::size_t N>
-ExportFormatList toList(const FormatRow (&rows)[N])
+template <std::size_t N> ExportFormatList toList(const FormatRow (&rows)[N])
 {
     ExportFormatList list;
     for (const FormatRow& row : rows)
-        list.append({QString::fromLatin1(row.extension),
-                     QCoreApplication::translate("ExportFormats", row.description)});
+        list.append(
+            {QString::fromLatin1(row.extension), QCoreApplication::translate("ExportFormats", row.description)});
     return list;
 }
 

@@ -12,7 +12,8 @@
 
 #include <functional>
 
-class FatalErrorHandler {
+class FatalErrorHandler
+{
 public:
     using Handler = std::function<void(const QString& message)>;
 

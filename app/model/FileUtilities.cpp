@@ -8,10 +8,9 @@
 QString formatFileSize(int64_t bytes)
 {
     // Whole texts per unit, so that a language writes its own units ("ko", "Mo").
-    static const char* const units[] = {QT_TRANSLATE_NOOP("FileUtilities", "%1 B"),
-                                        QT_TRANSLATE_NOOP("FileUtilities", "%1 kB"),
-                                        QT_TRANSLATE_NOOP("FileUtilities", "%1 MB"),
-                                        QT_TRANSLATE_NOOP("FileUtilities", "%1 GB")};
+    static const char* const units[] = {
+        QT_TRANSLATE_NOOP("FileUtilities", "%1 B"), QT_TRANSLATE_NOOP("FileUtilities", "%1 kB"),
+        QT_TRANSLATE_NOOP("FileUtilities", "%1 MB"), QT_TRANSLATE_NOOP("FileUtilities", "%1 GB")};
     double value = double(bytes);
     int step = 0;
     while (value > 1000.0 && step < 3) {

@@ -4,7 +4,8 @@
 
 #include "LuBaseThread.h"
 
-class FindPalettesThread : public LuBaseThread {
+class FindPalettesThread : public LuBaseThread
+{
     Q_OBJECT
 public:
     FindPalettesThread(QObject* parent, LuController* controller, const LuVectorizationSettings& settings, int first,

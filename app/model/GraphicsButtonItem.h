@@ -9,7 +9,8 @@
 #include <QObject>
 #include <QPixmap>
 
-class GraphicsButtonItem : public QObject, public QGraphicsPixmapItem {
+class GraphicsButtonItem : public QObject, public QGraphicsPixmapItem
+{
     Q_OBJECT
 public:
     GraphicsButtonItem(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed,

@@ -12,5 +12,4 @@ QRectF GraphicsContainerItem::boundingRect() const
 }
 
 void GraphicsContainerItem::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*)
-{
-}
+{}

@@ -7,7 +7,8 @@
 
 #include <QGraphicsObject>
 
-class GraphicsContainerItem : public QGraphicsObject {
+class GraphicsContainerItem : public QGraphicsObject
+{
 public:
     explicit GraphicsContainerItem(QGraphicsItem* parent = nullptr);
 

@@ -13,7 +13,8 @@
 #include <QImage>
 #include <QPixmap>
 
-class ImageTriple {
+class ImageTriple
+{
 public:
     QImage image;
     QPixmap pixmap;

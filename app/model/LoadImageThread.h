@@ -9,7 +9,8 @@
 
 #include <QString>
 
-class LoadImageThread : public LuBaseThread {
+class LoadImageThread : public LuBaseThread
+{
     Q_OBJECT
 public:
     LoadImageThread(QObject* parent, LuController* controller, const QString& fileName);

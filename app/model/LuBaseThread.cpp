@@ -9,8 +9,7 @@ LuBaseThread::LuBaseThread(QObject* parent, LuController* controller, const LuVe
     : QThread(parent)
     , controller(controller)
     , settings(settings ? *settings : LuVectorizationSettings())
-{
-}
+{}
 
 void LuBaseThread::run()
 {

@@ -15,7 +15,8 @@
 
 class LuController;
 
-class LuBaseThread : public QThread {
+class LuBaseThread : public QThread
+{
     Q_OBJECT
 public:
     // settings: the task's settings, copied, so that the GUI thread may change its

@@ -63,7 +63,8 @@ class ThumbsThread;
 class VectorizationSettings;
 class VectorRenderThread;
 
-class MainModel : public QObject, public TaskContext {
+class MainModel : public QObject, public TaskContext
+{
     Q_OBJECT
 public:
     MainModel(QObject* parent, MainWindowInterface* window);

@@ -96,17 +96,13 @@ void MainModel::appendBatchLog(const QString& line)
 QString MainModel::batchElapsedText(qint64 ms)
 {
     const QChar zero(u'0');
-    return QStringLiteral(": %1:%2.%3")
-        .arg(ms / 60000)
-        .arg((ms / 1000) % 60, 2, 10, zero)
-        .arg(ms % 1000, 3, 10, zero);
+    return QStringLiteral(": %1:%2.%3").arg(ms / 60000).arg((ms / 1000) % 60, 2, 10, zero).arg(ms % 1000, 3, 10, zero);
 }
 
 // ---------------------------------------------------------------------------------
 // The run
 
-QStringList MainModel::batchOutputFileNames(const QStringList& sources, const QString& directory,
-                                            const QString& format)
+QStringList MainModel::batchOutputFileNames(const QStringList& sources, const QString& directory, const QString& format)
 {
     const QString folder = QDir::toNativeSeparators(directory);
     QSet<QString> given;
@@ -140,8 +136,8 @@ void MainModel::startBatchProcessing()
     batchStartTime = QTime::currentTime();
     batchClock.start();
     appendBatchLog(QLatin1Char('\n') + tr("Start time") + QStringLiteral(": ") + batchStartTime.toString(kTimeFormat));
-    appendBatchLog(QLatin1Char('\n') + tr("Export directory:") + QStringLiteral(" '") +
-                   QDir::toNativeSeparators(batchModel_->exportDirectory()) + QLatin1Char('\''));
+    appendBatchLog(QLatin1Char('\n') + tr("Export directory:") + QStringLiteral(" '")
+                   + QDir::toNativeSeparators(batchModel_->exportDirectory()) + QLatin1Char('\''));
 
     // An output name for every image; an existing file is left alone unless the user says otherwise.
     QStringList sources;
@@ -166,13 +162,14 @@ void MainModel::startBatchProcessing()
                                           "Would Overwrite: true")
                                      : tr("Bitmap Filename: '%1'\nBitmap Directory: '%2'\nVector Filename: '%3'\n"
                                           "Would Overwrite: false");
-        appendBatchLog(QLatin1Char('\n')
-                       + entry.arg(source.fileName(), QDir::toNativeSeparators(source.absolutePath()), output.fileName()));
+        appendBatchLog(
+            QLatin1Char('\n')
+            + entry.arg(source.fileName(), QDir::toNativeSeparators(source.absolutePath()), output.fileName()));
     }
 
     if (!existing.isEmpty()) {
-        appendBatchLog(QLatin1Char('\n') + tr("Some files would be overwritten.") + QLatin1Char('\n') +
-                       tr("Asking the user what to do..."));
+        appendBatchLog(QLatin1Char('\n') + tr("Some files would be overwritten.") + QLatin1Char('\n')
+                       + tr("Asking the user what to do..."));
         switch (window->askOverwrite(existing.join(QLatin1Char('\n')))) {
         case OverwriteAnswer::Overwrite:
             for (BatchImageRecord* record : records)
@@ -258,10 +255,11 @@ void MainModel::startNextBatchImage()
             continue;
         emit batchProgressNotification(batchModel_->processingIndex(), batchModel_->recordCount());
         syncBatchSettings();
-        appendBatchLog(QLatin1Char('\n') +
-                       tr("Converting '%1' to '%2'")
-                           .arg(QFileInfo(record->fileName()).fileName(), QFileInfo(record->outputFileName()).fileName()) +
-                       QStringLiteral("..."));
+        appendBatchLog(
+            QLatin1Char('\n')
+            + tr("Converting '%1' to '%2'")
+                  .arg(QFileInfo(record->fileName()).fileName(), QFileInfo(record->outputFileName()).fileName())
+            + QStringLiteral("..."));
         setImageFilename(record->fileName());
         return;
     }
@@ -280,7 +278,8 @@ void MainModel::finishBatchProcessing()
     // where all went well.
     const int skipped = batchModel_->recordCount() - batchConvertedCount - batchFailedCount;
     if (skipped > 0)
-        batchOutcome = tr("%1 converted, %2 failed, %3 skipped.").arg(batchConvertedCount).arg(batchFailedCount).arg(skipped);
+        batchOutcome =
+            tr("%1 converted, %2 failed, %3 skipped.").arg(batchConvertedCount).arg(batchFailedCount).arg(skipped);
     else
         batchOutcome = tr("%1 converted, %2 failed.").arg(batchConvertedCount).arg(batchFailedCount);
     setBatchLog(batchOutcome + QLatin1Char('\n') + batchLog);

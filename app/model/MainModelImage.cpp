@@ -95,8 +95,8 @@ QString translatedDetailPart(const QString& part)
 QString withDetails(const QString& translated, const QString& rest)
 {
     if (rest.startsWith(QStringLiteral(" (")) && rest.endsWith(QLatin1Char(')')))
-        return translated + QStringLiteral(" (") + MainModel::engineDetailText(rest.mid(2).chopped(1)) +
-               QLatin1Char(')');
+        return translated + QStringLiteral(" (") + MainModel::engineDetailText(rest.mid(2).chopped(1))
+               + QLatin1Char(')');
     return translated + rest;
 }
 
@@ -278,8 +278,8 @@ void MainModel::showLoadedImage()
     const int w = controller_->imageWidth();
     const int h = controller_->imageHeight();
     // The engine's premultiplied BGRA pixels, shown without a copy.
-    bitmapImage = QImage(reinterpret_cast<const uchar*>(controller_->imagePixels()), w, h,
-                         QImage::Format_ARGB32_Premultiplied);
+    bitmapImage =
+        QImage(reinterpret_cast<const uchar*>(controller_->imagePixels()), w, h, QImage::Format_ARGB32_Premultiplied);
     bitmapPixmap = QPixmap::fromImage(bitmapImage, Qt::ColorOnly | Qt::ThresholdDither);
     bitmapItem.setPixmap(bitmapPixmap);
     bitmapItem.setPos(0, 0);
@@ -349,10 +349,9 @@ void MainModel::askAboutImageSize()
         LuController::computeShrinkSize(w, h, memoryLimit, factor, largeW, largeH);
         largeLabel = QStringLiteral("%1x%2").arg(largeW).arg(largeH);
     } else {
-        message =
-            tr("Your image is %1x%2 pixels. Large images can take a long time to process. Shrink the image to:")
-                .arg(w)
-                .arg(h);
+        message = tr("Your image is %1x%2 pixels. Large images can take a long time to process. Shrink the image to:")
+                      .arg(w)
+                      .arg(h);
         largeLabel = tr("Leave unchanged");
     }
     LuController::computeShrinkSize(w, h, kRecommendedPixels, factor, smallW, smallH);
@@ -387,9 +386,9 @@ void MainModel::checkImageSize()
         window->showMessageBox(QMessageBox::Warning, tr("Failed To Shrink Image"),
                                tr("The image could not be shrunk; it keeps its size of %1x%2 pixels.")
                                        .arg(controller_->imageWidth())
-                                       .arg(controller_->imageHeight()) +
-                                   QLatin1Char('\n') +
-                                   engineErrorText(QString::fromStdString(controller_->lastErrorMessage())),
+                                       .arg(controller_->imageHeight())
+                                   + QLatin1Char('\n')
+                                   + engineErrorText(QString::fromStdString(controller_->lastErrorMessage())),
                                QString(), QMessageBox::Ok);
     }
 }
@@ -526,9 +525,9 @@ void MainModel::updateCurrentFlattenImageColor()
     }
     const double t = double(elapsed) / 150.0;
     const auto mix = [t](int from, int to) { return int(from * (1.0 - t) + to * t); };
-    const QColor c(mix(fadeStartColor.red(), fadeTargetColor.red()), mix(fadeStartColor.green(), fadeTargetColor.green()),
-                   mix(fadeStartColor.blue(), fadeTargetColor.blue()),
-                   mix(fadeStartColor.alpha(), fadeTargetColor.alpha()));
+    const QColor c(
+        mix(fadeStartColor.red(), fadeTargetColor.red()), mix(fadeStartColor.green(), fadeTargetColor.green()),
+        mix(fadeStartColor.blue(), fadeTargetColor.blue()), mix(fadeStartColor.alpha(), fadeTargetColor.alpha()));
     setFlattenItemColor(c, false);
 }
 

@@ -60,21 +60,13 @@ void MainModel::setPrimaryLayer(LayerType layer)
 void MainModel::setBaseLayer(LayerType layer)
 {
     switch (layer) {
-    case LayerType::Bitmap:
-        baseLayer = currentLayer = LayerType::Bitmap;
-        break;
+    case LayerType::Bitmap: baseLayer = currentLayer = LayerType::Bitmap; break;
     case LayerType::Segmentation:
         baseLayer = currentLayer = haveSegmentation() ? LayerType::Segmentation : LayerType::Bitmap;
         break;
-    case LayerType::Fills:
-        baseLayer = currentLayer = haveVectorResult() ? LayerType::Fills : LayerType::Bitmap;
-        break;
-    case LayerType::None:
-        baseLayer = currentLayer = LayerType::None;
-        break;
-    default:
-        currentLayer = baseLayer;
-        break;
+    case LayerType::Fills: baseLayer = currentLayer = haveVectorResult() ? LayerType::Fills : LayerType::Bitmap; break;
+    case LayerType::None: baseLayer = currentLayer = LayerType::None; break;
+    default: currentLayer = baseLayer; break;
     }
     emit layerStateChanged();
 }

@@ -88,8 +88,8 @@ void MainModel::addMruFile(QString name, QPixmap& pixmap)
         if (existing < mruFileIcons.size())
             mruFileIcons.removeAt(existing);
     }
-    const QString details = QStringLiteral("%1x%2, ").arg(pixmap.width()).arg(pixmap.height()) +
-                            formatFileSize(QFileInfo(name).size());
+    const QString details =
+        QStringLiteral("%1x%2, ").arg(pixmap.width()).arg(pixmap.height()) + formatFileSize(QFileInfo(name).size());
     const QPixmap icon = pixmap.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     mruFileNames.prepend(name);
     mruFileDetails.prepend(details);
@@ -193,7 +193,8 @@ void MainModel::renameMruAdvSettings(QString name)
     }
     if (window->askMessageBox(QMessageBox::Warning, tr("Overwrite Settings"),
                               tr("Do you want to overwrite the previous '%1' settings?").arg(text),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
         return;
     mruAdvSettingsNames.items[renamed] = text;
     mruAdvSettingsNames.items.removeAt(other);
@@ -208,8 +209,9 @@ void MainModel::deleteMruAdvSettings(QString name)
     if (index < 0)
         return;
     if (window->askMessageBox(QMessageBox::Question, tr("Delete Settings?"),
-                              tr("Are you sure you wish to delete '%1'?").arg(name),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+                              tr("Are you sure you wish to delete '%1'?").arg(name), QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No)
+        != QMessageBox::Yes)
         return;
     mruAdvSettingsNames.items.removeAt(index);
     if (size_t(index) < mruAdvSettings.size())
@@ -236,9 +238,7 @@ void MainModel::vectorizeImageWithMruSettings(int index)
     currentSettings_->setUseAdvancedMode(false);
     emit wizardPageChanged();
     switch (currentSettings_->paletteMode()) {
-    case LuPaletteModeTwoColors:
-        runPaletteTask(false, 2, 2, true, WizardPageIdType::ShowResult);
-        break;
+    case LuPaletteModeTwoColors: runPaletteTask(false, 2, 2, true, WizardPageIdType::ShowResult); break;
     case LuPaletteModeFixed: {
         const int count = currentSettings_->numPaletteColors();
         runPaletteTask(false, count, count, true, WizardPageIdType::ShowResult);

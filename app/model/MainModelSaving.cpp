@@ -44,26 +44,20 @@ bool isTemporaryFolder(const QString& folder)
 // Why a file was not written, in the engine's or the image writer's words; the
 // engine's known reasons are shown translated.
 const char* const kSaveFailureReasons[] = {
-    QT_TRANSLATE_NOOP("MainModel", "permission denied"),
-    QT_TRANSLATE_NOOP("MainModel", "read-only file system"),
-    QT_TRANSLATE_NOOP("MainModel", "no such folder"),
-    QT_TRANSLATE_NOOP("MainModel", "is a folder"),
-    QT_TRANSLATE_NOOP("MainModel", "disk full"),
-    QT_TRANSLATE_NOOP("MainModel", "name too long"),
-    QT_TRANSLATE_NOOP("MainModel", "not a regular file"),
-    QT_TRANSLATE_NOOP("MainModel", "too many symbolic links"),
-    QT_TRANSLATE_NOOP("MainModel", "no file extension"),
-    QT_TRANSLATE_NOOP("MainModel", "write failed"),
+    QT_TRANSLATE_NOOP("MainModel", "permission denied"),  QT_TRANSLATE_NOOP("MainModel", "read-only file system"),
+    QT_TRANSLATE_NOOP("MainModel", "no such folder"),     QT_TRANSLATE_NOOP("MainModel", "is a folder"),
+    QT_TRANSLATE_NOOP("MainModel", "disk full"),          QT_TRANSLATE_NOOP("MainModel", "name too long"),
+    QT_TRANSLATE_NOOP("MainModel", "not a regular file"), QT_TRANSLATE_NOOP("MainModel", "too many symbolic links"),
+    QT_TRANSLATE_NOOP("MainModel", "no file extension"),  QT_TRANSLATE_NOOP("MainModel", "write failed"),
 };
 
 // The reasons that mean the file could not be opened at all.
 bool isOpenFailure(const QString& reason)
 {
-    static const QStringList open{
-        QStringLiteral("permission denied"), QStringLiteral("read-only file system"),
-        QStringLiteral("no such folder"),    QStringLiteral("is a folder"),
-        QStringLiteral("name too long"),     QStringLiteral("not a regular file"),
-        QStringLiteral("too many symbolic links")};
+    static const QStringList open{QStringLiteral("permission denied"),      QStringLiteral("read-only file system"),
+                                  QStringLiteral("no such folder"),         QStringLiteral("is a folder"),
+                                  QStringLiteral("name too long"),          QStringLiteral("not a regular file"),
+                                  QStringLiteral("too many symbolic links")};
     return open.contains(reason);
 }
 

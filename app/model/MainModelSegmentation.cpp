@@ -38,8 +38,7 @@ double MainModel::colorDistance(QRgb a, QRgb b)
         const double d = (to - from) / 255.0;
         return d * d;
     };
-    return term(qRed(a), qRed(b)) + term(qGreen(a), qGreen(b)) + term(qBlue(a), qBlue(b))
-           + term(qAlpha(a), qAlpha(b));
+    return term(qRed(a), qRed(b)) + term(qGreen(a), qGreen(b)) + term(qBlue(a), qBlue(b)) + term(qAlpha(a), qAlpha(b));
 }
 
 bool MainModel::insideSegmentation(int x, int y) const

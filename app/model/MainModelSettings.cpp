@@ -49,8 +49,8 @@ QStringList readList(const QSettings& store, const QString& key, qsizetype maxim
 {
     const QVariant value = store.value(key);
     QStringList list;
-    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QString ||
-        value.typeId() == QMetaType::QVariantList)
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QString
+        || value.typeId() == QMetaType::QVariantList)
         list = value.toStringList();
     if (list.size() > maximum)
         list.resize(maximum);

@@ -8,8 +8,8 @@
 
 #include "MainModel.h"
 
-#include "BatchModel.h"
 #include "BatchImageRecord.h"
+#include "BatchModel.h"
 #include "FatalErrorHandler.h"
 #include "LuController.h"
 #include "MainWindowInterface.h"
@@ -33,8 +33,7 @@ using Page = WizardPageIdType;
 // asked for: leaving the wizard-mode page applies them, and so does any launcher that
 // starts the work from that page (the recent and saved settings' links). A task that
 // starts first would run on the full-size image, and the limits would wait for it.
-bool MainModel::runPaletteTask(bool showProgress, int firstCount, int lastCount, bool chaining,
-                               WizardPageIdType target)
+bool MainModel::runPaletteTask(bool showProgress, int firstCount, int lastCount, bool chaining, WizardPageIdType target)
 {
     checkImageSize();
     lastCount = std::max(firstCount, lastCount);
@@ -88,10 +87,11 @@ bool MainModel::runClassifyTask(bool chaining)
 
 void MainModel::advUpdatePalette()
 {
-    if (currentSettings_->paletteEdited() &&
-        window->askMessageBox(QMessageBox::Warning, tr("Overwrite Palette Edits?"),
-                              tr("You have made changes to the palette. Are you sure you want to overwrite them?"),
-                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+    if (currentSettings_->paletteEdited()
+        && window->askMessageBox(QMessageBox::Warning, tr("Overwrite Palette Edits?"),
+                                 tr("You have made changes to the palette. Are you sure you want to overwrite them?"),
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Ok)
         return;
     showProgressOnStart = true;
     const int n = currentSettings_->advNumColors();
@@ -100,11 +100,12 @@ void MainModel::advUpdatePalette()
 
 void MainModel::advUpdateSegmentation()
 {
-    if (!currentSettings_->engineSettings().toolActions.empty() &&
-        window->askMessageBox(
-            QMessageBox::Warning, tr("Overwrite Segmentation Edits?"),
-            tr("You have made changes to the segmentation. Are you sure you want to overwrite them?"),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+    if (!currentSettings_->engineSettings().toolActions.empty()
+        && window->askMessageBox(
+               QMessageBox::Warning, tr("Overwrite Segmentation Edits?"),
+               tr("You have made changes to the segmentation. Are you sure you want to overwrite them?"),
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Ok)
         return;
     showProgressOnStart = true;
     threadManager_->startTask(ThreadTaskType::Segmentation, currentSettings_->engineSettings(), false, -1, -1);
@@ -219,8 +220,8 @@ void MainModel::takeFoundPalettes(bool nothingDone, bool chaining)
         }
     }
 
-    const bool paletteNeeded = (s->paletteMode() == LuPaletteModeTwoColors || s->paletteMode() == LuPaletteModeFixed) &&
-                               s->paletteSize() == 0;
+    const bool paletteNeeded =
+        (s->paletteMode() == LuPaletteModeTwoColors || s->paletteMode() == LuPaletteModeFixed) && s->paletteSize() == 0;
     if ((paletteNeeded || first < last) && (!nothingDone || s->useAdvancedMode())) {
         int best = -1;
         float bestScore = 1e10f;
@@ -356,8 +357,8 @@ void MainModel::cancelledTask(ThreadTaskType task)
 
 void MainModel::leaveWorkingPageWithoutResult(WizardPageIdType page)
 {
-    const bool resultPage = page == Page::ShowResult || page == Page::ReviewResult ||
-                            page == Page::ExportResultBasic || page == Page::ExportResultAdvanced;
+    const bool resultPage = page == Page::ShowResult || page == Page::ReviewResult || page == Page::ExportResultBasic
+                            || page == Page::ExportResultAdvanced;
     if (resultPage && shownResultSettings) {
         // The settings the run was asked with (a remedy's higher quality, say) go with
         // it; the segmentation edits are the editing page's own and stay.
@@ -380,7 +381,8 @@ void MainModel::leaveWorkingPageWithoutResult(WizardPageIdType page)
 QString MainModel::engineErrorText(const QString& message)
 {
     // LuController's failure texts; the values they carry are matched and passed on.
-    struct Known {
+    struct Known
+    {
         const char* pattern;
         const char* text;
     };
@@ -391,9 +393,12 @@ QString MainModel::engineErrorText(const QString& message)
         {"^Palette search: no palette of (\\d+) colours was found$",
          QT_TRANSLATE_NOOP("MainModel", "Palette search: no palette of %1 colours was found")},
         {"^No current vector result to write: Bezier fitting has not completed since the last change\\.$",
-         QT_TRANSLATE_NOOP("MainModel", "No current vector result to write: Bezier fitting has not completed since the last change.")},
+         QT_TRANSLATE_NOOP(
+             "MainModel",
+             "No current vector result to write: Bezier fitting has not completed since the last change.")},
         {"^Segmentation edits: the edited picture does not match the label map; edits not applied$",
-         QT_TRANSLATE_NOOP("MainModel", "Segmentation edits: the edited picture does not match the label map; edits not applied")},
+         QT_TRANSLATE_NOOP("MainModel",
+                           "Segmentation edits: the edited picture does not match the label map; edits not applied")},
     };
     for (const Known& k : known) {
         const QRegularExpressionMatch m = QRegularExpression(QLatin1String(k.pattern)).match(message);
@@ -428,7 +433,7 @@ QString MainModel::failureText(ThreadTaskType task, LuResultCode result) const
     QString reason = engineErrorText(QString::fromStdString(controller_->lastErrorMessage()));
     if (reason.isEmpty()) {
         reason = result == LuResultFileNotOpened ? tr("The output file could not be opened for writing.")
-                                                  : tr("The engine stopped with an error.");
+                                                 : tr("The engine stopped with an error.");
     }
     return what + QLatin1Char('\n') + reason;
 }

@@ -62,8 +62,8 @@ bool MainModel::settingsChangedSinceRun(bool paletteStage, bool withEdits) const
 bool MainModel::segEditsUpToDate() const
 {
     const LuVectorizationSettings& now = currentSettings_->engineSettings();
-    return sameEdits(now.toolActions, engineState.lastRunSettings().toolActions) &&
-           !engineState.segmentationEditsChanged(now);
+    return sameEdits(now.toolActions, engineState.lastRunSettings().toolActions)
+           && !engineState.segmentationEditsChanged(now);
 }
 
 bool MainModel::hasTransparency() const
@@ -366,12 +366,8 @@ void MainModel::processBackPress()
             revertAdvancedSettings();
         break;
     case Page::ExportResultAdvanced: setWizardPage(Page::PathSmoothing); break;
-    case Page::ExportResultBasic:
-        setWizardPage(skipReview ? previousResultPage() : Page::ReviewResult);
-        break;
-    case Page::ReviewResult:
-        setWizardPage(skipReview ? Page::ExportResultBasic : previousResultPage());
-        break;
+    case Page::ExportResultBasic: setWizardPage(skipReview ? previousResultPage() : Page::ReviewResult); break;
+    case Page::ReviewResult: setWizardPage(skipReview ? Page::ExportResultBasic : previousResultPage()); break;
     case Page::Working:
         cancelTask();
         updateButtonStatus();

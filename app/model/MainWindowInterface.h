@@ -15,7 +15,8 @@
 // What to do with the files a batch run would overwrite.
 enum class OverwriteAnswer { Overwrite, Skip, Cancel };
 
-class MainWindowInterface : public MessageBoxInterface {
+class MainWindowInterface : public MessageBoxInterface
+{
 public:
     ~MainWindowInterface() override = default;
 
@@ -31,12 +32,11 @@ public:
     virtual void warnOnBitmapSaveWithFlatten() = 0;
 
     // A modal box with the window as parent; returns the button that closed it.
-    virtual QMessageBox::StandardButton askMessageBox(QMessageBox::Icon icon, const QString& title,
-                                                      const QString& text, QMessageBox::StandardButtons buttons,
+    virtual QMessageBox::StandardButton askMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                                      QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton defaultButton) = 0;
     // A modal text input; accepted is false when the user cancelled.
-    virtual QString askText(const QString& title, const QString& label, const QString& proposal,
-                            bool* accepted) = 0;
+    virtual QString askText(const QString& title, const QString& label, const QString& proposal, bool* accepted) = 0;
     // The save-file dialog: the name that will be written (with the chosen type's
     // extension); empty when cancelled or when the user declined to replace that file.
     virtual QString askSaveFileName(const QString& title, const QString& proposedName, const QString& filter) = 0;

@@ -7,7 +7,8 @@
 #include <QMessageBox>
 #include <QString>
 
-class MessageBoxInterface {
+class MessageBoxInterface
+{
 public:
     virtual ~MessageBoxInterface() = default;
     virtual void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,

@@ -2,8 +2,7 @@
 
 MostRecentItemList::MostRecentItemList(const QStringList& initialItems)
     : items(initialItems)
-{
-}
+{}
 
 void MostRecentItemList::addMruItem(const QString& item)
 {

@@ -8,13 +8,14 @@
 #include <QObject>
 #include <QStringList>
 
-class MostRecentItemList : public QObject {
+class MostRecentItemList : public QObject
+{
     Q_OBJECT
 public:
     explicit MostRecentItemList(const QStringList& initialItems = QStringList());
 
-    QStringList items;   // most recent first
-    int maximum = 0;     // the length additions trim towards
+    QStringList items; // most recent first
+    int maximum = 0;   // the length additions trim towards
 
 signals:
     void listChanged();

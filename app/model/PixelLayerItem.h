@@ -9,7 +9,8 @@
 #include <QGraphicsPixmapItem>
 #include <QPixmap>
 
-class PixelLayerItem : public QGraphicsPixmapItem {
+class PixelLayerItem : public QGraphicsPixmapItem
+{
 public:
     using QGraphicsPixmapItem::QGraphicsPixmapItem;
 

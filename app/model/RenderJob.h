@@ -8,7 +8,8 @@
 #include <QRectF>
 #include <QString>
 
-struct RenderJob {
+struct RenderJob
+{
     double scale = 1.0;
     QRectF rect;
     bool overlayVisible = false;

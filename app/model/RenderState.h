@@ -24,7 +24,8 @@
 class LuController;
 class QPainter;
 
-class RenderState {
+class RenderState
+{
 public:
     RenderState();
     RenderState(const RenderState&) = delete;

@@ -8,7 +8,8 @@
 
 #include <QString>
 
-class SaveFileThread : public LuBaseThread {
+class SaveFileThread : public LuBaseThread
+{
     Q_OBJECT
 public:
     SaveFileThread(QObject* parent, LuController* controller, const QString& fileName);

@@ -2,7 +2,8 @@
 
 #include "LuController.h"
 
-SegmentationThread::SegmentationThread(QObject* parent, LuController* controller, const LuVectorizationSettings& settings)
+SegmentationThread::SegmentationThread(QObject* parent, LuController* controller,
+                                       const LuVectorizationSettings& settings)
     : LuBaseThread(parent, controller, &settings)
 {
     setObjectName(QStringLiteral("SegmentationThread"));

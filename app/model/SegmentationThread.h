@@ -3,7 +3,8 @@
 
 #include "LuBaseThread.h"
 
-class SegmentationThread : public LuBaseThread {
+class SegmentationThread : public LuBaseThread
+{
     Q_OBJECT
 public:
     SegmentationThread(QObject* parent, LuController* controller, const LuVectorizationSettings& settings);

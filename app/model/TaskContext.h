@@ -12,7 +12,8 @@ class LuBaseThread;
 class LuController;
 class QObject;
 
-class TaskContext {
+class TaskContext
+{
 public:
     virtual ~TaskContext() = default;
 

@@ -10,7 +10,8 @@
 #include <QString>
 #include <QStringList>
 
-struct TaskRecord {
+struct TaskRecord
+{
     LuVectorizationSettings settings;
     ThreadTaskType type = ThreadTaskType::None;
     bool chain = false;

@@ -173,8 +173,7 @@ LuBaseThread* ThreadManager::createWorker(TaskRecord& task)
 {
     const LuVectorizationSettings& s = task.settings;
     switch (task.type) {
-    case ThreadTaskType::Classify:
-        return new ClassifyImageThread(this, controller, s);
+    case ThreadTaskType::Classify: return new ClassifyImageThread(this, controller, s);
     case ThreadTaskType::FindPalettes:
         if (controller->needsPaletteSearch(s, task.firstColorCount, task.lastColorCount, nullptr, false))
             return new FindPalettesThread(this, controller, s, task.firstColorCount, task.lastColorCount);
@@ -195,10 +194,8 @@ LuBaseThread* ThreadManager::createWorker(TaskRecord& task)
         save->setExporterSettings(context ? context->exporterSettings() : ExporterSettings());
         return save;
     }
-    case ThreadTaskType::LoadImage:
-        return new LoadImageThread(this, controller, task.fileName);
-    default:
-        return nullptr;
+    case ThreadTaskType::LoadImage: return new LoadImageThread(this, controller, task.fileName);
+    default: return nullptr;
     }
 }
 
@@ -270,19 +267,13 @@ ThreadTaskType ThreadManager::nextChainedTask() const
         return s.paletteMode == LuPaletteModeFixed ? ThreadTaskType::FindPalettes : ThreadTaskType::Segmentation;
     };
     switch (running.type) {
-    case ThreadTaskType::Classify:
-        return afterClassify(running.settings);
-    case ThreadTaskType::FindPalettes:
-        return ThreadTaskType::Segmentation;
-    case ThreadTaskType::Segmentation:
-        return ThreadTaskType::ContourSmoothing;
-    case ThreadTaskType::ContourSmoothing:
-        return ThreadTaskType::BezierFitting;
-    case ThreadTaskType::BezierFitting:
-        return batch ? ThreadTaskType::SaveVectorFile : ThreadTaskType::None;
+    case ThreadTaskType::Classify: return afterClassify(running.settings);
+    case ThreadTaskType::FindPalettes: return ThreadTaskType::Segmentation;
+    case ThreadTaskType::Segmentation: return ThreadTaskType::ContourSmoothing;
+    case ThreadTaskType::ContourSmoothing: return ThreadTaskType::BezierFitting;
+    case ThreadTaskType::BezierFitting: return batch ? ThreadTaskType::SaveVectorFile : ThreadTaskType::None;
     case ThreadTaskType::SaveVectorFile:
-    case ThreadTaskType::ExportBitmap:
-        return running.fileNames.isEmpty() ? ThreadTaskType::None : running.type;
+    case ThreadTaskType::ExportBitmap: return running.fileNames.isEmpty() ? ThreadTaskType::None : running.type;
     case ThreadTaskType::LoadImage: {
         if (!batch)
             return ThreadTaskType::None;
@@ -291,8 +282,7 @@ ThreadTaskType ThreadManager::nextChainedTask() const
             return ThreadTaskType::Classify;
         return afterClassify(running.settings);
     }
-    default:
-        return ThreadTaskType::None;
+    default: return ThreadTaskType::None;
     }
 }
 

@@ -34,7 +34,8 @@ class LuBaseThread;
 class LuController;
 class TaskContext;
 
-class ThreadManager : public QObject, public IPercentProgressCallback {
+class ThreadManager : public QObject, public IPercentProgressCallback
+{
     Q_OBJECT
 public:
     ThreadManager(LuController* controller, TaskContext* context);
@@ -134,8 +135,11 @@ private:
     // What the controller calls on the worker thread. A separate object, so that a
     // worker still reporting while the manager is being destroyed (before the
     // destructor has stopped it) never dispatches through the manager's own vtable.
-    struct PercentRelay : IPercentProgressCallback {
-        explicit PercentRelay(ThreadManager* manager) : manager(manager) {}
+    struct PercentRelay : IPercentProgressCallback
+    {
+        explicit PercentRelay(ThreadManager* manager)
+            : manager(manager)
+        {}
         void reportPercent(int percentComplete) override { manager->ThreadManager::reportPercent(percentComplete); }
         ThreadManager* const manager;
     };

@@ -13,7 +13,8 @@
 
 class BatchModel;
 
-class ThumbsThread : public QThread {
+class ThumbsThread : public QThread
+{
     Q_OBJECT
 public:
     static constexpr int wakeIntervalMs = 50;

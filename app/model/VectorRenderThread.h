@@ -18,7 +18,8 @@
 
 class MainModel;
 
-class VectorRenderThread : public LuBaseThread {
+class VectorRenderThread : public LuBaseThread
+{
     Q_OBJECT
 public:
     // The view's preview renderer, made by the model.

@@ -274,8 +274,7 @@ QString VectorizationSettings::load(const QString& index, const QString& kind)
     return load(*store, index, kind);
 }
 
-void VectorizationSettings::save(QSettings& store, const QString& index, const QString& kind,
-                                 const QString& name) const
+void VectorizationSettings::save(QSettings& store, const QString& index, const QString& kind, const QString& name) const
 {
     const AdvVectorizationSettings& a = settings_.advancedSettings;
     store.beginGroup(settingsGroup(index, kind));
@@ -321,11 +320,9 @@ QString VectorizationSettings::load(QSettings& store, const QString& index, cons
     a.numColors = readInt(store, Keys::advNumColors, d.numColors);
     a.colorSensitivity = readInt(store, Keys::advColorSensitivity, d.colorSensitivity);
     a.usePaletteAa = readBool(store, Keys::advUsePaletteAa, d.usePaletteAa);
-    a.segmentationComplexity =
-        readInt(store, Keys::advSegmentationComplexity, d.segmentationComplexity);
+    a.segmentationComplexity = readInt(store, Keys::advSegmentationComplexity, d.segmentationComplexity);
     a.minNumPixels = readInt(store, Keys::advMinNumPixels, d.minNumPixels);
-    a.antiAliasingRejection =
-        readInt(store, Keys::advAntiAliasingRejection, d.antiAliasingRejection);
+    a.antiAliasingRejection = readInt(store, Keys::advAntiAliasingRejection, d.antiAliasingRejection);
     a.clusterColors = readBool(store, Keys::advClusterColors, d.clusterColors);
     a.contourSmoothness = readInt(store, Keys::advContourSmoothness, d.contourSmoothness);
     a.detectSharpCorners = readInt(store, Keys::advDetectSharpCorners, d.detectSharpCorners);

@@ -27,7 +27,8 @@ class QSettings;
 enum class ColorSensitivity : int { High = 0, Medium = 1, Low = 2 };
 enum class ArtifactRejection : int { Aggressive = 0, Moderate = 1, None = 2 };
 
-class VectorizationSettings : public QObject {
+class VectorizationSettings : public QObject
+{
     Q_OBJECT
 public:
     using ColorList = QList<QColor>;
@@ -137,23 +138,23 @@ signals:
     void flattenSettingsChanged();
 
 public slots:
-    void setImageCategory(int category);                     // unchanged; basic
+    void setImageCategory(int category); // unchanged; basic
     void setImageCategory(LuImageCategoryType category);
-    void setImageQuality(int quality);                       // unchanged; basic
+    void setImageQuality(int quality); // unchanged; basic
     void setImageQuality(LuHighMediumLowType quality);
-    void setPaletteMode(int mode);                           // advanced, then basic
+    void setPaletteMode(int mode); // advanced, then basic
     void setPaletteMode(LuPaletteModeType mode);
-    void setRecommendedImageCategory(LuImageCategoryType category);   // unchanged; basic
-    void setRecommendedImageQuality(LuHighMediumLowType quality);     // unchanged; basic
-    void setRecommendedPaletteMode(LuPaletteModeType mode);           // unchanged; basic
-    void setRecommendedFlattenImageMode(FlattenImageModeType mode);   // no signal
-    void setFlattenImageMode(int mode);                      // flatten
+    void setRecommendedImageCategory(LuImageCategoryType category); // unchanged; basic
+    void setRecommendedImageQuality(LuHighMediumLowType quality);   // unchanged; basic
+    void setRecommendedPaletteMode(LuPaletteModeType mode);         // unchanged; basic
+    void setRecommendedFlattenImageMode(FlattenImageModeType mode); // no signal
+    void setFlattenImageMode(int mode);                             // flatten
     void setFlattenImageMode(FlattenImageModeType mode);
-    void setFlattenImageColor(const QColor& color);          // no signal
-    void setBatchNumColors(int count);                       // no signal
-    void setAdvancedModeSettings(const AdvVectorizationSettings& values);  // no signal
-    void setUseAdvancedMode(bool use);                       // unchanged; advanced
-    void setAdvNumColors(int value);                         // these: unchanged; advanced
+    void setFlattenImageColor(const QColor& color);                       // no signal
+    void setBatchNumColors(int count);                                    // no signal
+    void setAdvancedModeSettings(const AdvVectorizationSettings& values); // no signal
+    void setUseAdvancedMode(bool use);                                    // unchanged; advanced
+    void setAdvNumColors(int value);                                      // these: unchanged; advanced
     void setAdvColorSensitivity(int value);
     void setAdvSegmentationComplexity(int value);
     void setAdvMinNumPixels(int value);

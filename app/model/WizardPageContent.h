@@ -9,18 +9,20 @@
 
 #include "WizardTypes.h"
 
-struct WizardChoice {
-  QString text;  // rich text: a bold heading followed by a bullet list
-  QString icon;  // resource path under ":/Resources/"
+struct WizardChoice
+{
+    QString text; // rich text: a bold heading followed by a bullet list
+    QString icon; // resource path under ":/Resources/"
 };
 
-struct WizardPageContent {
-  WizardPageIdType pageId = WizardPageIdType::LoadImage;
-  // When 0 or more, the page adds a stretch of this factor below its content;
-  // -1 adds none.
-  int bottomStretch = 0;
-  QString title;
-  QString description;
-  QString helpPage;  // file name of the help page; empty where the page has none
-  QList<WizardChoice> choices;
+struct WizardPageContent
+{
+    WizardPageIdType pageId = WizardPageIdType::LoadImage;
+    // When 0 or more, the page adds a stretch of this factor below its content;
+    // -1 adds none.
+    int bottomStretch = 0;
+    QString title;
+    QString description;
+    QString helpPage; // file name of the help page; empty where the page has none
+    QList<WizardChoice> choices;
 };

@@ -132,7 +132,7 @@ enum class LayerType : int {
 enum class FlattenImageCommandType : int {
     NoMode = -1,
     Preserve = 0,
-    PreviewColor = 1,   // fade only; the settings do not change
+    PreviewColor = 1,     // fade only; the settings do not change
     ShowCurrentColor = 2, // fade only
     FlattenToWhite = 3,
     FlattenToCustom = 4,

@@ -28,7 +28,8 @@ class QVBoxLayout;
 class QWidget;
 class VectorizationSettings;
 
-class AdvancedPalettePanel : public QObject {
+class AdvancedPalettePanel : public QObject
+{
     Q_OBJECT
 public:
     AdvancedPalettePanel(QWidget* page, QVBoxLayout* column, MainModel* model);

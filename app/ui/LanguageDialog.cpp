@@ -22,8 +22,7 @@ LanguageDialog::LanguageDialog(QWidget* parent)
     // Each language names itself, in every interface language; its position is its code.
     languageGroup_ = new CustomRadioGroup(
         this, QStringLiteral("<b>Language/Langue/Sprache/Lingua/Idioma:</b>"),
-        QStringLiteral("English,Français,Deutsch,Italiano,Español").split(QLatin1Char(',')),
-        CustomRadioGroup::Grid);
+        QStringLiteral("English,Français,Deutsch,Italiano,Español").split(QLatin1Char(',')), CustomRadioGroup::Grid);
     column->addWidget(languageGroup_);
     column->addSpacing(10);
 

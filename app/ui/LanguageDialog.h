@@ -13,7 +13,8 @@
 class CustomRadioGroup;
 class QPushButton;
 
-class LanguageDialog : public QDialog {
+class LanguageDialog : public QDialog
+{
     Q_OBJECT
 public:
     // The width the dialog keeps unless its heading needs more.

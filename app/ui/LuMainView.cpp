@@ -33,7 +33,8 @@ constexpr int kWheelDeltaPerStep = 12;
 } // namespace
 
 LuMainView::LuMainView(QWidget* parent, MainModel* model)
-    : QGraphicsView(parent), model_(model)
+    : QGraphicsView(parent)
+    , model_(model)
 {
     setRenderHint(QPainter::Antialiasing);
     setDragMode(QGraphicsView::ScrollHandDrag);

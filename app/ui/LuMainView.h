@@ -25,8 +25,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QCursor>
-#include <QMargins>
 #include <QGraphicsView>
+#include <QMargins>
 #include <QPointF>
 
 #include <optional>
@@ -46,7 +46,8 @@ class QRadioButton;
 class QToolButton;
 class SliderWithKeyCapture;
 
-class LuMainView : public QGraphicsView {
+class LuMainView : public QGraphicsView
+{
     Q_OBJECT
 public:
     static constexpr double kMinimumScale = 0.2;
@@ -159,12 +160,12 @@ protected:
 private:
     // The colour under a viewport position, from the segmentation layer or from the
     // bitmap (as the engine sees it, flattened); inside is false outside the image.
-    struct Sample {
+    struct Sample
+    {
         QColor color;
         bool inside = false;
     };
-    Sample sampleColorAt(const QPointF& viewportPosition, bool wantPosition, bool fromSegmentation,
-                         bool forceOpaque);
+    Sample sampleColorAt(const QPointF& viewportPosition, bool wantPosition, bool fromSegmentation, bool forceOpaque);
     // The two eye-droppers report the colour under the mouse through their signal.
     using EyeDropperSignal = void (LuMainView::*)(QColor, bool);
     void reportEyeDropper(const QPointF& at, bool ctrl, EyeDropperSignal palette, EyeDropperSignal flatten);

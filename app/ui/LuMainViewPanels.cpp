@@ -179,8 +179,8 @@ QMargins LuMainView::panelStrips() const
 
 int LuMainView::leftColumnWidth() const
 {
-    return std::max({navigationPanel_->sizeHint().width(), zoomPanel_->sizeHint().width(),
-                     layerToolbar_->sizeHint().width()});
+    return std::max(
+        {navigationPanel_->sizeHint().width(), zoomPanel_->sizeHint().width(), layerToolbar_->sizeHint().width()});
 }
 
 void LuMainView::updateMinimumWidth()

@@ -45,7 +45,8 @@ void LuMainView::buildEditToolbar()
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(1);
 
-    struct Tool {
+    struct Tool
+    {
         CustomToolButton** button;
         const char* icon;
         QString text;
@@ -62,8 +63,9 @@ void LuMainView::buildEditToolbar()
         *tool.button = button;
         return button;
     };
-    for (const Tool& tool : {Tool{&undoButton_, ":/Resources/undo_dark.png", tr("Undo (Z)"), Qt::Key_Z, "undo_button"},
-                             Tool{&redoButton_, ":/Resources/redo_dark.png", tr("Redo (Y)"), Qt::Key_Y, "redo_button"}}) {
+    for (const Tool& tool :
+         {Tool{&undoButton_, ":/Resources/undo_dark.png", tr("Undo (Z)"), Qt::Key_Z, "undo_button"},
+          Tool{&redoButton_, ":/Resources/redo_dark.png", tr("Redo (Y)"), Qt::Key_Y, "redo_button"}}) {
         CustomToolButton* button = make(tool, false);
         // Held down, undo and redo step on.
         button->setAutoRepeat(true);
@@ -109,8 +111,8 @@ void LuMainView::buildEditToolbar()
 void LuMainView::setInputMode(InputModeType mode, bool force)
 {
     // Choosing the active tool again returns to panning.
-    const bool toggles = mode != InputModeType::Pan && mode != InputModeType::PaletteEyeDropper
-                         && mode != InputModeType::NoImage;
+    const bool toggles =
+        mode != InputModeType::Pan && mode != InputModeType::PaletteEyeDropper && mode != InputModeType::NoImage;
     if (!force && mode == mode_ && toggles) {
         mode_ = InputModeType::Pan;
         panButton_->setChecked(true);
@@ -260,8 +262,8 @@ void LuMainView::updateUndoButtons()
 
 // ---- Colour sampling ----
 
-LuMainView::Sample LuMainView::sampleColorAt(const QPointF& viewportPosition, bool wantPosition,
-                                            bool fromSegmentation, bool forceOpaque)
+LuMainView::Sample LuMainView::sampleColorAt(const QPointF& viewportPosition, bool wantPosition, bool fromSegmentation,
+                                             bool forceOpaque)
 {
     const QPointF scenePoint = mapToScene(viewportPosition.toPoint());
     const QPointF image = model_->bitmapLayerItem()->mapFromScene(scenePoint);

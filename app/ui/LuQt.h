@@ -43,7 +43,8 @@ class WizardPage;
 
 struct LuQtPrivate;
 
-class LuQt : public QMainWindow, public MainWindowInterface {
+class LuQt : public QMainWindow, public MainWindowInterface
+{
     Q_OBJECT
 public:
     static constexpr int kSideBarWidth = 357;
@@ -86,8 +87,8 @@ public:
     static bool isMakerWebAddress(const QString& address);
 
     // MainWindowInterface.
-    void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                        const QString& detailedText, QMessageBox::StandardButtons buttons) override;
+    void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& detailedText,
+                        QMessageBox::StandardButtons buttons) override;
     void tryBrowsingForFile() override;
     void tryCopyFromClipboard() override;
     void tryAddBatchFiles() override;
@@ -206,7 +207,8 @@ private:
     void showWarningBox(const QString& title, const QString& text);
     QString buildStyleSheet() const;
     // A check box kept in group "LuQt" under key; box is null until its page has it.
-    struct CheckBoxSetting {
+    struct CheckBoxSetting
+    {
         QString key;
         QCheckBox* box;
         bool byDefault;

@@ -43,8 +43,7 @@ void LuQt::updateAdvancedPage(WizardPageIdType p)
     case WizardPageIdType::PaletteSelectionAdvanced: d->palettePanel_->showSettings(*s); break;
     case WizardPageIdType::ImageSegmentation: d->segmentationPanel_->showSettings(*s); break;
     case WizardPageIdType::PathSmoothing: d->pathSmoothingPanel_->showSettings(*s); break;
-    default:
-        return;
+    default: return;
     }
     d->model_->updateButtonStatus();
 }

@@ -6,8 +6,8 @@
 
 #include "BatchModel.h"
 #include "BatchProcessingPage.h"
-#include "BatchSummaryPage.h"
 #include "BatchSettingsForm.h"
+#include "BatchSummaryPage.h"
 #include "MainModel.h"
 #include "SettingsLineItemListWidget.h"
 #include "ToggleGroupBox.h"

@@ -25,8 +25,7 @@ QStringList run(QFileDialog& dialog)
 
 } // namespace
 
-QString LuQtDialogs::openFileName(QWidget* parent, const QString& title, const QString& folder,
-                                  const QString& filter)
+QString LuQtDialogs::openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter)
 {
     QFileDialog dialog(parent, title, folder, filter);
     prepare(dialog, QFileDialog::ExistingFile);

@@ -14,12 +14,12 @@ class QDialog;
 class QMessageBox;
 class QWidget;
 
-class LuQtDialogs {
+class LuQtDialogs
+{
 public:
     virtual ~LuQtDialogs() = default;
 
-    virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
-                                 const QString& filter);
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
     virtual QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
                                       const QString& filter);
     virtual QString existingDirectory(QWidget* parent, const QString& title, const QString& folder);

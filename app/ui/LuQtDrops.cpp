@@ -28,8 +28,7 @@ bool LuQt::isRecognisedImageFile(const QString& name)
 {
     const QFileInfo info(name);
     const QString suffix = info.suffix();
-    return info.isFile() && !suffix.isEmpty()
-           && imageFilePatterns().contains(suffix, Qt::CaseInsensitive);
+    return info.isFile() && !suffix.isEmpty() && imageFilePatterns().contains(suffix, Qt::CaseInsensitive);
 }
 
 void LuQt::dragEnterEvent(QDragEnterEvent* event)

@@ -9,10 +9,10 @@
 #include "CustomBitmapExportWidget.h"
 #include "DragResultWidget.h"
 #include "LanguageDialog.h"
+#include "LinkListWidget.h"
 #include "LuMainView.h"
 #include "LuQtDialogs.h"
 #include "LuStartup.h"
-#include "LinkListWidget.h"
 #include "MainModel.h"
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
@@ -92,8 +92,7 @@ QString LuQt::askSaveFileName(const QString& title, const QString& proposedName,
     // the file really written is another one, and replacing it needs its own answer.
     if (target != answer && QFileInfo::exists(target)
         && askMessageBox(QMessageBox::Warning, tr("Overwrite Existing File?"),
-                         tr("This file already exists:\n\n%1\n\nOverwrite it?")
-                             .arg(QDir::toNativeSeparators(target)),
+                         tr("This file already exists:\n\n%1\n\nOverwrite it?").arg(QDir::toNativeSeparators(target)),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                != QMessageBox::Yes)
         return QString();
@@ -294,9 +293,8 @@ void LuQt::showAboutBox()
     box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.setText(productTitle() + QStringLiteral(" v") + versionText() + QStringLiteral("\n\n")
                 + tr("Made by Lumetra (%1).").arg(makerHost()) + QStringLiteral("\n\n")
-                + tr("This program uses these libraries:") + QLatin1Char('\n')
-                + tr("ImageMagick, for reading images") + QLatin1Char('\n')
-                + tr("LAPACK with BLAS, for linear algebra") + QLatin1Char('\n')
+                + tr("This program uses these libraries:") + QLatin1Char('\n') + tr("ImageMagick, for reading images")
+                + QLatin1Char('\n') + tr("LAPACK with BLAS, for linear algebra") + QLatin1Char('\n')
                 + tr("ANN, for nearest-neighbour searches"));
     box.setStandardButtons(QMessageBox::Ok);
     d->dialogs_->runMessageBox(&box);

@@ -26,7 +26,8 @@ QString greyGradient(int a, int b)
 // particular ones, so their values win over CustomToolButton's.
 QString buttonFamilyStyleSheet()
 {
-    struct Family {
+    struct Family
+    {
         const char* selector;
         const char* radius;
         const char* align;
@@ -43,13 +44,15 @@ QString buttonFamilyStyleSheet()
     QString sheet;
     for (const Family& f : families) {
         const QString s = QString::fromLatin1(f.selector);
-        sheet += s + QStringLiteral(" { border: 1px solid rgb(140,140,140); border-radius: %1; ")
-                         .arg(QString::fromLatin1(f.radius))
+        sheet += s
+                 + QStringLiteral(" { border: 1px solid rgb(140,140,140); border-radius: %1; ")
+                       .arg(QString::fromLatin1(f.radius))
                  + greyGradient(245, 200)
                  + QStringLiteral(" text-align: %1; padding: 3px; margin: 0px; min-width: %2; }")
                        .arg(QString::fromLatin1(f.align), QString::fromLatin1(f.minWidth));
-        sheet += s + QStringLiteral(":hover:pressed:checked { border-color: rgb(140,140,140); border-width: 2px; "
-                                    "background-color: orange; padding: 3px 1px 1px 3px; }");
+        sheet += s
+                 + QStringLiteral(":hover:pressed:checked { border-color: rgb(140,140,140); border-width: 2px; "
+                                  "background-color: orange; padding: 3px 1px 1px 3px; }");
         sheet += s + QStringLiteral(":hover:pressed:!checked, ") + s
                  + QStringLiteral(":focus:pressed:!checked { border-color: rgb(140,140,140); border-width: 2px; ")
                  + greyGradient(200, 245) + QStringLiteral(" padding: 3px 1px 1px 3px; }");
@@ -130,8 +133,8 @@ QString LuQt::buildStyleSheet() const
     sheet += buttonFamilyStyleSheet();
     sheet += QStringLiteral(".QLabel#wizard_page_title_label { background: #babbd9; font-size: 17px; padding: 3px; "
                             "border: 1px solid #babbd9; border-radius: 5px; }");
-    sheet += QStringLiteral(".WizardPage, .QMessageBox, .LanguageDialog, .QInputDialog { ")
-             + greyGradient(246, 215) + QStringLiteral(" }");
+    sheet += QStringLiteral(".WizardPage, .QMessageBox, .LanguageDialog, .QInputDialog { ") + greyGradient(246, 215)
+             + QStringLiteral(" }");
     sheet += QStringLiteral("QScrollArea#scroll_area { border: 1px solid rgb(140,140,140);}");
     sheet += boxStyleSheet();
     // Striped rows of the recent folders and saved settings, then the recent-items links.

@@ -16,9 +16,9 @@
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
 #include "ReviewPage.h"
-#include "StartPage.h"
 #include "SettingsKeysBoxes.h"
 #include "SettingsKeysWindow.h"
+#include "StartPage.h"
 #include "ToggleGroupBox.h"
 
 #include <QCheckBox>

@@ -14,10 +14,10 @@
 #include "MostRecentDirectoriesWidget.h"
 #include "MostRecentFilesWidget.h"
 #include "QuickSaveWidget.h"
-#include "SaveSettingsGroupBoxWidget.h"
-#include "TransparencyPage.h"
 #include "ReviewPage.h"
+#include "SaveSettingsGroupBoxWidget.h"
 #include "StartPage.h"
+#include "TransparencyPage.h"
 #include "TroubleShootingList.h"
 #include "VectorizationSettings.h"
 #include "WizardButton.h"
@@ -81,10 +81,8 @@ void LuQt::updateStatusMessage()
     }
     QString text;
     if (width >= 1 && height >= 1) {
-        text = tr("%1x%2 (%3 megapixel)  ")
-                   .arg(width)
-                   .arg(height)
-                   .arg(double(width) * double(height) * 1e-6, 0, 'f', 1);
+        text =
+            tr("%1x%2 (%3 megapixel)  ").arg(width).arg(height).arg(double(width) * double(height) * 1e-6, 0, 'f', 1);
     }
     if (p != WizardPageIdType::LoadImage) {
         const VectorizationSettings* s = d->model_->currentSettings();

@@ -100,14 +100,13 @@ int LuStartup::run(int& argc, char** argv, const PassHook& hook)
         // The first out-of-memory report of this pass shows the box and ends the event
         // loop with code 1; reports that arrive while the box is open change nothing.
         bool outOfMemory = false;
-        FatalErrorHandler::Handler previous =
-            FatalErrorHandler::setOutOfMemoryHandler([&outOfMemory](const QString&) {
-                if (outOfMemory)
-                    return;
-                outOfMemory = true;
-                showOutOfMemoryBox();
-                QCoreApplication::exit(kOutOfMemoryExitCode);
-            });
+        FatalErrorHandler::Handler previous = FatalErrorHandler::setOutOfMemoryHandler([&outOfMemory](const QString&) {
+            if (outOfMemory)
+                return;
+            outOfMemory = true;
+            showOutOfMemoryBox();
+            QCoreApplication::exit(kOutOfMemoryExitCode);
+        });
 
         {
             const QPixmap splashPicture(QStringLiteral(":/Resources/splash.png"));

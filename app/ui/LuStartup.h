@@ -21,7 +21,8 @@
 class LuQt;
 class QSettings;
 
-class LuStartup {
+class LuStartup
+{
 public:
     static constexpr int kRestartExitCode = 2;
     static constexpr int kOutOfMemoryExitCode = 1;

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-PanelColumn::PanelColumn(QWidget* panel) : panel_(panel), column_(new QVBoxLayout(panel))
+PanelColumn::PanelColumn(QWidget* panel)
+    : panel_(panel)
+    , column_(new QVBoxLayout(panel))
 {
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     column_->setContentsMargins(0, 0, 0, 0);

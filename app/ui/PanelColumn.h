@@ -8,7 +8,8 @@ class QLabel;
 class QVBoxLayout;
 class QWidget;
 
-class PanelColumn {
+class PanelColumn
+{
 public:
     // Lays the panel out as a column without margins, as tall as its boxes and gaps:
     // the page's spare height goes below the panel, not between its boxes.

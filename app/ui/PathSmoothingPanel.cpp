@@ -11,7 +11,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-PathSmoothingPanel::PathSmoothingPanel(QWidget* parent, MainModel* model) : QWidget(parent)
+PathSmoothingPanel::PathSmoothingPanel(QWidget* parent, MainModel* model)
+    : QWidget(parent)
 {
     VectorizationSettings* settings = model->currentSettings();
     PanelColumn column(this);

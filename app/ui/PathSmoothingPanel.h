@@ -18,7 +18,8 @@ class MainModel;
 class QCheckBox;
 class VectorizationSettings;
 
-class PathSmoothingPanel : public QWidget {
+class PathSmoothingPanel : public QWidget
+{
     Q_OBJECT
 public:
     PathSmoothingPanel(QWidget* parent, MainModel* model);

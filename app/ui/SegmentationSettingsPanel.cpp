@@ -13,7 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-SegmentationSettingsPanel::SegmentationSettingsPanel(QWidget* parent, MainModel* model) : QWidget(parent)
+SegmentationSettingsPanel::SegmentationSettingsPanel(QWidget* parent, MainModel* model)
+    : QWidget(parent)
 {
     VectorizationSettings* settings = model->currentSettings();
     PanelColumn column(this);
@@ -37,10 +38,9 @@ SegmentationSettingsPanel::SegmentationSettingsPanel(QWidget* parent, MainModel*
         wrappedLabel(tr("Anti-aliasing can lead to undesired segments between shapes. ")
                          + tr("Artifact rejection removes such segments."),
                      rejection));
-    artifactRejectionRadio_ = new CustomRadioGroup(rejection, QString(), {tr("None"), tr("Moderate"), tr("Aggressive")},
-                                                   CustomRadioGroup::TitleInRow,
-                                                   {int(ArtifactRejection::None), int(ArtifactRejection::Moderate),
-                                                    int(ArtifactRejection::Aggressive)});
+    artifactRejectionRadio_ = new CustomRadioGroup(
+        rejection, QString(), {tr("None"), tr("Moderate"), tr("Aggressive")}, CustomRadioGroup::TitleInRow,
+        {int(ArtifactRejection::None), int(ArtifactRejection::Moderate), int(ArtifactRejection::Aggressive)});
     artifactRejectionRadio_->setObjectName(QStringLiteral("artifact_rejection_radio"));
     rejection->contentLayout()->addWidget(artifactRejectionRadio_);
 

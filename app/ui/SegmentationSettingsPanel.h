@@ -21,7 +21,8 @@ class MainModel;
 class QCheckBox;
 class VectorizationSettings;
 
-class SegmentationSettingsPanel : public QWidget {
+class SegmentationSettingsPanel : public QWidget
+{
     Q_OBJECT
 public:
     SegmentationSettingsPanel(QWidget* parent, MainModel* model);

@@ -20,7 +20,8 @@ void onTerminationSignal(int)
 
 } // namespace
 
-TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent)
+TerminationWatcher::TerminationWatcher(QObject* parent)
+    : QObject(parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
         return;

@@ -9,7 +9,8 @@
 
 class QSocketNotifier;
 
-class TerminationWatcher : public QObject {
+class TerminationWatcher : public QObject
+{
     Q_OBJECT
 public:
     explicit TerminationWatcher(QObject* parent = nullptr);

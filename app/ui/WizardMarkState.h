@@ -4,13 +4,14 @@
 // The main window fills it from the model's current settings.
 #pragma once
 
-struct WizardMarkState {
-  bool helpOpen = false;
-  bool useAdvanced = false;
-  int recommendedCategory = -1;
-  int category = -1;
-  int recommendedFlattenMode = -1;
-  int flattenMode = -1;
-  int quality = -1;
-  int paletteMode = -1;
+struct WizardMarkState
+{
+    bool helpOpen = false;
+    bool useAdvanced = false;
+    int recommendedCategory = -1;
+    int category = -1;
+    int recommendedFlattenMode = -1;
+    int flattenMode = -1;
+    int quality = -1;
+    int paletteMode = -1;
 };

@@ -23,61 +23,62 @@ class CustomToolButton;
 class WizardButton;
 struct WizardPageContent;
 
-class WizardPage : public QFrame {
-  Q_OBJECT
+class WizardPage : public QFrame
+{
+    Q_OBJECT
 public:
-  using MarkStateSource = std::function<WizardMarkState()>;
+    using MarkStateSource = std::function<WizardMarkState()>;
 
-  // A negative bottom stretch adds none.
-  WizardPage(QWidget* parent, WizardPageIdType pageId, CustomHelpWidget* helpPanel, const QString& helpFile,
-             int bottomStretch);
+    // A negative bottom stretch adds none.
+    WizardPage(QWidget* parent, WizardPageIdType pageId, CustomHelpWidget* helpPanel, const QString& helpFile,
+               int bottomStretch);
 
-  // Title, description (hidden when empty) and one choice button per choice.
-  void setContent(const WizardPageContent& content);
-  WizardButton* addChoice(const QString& text, const QString& icon);
+    // Title, description (hidden when empty) and one choice button per choice.
+    void setContent(const WizardPageContent& content);
+    WizardButton* addChoice(const QString& text, const QString& icon);
 
-  void setMarkStateSource(MarkStateSource source) { markStateSource_ = std::move(source); }
+    void setMarkStateSource(MarkStateSource source) { markStateSource_ = std::move(source); }
 
-  WizardPageIdType pageId() const { return pageId_; }
-  QString helpFile() const { return helpFile_; }
-  QLabel* titleLabel() const { return titleLabel_; }
-  QLabel* descriptionLabel() const { return descriptionLabel_; }
-  QVBoxLayout* choiceLayout() const { return choiceLayout_; }
-  CustomToolButton* helpButton() const { return helpButton_; }
-  const QList<WizardButton*>& buttons() const { return buttons_; }
+    WizardPageIdType pageId() const { return pageId_; }
+    QString helpFile() const { return helpFile_; }
+    QLabel* titleLabel() const { return titleLabel_; }
+    QLabel* descriptionLabel() const { return descriptionLabel_; }
+    QVBoxLayout* choiceLayout() const { return choiceLayout_; }
+    CustomToolButton* helpButton() const { return helpButton_; }
+    const QList<WizardButton*>& buttons() const { return buttons_; }
 
-  void setSelectedButton(int i);
-  void setRecommendedButton(int i);
-  void clearSelectedButtons();
-  void clearRecommendedButtons();
+    void setSelectedButton(int i);
+    void setRecommendedButton(int i);
+    void clearSelectedButtons();
+    void clearRecommendedButtons();
 
 signals:
-  void choiceClicked(int index);
-  void choiceHovered(int index, bool entered);
-  void helpOpenChanged(bool open);
+    void choiceClicked(int index);
+    void choiceHovered(int index, bool entered);
+    void helpOpenChanged(bool open);
 
 public slots:
-  void updateButtons();
-  void toggleHelp(bool open);
-  void seekHelp();
-  void setHelpButtonChecked(bool checked);
+    void updateButtons();
+    void toggleHelp(bool open);
+    void seekHelp();
+    void setHelpButtonChecked(bool checked);
 
 protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-  void markAll(int i, bool recommended);
-  void clearAll(bool recommended);
+    void markAll(int i, bool recommended);
+    void clearAll(bool recommended);
 
-  QVBoxLayout* mainLayout_;
-  QVBoxLayout* choiceLayout_;
-  QLabel* titleLabel_;
-  QLabel* descriptionLabel_;
-  QList<WizardButton*> buttons_;
-  CustomToolButton* helpButton_;
-  WizardPageIdType pageId_;
-  CustomHelpWidget* helpPanel_;
-  QString helpFile_;
-  MarkStateSource markStateSource_;
+    QVBoxLayout* mainLayout_;
+    QVBoxLayout* choiceLayout_;
+    QLabel* titleLabel_;
+    QLabel* descriptionLabel_;
+    QList<WizardButton*> buttons_;
+    CustomToolButton* helpButton_;
+    WizardPageIdType pageId_;
+    CustomHelpWidget* helpPanel_;
+    QString helpFile_;
+    MarkStateSource markStateSource_;
 };

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
-void AcceptOnlyKeyHandler::handle(QKeyEvent* event) {
-  if (event) event->accept();
+void AcceptOnlyKeyHandler::handle(QKeyEvent* event)
+{
+    if (event)
+        event->accept();
 }

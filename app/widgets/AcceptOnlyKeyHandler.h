@@ -6,6 +6,7 @@
 
 class QKeyEvent;
 
-struct AcceptOnlyKeyHandler {
-  static void handle(QKeyEvent* event);
+struct AcceptOnlyKeyHandler
+{
+    static void handle(QKeyEvent* event);
 };

@@ -16,7 +16,8 @@ QGraphicsRectItem* swatch(QGraphicsScene* scene, const QRectF& rect)
 
 } // namespace
 
-ColorPickerView::ColorPickerView(QWidget* parent, bool horizontal) : QGraphicsView(parent)
+ColorPickerView::ColorPickerView(QWidget* parent, bool horizontal)
+    : QGraphicsView(parent)
 {
     setBackgroundBrush(QBrush(QPixmap(QStringLiteral(":/Resources/checker.png"))));
     setFocusPolicy(Qt::NoFocus);

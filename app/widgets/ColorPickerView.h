@@ -11,7 +11,8 @@
 class QGraphicsRectItem;
 class QGraphicsScene;
 
-class ColorPickerView : public QGraphicsView {
+class ColorPickerView : public QGraphicsView
+{
     Q_OBJECT
 public:
     ColorPickerView(QWidget* parent, bool horizontal);

@@ -27,236 +27,277 @@ namespace {
 // A pixel side for a product computed in floating point: rounded half up; anything
 // beyond the spinner's range becomes one past it, so that the spinner's clamp shows
 // and no integer ever overflows.
-int roundedSide(double product) {
-  const double side = std::trunc(product + 0.5);
-  if (!(side >= 0.0)) return 0;
-  return side > CustomBitmapExportWidget::kMaximumSide ? CustomBitmapExportWidget::kMaximumSide + 1 : int(side);
+int roundedSide(double product)
+{
+    const double side = std::trunc(product + 0.5);
+    if (!(side >= 0.0))
+        return 0;
+    return side > CustomBitmapExportWidget::kMaximumSide ? CustomBitmapExportWidget::kMaximumSide + 1 : int(side);
 }
 
-QString sizeLabelText(int pixels) { return QStringLiteral("<center>%1 px</center>").arg(pixels); }
+QString sizeLabelText(int pixels)
+{
+    return QStringLiteral("<center>%1 px</center>").arg(pixels);
+}
 
-}  // namespace
+} // namespace
 
 CustomBitmapExportWidget::CustomBitmapExportWidget(QWidget* parent, ZoomSource viewZoom,
                                                    MostRecentItemList* recentDirectories,
                                                    const QList<QPair<QString, QString>>& formats)
-    : QuickSaveWidget(parent, recentDirectories, formats), viewZoom_(std::move(viewZoom)) {
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  setToggleTitle(tr("Bitmap &Export"));
-  folderWidget()->setButtonLabel(tr("Br&owse"));
-  saveButton()->setText(tr("Sa&ve"));
+    : QuickSaveWidget(parent, recentDirectories, formats)
+    , viewZoom_(std::move(viewZoom))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setToggleTitle(tr("Bitmap &Export"));
+    folderWidget()->setButtonLabel(tr("Br&owse"));
+    saveButton()->setText(tr("Sa&ve"));
 
-  auto* panel = new QVBoxLayout;
-  panel->setContentsMargins(0, 0, 0, 0);
-  panel->setSpacing(1);
-  panel->addSpacing(7);
-  panel->addWidget(new CustomHLine(contentFrame_, 240), 0, Qt::AlignLeft | Qt::AlignVCenter);
-  panel->addSpacing(7);
+    auto* panel = new QVBoxLayout;
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(1);
+    panel->addSpacing(7);
+    panel->addWidget(new CustomHLine(contentFrame_, 240), 0, Qt::AlignLeft | Qt::AlignVCenter);
+    panel->addSpacing(7);
 
-  auto* grid = new QGridLayout;
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(1);
-  grid->setColumnStretch(1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("<u>") + tr("Export Size") + QStringLiteral("</u>"), contentFrame_), 0, 1,
-                  Qt::AlignLeft);
-  grid->addWidget(new QLabel(QStringLiteral("<center><u>") + tr("Original Size") + QStringLiteral("</u></center>"),
-                             contentFrame_),
-                  0, 3, Qt::AlignLeft);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(1);
+    grid->setColumnStretch(1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("<u>") + tr("Export Size") + QStringLiteral("</u>"), contentFrame_), 0, 1,
+                    Qt::AlignLeft);
+    grid->addWidget(new QLabel(QStringLiteral("<center><u>") + tr("Original Size") + QStringLiteral("</u></center>"),
+                               contentFrame_),
+                    0, 3, Qt::AlignLeft);
 
-  const auto makeSpinner = [this] {
-    auto* spinner = new CustomSpinner(contentFrame_, QString(), 1, kMaximumSide, 1000, 25, tr("px"));
-    spinner->configure(35, 46, true, 5);
-    return spinner;
-  };
-  widthSpinner_ = makeSpinner();
-  heightSpinner_ = makeSpinner();
-  imageWidthLabel_ = new QLabel(sizeLabelText(100), contentFrame_);
-  imageHeightLabel_ = new QLabel(sizeLabelText(100), contentFrame_);
-  grid->addWidget(new QLabel(tr("Width:"), contentFrame_), 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
-  grid->addWidget(widthSpinner_, 1, 1, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
-  grid->addWidget(imageWidthLabel_, 1, 3, Qt::AlignCenter);
-  grid->addWidget(new QLabel(tr("Height:"), contentFrame_), 2, 0, Qt::AlignLeft | Qt::AlignVCenter);
-  grid->addWidget(heightSpinner_, 2, 1, 1, 2, Qt::AlignLeft);
-  grid->addWidget(imageHeightLabel_, 2, 3, Qt::AlignCenter);
-  grid->addWidget(new QLabel(tr("Scale: "), contentFrame_), 3, 0, Qt::AlignLeft);
+    const auto makeSpinner = [this] {
+        auto* spinner = new CustomSpinner(contentFrame_, QString(), 1, kMaximumSide, 1000, 25, tr("px"));
+        spinner->configure(35, 46, true, 5);
+        return spinner;
+    };
+    widthSpinner_ = makeSpinner();
+    heightSpinner_ = makeSpinner();
+    imageWidthLabel_ = new QLabel(sizeLabelText(100), contentFrame_);
+    imageHeightLabel_ = new QLabel(sizeLabelText(100), contentFrame_);
+    grid->addWidget(new QLabel(tr("Width:"), contentFrame_), 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(widthSpinner_, 1, 1, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(imageWidthLabel_, 1, 3, Qt::AlignCenter);
+    grid->addWidget(new QLabel(tr("Height:"), contentFrame_), 2, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(heightSpinner_, 2, 1, 1, 2, Qt::AlignLeft);
+    grid->addWidget(imageHeightLabel_, 2, 3, Qt::AlignCenter);
+    grid->addWidget(new QLabel(tr("Scale: "), contentFrame_), 3, 0, Qt::AlignLeft);
 
-  auto* scaleRow = new QHBoxLayout;
-  scaleRow->setContentsMargins(0, 0, 0, 0);
-  scaleRow->setSpacing(0);
-  const Qt::Alignment leftCentred = Qt::AlignLeft | Qt::AlignVCenter;
-  scaleField_ = new QLineEdit(QStringLiteral("100%"), contentFrame_);
-  scaleField_->setFixedSize(50, 20);
-  scaleField_->setObjectName(QStringLiteral("units_textfield"));
-  scaleRow->addWidget(scaleField_, 0, leftCentred);
-  auto* percent = new QLabel(QStringLiteral("%"), contentFrame_);
-  percent->setFixedSize(15, 20);
-  percent->setIndent(0);
-  percent->setObjectName(QStringLiteral("units_textfield_label"));
-  scaleRow->addWidget(percent, 0, leftCentred);
-  scaleRow->addSpacing(2);
-  fitToViewButton_ = new CustomToolButton(QIcon(QStringLiteral(":/Resources/scale_to_window.png")), contentFrame_);
-  fitToViewButton_->setIconSize(QSize(18, 16));
-  fitToViewButton_->setFixedSize(26, 20);
-  fitToViewButton_->setToolTip(tr("Use the zoom of the image view"));
-  scaleRow->addWidget(fitToViewButton_, 0, leftCentred);
-  scaleRow->addSpacing(1);
-  connect(fitToViewButton_, &QPushButton::clicked, this, &CustomBitmapExportWidget::updateFromViewScale);
+    auto* scaleRow = new QHBoxLayout;
+    scaleRow->setContentsMargins(0, 0, 0, 0);
+    scaleRow->setSpacing(0);
+    const Qt::Alignment leftCentred = Qt::AlignLeft | Qt::AlignVCenter;
+    scaleField_ = new QLineEdit(QStringLiteral("100%"), contentFrame_);
+    scaleField_->setFixedSize(50, 20);
+    scaleField_->setObjectName(QStringLiteral("units_textfield"));
+    scaleRow->addWidget(scaleField_, 0, leftCentred);
+    auto* percent = new QLabel(QStringLiteral("%"), contentFrame_);
+    percent->setFixedSize(15, 20);
+    percent->setIndent(0);
+    percent->setObjectName(QStringLiteral("units_textfield_label"));
+    scaleRow->addWidget(percent, 0, leftCentred);
+    scaleRow->addSpacing(2);
+    fitToViewButton_ = new CustomToolButton(QIcon(QStringLiteral(":/Resources/scale_to_window.png")), contentFrame_);
+    fitToViewButton_->setIconSize(QSize(18, 16));
+    fitToViewButton_->setFixedSize(26, 20);
+    fitToViewButton_->setToolTip(tr("Use the zoom of the image view"));
+    scaleRow->addWidget(fitToViewButton_, 0, leftCentred);
+    scaleRow->addSpacing(1);
+    connect(fitToViewButton_, &QPushButton::clicked, this, &CustomBitmapExportWidget::updateFromViewScale);
 
-  scaleButtonGroup_ = new QButtonGroup(this);
-  addScaleButton(QStringLiteral("x1"), 1.0, scaleRow);
-  addScaleButton(QStringLiteral("x2"), 2.0, scaleRow);
-  addScaleButton(QStringLiteral("x4"), 4.0, scaleRow);
-  connect(scaleButtonGroup_, &QButtonGroup::idClicked, this, &CustomBitmapExportWidget::updateFromScaleButton);
+    scaleButtonGroup_ = new QButtonGroup(this);
+    addScaleButton(QStringLiteral("x1"), 1.0, scaleRow);
+    addScaleButton(QStringLiteral("x2"), 2.0, scaleRow);
+    addScaleButton(QStringLiteral("x4"), 4.0, scaleRow);
+    connect(scaleButtonGroup_, &QButtonGroup::idClicked, this, &CustomBitmapExportWidget::updateFromScaleButton);
 
-  moreMenu_ = new QMenu(tr("More"), this);
-  for (const char* text : {"x5", "x6", "x8", "x10", "x12", "x16", "x20", "x24"})
-    moreMenu_->addAction(QString::fromLatin1(text));
-  connect(moreMenu_, &QMenu::triggered, this, &CustomBitmapExportWidget::updateFromScaleMenu);
-  moreButton_ = new QToolButton(contentFrame_);
-  moreButton_->setFocusPolicy(Qt::NoFocus);
-  moreButton_->setText(tr("More"));
-  moreButton_->setMenu(moreMenu_);
-  moreButton_->setPopupMode(QToolButton::InstantPopup);
-  moreButton_->setObjectName(QStringLiteral("menu_tool_button"));
-  moreButton_->setFixedHeight(20);
-  scaleRow->addWidget(moreButton_, 0, leftCentred);
-  scaleRow->addStretch(1);
-  grid->addLayout(scaleRow, 3, 1, 1, 3, Qt::AlignLeft);
+    moreMenu_ = new QMenu(tr("More"), this);
+    for (const char* text : {"x5", "x6", "x8", "x10", "x12", "x16", "x20", "x24"})
+        moreMenu_->addAction(QString::fromLatin1(text));
+    connect(moreMenu_, &QMenu::triggered, this, &CustomBitmapExportWidget::updateFromScaleMenu);
+    moreButton_ = new QToolButton(contentFrame_);
+    moreButton_->setFocusPolicy(Qt::NoFocus);
+    moreButton_->setText(tr("More"));
+    moreButton_->setMenu(moreMenu_);
+    moreButton_->setPopupMode(QToolButton::InstantPopup);
+    moreButton_->setObjectName(QStringLiteral("menu_tool_button"));
+    moreButton_->setFixedHeight(20);
+    scaleRow->addWidget(moreButton_, 0, leftCentred);
+    scaleRow->addStretch(1);
+    grid->addLayout(scaleRow, 3, 1, 1, 3, Qt::AlignLeft);
 
-  panel->addLayout(grid);
-  panel->addSpacing(7);
-  panel->addWidget(new CustomHLine(contentFrame_, 240), 0, Qt::AlignHCenter);
-  panel->addSpacing(7);
-  // After the file-name widget, before the spacing and the Save row.
-  contentLayout_->insertLayout(3, panel);
+    panel->addLayout(grid);
+    panel->addSpacing(7);
+    panel->addWidget(new CustomHLine(contentFrame_, 240), 0, Qt::AlignHCenter);
+    panel->addSpacing(7);
+    // After the file-name widget, before the spacing and the Save row.
+    contentLayout_->insertLayout(3, panel);
 
-  updateFromScale(1.0);
-  fileNameWidget()->trySetExtension(QStringLiteral("png"));
+    updateFromScale(1.0);
+    fileNameWidget()->trySetExtension(QStringLiteral("png"));
 
-  setTabOrder(fileNameWidget(), widthSpinner_->lineEdit());
-  setTabOrder(widthSpinner_->lineEdit(), heightSpinner_->lineEdit());
-  setTabOrder(heightSpinner_->lineEdit(), scaleField_);
-  setTabOrder(scaleField_, saveButton());
+    setTabOrder(fileNameWidget(), widthSpinner_->lineEdit());
+    setTabOrder(widthSpinner_->lineEdit(), heightSpinner_->lineEdit());
+    setTabOrder(heightSpinner_->lineEdit(), scaleField_);
+    setTabOrder(scaleField_, saveButton());
 
-  connect(widthSpinner_, &CustomSpinner::valueChanged, this, &CustomBitmapExportWidget::updateFromWidth);
-  connect(heightSpinner_, &CustomSpinner::valueChanged, this, &CustomBitmapExportWidget::updateFromHeight);
-  connect(scaleField_, &QLineEdit::editingFinished, this, &CustomBitmapExportWidget::updateFromScaleEdit);
+    connect(widthSpinner_, &CustomSpinner::valueChanged, this, &CustomBitmapExportWidget::updateFromWidth);
+    connect(heightSpinner_, &CustomSpinner::valueChanged, this, &CustomBitmapExportWidget::updateFromHeight);
+    connect(scaleField_, &QLineEdit::editingFinished, this, &CustomBitmapExportWidget::updateFromScaleEdit);
 }
 
-void CustomBitmapExportWidget::addScaleButton(const QString& text, double scale, QBoxLayout* layout) {
-  auto* button = new CustomToolButton(text, layout, false, contentFrame_);
-  layout->addSpacing(1);
-  button->setFixedHeight(20);
-  layout->setAlignment(button, Qt::AlignLeft | Qt::AlignVCenter);
-  scaleButtonGroup_->addButton(button, int(scaleValues_.size()));
-  scaleValues_.append(scale);
-  scaleButtons_.append(button);
+void CustomBitmapExportWidget::addScaleButton(const QString& text, double scale, QBoxLayout* layout)
+{
+    auto* button = new CustomToolButton(text, layout, false, contentFrame_);
+    layout->addSpacing(1);
+    button->setFixedHeight(20);
+    layout->setAlignment(button, Qt::AlignLeft | Qt::AlignVCenter);
+    scaleButtonGroup_->addButton(button, int(scaleValues_.size()));
+    scaleValues_.append(scale);
+    scaleButtons_.append(button);
 }
 
-bool CustomBitmapExportWidget::takeScale(double scale) {
-  if (scale == scale_) return false;
-  scale_ = scale;
-  return true;
+bool CustomBitmapExportWidget::takeScale(double scale)
+{
+    if (scale == scale_)
+        return false;
+    scale_ = scale;
+    return true;
 }
 
-void CustomBitmapExportWidget::showSizesForScale() {
-  const int width = roundedSide(imageWidth_ * scale_);
-  widthSpinner_->setValue(width, false);
-  if (widthSpinner_->value() != width) {
-    updateFromWidth(widthSpinner_->value());
-    return;
-  }
-  const int height = roundedSide(imageHeight_ * scale_);
-  heightSpinner_->setValue(height, false);
-  if (heightSpinner_->value() != height) {
-    updateFromHeight(heightSpinner_->value());
-    return;
-  }
-  updateScaleView();
+void CustomBitmapExportWidget::showSizesForScale()
+{
+    const int width = roundedSide(imageWidth_ * scale_);
+    widthSpinner_->setValue(width, false);
+    if (widthSpinner_->value() != width) {
+        updateFromWidth(widthSpinner_->value());
+        return;
+    }
+    const int height = roundedSide(imageHeight_ * scale_);
+    heightSpinner_->setValue(height, false);
+    if (heightSpinner_->value() != height) {
+        updateFromHeight(heightSpinner_->value());
+        return;
+    }
+    updateScaleView();
 }
 
-void CustomBitmapExportWidget::updateFromScale(double new_scale) {
-  // NaN reads as no number (0); infinities and absurd scales stop at the largest one.
-  const double scale = std::isnan(new_scale) ? 0.0 : std::clamp(new_scale, 0.0, kMaximumScale);
-  if (takeScale(scale)) emit scaleChanged(scale_);
-  showSizesForScale();
+void CustomBitmapExportWidget::updateFromScale(double new_scale)
+{
+    // NaN reads as no number (0); infinities and absurd scales stop at the largest one.
+    const double scale = std::isnan(new_scale) ? 0.0 : std::clamp(new_scale, 0.0, kMaximumScale);
+    if (takeScale(scale))
+        emit scaleChanged(scale_);
+    showSizesForScale();
 }
 
-void CustomBitmapExportWidget::updateFromWidth(int width) {
-  if (takeScale(double(width) / imageWidth_)) emit scaleChanged(scale_);
-  const int height = roundedSide(imageHeight_ * scale_);
-  heightSpinner_->setValue(height, false);
-  if (heightSpinner_->value() != height) updateFromHeight(heightSpinner_->value());
-  updateScaleView();
+void CustomBitmapExportWidget::updateFromWidth(int width)
+{
+    if (takeScale(double(width) / imageWidth_))
+        emit scaleChanged(scale_);
+    const int height = roundedSide(imageHeight_ * scale_);
+    heightSpinner_->setValue(height, false);
+    if (heightSpinner_->value() != height)
+        updateFromHeight(heightSpinner_->value());
+    updateScaleView();
 }
 
-void CustomBitmapExportWidget::updateFromHeight(int height) {
-  if (takeScale(double(height) / imageHeight_)) emit scaleChanged(scale_);
-  const int width = roundedSide(imageWidth_ * scale_);
-  widthSpinner_->setValue(width, false);
-  if (widthSpinner_->value() != width) updateFromWidth(widthSpinner_->value());
-  updateScaleView();
+void CustomBitmapExportWidget::updateFromHeight(int height)
+{
+    if (takeScale(double(height) / imageHeight_))
+        emit scaleChanged(scale_);
+    const int width = roundedSide(imageWidth_ * scale_);
+    widthSpinner_->setValue(width, false);
+    if (widthSpinner_->value() != width)
+        updateFromWidth(widthSpinner_->value());
+    updateScaleView();
 }
 
-void CustomBitmapExportWidget::updateScaleView() {
-  scaleField_->setText(QString::number(scale_ * 100.0, 'f', 1));
+void CustomBitmapExportWidget::updateScaleView()
+{
+    scaleField_->setText(QString::number(scale_ * 100.0, 'f', 1));
 }
 
-void CustomBitmapExportWidget::updateFromScaleEdit() {
-  QString text = scaleField_->text().trimmed();
-  if (text.endsWith(QLatin1Char('%'))) text.chop(1);
-  // Text that is no number reads as 0.
-  updateFromScale(text.trimmed().toDouble() * 0.01);
+void CustomBitmapExportWidget::updateFromScaleEdit()
+{
+    QString text = scaleField_->text().trimmed();
+    if (text.endsWith(QLatin1Char('%')))
+        text.chop(1);
+    // Text that is no number reads as 0.
+    updateFromScale(text.trimmed().toDouble() * 0.01);
 }
 
-void CustomBitmapExportWidget::updateFromScaleButton(int id) {
-  if (id >= 0 && id < scaleValues_.size()) updateFromScale(scaleValues_.at(id));
+void CustomBitmapExportWidget::updateFromScaleButton(int id)
+{
+    if (id >= 0 && id < scaleValues_.size())
+        updateFromScale(scaleValues_.at(id));
 }
 
-void CustomBitmapExportWidget::updateFromScaleMenu(QAction* action) {
-  if (action) updateFromScale(action->text().mid(1).toDouble());
+void CustomBitmapExportWidget::updateFromScaleMenu(QAction* action)
+{
+    if (action)
+        updateFromScale(action->text().mid(1).toDouble());
 }
 
-void CustomBitmapExportWidget::updateFromViewScale() {
-  if (viewZoom_) updateFromScale(viewZoom_());
+void CustomBitmapExportWidget::updateFromViewScale()
+{
+    if (viewZoom_)
+        updateFromScale(viewZoom_());
 }
 
-void CustomBitmapExportWidget::setScale(double new_scale) {
-  if (std::isnan(new_scale) || !takeScale(std::clamp(new_scale, 0.0, kMaximumScale))) return;
-  // What the model will write, shown at once; a side the spinners cannot show sends
-  // the scale of the clamped side back.
-  showSizesForScale();
+void CustomBitmapExportWidget::setScale(double new_scale)
+{
+    if (std::isnan(new_scale) || !takeScale(std::clamp(new_scale, 0.0, kMaximumScale)))
+        return;
+    // What the model will write, shown at once; a side the spinners cannot show sends
+    // the scale of the clamped side back.
+    showSizesForScale();
 }
 
-void CustomBitmapExportWidget::setImageSize(int width, int height) {
-  // No picture size to scale: the panel keeps what it had.
-  if (width < 1 || height < 1) return;
-  imageWidth_ = width;
-  imageHeight_ = height;
-  imageWidthLabel_->setText(sizeLabelText(width));
-  imageHeightLabel_->setText(sizeLabelText(height));
-  showSizesForScale();
+void CustomBitmapExportWidget::setImageSize(int width, int height)
+{
+    // No picture size to scale: the panel keeps what it had.
+    if (width < 1 || height < 1)
+        return;
+    imageWidth_ = width;
+    imageHeight_ = height;
+    imageWidthLabel_->setText(sizeLabelText(width));
+    imageHeightLabel_->setText(sizeLabelText(height));
+    showSizesForScale();
 }
 
-void CustomBitmapExportWidget::saveSettings(QSettings& store, const QString& prefix) const {
-  QuickSaveWidget::saveSettings(store, prefix);
-  store.setValue(prefix + SettingsKeys::Boxes::scale, scale_);
+void CustomBitmapExportWidget::saveSettings(QSettings& store, const QString& prefix) const
+{
+    QuickSaveWidget::saveSettings(store, prefix);
+    store.setValue(prefix + SettingsKeys::Boxes::scale, scale_);
 }
 
-void CustomBitmapExportWidget::loadSettings(QSettings& store, const QString& prefix) {
-  QuickSaveWidget::loadSettings(store, prefix);
-  bool ok = false;
-  const double scale =
-      store.value(prefix + SettingsKeys::Boxes::scale, SettingsKeys::Boxes::scaleDefault).toDouble(&ok);
-  updateFromScale(ok ? scale : SettingsKeys::Boxes::scaleDefault);
+void CustomBitmapExportWidget::loadSettings(QSettings& store, const QString& prefix)
+{
+    QuickSaveWidget::loadSettings(store, prefix);
+    bool ok = false;
+    const double scale =
+        store.value(prefix + SettingsKeys::Boxes::scale, SettingsKeys::Boxes::scaleDefault).toDouble(&ok);
+    updateFromScale(ok ? scale : SettingsKeys::Boxes::scaleDefault);
 }
 
-void CustomBitmapExportWidget::resetToDefaults() {
-  QuickSaveWidget::resetToDefaults();
-  updateFromScale(SettingsKeys::Boxes::scaleDefault);
-  fileNameWidget()->trySetExtension(QStringLiteral("png"));
+void CustomBitmapExportWidget::resetToDefaults()
+{
+    QuickSaveWidget::resetToDefaults();
+    updateFromScale(SettingsKeys::Boxes::scaleDefault);
+    fileNameWidget()->trySetExtension(QStringLiteral("png"));
 }
 
-void CustomBitmapExportWidget::keyPressEvent(QKeyEvent* event) { AcceptOnlyKeyHandler::handle(event); }
+void CustomBitmapExportWidget::keyPressEvent(QKeyEvent* event)
+{
+    AcceptOnlyKeyHandler::handle(event);
+}
 
-void CustomBitmapExportWidget::keyReleaseEvent(QKeyEvent* event) { AcceptOnlyKeyHandler::handle(event); }
+void CustomBitmapExportWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    AcceptOnlyKeyHandler::handle(event);
+}

@@ -31,78 +31,79 @@ class QLineEdit;
 class QMenu;
 class QToolButton;
 
-class CustomBitmapExportWidget : public QuickSaveWidget {
-  Q_OBJECT
+class CustomBitmapExportWidget : public QuickSaveWidget
+{
+    Q_OBJECT
 public:
-  using ZoomSource = std::function<double()>;
-  // No side is larger than 10000 pixels, so no useful scale is larger than this.
-  static constexpr double kMaximumScale = 10000.0;
-  static constexpr int kMaximumSide = 10000;
+    using ZoomSource = std::function<double()>;
+    // No side is larger than 10000 pixels, so no useful scale is larger than this.
+    static constexpr double kMaximumScale = 10000.0;
+    static constexpr int kMaximumSide = 10000;
 
-  CustomBitmapExportWidget(QWidget* parent, ZoomSource viewZoom, MostRecentItemList* recentDirectories,
-                           const QList<QPair<QString, QString>>& formats);
+    CustomBitmapExportWidget(QWidget* parent, ZoomSource viewZoom, MostRecentItemList* recentDirectories,
+                             const QList<QPair<QString, QString>>& formats);
 
-  void addScaleButton(const QString& text, double scale, QBoxLayout* layout);
+    void addScaleButton(const QString& text, double scale, QBoxLayout* layout);
 
-  // QuickSaveWidget's keys, then prefix + "scale".
-  void saveSettings(QSettings& store, const QString& prefix) const;
-  void loadSettings(QSettings& store, const QString& prefix);
-  // Collapsed, the working directory, scale 1.0 and png.
-  void resetToDefaults();
+    // QuickSaveWidget's keys, then prefix + "scale".
+    void saveSettings(QSettings& store, const QString& prefix) const;
+    void loadSettings(QSettings& store, const QString& prefix);
+    // Collapsed, the working directory, scale 1.0 and png.
+    void resetToDefaults();
 
-  double scale() const { return scale_; }
-  int imageWidth() const { return imageWidth_; }
-  int imageHeight() const { return imageHeight_; }
-  CustomSpinner* widthSpinner() const { return widthSpinner_; }
-  CustomSpinner* heightSpinner() const { return heightSpinner_; }
-  QLineEdit* scaleField() const { return scaleField_; }
-  QLabel* imageWidthLabel() const { return imageWidthLabel_; }
-  QLabel* imageHeightLabel() const { return imageHeightLabel_; }
-  CustomToolButton* fitToViewButton() const { return fitToViewButton_; }
-  QMenu* moreMenu() const { return moreMenu_; }
-  const QList<CustomToolButton*>& scaleButtons() const { return scaleButtons_; }
+    double scale() const { return scale_; }
+    int imageWidth() const { return imageWidth_; }
+    int imageHeight() const { return imageHeight_; }
+    CustomSpinner* widthSpinner() const { return widthSpinner_; }
+    CustomSpinner* heightSpinner() const { return heightSpinner_; }
+    QLineEdit* scaleField() const { return scaleField_; }
+    QLabel* imageWidthLabel() const { return imageWidthLabel_; }
+    QLabel* imageHeightLabel() const { return imageHeightLabel_; }
+    CustomToolButton* fitToViewButton() const { return fitToViewButton_; }
+    QMenu* moreMenu() const { return moreMenu_; }
+    const QList<CustomToolButton*>& scaleButtons() const { return scaleButtons_; }
 
 signals:
-  void scaleChanged(double scale);
+    void scaleChanged(double scale);
 
 public slots:
-  // The model's scale, shown without a signal.
-  void setScale(double new_scale);
-  void updateFromViewScale();
-  void updateFromScaleMenu(QAction* action);
-  void updateFromScaleButton(int id);
-  void updateFromScaleEdit();
-  void updateFromScale(double new_scale);
-  void updateFromWidth(int width);
-  void updateFromHeight(int height);
-  // The loaded image's size; a side below 1 leaves the panel as it was.
-  void setImageSize(int width, int height);
-  void updateScaleView();
+    // The model's scale, shown without a signal.
+    void setScale(double new_scale);
+    void updateFromViewScale();
+    void updateFromScaleMenu(QAction* action);
+    void updateFromScaleButton(int id);
+    void updateFromScaleEdit();
+    void updateFromScale(double new_scale);
+    void updateFromWidth(int width);
+    void updateFromHeight(int height);
+    // The loaded image's size; a side below 1 leaves the panel as it was.
+    void setImageSize(int width, int height);
+    void updateScaleView();
 
 protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-  // Takes the scale; true when it changed.
-  bool takeScale(double scale);
-  // The spinners from the scale, without signals; a side the spinner clamps sets the
-  // scale from the clamped side (with scaleChanged).
-  void showSizesForScale();
+    // Takes the scale; true when it changed.
+    bool takeScale(double scale);
+    // The spinners from the scale, without signals; a side the spinner clamps sets the
+    // scale from the clamped side (with scaleChanged).
+    void showSizesForScale();
 
-  CustomSpinner* widthSpinner_;
-  CustomSpinner* heightSpinner_;
-  QLineEdit* scaleField_;
-  QLabel* imageWidthLabel_;
-  QLabel* imageHeightLabel_;
-  CustomToolButton* fitToViewButton_;
-  QToolButton* moreButton_;
-  QMenu* moreMenu_;
-  QList<CustomToolButton*> scaleButtons_;
-  QList<double> scaleValues_;
-  QButtonGroup* scaleButtonGroup_;
-  ZoomSource viewZoom_;
-  int imageWidth_ = 150;
-  int imageHeight_ = 250;
-  double scale_ = 1.0;
+    CustomSpinner* widthSpinner_;
+    CustomSpinner* heightSpinner_;
+    QLineEdit* scaleField_;
+    QLabel* imageWidthLabel_;
+    QLabel* imageHeightLabel_;
+    CustomToolButton* fitToViewButton_;
+    QToolButton* moreButton_;
+    QMenu* moreMenu_;
+    QList<CustomToolButton*> scaleButtons_;
+    QList<double> scaleValues_;
+    QButtonGroup* scaleButtonGroup_;
+    ZoomSource viewZoom_;
+    int imageWidth_ = 150;
+    int imageHeight_ = 250;
+    double scale_ = 1.0;
 };

@@ -6,21 +6,22 @@
 
 #include <QLabel>
 
-class CustomElidedLabel : public QLabel {
-  Q_OBJECT
+class CustomElidedLabel : public QLabel
+{
+    Q_OBJECT
 public:
-  explicit CustomElidedLabel(QWidget* parent);
+    explicit CustomElidedLabel(QWidget* parent);
 
-  QString fullText() const { return fullText_; }
+    QString fullText() const { return fullText_; }
 
 public slots:
-  void setText(const QString& text);
+    void setText(const QString& text);
 
 protected:
-  void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-  void showElided(int width);
+    void showElided(int width);
 
-  QString fullText_;
+    QString fullText_;
 };

@@ -21,29 +21,30 @@ class BatchModel;
 class QHBoxLayout;
 class QListWidget;
 
-class CustomFileList : public CustomGroupBox {
-  Q_OBJECT
+class CustomFileList : public CustomGroupBox
+{
+    Q_OBJECT
 public:
-  CustomFileList(QWidget* parent, const BatchModel* batch);
+    CustomFileList(QWidget* parent, const BatchModel* batch);
 
-  QListWidget* fileList() const { return fileList_; }
-  CustomToolButton* clearAllButton() const { return clearAllButton_; }
-  CustomToolButton* removeSelectedButton() const { return removeSelectedButton_; }
+    QListWidget* fileList() const { return fileList_; }
+    CustomToolButton* clearAllButton() const { return clearAllButton_; }
+    CustomToolButton* removeSelectedButton() const { return removeSelectedButton_; }
 
 signals:
-  void clearAllFilesPressed();
-  // The selected row numbers in ascending order (empty when nothing is selected).
-  void deleteSelectedPressed(QList<int> rows);
+    void clearAllFilesPressed();
+    // The selected row numbers in ascending order (empty when nothing is selected).
+    void deleteSelectedPressed(QList<int> rows);
 
 public slots:
-  void updateView();
-  void deleteSelectedRepeater();
-  void setAcceptingEdits(bool accepting);
+    void updateView();
+    void deleteSelectedRepeater();
+    void setAcceptingEdits(bool accepting);
 
 private:
-  QHBoxLayout* buttonRow_ = nullptr;
-  CustomToolButton* clearAllButton_ = nullptr;
-  CustomToolButton* removeSelectedButton_ = nullptr;
-  QListWidget* fileList_ = nullptr;
-  const BatchModel* batch_ = nullptr;
+    QHBoxLayout* buttonRow_ = nullptr;
+    CustomToolButton* clearAllButton_ = nullptr;
+    CustomToolButton* removeSelectedButton_ = nullptr;
+    QListWidget* fileList_ = nullptr;
+    const BatchModel* batch_ = nullptr;
 };

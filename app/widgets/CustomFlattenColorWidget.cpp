@@ -10,7 +10,8 @@
 #include <QPixmap>
 
 CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent)
-    : QFrame(parent), quickNames_(quickColorNames())
+    : QFrame(parent)
+    , quickNames_(quickColorNames())
 {
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(3);
@@ -62,7 +63,8 @@ CustomFlattenColorWidget::CustomFlattenColorWidget(QWidget* parent)
     grid->addLayout(quickGrid, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     grid->setColumnStretch(3, 1);
 
-    connect(eyeDropperButton_, &QPushButton::clicked, this, qOverload<bool>(&CustomFlattenColorWidget::setEyeDropperMode));
+    connect(eyeDropperButton_, &QPushButton::clicked, this,
+            qOverload<bool>(&CustomFlattenColorWidget::setEyeDropperMode));
     connect(selectColorButton_, &QPushButton::clicked, this, &CustomFlattenColorWidget::pickColor);
     connect(quickGroup_, &QButtonGroup::idClicked, this, &CustomFlattenColorWidget::setFromQuickColor);
 }
@@ -76,10 +78,7 @@ QString CustomFlattenColorWidget::colorText(const QColor& color)
 {
     const QString hex = QStringLiteral("%1").arg(color.rgb() & 0xffffff, 6, 16, QLatin1Char('0'));
     return QStringLiteral("hex: #") + hex + QStringLiteral(",  ")
-           + QStringLiteral("r: %1, g: %2, b: %3")
-                 .arg(color.red(), 3)
-                 .arg(color.green(), 3)
-                 .arg(color.blue(), 3);
+           + QStringLiteral("r: %1, g: %2, b: %3").arg(color.red(), 3).arg(color.green(), 3).arg(color.blue(), 3);
 }
 
 QColor CustomFlattenColorWidget::referenceColor() const

@@ -27,7 +27,8 @@ class CustomToolButton;
 class QButtonGroup;
 class QLabel;
 
-class CustomFlattenColorWidget : public QFrame {
+class CustomFlattenColorWidget : public QFrame
+{
     Q_OBJECT
 public:
     explicit CustomFlattenColorWidget(QWidget* parent);

@@ -6,13 +6,14 @@
 
 class QVBoxLayout;
 
-class CustomGroupBox : public QGroupBox {
-  Q_OBJECT
+class CustomGroupBox : public QGroupBox
+{
+    Q_OBJECT
 public:
-  CustomGroupBox(const QString& title, QWidget* parent);
+    CustomGroupBox(const QString& title, QWidget* parent);
 
-  QVBoxLayout* contentLayout() const { return layout_; }
+    QVBoxLayout* contentLayout() const { return layout_; }
 
 protected:
-  QVBoxLayout* layout_;
+    QVBoxLayout* layout_;
 };

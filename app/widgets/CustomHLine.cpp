@@ -1,7 +1,10 @@
 #include "CustomHLine.h"
 
-CustomHLine::CustomHLine(QWidget* parent, int fixedWidth) : QFrame(parent) {
-  setFrameStyle(QFrame::NoFrame | QFrame::Raised);
-  setFrameShape(QFrame::HLine);
-  if (fixedWidth != 0) setFixedWidth(fixedWidth);
+CustomHLine::CustomHLine(QWidget* parent, int fixedWidth)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::NoFrame | QFrame::Raised);
+    setFrameShape(QFrame::HLine);
+    if (fixedWidth != 0)
+        setFixedWidth(fixedWidth);
 }

@@ -3,8 +3,9 @@
 
 #include <QFrame>
 
-class CustomHLine : public QFrame {
-  Q_OBJECT
+class CustomHLine : public QFrame
+{
+    Q_OBJECT
 public:
-  CustomHLine(QWidget* parent, int fixedWidth);
+    CustomHLine(QWidget* parent, int fixedWidth);
 };

@@ -10,33 +10,34 @@
 class CustomTextBrowser;
 class CustomToolButton;
 
-class CustomHelpWidget : public QFrame {
-  Q_OBJECT
+class CustomHelpWidget : public QFrame
+{
+    Q_OBJECT
 public:
-  explicit CustomHelpWidget(QWidget* parent);
+    explicit CustomHelpWidget(QWidget* parent);
 
-  CustomTextBrowser* browser() const { return browser_; }
-  CustomToolButton* backButton() const { return back_; }
-  CustomToolButton* nextButton() const { return next_; }
-  CustomToolButton* contentsButton() const { return contents_; }
-  CustomToolButton* closeButton() const { return close_; }
+    CustomTextBrowser* browser() const { return browser_; }
+    CustomToolButton* backButton() const { return back_; }
+    CustomToolButton* nextButton() const { return next_; }
+    CustomToolButton* contentsButton() const { return contents_; }
+    CustomToolButton* closeButton() const { return close_; }
 
-  // Shows a help page given by file name, resolved through the search path; a page
-  // that is not there yet shows a line saying so instead of an empty panel.
-  void showPage(const QString& fileName);
+    // Shows a help page given by file name, resolved through the search path; a page
+    // that is not there yet shows a line saying so instead of an empty panel.
+    void showPage(const QString& fileName);
 
 signals:
-  void closeRequested();
+    void closeRequested();
 
 public slots:
-  void goHome();
+    void goHome();
 
 private:
-  bool hasPage(const QString& fileName) const;
+    bool hasPage(const QString& fileName) const;
 
-  CustomTextBrowser* browser_;
-  CustomToolButton* back_;
-  CustomToolButton* next_;
-  CustomToolButton* contents_;
-  CustomToolButton* close_;
+    CustomTextBrowser* browser_;
+    CustomToolButton* back_;
+    CustomToolButton* next_;
+    CustomToolButton* contents_;
+    CustomToolButton* close_;
 };

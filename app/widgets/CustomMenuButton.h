@@ -19,46 +19,47 @@ class QFontMetrics;
 class QActionGroup;
 class QMenu;
 
-class CustomMenuButton : public QToolButton {
-  Q_OBJECT
+class CustomMenuButton : public QToolButton
+{
+    Q_OBJECT
 public:
-  using Item = QPair<QString, int>;
+    using Item = QPair<QString, int>;
 
-  CustomMenuButton(QWidget* parent, const QList<Item>& items, int textWidth);
+    CustomMenuButton(QWidget* parent, const QList<Item>& items, int textWidth);
 
-  int currentIndex() const { return currentIndex_; }
-  // The value of the shown item; 0 when there are no items.
-  int currentValue() const;
-  int count() const { return static_cast<int>(texts_.size()); }
-  const QList<QAction*>& actions() const { return actions_; }
+    int currentIndex() const { return currentIndex_; }
+    // The value of the shown item; 0 when there are no items.
+    int currentValue() const;
+    int count() const { return static_cast<int>(texts_.size()); }
+    const QList<QAction*>& actions() const { return actions_; }
 
-  void setSelectedIndex(int index, bool emitSignal);
+    void setSelectedIndex(int index, bool emitSignal);
 
-  // The text broken between words into lines no wider than width.
-  static QString wrappedText(const QString& text, const QFontMetrics& metrics, int width);
+    // The text broken between words into lines no wider than width.
+    static QString wrappedText(const QString& text, const QFontMetrics& metrics, int width);
 
 signals:
-  void indexChanged(int value);
+    void indexChanged(int value);
 
 public slots:
-  void setValueNoSignal(int value);
-  void setSelectedIndexNoSignal(int index);
-  void processAction(QAction* action);
+    void setValueNoSignal(int value);
+    void setSelectedIndexNoSignal(int index);
+    void processAction(QAction* action);
 
 protected:
-  void changeEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-  static constexpr int kLineHeight = 20;
+    static constexpr int kLineHeight = 20;
 
-  void showCurrentText();
+    void showCurrentText();
 
-  QStringList texts_;
-  QList<int> values_;
-  QMap<int, int> valueToIndex_;
-  int currentIndex_ = -1;
-  int textWidth_;
-  QMenu* menu_;
-  QActionGroup* group_;
-  QList<QAction*> actions_;
+    QStringList texts_;
+    QList<int> values_;
+    QMap<int, int> valueToIndex_;
+    int currentIndex_ = -1;
+    int textWidth_;
+    QMenu* menu_;
+    QActionGroup* group_;
+    QList<QAction*> actions_;
 };

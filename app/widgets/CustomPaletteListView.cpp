@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-CustomPaletteListView::CustomPaletteListView(QWidget* parent) : QGraphicsView(parent)
+CustomPaletteListView::CustomPaletteListView(QWidget* parent)
+    : QGraphicsView(parent)
 {
     setMouseTracking(true);
     viewport()->setMouseTracking(true);

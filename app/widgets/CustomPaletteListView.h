@@ -7,7 +7,8 @@
 
 #include <QGraphicsView>
 
-class CustomPaletteListView : public QGraphicsView {
+class CustomPaletteListView : public QGraphicsView
+{
     Q_OBJECT
 public:
     explicit CustomPaletteListView(QWidget* parent);

@@ -37,7 +37,9 @@ QPen outlinePen(const QColor& color)
 } // namespace
 
 CustomPaletteListWidget::CustomPaletteListWidget(QWidget* parent, VectorizationSettings* settings, IdleCheck taskIdle)
-    : QFrame(parent), settings_(settings), taskIdle_(std::move(taskIdle))
+    : QFrame(parent)
+    , settings_(settings)
+    , taskIdle_(std::move(taskIdle))
 {
     view_ = new CustomPaletteListView(this);
     view_->setObjectName(QStringLiteral("palette_list_view"));
@@ -72,10 +74,12 @@ CustomPaletteListWidget::CustomPaletteListWidget(QWidget* parent, VectorizationS
 
     VectorizationSettings* s = settings_;
     connect(addButton_, &QPushButton::clicked, this, &CustomPaletteListWidget::addPalette);
-    connect(view_, &CustomPaletteListView::cellClicked, this, qOverload<int>(&CustomPaletteListWidget::setSelectedPalette));
+    connect(view_, &CustomPaletteListView::cellClicked, this,
+            qOverload<int>(&CustomPaletteListWidget::setSelectedPalette));
     connect(view_, &CustomPaletteListView::cellHovered, this, &CustomPaletteListWidget::setHoveredPalette);
     connect(this, &CustomPaletteListWidget::selectedSet, s, &VectorizationSettings::setPaletteFromList);
-    connect(s, &VectorizationSettings::paletteCustomized, this, qOverload<>(&CustomPaletteListWidget::setSelectedPalette));
+    connect(s, &VectorizationSettings::paletteCustomized, this,
+            qOverload<>(&CustomPaletteListWidget::setSelectedPalette));
     connect(view_, &CustomPaletteListView::cellDoubleClicked, this, &CustomPaletteListWidget::nextRequested);
 
     updateView();

@@ -28,7 +28,8 @@ class QGraphicsScene;
 class QLabel;
 class VectorizationSettings;
 
-class CustomPaletteListWidget : public QFrame {
+class CustomPaletteListWidget : public QFrame
+{
     Q_OBJECT
 public:
     // Rows built: palettes of 1 to 24 colours.
@@ -70,7 +71,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Row {
+    struct Row
+    {
         QGraphicsRectItem* selection = nullptr;
         QGraphicsRectItem* hover = nullptr;
         std::array<QGraphicsRectItem*, kRows> swatches{};

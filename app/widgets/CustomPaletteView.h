@@ -8,27 +8,28 @@
 
 #include <QGraphicsView>
 
-class CustomPaletteView : public QGraphicsView {
-  Q_OBJECT
+class CustomPaletteView : public QGraphicsView
+{
+    Q_OBJECT
 public:
-  static constexpr int kCellPitch = 26;
-  static constexpr int kColumns = 8;
-  static constexpr int kRows = 3;
-  static constexpr int kCells = kColumns * kRows;
+    static constexpr int kCellPitch = 26;
+    static constexpr int kColumns = 8;
+    static constexpr int kRows = 3;
+    static constexpr int kCells = kColumns * kRows;
 
-  explicit CustomPaletteView(QWidget* parent);
+    explicit CustomPaletteView(QWidget* parent);
 
-  // The cell under a viewport position: column x / 26 and row y / 26 (integer
-  // division); the sliver right of the last column counts as the last column, except
-  // on the third row, where it gives cell 24.
-  static int cellAt(const QPoint& position);
+    // The cell under a viewport position: column x / 26 and row y / 26 (integer
+    // division); the sliver right of the last column counts as the last column, except
+    // on the third row, where it gives cell 24.
+    static int cellAt(const QPoint& position);
 
 signals:
-  void cellClicked(int cell);
-  void cellHovered(int cell);
+    void cellClicked(int cell);
+    void cellHovered(int cell);
 
 protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 };

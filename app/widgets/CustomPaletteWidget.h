@@ -35,73 +35,75 @@ class QGraphicsScene;
 class QLabel;
 class VectorizationSettings;
 
-class CustomPaletteWidget : public QFrame {
-  Q_OBJECT
+class CustomPaletteWidget : public QFrame
+{
+    Q_OBJECT
 public:
-  // The blend count stops growing here: later Ctrl-clicks weigh 1/25 each.
-  static constexpr int kMaxBlendCount = 24;
+    // The blend count stops growing here: later Ctrl-clicks weigh 1/25 each.
+    static constexpr int kMaxBlendCount = 24;
 
-  CustomPaletteWidget(QWidget* parent, VectorizationSettings* settings);
+    CustomPaletteWidget(QWidget* parent, VectorizationSettings* settings);
 
-  void setDialogRunner(ColorDialogRunner runner) { runner_ = std::move(runner); }
+    void setDialogRunner(ColorDialogRunner runner) { runner_ = std::move(runner); }
 
-  CustomPaletteView* view() const { return view_; }
-  ColorPickerView* picker() const { return picker_; }
-  CustomToolButton* addButton() const { return addButton_; }
-  CustomToolButton* deleteButton() const { return deleteButton_; }
-  QLabel* hintLabel() const { return hint_; }
-  int selectedCell() const { return selected_; }
-  int blendCount() const { return blendCount_; }
-  // The swatch of a cell (0 .. 23) and its selection and hover outlines.
-  QGraphicsRectItem* swatch(int cell) const { return cells_[size_t(cell)].swatch; }
-  QGraphicsRectItem* selectionOutline(int cell) const { return cells_[size_t(cell)].selection; }
+    CustomPaletteView* view() const { return view_; }
+    ColorPickerView* picker() const { return picker_; }
+    CustomToolButton* addButton() const { return addButton_; }
+    CustomToolButton* deleteButton() const { return deleteButton_; }
+    QLabel* hintLabel() const { return hint_; }
+    int selectedCell() const { return selected_; }
+    int blendCount() const { return blendCount_; }
+    // The swatch of a cell (0 .. 23) and its selection and hover outlines.
+    QGraphicsRectItem* swatch(int cell) const { return cells_[size_t(cell)].swatch; }
+    QGraphicsRectItem* selectionOutline(int cell) const { return cells_[size_t(cell)].selection; }
 
 signals:
-  void colorSelected(QColor color);
-  void colorDeselected();
+    void colorSelected(QColor color);
+    void colorDeselected();
 
 public slots:
-  void setPressed(QColor color, bool blend);
-  void clearPressed();
-  void updateView();
-  void addColor();
-  void deleteSelectedColor();
-  void pickSelectedColor();
-  void setSelectedColor(int cell);
-  void setNoSelection();
-  void setHoveredColor(int cell);
-  void setSelectedColorTo(QColor color, bool blend);
-  void setSelectedColorTo(QColor color);
+    void setPressed(QColor color, bool blend);
+    void clearPressed();
+    void updateView();
+    void addColor();
+    void deleteSelectedColor();
+    void pickSelectedColor();
+    void setSelectedColor(int cell);
+    void setNoSelection();
+    void setHoveredColor(int cell);
+    void setSelectedColorTo(QColor color, bool blend);
+    void setSelectedColorTo(QColor color);
 
 private:
-  struct Cell {
-    QGraphicsRectItem* selection = nullptr;
-    QGraphicsRectItem* hover = nullptr;
-    QGraphicsRectItem* swatch = nullptr;
-    QGraphicsPixmapItem* checker = nullptr;
-  };
+    struct Cell
+    {
+        QGraphicsRectItem* selection = nullptr;
+        QGraphicsRectItem* hover = nullptr;
+        QGraphicsRectItem* swatch = nullptr;
+        QGraphicsPixmapItem* checker = nullptr;
+    };
 
-  VectorizationSettings* settings() const { return settings_; }
-  int paletteSize() const;
-  bool isSelectionInPalette() const;
-  // Clears the selection and ends the eye-dropper; the cells are redrawn by the caller.
-  void clearSelection();
-  void updateButtons();
-  void drawCells();
+    VectorizationSettings* settings() const { return settings_; }
+    int paletteSize() const;
+    bool isSelectionInPalette() const;
+    // Clears the selection and ends the eye-dropper; the cells are redrawn by the caller.
+    void clearSelection();
+    void updateButtons();
+    void drawCells();
 
-  VectorizationSettings* settings_;
-  ColorDialogRunner runner_;
-  int selected_ = -1;
-  int hovered_ = -1;
-  QColor edited_;
-  int blendCount_ = 1;
-  bool pressed_ = false;
-  CustomPaletteView* view_ = nullptr;
-  QGraphicsScene* scene_ = nullptr;
-  std::array<Cell, 24> cells_{};
-  CustomToolButton* addButton_ = nullptr;
-  CustomToolButton* deleteButton_ = nullptr;
-  CustomToolButton* pickButton_ = nullptr;
-  ColorPickerView* picker_ = nullptr;
-  QLabel* hint_ = nullptr;
+    VectorizationSettings* settings_;
+    ColorDialogRunner runner_;
+    int selected_ = -1;
+    int hovered_ = -1;
+    QColor edited_;
+    int blendCount_ = 1;
+    bool pressed_ = false;
+    CustomPaletteView* view_ = nullptr;
+    QGraphicsScene* scene_ = nullptr;
+    std::array<Cell, 24> cells_{};
+    CustomToolButton* addButton_ = nullptr;
+    CustomToolButton* deleteButton_ = nullptr;
+    CustomToolButton* pickButton_ = nullptr;
+    ColorPickerView* picker_ = nullptr;
+    QLabel* hint_ = nullptr;
 };

@@ -10,27 +10,28 @@ class QHBoxLayout;
 class QProgressBar;
 class CustomToolButton;
 
-class CustomProgressWidget : public QFrame {
-  Q_OBJECT
+class CustomProgressWidget : public QFrame
+{
+    Q_OBJECT
 public:
-  explicit CustomProgressWidget(QWidget* parent);
+    explicit CustomProgressWidget(QWidget* parent);
 
-  QProgressBar* progressBar() const { return bar_; }
-  CustomToolButton* cancelButton() const { return cancelButton_; }
+    QProgressBar* progressBar() const { return bar_; }
+    CustomToolButton* cancelButton() const { return cancelButton_; }
 
 signals:
-  void cancel();
+    void cancel();
 
 public slots:
-  void setProgress(int percentComplete);
-  void taskStarted(const QString& taskName);
-  void cancelling();
+    void setProgress(int percentComplete);
+    void taskStarted(const QString& taskName);
+    void cancelling();
 
 protected:
-  void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-  QHBoxLayout* layout_;
-  QProgressBar* bar_;
-  CustomToolButton* cancelButton_;
+    QHBoxLayout* layout_;
+    QProgressBar* bar_;
+    CustomToolButton* cancelButton_;
 };

@@ -10,34 +10,35 @@ class QGridLayout;
 class QLabel;
 class QSlider;
 
-class CustomSlider : public QFrame {
-  Q_OBJECT
+class CustomSlider : public QFrame
+{
+    Q_OBJECT
 public:
-  CustomSlider(QWidget* parent, const QString& name, int minimum, int maximum, const QString& leftLabel,
-               const QString& rightLabel);
+    CustomSlider(QWidget* parent, const QString& name, int minimum, int maximum, const QString& leftLabel,
+                 const QString& rightLabel);
 
-  int value() const;
-  QSlider* slider() const { return slider_; }
-  QLabel* valueLabel() const { return valueLabel_; }
-  QString name() const { return name_; }
+    int value() const;
+    QSlider* slider() const { return slider_; }
+    QLabel* valueLabel() const { return valueLabel_; }
+    QString name() const { return name_; }
 
-  void setValue(int value);
-  // Moves the slider and its value label without announcing the change.
-  void setValueNoSignal(int value);
+    void setValue(int value);
+    // Moves the slider and its value label without announcing the change.
+    void setValueNoSignal(int value);
 
 signals:
-  void valueChanged(int value);
+    void valueChanged(int value);
 
 public slots:
-  void updateView();
+    void updateView();
 
 protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-  QGridLayout* layout_;
-  QLabel* valueLabel_;
-  QSlider* slider_;
-  QString name_;
+    QGridLayout* layout_;
+    QLabel* valueLabel_;
+    QSlider* slider_;
+    QString name_;
 };

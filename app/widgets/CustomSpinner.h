@@ -16,52 +16,53 @@ class QLabel;
 class QLineEdit;
 class CustomToolButton;
 
-class CustomSpinner : public QFrame {
-  Q_OBJECT
+class CustomSpinner : public QFrame
+{
+    Q_OBJECT
 public:
-  CustomSpinner(QWidget* parent, const QString& caption, int minimum, int maximum, int value, int bigStep,
-                const QString& units);
+    CustomSpinner(QWidget* parent, const QString& caption, int minimum, int maximum, int value, int bigStep,
+                  const QString& units);
 
-  int value() const { return value_; }
-  int minimum() const { return minimum_; }
-  int maximum() const { return maximum_; }
-  QLineEdit* lineEdit() const { return edit_; }
+    int value() const { return value_; }
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    QLineEdit* lineEdit() const { return edit_; }
 
-  void setValue(int value, bool emitSignal);
-  void configure(int captionWidth, int editWidth, bool snapToStep, int smallStep);
+    void setValue(int value, bool emitSignal);
+    void configure(int captionWidth, int editWidth, bool snapToStep, int smallStep);
 
 signals:
-  void valueChanged(int value);
+    void valueChanged(int value);
 
 public slots:
-  void setValueFromTextEdit();
-  void setValuePlus();
-  void setValueMinus();
-  void setValuePlusPlus();
-  void setValueMinusMinus();
+    void setValueFromTextEdit();
+    void setValuePlus();
+    void setValueMinus();
+    void setValuePlusPlus();
+    void setValueMinusMinus();
 
 protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  // Steps for Up and Down; false for any other key.
-  bool stepByKey(const QKeyEvent* event);
-  int stepUp(int step) const;
-  int stepDown(int step) const;
+    // Steps for Up and Down; false for any other key.
+    bool stepByKey(const QKeyEvent* event);
+    int stepUp(int step) const;
+    int stepDown(int step) const;
 
-  QHBoxLayout* layout_;
-  CustomToolButton* smallUp_;
-  CustomToolButton* smallDown_;
-  CustomToolButton* bigUp_;
-  CustomToolButton* bigDown_;
-  QLineEdit* edit_;
-  QLabel* caption_;
-  QLabel* units_;
-  int minimum_;
-  int maximum_;
-  int value_ = 0;
-  int bigStep_;
-  bool snap_ = false;
-  int smallStep_ = 1;
+    QHBoxLayout* layout_;
+    CustomToolButton* smallUp_;
+    CustomToolButton* smallDown_;
+    CustomToolButton* bigUp_;
+    CustomToolButton* bigDown_;
+    QLineEdit* edit_;
+    QLabel* caption_;
+    QLabel* units_;
+    int minimum_;
+    int maximum_;
+    int value_ = 0;
+    int bigStep_;
+    bool snap_ = false;
+    int smallStep_ = 1;
 };

@@ -4,12 +4,13 @@
 
 #include <QTextBrowser>
 
-class CustomTextBrowser : public QTextBrowser {
-  Q_OBJECT
+class CustomTextBrowser : public QTextBrowser
+{
+    Q_OBJECT
 public:
-  explicit CustomTextBrowser(QWidget* parent);
+    explicit CustomTextBrowser(QWidget* parent);
 
 protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };

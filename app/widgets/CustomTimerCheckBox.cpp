@@ -3,39 +3,57 @@
 #include <QTimer>
 
 CustomTimerCheckBox::CustomTimerCheckBox(const QString& text, QWidget* parent, int delayMs)
-    : QCheckBox(text, parent) {
-  timer_ = new QTimer(this);
-  timer_->setSingleShot(true);
-  timer_->setInterval(delayMs);
-  setChecked(true);
-  setEnabled(false);
-  connect(timer_, &QTimer::timeout, this, &CustomTimerCheckBox::internalTimeout);
-  connect(this, &QCheckBox::clicked, this, &CustomTimerCheckBox::internalClicked);
+    : QCheckBox(text, parent)
+{
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(delayMs);
+    setChecked(true);
+    setEnabled(false);
+    connect(timer_, &QTimer::timeout, this, &CustomTimerCheckBox::internalTimeout);
+    connect(this, &QCheckBox::clicked, this, &CustomTimerCheckBox::internalClicked);
 }
 
-int CustomTimerCheckBox::delayMs() const { return timer_->interval(); }
-
-bool CustomTimerCheckBox::isWaiting() const { return timer_->isActive(); }
-
-void CustomTimerCheckBox::trigger() {
-  if (!isEnabled()) return;
-  pending_ = true;
-  if (isChecked()) timer_->start();
+int CustomTimerCheckBox::delayMs() const
+{
+    return timer_->interval();
 }
 
-void CustomTimerCheckBox::internalTimeout() {
-  if (!isChecked() || !isEnabled()) return;
-  pending_ = false;
-  emit timeout();
+bool CustomTimerCheckBox::isWaiting() const
+{
+    return timer_->isActive();
 }
 
-void CustomTimerCheckBox::resumeIfPending() {
-  if (isChecked() && isEnabled() && pending_) trigger();
+void CustomTimerCheckBox::trigger()
+{
+    if (!isEnabled())
+        return;
+    pending_ = true;
+    if (isChecked())
+        timer_->start();
 }
 
-void CustomTimerCheckBox::internalClicked() { resumeIfPending(); }
+void CustomTimerCheckBox::internalTimeout()
+{
+    if (!isChecked() || !isEnabled())
+        return;
+    pending_ = false;
+    emit timeout();
+}
 
-void CustomTimerCheckBox::changeEvent(QEvent* event) {
-  QCheckBox::changeEvent(event);
-  resumeIfPending();
+void CustomTimerCheckBox::resumeIfPending()
+{
+    if (isChecked() && isEnabled() && pending_)
+        trigger();
+}
+
+void CustomTimerCheckBox::internalClicked()
+{
+    resumeIfPending();
+}
+
+void CustomTimerCheckBox::changeEvent(QEvent* event)
+{
+    QCheckBox::changeEvent(event);
+    resumeIfPending();
 }

@@ -10,34 +10,35 @@
 
 class QTimer;
 
-class CustomTimerCheckBox : public QCheckBox {
-  Q_OBJECT
+class CustomTimerCheckBox : public QCheckBox
+{
+    Q_OBJECT
 public:
-  static constexpr int kDelayMs = 500;
+    static constexpr int kDelayMs = 500;
 
-  CustomTimerCheckBox(const QString& text, QWidget* parent, int delayMs = kDelayMs);
+    CustomTimerCheckBox(const QString& text, QWidget* parent, int delayMs = kDelayMs);
 
-  int delayMs() const;
-  bool isPending() const { return pending_; }
-  bool isWaiting() const;
+    int delayMs() const;
+    bool isPending() const { return pending_; }
+    bool isWaiting() const;
 
 signals:
-  void timeout();
+    void timeout();
 
 public slots:
-  void trigger();
+    void trigger();
 
 private slots:
-  void internalTimeout();
-  void internalClicked();
+    void internalTimeout();
+    void internalClicked();
 
 protected:
-  void changeEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-  // Restarts the wait when a change is pending and the box can act on it.
-  void resumeIfPending();
+    // Restarts the wait when a change is pending and the box can act on it.
+    void resumeIfPending();
 
-  QTimer* timer_;
-  bool pending_ = false;
+    QTimer* timer_;
+    bool pending_ = false;
 };

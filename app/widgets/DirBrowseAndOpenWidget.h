@@ -24,47 +24,48 @@ class QLabel;
 class QMenu;
 class QToolButton;
 
-class DirBrowseAndOpenWidget : public QFrame {
-  Q_OBJECT
+class DirBrowseAndOpenWidget : public QFrame
+{
+    Q_OBJECT
 public:
-  DirBrowseAndOpenWidget(QWidget* parent, const QString& initialDirectory, const QString& buttonLabel,
-                         MostRecentItemList* recentDirectories);
+    DirBrowseAndOpenWidget(QWidget* parent, const QString& initialDirectory, const QString& buttonLabel,
+                           MostRecentItemList* recentDirectories);
 
-  QString directory() const { return directory_; }
-  QLabel* directoryLabel() const { return directoryLabel_; }
-  QToolButton* browseButton() const { return browseButton_; }
-  CustomToolButton* openButton() const { return openButton_; }
-  QMenu* browseMenu() const { return browseMenu_; }
+    QString directory() const { return directory_; }
+    QLabel* directoryLabel() const { return directoryLabel_; }
+    QToolButton* browseButton() const { return browseButton_; }
+    CustomToolButton* openButton() const { return openButton_; }
+    QMenu* browseMenu() const { return browseMenu_; }
 
 signals:
-  void browseClicked();
-  void openClicked();
-  void directorySet(const QString& directory);
+    void browseClicked();
+    void openClicked();
+    void directorySet(const QString& directory);
 
 public slots:
-  void updateMrsMenu();
-  void updateDirFromMrs(QAction* action);
-  void resetToDefaults();
-  void setDirectoryNoSignal(const QString& directory);
-  void setDirectory(const QString& directory, bool emitSignal);
-  void setDirectory(const QString& directory);
-  void openFolder();
-  void setButtonLabel(const QString& buttonLabel);
+    void updateMrsMenu();
+    void updateDirFromMrs(QAction* action);
+    void resetToDefaults();
+    void setDirectoryNoSignal(const QString& directory);
+    void setDirectory(const QString& directory, bool emitSignal);
+    void setDirectory(const QString& directory);
+    void openFolder();
+    void setButtonLabel(const QString& buttonLabel);
 
 protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-  void updateLabel();
+    void updateLabel();
 
-  QLabel* directoryLabel_;
-  QToolButton* browseButton_;
-  QString directory_;
-  MostRecentItemList* recentDirectories_;
-  QMenu* browseMenu_;
-  QHBoxLayout* layout_;
-  CustomToolButton* openButton_;
-  QAction* browseAction_ = nullptr;
+    QLabel* directoryLabel_;
+    QToolButton* browseButton_;
+    QString directory_;
+    MostRecentItemList* recentDirectories_;
+    QMenu* browseMenu_;
+    QHBoxLayout* layout_;
+    CustomToolButton* openButton_;
+    QAction* browseAction_ = nullptr;
 };

@@ -12,30 +12,31 @@
 
 class CustomMenuButton;
 
-class ExportOptionsWidget : public ToggleGroupBox {
-  Q_OBJECT
+class ExportOptionsWidget : public ToggleGroupBox
+{
+    Q_OBJECT
 public:
-  explicit ExportOptionsWidget(QWidget* parent);
+    explicit ExportOptionsWidget(QWidget* parent);
 
-  CustomMenuButton* shapeModeButton() const { return shapeModeButton_; }
-  CustomMenuButton* strokingModeButton() const { return strokingModeButton_; }
-  CustomMenuButton* dxfModeButton() const { return dxfModeButton_; }
+    CustomMenuButton* shapeModeButton() const { return shapeModeButton_; }
+    CustomMenuButton* strokingModeButton() const { return strokingModeButton_; }
+    CustomMenuButton* dxfModeButton() const { return dxfModeButton_; }
 
 signals:
-  void shapeModeChosen(int mode);
-  void strokingModeChosen(int mode);
-  void dxfModeChosen(int mode);
+    void shapeModeChosen(int mode);
+    void strokingModeChosen(int mode);
+    void dxfModeChosen(int mode);
 
 public slots:
-  // Shows the three modes, emitting nothing.
-  void setModes(int shapeMode, int strokingMode, int dxfMode);
+    // Shows the three modes, emitting nothing.
+    void setModes(int shapeMode, int strokingMode, int dxfMode);
 
 protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-  CustomMenuButton* shapeModeButton_ = nullptr;
-  CustomMenuButton* strokingModeButton_ = nullptr;
-  CustomMenuButton* dxfModeButton_ = nullptr;
+    CustomMenuButton* shapeModeButton_ = nullptr;
+    CustomMenuButton* strokingModeButton_ = nullptr;
+    CustomMenuButton* dxfModeButton_ = nullptr;
 };

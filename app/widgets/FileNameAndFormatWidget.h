@@ -19,44 +19,45 @@ class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 
-class FileNameAndFormatWidget : public QFrame {
-  Q_OBJECT
+class FileNameAndFormatWidget : public QFrame
+{
+    Q_OBJECT
 public:
-  FileNameAndFormatWidget(QWidget* parent, const QList<QPair<QString, QString>>& formats);
+    FileNameAndFormatWidget(QWidget* parent, const QList<QPair<QString, QString>>& formats);
 
-  QString fileName() const;
-  QString extension() const;
-  QString currentDirectory() const { return currentDirectory_; }
-  QLineEdit* nameField() const { return nameField_; }
-  FormatButton* formatButton() const { return formatButton_; }
-  QCompleter* completer() const { return completer_; }
-  QFileSystemModel* directoryModel() const { return directoryModel_; }
+    QString fileName() const;
+    QString extension() const;
+    QString currentDirectory() const { return currentDirectory_; }
+    QLineEdit* nameField() const { return nameField_; }
+    FormatButton* formatButton() const { return formatButton_; }
+    QCompleter* completer() const { return completer_; }
+    QFileSystemModel* directoryModel() const { return directoryModel_; }
 
 signals:
-  void directoryChanged(const QString& directory);
-  void returnPressed();
+    void directoryChanged(const QString& directory);
+    void returnPressed();
 
 public slots:
-  void setCompleterFilters(const QStringList& filters);
-  void updateCompletionPrefix(const QString& text);
-  void resetToDefaults();
-  void setCurrentDirectory(const QString& directory);
-  void setFileName(const QString& fileName);
-  void setFieldWidth(int width);
-  void trySetExtension(const QString& extension);
+    void setCompleterFilters(const QStringList& filters);
+    void updateCompletionPrefix(const QString& text);
+    void resetToDefaults();
+    void setCurrentDirectory(const QString& directory);
+    void setFileName(const QString& fileName);
+    void setFieldWidth(int width);
+    void trySetExtension(const QString& extension);
 
 protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private slots:
-  void ensureFilenameValid();
+    void ensureFilenameValid();
 
 private:
-  QLineEdit* nameField_;
-  QLabel* captionLabel_;
-  FormatButton* formatButton_;
-  QString currentDirectory_;
-  QCompleter* completer_;
-  QFileSystemModel* directoryModel_;
+    QLineEdit* nameField_;
+    QLabel* captionLabel_;
+    FormatButton* formatButton_;
+    QString currentDirectory_;
+    QCompleter* completer_;
+    QFileSystemModel* directoryModel_;
 };

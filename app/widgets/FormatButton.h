@@ -15,40 +15,41 @@ class QAction;
 class QActionGroup;
 class QMenu;
 
-class FormatButton : public QToolButton {
-  Q_OBJECT
+class FormatButton : public QToolButton
+{
+    Q_OBJECT
 public:
-  using Format = QPair<QString, QString>;  // extension, description
+    using Format = QPair<QString, QString>; // extension, description
 
-  FormatButton(QWidget* parent, const QList<Format>& formats);
+    FormatButton(QWidget* parent, const QList<Format>& formats);
 
-  QString currentExtension() const { return currentExtension_; }
-  int currentIndex() const { return currentIndex_; }
-  const QStringList& extensions() const { return extensions_; }
-  const QStringList& descriptions() const { return descriptions_; }
-  QMenu* formatMenu() const { return menu_; }
-  const QList<QAction*>& formatActions() const { return actions_; }
+    QString currentExtension() const { return currentExtension_; }
+    int currentIndex() const { return currentIndex_; }
+    const QStringList& extensions() const { return extensions_; }
+    const QStringList& descriptions() const { return descriptions_; }
+    QMenu* formatMenu() const { return menu_; }
+    const QList<QAction*>& formatActions() const { return actions_; }
 
 signals:
-  void formatChanged(const QString& format);
+    void formatChanged(const QString& format);
 
 public slots:
-  void resetToDefaults();
-  void trySetExtension(const QString& extension, bool emitSignals);
-  void trySetExtension(const QString& extension);
-  void trySetExtensionNoSignal(const QString& extension);
+    void resetToDefaults();
+    void trySetExtension(const QString& extension, bool emitSignals);
+    void trySetExtension(const QString& extension);
+    void trySetExtensionNoSignal(const QString& extension);
 
 private slots:
-  void setFormatFromMenu(QAction* action);
-  void setCurrentFormat(const QString& format, bool emitSignals);
-  void setCurrentIndex(int index, bool emitSignals);
+    void setFormatFromMenu(QAction* action);
+    void setCurrentFormat(const QString& format, bool emitSignals);
+    void setCurrentIndex(int index, bool emitSignals);
 
 private:
-  QMenu* menu_;
-  QString currentExtension_;
-  QStringList extensions_;
-  QStringList descriptions_;
-  QList<QAction*> actions_;
-  QActionGroup* group_;
-  int currentIndex_ = -1;
+    QMenu* menu_;
+    QString currentExtension_;
+    QStringList extensions_;
+    QStringList descriptions_;
+    QList<QAction*> actions_;
+    QActionGroup* group_;
+    int currentIndex_ = -1;
 };

@@ -9,70 +9,96 @@ namespace {
 // Room kept free to the right of an elided text.
 constexpr int kTextMargin = 20;
 
-}  // namespace
+} // namespace
 
-bool LabelLink::isInside(const QPointF& position, const QSize& size) {
-  return position.x() > 0 && position.x() < size.width() && position.y() > 0 && position.y() < size.height();
+bool LabelLink::isInside(const QPointF& position, const QSize& size)
+{
+    return position.x() > 0 && position.x() < size.width() && position.y() > 0 && position.y() < size.height();
 }
 
-LabelLink::LabelLink(QWidget* parent, int id, LabelLinkMode mode) : QLabel(parent), id(id), mode_(mode) {
-  setCursor(Qt::PointingHandCursor);
-  // The underline is markup; updateText escapes the text itself, so that a file name
-  // is always shown as written.
-  if (mode == LabelLinkMode::Text) setTextFormat(Qt::RichText);
-  setProperty("is_icon", mode == LabelLinkMode::Icon);
-  unsetHighlighted();
+LabelLink::LabelLink(QWidget* parent, int id, LabelLinkMode mode)
+    : QLabel(parent)
+    , id(id)
+    , mode_(mode)
+{
+    setCursor(Qt::PointingHandCursor);
+    // The underline is markup; updateText escapes the text itself, so that a file name
+    // is always shown as written.
+    if (mode == LabelLinkMode::Text)
+        setTextFormat(Qt::RichText);
+    setProperty("is_icon", mode == LabelLinkMode::Icon);
+    unsetHighlighted();
 }
 
-QString LabelLink::linkStyleSheet() {
-  return QStringLiteral(
-      "LabelLink[is_icon=\"true\"][is_highlighted=\"true\"] { border: 1px solid brown; background: white; }"
-      "LabelLink[is_icon=\"true\"][is_highlighted=\"false\"] { border: 1px solid blue; background: white; }"
-      "LabelLink[is_icon=\"false\"][is_highlighted=\"true\"] { color: brown; background: rgb(226,226,226); }"
-      "LabelLink[is_icon=\"false\"][is_highlighted=\"false\"] { color: blue; }");
+QString LabelLink::linkStyleSheet()
+{
+    return QStringLiteral(
+        "LabelLink[is_icon=\"true\"][is_highlighted=\"true\"] { border: 1px solid brown; background: white; }"
+        "LabelLink[is_icon=\"true\"][is_highlighted=\"false\"] { border: 1px solid blue; background: white; }"
+        "LabelLink[is_icon=\"false\"][is_highlighted=\"true\"] { color: brown; background: rgb(226,226,226); }"
+        "LabelLink[is_icon=\"false\"][is_highlighted=\"false\"] { color: blue; }");
 }
 
-void LabelLink::updateText() {
-  if (fullText.isEmpty()) return;
-  const QString elided = fontMetrics().elidedText(fullText, Qt::ElideMiddle, width() - kTextMargin);
-  setToolTip(elided == fullText ? QString() : fullText);
-  setText(QStringLiteral("<u>") + elided.toHtmlEscaped() + QStringLiteral("</u>"));
+void LabelLink::updateText()
+{
+    if (fullText.isEmpty())
+        return;
+    const QString elided = fontMetrics().elidedText(fullText, Qt::ElideMiddle, width() - kTextMargin);
+    setToolTip(elided == fullText ? QString() : fullText);
+    setText(QStringLiteral("<u>") + elided.toHtmlEscaped() + QStringLiteral("</u>"));
 }
 
-void LabelLink::repeatClickWithId() { emit clickedWithId(id); }
-
-void LabelLink::setHighlighted() { setHighlightProperty(true); }
-
-void LabelLink::unsetHighlighted() { setHighlightProperty(false); }
-
-void LabelLink::setHighlightProperty(bool on) {
-  setProperty("is_highlighted", on);
-  setStyleSheet(linkStyleSheet());
+void LabelLink::repeatClickWithId()
+{
+    emit clickedWithId(id);
 }
 
-void LabelLink::enterEvent(QEnterEvent* event) {
-  QLabel::enterEvent(event);
-  if (!highlightOnHover) return;
-  setHighlighted();
-  emit highlighted();
+void LabelLink::setHighlighted()
+{
+    setHighlightProperty(true);
 }
 
-void LabelLink::leaveEvent(QEvent* event) {
-  QLabel::leaveEvent(event);
-  if (!highlightOnHover) return;
-  unsetHighlighted();
-  emit unhighlighted();
+void LabelLink::unsetHighlighted()
+{
+    setHighlightProperty(false);
 }
 
-void LabelLink::mouseReleaseEvent(QMouseEvent* event) {
-  QLabel::mouseReleaseEvent(event);
-  // Accepted in every case, so that a row holding the link does not see the same
-  // release and report the click a second time.
-  event->accept();
-  if (isInside(event->position(), size())) emit clickedWithId(id);
+void LabelLink::setHighlightProperty(bool on)
+{
+    setProperty("is_highlighted", on);
+    setStyleSheet(linkStyleSheet());
 }
 
-void LabelLink::resizeEvent(QResizeEvent* event) {
-  QLabel::resizeEvent(event);
-  updateText();
+void LabelLink::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
+    if (!highlightOnHover)
+        return;
+    setHighlighted();
+    emit highlighted();
+}
+
+void LabelLink::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    if (!highlightOnHover)
+        return;
+    unsetHighlighted();
+    emit unhighlighted();
+}
+
+void LabelLink::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    // Accepted in every case, so that a row holding the link does not see the same
+    // release and report the click a second time.
+    event->accept();
+    if (isInside(event->position(), size()))
+        emit clickedWithId(id);
+}
+
+void LabelLink::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    updateText();
 }

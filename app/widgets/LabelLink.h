@@ -12,49 +12,50 @@
 
 enum class LabelLinkMode { Icon = 0, Text = 1 };
 
-class LabelLink : public QLabel {
-  Q_OBJECT
+class LabelLink : public QLabel
+{
+    Q_OBJECT
 public:
-  LabelLink(QWidget* parent, int id, LabelLinkMode mode);
+    LabelLink(QWidget* parent, int id, LabelLinkMode mode);
 
-  // The four rules of the link look, by "is_icon" and "is_highlighted".
-  static QString linkStyleSheet();
+    // The four rules of the link look, by "is_icon" and "is_highlighted".
+    static QString linkStyleSheet();
 
-  // Elides the text to the label's width less 20 pixels and shows it underlined; the
-  // tool tip holds the full text only when it had to be shortened. An empty text
-  // leaves the label as it is.
-  void updateText();
+    // Elides the text to the label's width less 20 pixels and shows it underlined; the
+    // tool tip holds the full text only when it had to be shortened. An empty text
+    // leaves the label as it is.
+    void updateText();
 
-  LabelLinkMode mode() const { return mode_; }
-  bool isHighlighted() const { return property("is_highlighted").toBool(); }
+    LabelLinkMode mode() const { return mode_; }
+    bool isHighlighted() const { return property("is_highlighted").toBool(); }
 
-  // A release counts as a click only strictly inside the widget: the left and top
-  // pixel lines and everything outside do not.
-  static bool isInside(const QPointF& position, const QSize& size);
+    // A release counts as a click only strictly inside the widget: the left and top
+    // pixel lines and everything outside do not.
+    static bool isInside(const QPointF& position, const QSize& size);
 
-  bool highlightOnHover = true;
-  // The whole text of a text link, shown elided by updateText().
-  QString fullText;
-  int id = 0;
+    bool highlightOnHover = true;
+    // The whole text of a text link, shown elided by updateText().
+    QString fullText;
+    int id = 0;
 
 signals:
-  void clickedWithId(int id);
-  void highlighted();
-  void unhighlighted();
+    void clickedWithId(int id);
+    void highlighted();
+    void unhighlighted();
 
 public slots:
-  void repeatClickWithId();
-  void setHighlighted();
-  void unsetHighlighted();
+    void repeatClickWithId();
+    void setHighlighted();
+    void unsetHighlighted();
 
 protected:
-  void enterEvent(QEnterEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-  void setHighlightProperty(bool on);
+    void setHighlightProperty(bool on);
 
-  LabelLinkMode mode_;
+    LabelLinkMode mode_;
 };

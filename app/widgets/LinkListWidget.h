@@ -16,32 +16,33 @@ class LabelLink;
 class MostRecentItemList;
 class QLabel;
 
-class LinkListWidget : public ToggleGroupBox {
-  Q_OBJECT
+class LinkListWidget : public ToggleGroupBox
+{
+    Q_OBJECT
 public:
-  LinkListWidget(const QString& title, QWidget* parent, MostRecentItemList* list, int shown = -1);
+    LinkListWidget(const QString& title, QWidget* parent, MostRecentItemList* list, int shown = -1);
 
-  QLabel* noItemsLabel() const { return noItemsLabel_; }
-  const QList<LabelLink*>& links() const { return links_; }
-  CustomToolButton* clearButton() const { return clearButton_; }
+    QLabel* noItemsLabel() const { return noItemsLabel_; }
+    const QList<LabelLink*>& links() const { return links_; }
+    CustomToolButton* clearButton() const { return clearButton_; }
 
 signals:
-  void quickLinkClicked(int index);
-  void quickLinkClicked(QString text);
-  void clearAllClicked();
+    void quickLinkClicked(int index);
+    void quickLinkClicked(QString text);
+    void clearAllClicked();
 
 public slots:
-  void updateView();
-  void quickLinkClickedRepeater(int index);
+    void updateView();
+    void quickLinkClickedRepeater(int index);
 
 protected:
-  void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-  QLabel* noItemsLabel_;
-  QVBoxLayout* linksLayout_;
-  MostRecentItemList* list_;
-  QList<LabelLink*> links_;
-  int shown_;
-  CustomToolButton* clearButton_;
+    QLabel* noItemsLabel_;
+    QVBoxLayout* linksLayout_;
+    MostRecentItemList* list_;
+    QList<LabelLink*> links_;
+    int shown_;
+    CustomToolButton* clearButton_;
 };

@@ -19,37 +19,38 @@ class QLabel;
 class QSpacerItem;
 class ToolButtonWithId;
 
-class MostRecentDirectoriesWidget : public ToggleGroupBox {
-  Q_OBJECT
+class MostRecentDirectoriesWidget : public ToggleGroupBox
+{
+    Q_OBJECT
 public:
-  MostRecentDirectoriesWidget(const QString& title, QWidget* parent, MostRecentItemList* list);
+    MostRecentDirectoriesWidget(const QString& title, QWidget* parent, MostRecentItemList* list);
 
-  QLabel* noItemsLabel() const { return noItemsLabel_; }
-  const QList<CustomElidedLabel*>& pathLabels() const { return pathLabels_; }
-  const QList<ToolButtonWithId*>& browseButtons() const { return browseButtons_; }
-  const QList<ToolButtonWithId*>& openButtons() const { return openButtons_; }
+    QLabel* noItemsLabel() const { return noItemsLabel_; }
+    const QList<CustomElidedLabel*>& pathLabels() const { return pathLabels_; }
+    const QList<ToolButtonWithId*>& browseButtons() const { return browseButtons_; }
+    const QList<ToolButtonWithId*>& openButtons() const { return openButtons_; }
 
 signals:
-  void browseButtonClicked(int index);
-  void openButtonClicked(int index);
+    void browseButtonClicked(int index);
+    void openButtonClicked(int index);
 
 public slots:
-  void updateView();
-  // Shows folder `index` of the list in the desktop's file manager.
-  void openFolder(int index);
+    void updateView();
+    // Shows folder `index` of the list in the desktop's file manager.
+    void openFolder(int index);
 
 protected:
-  void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-  void addRow(int index);
-  void removeLastRow();
+    void addRow(int index);
+    void removeLastRow();
 
-  QLabel* noItemsLabel_;
-  QGridLayout* grid_;
-  MostRecentItemList* list_;
-  QList<CustomElidedLabel*> pathLabels_;
-  QList<ToolButtonWithId*> browseButtons_;
-  QList<ToolButtonWithId*> openButtons_;
-  QList<QSpacerItem*> spacers_;
+    QLabel* noItemsLabel_;
+    QGridLayout* grid_;
+    MostRecentItemList* list_;
+    QList<CustomElidedLabel*> pathLabels_;
+    QList<ToolButtonWithId*> browseButtons_;
+    QList<ToolButtonWithId*> openButtons_;
+    QList<QSpacerItem*> spacers_;
 };

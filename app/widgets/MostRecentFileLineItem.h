@@ -13,33 +13,34 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
-class MostRecentFileLineItem : public QFrame {
-  Q_OBJECT
+class MostRecentFileLineItem : public QFrame
+{
+    Q_OBJECT
 public:
-  MostRecentFileLineItem(const QString& name, const QString& details, const QPixmap& thumbnail, int id,
-                         QWidget* parent);
+    MostRecentFileLineItem(const QString& name, const QString& details, const QPixmap& thumbnail, int id,
+                           QWidget* parent);
 
-  int id() const { return id_; }
-  LabelLink* nameLink() const { return nameLink_; }
-  QLabel* detailsLabel() const { return detailsLabel_; }
-  LabelLink* thumbnailLink() const { return thumbnailLink_; }
+    int id() const { return id_; }
+    LabelLink* nameLink() const { return nameLink_; }
+    QLabel* detailsLabel() const { return detailsLabel_; }
+    LabelLink* thumbnailLink() const { return thumbnailLink_; }
 
-  // The row shows another entry: name, details and thumbnail.
-  void setEntry(const QString& name, const QString& details, const QPixmap& thumbnail);
+    // The row shows another entry: name, details and thumbnail.
+    void setEntry(const QString& name, const QString& details, const QPixmap& thumbnail);
 
 signals:
-  void clickedWithId(int id);
+    void clickedWithId(int id);
 
 protected:
-  void enterEvent(QEnterEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-  int id_;
-  QHBoxLayout* rowLayout_;
-  QVBoxLayout* textLayout_;
-  LabelLink* nameLink_;
-  QLabel* detailsLabel_;
-  LabelLink* thumbnailLink_;
+    int id_;
+    QHBoxLayout* rowLayout_;
+    QVBoxLayout* textLayout_;
+    LabelLink* nameLink_;
+    QLabel* detailsLabel_;
+    LabelLink* thumbnailLink_;
 };

@@ -20,38 +20,40 @@ class CustomToolButton;
 class MostRecentFileLineItem;
 class QLabel;
 
-class MostRecentFilesWidget : public ToggleGroupBox {
-  Q_OBJECT
+class MostRecentFilesWidget : public ToggleGroupBox
+{
+    Q_OBJECT
 public:
-  // The recent files, in three lists kept in step by their owner; a shorter
-  // details or icons list shows blanks.
-  struct Entries {
-    QStringList names;
-    QStringList details;
-    QList<QPixmap> icons;
-  };
-  using EntriesSource = std::function<Entries()>;
+    // The recent files, in three lists kept in step by their owner; a shorter
+    // details or icons list shows blanks.
+    struct Entries
+    {
+        QStringList names;
+        QStringList details;
+        QList<QPixmap> icons;
+    };
+    using EntriesSource = std::function<Entries()>;
 
-  MostRecentFilesWidget(const QString& title, QWidget* parent, EntriesSource entries);
+    MostRecentFilesWidget(const QString& title, QWidget* parent, EntriesSource entries);
 
-  QLabel* noItemsLabel() const { return noItemsLabel_; }
-  const QList<MostRecentFileLineItem*>& rows() const { return rows_; }
-  CustomToolButton* clearButton() const { return clearButton_; }
+    QLabel* noItemsLabel() const { return noItemsLabel_; }
+    const QList<MostRecentFileLineItem*>& rows() const { return rows_; }
+    CustomToolButton* clearButton() const { return clearButton_; }
 
 signals:
-  void browseButtonClicked(int index);
-  void clearAllClicked();
+    void browseButtonClicked(int index);
+    void clearAllClicked();
 
 public slots:
-  void updateView();
+    void updateView();
 
 protected:
-  void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-  QLabel* noItemsLabel_;
-  EntriesSource entries_;
-  QList<MostRecentFileLineItem*> rows_;
-  QWidget* rowsFrame_;
-  CustomToolButton* clearButton_;
+    QLabel* noItemsLabel_;
+    EntriesSource entries_;
+    QList<MostRecentFileLineItem*> rows_;
+    QWidget* rowsFrame_;
+    CustomToolButton* clearButton_;
 };

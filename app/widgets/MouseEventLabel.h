@@ -6,20 +6,21 @@
 
 class QMouseEvent;
 
-class MouseEventLabel : public QLabel {
-  Q_OBJECT
+class MouseEventLabel : public QLabel
+{
+    Q_OBJECT
 public:
-  using QLabel::QLabel;
+    using QLabel::QLabel;
 
 signals:
-  void mouseDoubleClicked(QMouseEvent* event);
-  void mouseMoved(QMouseEvent* event);
-  void mousePressed(QMouseEvent* event);
-  void mouseReleased(QMouseEvent* event);
+    void mouseDoubleClicked(QMouseEvent* event);
+    void mouseMoved(QMouseEvent* event);
+    void mousePressed(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
 
 protected:
-  void mouseDoubleClickEvent(QMouseEvent* event) override { emit mouseDoubleClicked(event); }
-  void mouseMoveEvent(QMouseEvent* event) override { emit mouseMoved(event); }
-  void mousePressEvent(QMouseEvent* event) override { emit mousePressed(event); }
-  void mouseReleaseEvent(QMouseEvent* event) override { emit mouseReleased(event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { emit mouseDoubleClicked(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { emit mouseMoved(event); }
+    void mousePressEvent(QMouseEvent* event) override { emit mousePressed(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { emit mouseReleased(event); }
 };

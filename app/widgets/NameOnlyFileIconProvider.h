@@ -11,18 +11,19 @@
 
 #include <QFileIconProvider>
 
-class NameOnlyFileIconProvider : public QFileIconProvider {
+class NameOnlyFileIconProvider : public QFileIconProvider
+{
 public:
-  // Call first from the GUI thread.
-  static NameOnlyFileIconProvider* instance();
+    // Call first from the GUI thread.
+    static NameOnlyFileIconProvider* instance();
 
-  QIcon icon(IconType type) const override;
-  QIcon icon(const QFileInfo& info) const override;
-  QString type(const QFileInfo& info) const override;
+    QIcon icon(IconType type) const override;
+    QIcon icon(const QFileInfo& info) const override;
+    QString type(const QFileInfo& info) const override;
 
 private:
-  NameOnlyFileIconProvider();
+    NameOnlyFileIconProvider();
 
-  QIcon folderIcon_;
-  QIcon fileIcon_;
+    QIcon folderIcon_;
+    QIcon fileIcon_;
 };

@@ -35,71 +35,72 @@ class QLabel;
 class QSettings;
 class QTimer;
 
-class QuickSaveWidget : public ToggleGroupBox {
-  Q_OBJECT
+class QuickSaveWidget : public ToggleGroupBox
+{
+    Q_OBJECT
 public:
-  using MessageBoxRunner = std::function<void(QMessageBox*)>;
-  // Answers whether a target is the loaded image's own file.
-  using SourceCheck = std::function<bool(const QString& target)>;
-  static constexpr int kNoticeMilliseconds = 5000;
+    using MessageBoxRunner = std::function<void(QMessageBox*)>;
+    // Answers whether a target is the loaded image's own file.
+    using SourceCheck = std::function<bool(const QString& target)>;
+    static constexpr int kNoticeMilliseconds = 5000;
 
-  QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDirectories,
-                  const QList<QPair<QString, QString>>& formats);
+    QuickSaveWidget(QWidget* parent, MostRecentItemList* recentDirectories,
+                    const QList<QPair<QString, QString>>& formats);
 
-  // Ties the box to what writes its files: a target the check names as the source is
-  // refused, and every save asked for is then reported back through saveCompleted()
-  // (unlinked, the notice shows as soon as the request goes out).
-  void linkToWriter(SourceCheck isSourceFile) { isSourceFile_ = std::move(isSourceFile); }
+    // Ties the box to what writes its files: a target the check names as the source is
+    // refused, and every save asked for is then reported back through saveCompleted()
+    // (unlinked, the notice shows as soon as the request goes out).
+    void linkToWriter(SourceCheck isSourceFile) { isSourceFile_ = std::move(isSourceFile); }
 
-  void setMessageBoxRunner(MessageBoxRunner runner) { runner_ = std::move(runner); }
+    void setMessageBoxRunner(MessageBoxRunner runner) { runner_ = std::move(runner); }
 
-  // Top-level keys prefix + "extension" and prefix + "directory", and the box's open state.
-  void saveSettings(QSettings& store, const QString& prefix) const;
-  void loadSettings(QSettings& store, const QString& prefix);
-  // Collapsed, the first format, the working directory.
-  void resetToDefaults();
+    // Top-level keys prefix + "extension" and prefix + "directory", and the box's open state.
+    void saveSettings(QSettings& store, const QString& prefix) const;
+    void loadSettings(QSettings& store, const QString& prefix);
+    // Collapsed, the first format, the working directory.
+    void resetToDefaults();
 
-  FileNameAndFormatWidget* fileNameWidget() const { return fileNameWidget_; }
-  DirBrowseAndOpenWidget* folderWidget() const { return folderWidget_; }
-  QLabel* savedNotice() const { return savedNotice_; }
-  QTimer* noticeTimer() const { return noticeTimer_; }
-  CustomToolButton* saveButton() const { return saveButton_; }
+    FileNameAndFormatWidget* fileNameWidget() const { return fileNameWidget_; }
+    DirBrowseAndOpenWidget* folderWidget() const { return folderWidget_; }
+    QLabel* savedNotice() const { return savedNotice_; }
+    QTimer* noticeTimer() const { return noticeTimer_; }
+    CustomToolButton* saveButton() const { return saveButton_; }
 
 signals:
-  void browseForTargetDirectory(const QString& directory);
-  void saveAsFile(const QString& basename, const QStringList& extensions);
+    void browseForTargetDirectory(const QString& directory);
+    void saveAsFile(const QString& basename, const QStringList& extensions);
 
 public slots:
-  void setFilename(const QString& fileName);
-  void setDirectory(const QString& directory);
-  void showSavedNotification();
-  // Return in the name field (also when a window shortcut took the key before the
-  // field saw it): a name that holds a folder is refused as Save refuses it; any other
-  // is taken apart as on leaving the field, then Save is pressed.
-  void returnInNameField();
-  // The writer's report on one written (or failed) file.
-  void saveCompleted(const QString& fileName, bool succeeded);
+    void setFilename(const QString& fileName);
+    void setDirectory(const QString& directory);
+    void showSavedNotification();
+    // Return in the name field (also when a window shortcut took the key before the
+    // field saw it): a name that holds a folder is refused as Save refuses it; any other
+    // is taken apart as on leaving the field, then Save is pressed.
+    void returnInNameField();
+    // The writer's report on one written (or failed) file.
+    void saveCompleted(const QString& fileName, bool succeeded);
 
 protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private slots:
-  void savePressed();
-  void browseForTargetDirectoryRepeater();
+    void savePressed();
+    void browseForTargetDirectoryRepeater();
 
 private:
-  QMessageBox::StandardButton ask(const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
-                                  QMessageBox::StandardButton defaultButton);
+    QMessageBox::StandardButton ask(const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton);
 
-  FileNameAndFormatWidget* fileNameWidget_;
-  DirBrowseAndOpenWidget* folderWidget_;
-  QLabel* savedNotice_;
-  QTimer* noticeTimer_;
-  CustomToolButton* saveButton_;
-  MostRecentItemList* recentDirectories_;
-  SourceCheck isSourceFile_;
-  MessageBoxRunner runner_;
-  // Files asked for by this box whose outcome the writer has not reported yet.
-  QStringList awaitedFiles_;
+    FileNameAndFormatWidget* fileNameWidget_;
+    DirBrowseAndOpenWidget* folderWidget_;
+    QLabel* savedNotice_;
+    QTimer* noticeTimer_;
+    CustomToolButton* saveButton_;
+    MostRecentItemList* recentDirectories_;
+    SourceCheck isSourceFile_;
+    MessageBoxRunner runner_;
+    // Files asked for by this box whose outcome the writer has not reported yet.
+    QStringList awaitedFiles_;
 };

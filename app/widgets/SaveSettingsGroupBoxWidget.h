@@ -20,31 +20,32 @@ class CustomToolButton;
 class MostRecentItemList;
 class QLineEdit;
 
-class SaveSettingsGroupBoxWidget : public QFrame {
-  Q_OBJECT
+class SaveSettingsGroupBoxWidget : public QFrame
+{
+    Q_OBJECT
 public:
-  using MessageBoxRunner = std::function<void(QMessageBox*)>;
+    using MessageBoxRunner = std::function<void(QMessageBox*)>;
 
-  SaveSettingsGroupBoxWidget(QWidget* parent, MostRecentItemList* names);
+    SaveSettingsGroupBoxWidget(QWidget* parent, MostRecentItemList* names);
 
-  void setMessageBoxRunner(MessageBoxRunner runner) { runner_ = std::move(runner); }
+    void setMessageBoxRunner(MessageBoxRunner runner) { runner_ = std::move(runner); }
 
-  QLineEdit* nameField() const { return nameField_; }
-  CustomToolButton* saveButton() const { return saveButton_; }
+    QLineEdit* nameField() const { return nameField_; }
+    CustomToolButton* saveButton() const { return saveButton_; }
 
 signals:
-  void addOrOverwriteMruAdvSettings(QString name);
+    void addOrOverwriteMruAdvSettings(QString name);
 
 public slots:
-  void onSaveButtonClicked();
-  void initializeName();
+    void onSaveButtonClicked();
+    void initializeName();
 
 private slots:
-  void checkNewName();
+    void checkNewName();
 
 private:
-  QLineEdit* nameField_;
-  CustomToolButton* saveButton_;
-  MostRecentItemList* names_;
-  MessageBoxRunner runner_;
+    QLineEdit* nameField_;
+    CustomToolButton* saveButton_;
+    MostRecentItemList* names_;
+    MessageBoxRunner runner_;
 };

@@ -22,36 +22,37 @@ class MostRecentItemList;
 class QLabel;
 class QVBoxLayout;
 
-class SettingsLineItemListWidget : public QFrame {
-  Q_OBJECT
+class SettingsLineItemListWidget : public QFrame
+{
+    Q_OBJECT
 public:
-  SettingsLineItemListWidget(QWidget* parent, MostRecentItemList* names, SettingsRowKind rowKind,
-                             std::optional<int> rowsShown = std::nullopt);
+    SettingsLineItemListWidget(QWidget* parent, MostRecentItemList* names, SettingsRowKind rowKind,
+                               std::optional<int> rowsShown = std::nullopt);
 
-  const QList<SettingsLineItemWidget*>& rows() const { return rows_; }
-  QLabel* noItemsLabel() const { return noItemsLabel_; }
-  SettingsRowKind rowKind() const { return rowKind_; }
-  int rowsShown() const { return rowsShown_; }
+    const QList<SettingsLineItemWidget*>& rows() const { return rows_; }
+    QLabel* noItemsLabel() const { return noItemsLabel_; }
+    SettingsRowKind rowKind() const { return rowKind_; }
+    int rowsShown() const { return rowsShown_; }
 
 signals:
-  void renameMruAdvSettings(QString name);
-  void deleteMruAdvSettings(QString name);
-  void fastForwardMruAdvSettings(QString name);
-  void playMruAdvSettings(QString name);
+    void renameMruAdvSettings(QString name);
+    void deleteMruAdvSettings(QString name);
+    void fastForwardMruAdvSettings(QString name);
+    void playMruAdvSettings(QString name);
 
 public slots:
-  void buttonClickedWithIds(const QString& name, int button_code);
-  void updateView();
+    void buttonClickedWithIds(const QString& name, int button_code);
+    void updateView();
 
 protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-  QVBoxLayout* mainLayout_;
-  QList<SettingsLineItemWidget*> rows_;
-  MostRecentItemList* names_;
-  SettingsRowKind rowKind_;
-  int rowsShown_;
-  QLabel* noItemsLabel_;
+    QVBoxLayout* mainLayout_;
+    QList<SettingsLineItemWidget*> rows_;
+    MostRecentItemList* names_;
+    SettingsRowKind rowKind_;
+    int rowsShown_;
+    QLabel* noItemsLabel_;
 };

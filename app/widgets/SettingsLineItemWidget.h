@@ -18,44 +18,45 @@ class QLabel;
 // on step by step or running all steps, or only running all steps (the batch page).
 enum class SettingsRowKind { RenameAndDelete, PlayAndFastForward, FastForwardOnly };
 
-class SettingsLineItemWidget : public QFrame {
-  Q_OBJECT
+class SettingsLineItemWidget : public QFrame
+{
+    Q_OBJECT
 public:
-  enum ButtonId { RenameButton = 0, DeleteButton = 1, FastForwardButton = 2, PlayButton = 3 };
+    enum ButtonId { RenameButton = 0, DeleteButton = 1, FastForwardButton = 2, PlayButton = 3 };
 
-  SettingsLineItemWidget(QWidget* parent, int rowIndex, const QString& name, SettingsRowKind rowKind);
+    SettingsLineItemWidget(QWidget* parent, int rowIndex, const QString& name, SettingsRowKind rowKind);
 
-  int rowIndex() const { return rowIndex_; }
-  SettingsRowKind rowKind() const { return rowKind_; }
-  const QString& name() const { return name_; }
-  QLabel* nameLabel() const { return nameLabel_; }
-  QButtonGroup* buttonGroup() const { return buttonGroup_; }
-  CustomToolButton* fastForwardButton() const { return fastForwardButton_; }
-  CustomToolButton* playButton() const { return playButton_; }
-  CustomToolButton* renameButton() const { return renameButton_; }
-  CustomToolButton* deleteButton() const { return deleteButton_; }
+    int rowIndex() const { return rowIndex_; }
+    SettingsRowKind rowKind() const { return rowKind_; }
+    const QString& name() const { return name_; }
+    QLabel* nameLabel() const { return nameLabel_; }
+    QButtonGroup* buttonGroup() const { return buttonGroup_; }
+    CustomToolButton* fastForwardButton() const { return fastForwardButton_; }
+    CustomToolButton* playButton() const { return playButton_; }
+    CustomToolButton* renameButton() const { return renameButton_; }
+    CustomToolButton* deleteButton() const { return deleteButton_; }
 
 signals:
-  void buttonClickedWithIds(QString name, int button_code);
+    void buttonClickedWithIds(QString name, int button_code);
 
 public slots:
-  void buttonClicked(int code);
-  void setLabelText(const QString& name);
-  void setLabelToolTip(const QString& tool_tip);
+    void buttonClicked(int code);
+    void setLabelText(const QString& name);
+    void setLabelToolTip(const QString& tool_tip);
 
 protected:
-  void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-  CustomToolButton* addButton(const QString& iconPath, const QString& toolTip, int id);
+    CustomToolButton* addButton(const QString& iconPath, const QString& toolTip, int id);
 
-  int rowIndex_;
-  QString name_;
-  QLabel* nameLabel_;
-  QButtonGroup* buttonGroup_;
-  CustomToolButton* fastForwardButton_ = nullptr;
-  CustomToolButton* playButton_ = nullptr;
-  CustomToolButton* renameButton_ = nullptr;
-  CustomToolButton* deleteButton_ = nullptr;
-  SettingsRowKind rowKind_;
+    int rowIndex_;
+    QString name_;
+    QLabel* nameLabel_;
+    QButtonGroup* buttonGroup_;
+    CustomToolButton* fastForwardButton_ = nullptr;
+    CustomToolButton* playButton_ = nullptr;
+    CustomToolButton* renameButton_ = nullptr;
+    CustomToolButton* deleteButton_ = nullptr;
+    SettingsRowKind rowKind_;
 };

@@ -2,5 +2,11 @@
 
 #include "AcceptOnlyKeyHandler.h"
 
-void SliderWithKeyCapture::keyPressEvent(QKeyEvent* event) { AcceptOnlyKeyHandler::handle(event); }
-void SliderWithKeyCapture::keyReleaseEvent(QKeyEvent* event) { AcceptOnlyKeyHandler::handle(event); }
+void SliderWithKeyCapture::keyPressEvent(QKeyEvent* event)
+{
+    AcceptOnlyKeyHandler::handle(event);
+}
+void SliderWithKeyCapture::keyReleaseEvent(QKeyEvent* event)
+{
+    AcceptOnlyKeyHandler::handle(event);
+}

@@ -4,12 +4,13 @@
 
 #include <QSlider>
 
-class SliderWithKeyCapture : public QSlider {
-  Q_OBJECT
+class SliderWithKeyCapture : public QSlider
+{
+    Q_OBJECT
 public:
-  using QSlider::QSlider;
+    using QSlider::QSlider;
 
 protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 };

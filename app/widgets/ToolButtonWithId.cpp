@@ -1,7 +1,13 @@
 #include "ToolButtonWithId.h"
 
-ToolButtonWithId::ToolButtonWithId(QWidget* parent, int id) : CustomToolButton(parent), id_(id) {
-  connect(this, &QPushButton::clicked, this, &ToolButtonWithId::repeatClickWithId);
+ToolButtonWithId::ToolButtonWithId(QWidget* parent, int id)
+    : CustomToolButton(parent)
+    , id_(id)
+{
+    connect(this, &QPushButton::clicked, this, &ToolButtonWithId::repeatClickWithId);
 }
 
-void ToolButtonWithId::repeatClickWithId() { emit clickedWithId(id_); }
+void ToolButtonWithId::repeatClickWithId()
+{
+    emit clickedWithId(id_);
+}

@@ -4,19 +4,20 @@
 
 #include "CustomToolButton.h"
 
-class ToolButtonWithId : public CustomToolButton {
-  Q_OBJECT
+class ToolButtonWithId : public CustomToolButton
+{
+    Q_OBJECT
 public:
-  ToolButtonWithId(QWidget* parent, int id);
+    ToolButtonWithId(QWidget* parent, int id);
 
-  int id() const { return id_; }
+    int id() const { return id_; }
 
 signals:
-  void clickedWithId(int id);
+    void clickedWithId(int id);
 
 public slots:
-  void repeatClickWithId();
+    void repeatClickWithId();
 
 private:
-  int id_;
+    int id_;
 };

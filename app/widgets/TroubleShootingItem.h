@@ -13,37 +13,38 @@ class QLabel;
 class QVBoxLayout;
 class CustomHLine;
 
-class TroubleShootingItem : public QFrame {
-  Q_OBJECT
+class TroubleShootingItem : public QFrame
+{
+    Q_OBJECT
 public:
-  TroubleShootingItem(int tag, const QString& title, const QString& toolTipText, bool alert, QWidget* parent);
+    TroubleShootingItem(int tag, const QString& title, const QString& toolTipText, bool alert, QWidget* parent);
 
-  int tag() const { return tag_; }
-  int alert() const { return alert_; }
-  QString title() const { return title_; }
-  QLabel* titleLabel() const { return titleLabel_; }
-  QButtonGroup* buttonGroup() const { return group_; }
-  CustomHLine* separator() const { return separator_; }
+    int tag() const { return tag_; }
+    int alert() const { return alert_; }
+    QString title() const { return title_; }
+    QLabel* titleLabel() const { return titleLabel_; }
+    QButtonGroup* buttonGroup() const { return group_; }
+    CustomHLine* separator() const { return separator_; }
 
-  void addButton(int id, const QString& text, const QIcon& icon);
-  void setButtonVisible(int id, bool visible);
-  void setAlert(int alert);
-  void setToolTipText(const QString& text);
+    void addButton(int id, const QString& text, const QIcon& icon);
+    void setButtonVisible(int id, bool visible);
+    void setAlert(int alert);
+    void setToolTipText(const QString& text);
 
 signals:
-  void buttonClicked(TroubleShootingItem* sender, int buttonId);
+    void buttonClicked(TroubleShootingItem* sender, int buttonId);
 
 private slots:
-  void relayButtonClicked(int id);
+    void relayButtonClicked(int id);
 
 private:
-  QString title_;
-  QString toolTipText_;
-  int alert_ = 0;
-  int tag_;
-  QVBoxLayout* layout_;
-  QVBoxLayout* buttonColumn_;
-  QLabel* titleLabel_;
-  QButtonGroup* group_;
-  CustomHLine* separator_ = nullptr;
+    QString title_;
+    QString toolTipText_;
+    int alert_ = 0;
+    int tag_;
+    QVBoxLayout* layout_;
+    QVBoxLayout* buttonColumn_;
+    QLabel* titleLabel_;
+    QButtonGroup* group_;
+    CustomHLine* separator_ = nullptr;
 };

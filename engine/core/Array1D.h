@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <utility>
 
-template <typename T>
-class Array1D {
+template <typename T> class Array1D
+{
 public:
     T* data = nullptr;
     int32_t size = 0;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <utility>
 
-template <typename T>
-class Array2D {
+template <typename T> class Array2D
+{
 public:
     T* data = nullptr;
     int32_t width = 0;
@@ -74,10 +74,7 @@ public:
     }
 
     // Width times height in 64 bits; 0 when either dimension is not positive.
-    int64_t pixelCount() const
-    {
-        return (width > 0 && height > 0) ? int64_t(width) * int64_t(height) : 0;
-    }
+    int64_t pixelCount() const { return (width > 0 && height > 0) ? int64_t(width) * int64_t(height) : 0; }
 
     bool contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 

@@ -3,9 +3,10 @@
 #include "PixelMap.h"
 
 BlockQuadtree::BlockQuadtree(double threshold, PixelMap& map, const BgraImage& image)
-    : threshold_(threshold), map_(map), image_(image)
-{
-}
+    : threshold_(threshold)
+    , map_(map)
+    , image_(image)
+{}
 
 int32_t BlockQuadtree::labelBlock(int32_t x, int32_t y, int32_t nextLabel)
 {

@@ -9,7 +9,8 @@
 
 class PixelMap;
 
-class BlockQuadtree {
+class BlockQuadtree
+{
 public:
     BlockQuadtree(double threshold, PixelMap& map, const BgraImage& image);
 
@@ -17,7 +18,8 @@ public:
     int32_t labelBlock(int32_t x, int32_t y, int32_t nextLabel);
 
 private:
-    struct BlockStats {
+    struct BlockStats
+    {
         double n = 0.0;
         double sum[4] = {0, 0, 0, 0};
         double sumSq[4] = {0, 0, 0, 0};

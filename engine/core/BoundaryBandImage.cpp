@@ -7,8 +7,7 @@
 
 BoundaryBandImage::BoundaryBandImage(CoreEngine* engine)
     : pixelMap(&engine->pixelMap)
-{
-}
+{}
 
 void BoundaryBandImage::compute(int32_t levels)
 {

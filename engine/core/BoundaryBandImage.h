@@ -10,7 +10,8 @@
 class CoreEngine;
 class PixelMap;
 
-class BoundaryBandImage {
+class BoundaryBandImage
+{
 public:
     explicit BoundaryBandImage(CoreEngine* engine);
 

@@ -10,7 +10,8 @@
 
 #include <string_view>
 
-class BuiltInConfigTexts {
+class BuiltInConfigTexts
+{
 public:
     static constexpr int Count = 10;
     static constexpr int AdvancedModeText = 4;

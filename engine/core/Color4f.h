@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-struct Color4f {
+struct Color4f
+{
     float b = 0.0f;
     float g = 0.0f;
     float r = 0.0f;

@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-class ColorIndexMap {
+class ColorIndexMap
+{
 public:
     // The stored value, or null when the key is absent. The pointer is valid until
     // the next insertion or clear().
@@ -25,8 +26,7 @@ public:
     int32_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
 
-    template <typename F>
-    void forEach(F visit) const
+    template <typename F> void forEach(F visit) const
     {
         for (const Slot& slot : slots_)
             if (slot.value != kEmpty)
@@ -34,7 +34,8 @@ public:
     }
 
 private:
-    struct Slot {
+    struct Slot
+    {
         uint32_t key;
         int32_t value;
     };

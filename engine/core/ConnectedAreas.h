@@ -19,7 +19,8 @@
 
 class ThreadPool;
 
-class ConnectedAreas {
+class ConnectedAreas
+{
 public:
     // Renumbers labels (w x h, row-major) in place and returns the number of areas.
     // With firstLabels set, (*firstLabels)[k] becomes the label that area k had. With
@@ -40,8 +41,7 @@ public:
     // Calls visit(y, x0, x1, area) for every run of band k in row-major order: the
     // pixels [x0, x1) of row y belong to area `area` (or hold ~l for a negative label l).
     // Valid until the labels change.
-    template <typename Visit>
-    void forEachRun(int32_t k, Visit&& visit) const
+    template <typename Visit> void forEachRun(int32_t k, Visit&& visit) const
     {
         const Band& band = bandRuns_[size_t(k)];
         const int32_t offset = runOffsets_[size_t(k)];
@@ -64,10 +64,12 @@ public:
 
 private:
     // A stretch [x0, x1) of one label in one row.
-    struct Run {
+    struct Run
+    {
         int32_t x0, x1, label;
     };
-    struct Band {
+    struct Band
+    {
         std::vector<Run> runs;
         // Runs of row bandRow + i start at rowRuns[i]; one entry more than rows.
         std::vector<int32_t> rowRuns;

@@ -28,24 +28,24 @@ void keepWorkArraysMapped()
 } // namespace
 
 CoreEngine::CoreEngine()
-    : derivativeImage(this),
-      edgeImage(this),
-      flowField(this),
-      boundaryBandImage(this),
-      pixelSegmentation(this),
-      subPixelSegmentation(this),
-      superPixels(this),
-      shapeTablePtr(&shapeTable),
-      nodeArrayPtr(&shapeTable.nodes.data),
-      preprocessor(this),
-      classifier(this),
-      paletteFinder(this),
-      segmenter(this),
-      pixelUnmixer(this),
-      boundaryTracer(this),
-      contourSmoother(this),
-      bezierFitter(this),
-      vectorExporter(this)
+    : derivativeImage(this)
+    , edgeImage(this)
+    , flowField(this)
+    , boundaryBandImage(this)
+    , pixelSegmentation(this)
+    , subPixelSegmentation(this)
+    , superPixels(this)
+    , shapeTablePtr(&shapeTable)
+    , nodeArrayPtr(&shapeTable.nodes.data)
+    , preprocessor(this)
+    , classifier(this)
+    , paletteFinder(this)
+    , segmenter(this)
+    , pixelUnmixer(this)
+    , boundaryTracer(this)
+    , contourSmoother(this)
+    , bezierFitter(this)
+    , vectorExporter(this)
 {
     keepWorkArraysMapped();
     shapeTable.shared = &shared;

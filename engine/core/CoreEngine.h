@@ -30,7 +30,8 @@
 #include "ContourSmoother.h"
 #include "VectorExporter.h"
 
-class CoreEngine {
+class CoreEngine
+{
 public:
     CoreEngine();
     virtual ~CoreEngine();

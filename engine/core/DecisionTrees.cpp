@@ -4,8 +4,9 @@ namespace {
 
 // Successor codes: a positive value is the next node (1-based, as the trees are
 // numbered), zero or a negative value is a leaf whose result is -code.
-struct TreeNode {
-    int feature;  // position in the record; kModeIsOneOrTwo and kModeIsZero test the mode instead
+struct TreeNode
+{
+    int feature; // position in the record; kModeIsOneOrTwo and kModeIsZero test the mode instead
     double threshold;
     int whenTrue;
     int whenFalse;
@@ -14,7 +15,10 @@ struct TreeNode {
 constexpr int kModeIsOneOrTwo = -1;
 constexpr int kModeIsZero = -2;
 
-constexpr int leaf(int result) { return -result; }
+constexpr int leaf(int result)
+{
+    return -result;
+}
 
 // The classifier's features are floats; they are compared with the double thresholds
 // after promotion. The test on feature 9 (the pixel count) has the float threshold
@@ -85,8 +89,7 @@ constexpr TreeNode kShadowReducedTree[] = {
 
 // Walks a tree from node 1. `below` reports whether feature k is below t; a NaN
 // compares false and so takes the false branch.
-template <typename Below>
-int evaluate(const TreeNode* nodes, int mode, Below below)
+template <typename Below> int evaluate(const TreeNode* nodes, int mode, Below below)
 {
     int code = 1;
     while (code > 0) {

@@ -9,12 +9,11 @@
 #include <string>
 
 DerivativeImage::DerivativeImage(CoreEngine* engine)
-    : blurredImage(&engine->blurredImage),
-      workingImage(&engine->workingImage),
-      preprocessor(&engine->preprocessor),
-      pool(&engine->threadPool)
-{
-}
+    : blurredImage(&engine->blurredImage)
+    , workingImage(&engine->workingImage)
+    , preprocessor(&engine->preprocessor)
+    , pool(&engine->threadPool)
+{}
 
 void DerivativeImage::compute()
 {
@@ -27,9 +26,9 @@ void DerivativeImage::compute()
     // the working image is smaller and the two would not line up.
     if (blurredImage->width != w || blurredImage->height != h)
         fatalInternalError(__FILE__, __LINE__,
-                           "DerivativeImage::compute: blurred image " + std::to_string(blurredImage->width) +
-                               " x " + std::to_string(blurredImage->height) + " differs from working image " +
-                               std::to_string(w) + " x " + std::to_string(h));
+                           "DerivativeImage::compute: blurred image " + std::to_string(blurredImage->width) + " x "
+                               + std::to_string(blurredImage->height) + " differs from working image "
+                               + std::to_string(w) + " x " + std::to_string(h));
 
     const float* unit = ReflectedNeighbours::unit.values;
     const uint32_t* work = workingImage->data;

@@ -10,7 +10,8 @@ class CoreEngine;
 class Preprocessor;
 class ThreadPool;
 
-class DerivativeImage {
+class DerivativeImage
+{
 public:
     explicit DerivativeImage(CoreEngine* engine);
 

@@ -7,10 +7,9 @@
 #include <cmath>
 
 EdgeImage::EdgeImage(CoreEngine* engine)
-    : workingImage(&engine->workingImage),
-      pool(&engine->threadPool)
-{
-}
+    : workingImage(&engine->workingImage)
+    , pool(&engine->threadPool)
+{}
 
 void EdgeImage::compute()
 {

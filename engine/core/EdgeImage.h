@@ -11,7 +11,8 @@
 class CoreEngine;
 class ThreadPool;
 
-class EdgeImage {
+class EdgeImage
+{
 public:
     explicit EdgeImage(CoreEngine* engine);
 

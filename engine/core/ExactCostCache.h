@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-class ExactCostCache {
+class ExactCostCache
+{
 public:
     static constexpr size_t kMaxEntries = size_t(1) << 22;
 

@@ -4,5 +4,4 @@
 
 FlowField::FlowField(CoreEngine* engine)
     : workingImage(&engine->workingImage)
-{
-}
+{}

@@ -8,7 +8,8 @@
 
 class CoreEngine;
 
-class FlowField {
+class FlowField
+{
 public:
     explicit FlowField(CoreEngine* engine);
 

@@ -29,8 +29,8 @@ inline uint32_t toByte(uint32_t q)
 
 } // namespace
 
-void GaussianBlur::blur(const uint16_t* pixels, int32_t width, int32_t height, const double* kernel,
-                        bool weightByAlpha, ThreadPool& pool, BgraImage& target)
+void GaussianBlur::blur(const uint16_t* pixels, int32_t width, int32_t height, const double* kernel, bool weightByAlpha,
+                        ThreadPool& pool, BgraImage& target)
 {
     target.resize(width, height);
     if (width <= 0 || height <= 0)
@@ -124,8 +124,8 @@ void GaussianBlur::blur(const uint16_t* pixels, int32_t width, int32_t height, c
                 if (!weightByAlpha) {
                     sumColours(weights);
                     const uint16_t* centre = pixels + (int64_t(y) * w + x) * 4;
-                    out[x] = toByte(toQuantum(blue)) | toByte(toQuantum(green)) << 8 | toByte(toQuantum(red)) << 16 |
-                             toByte(centre[3]) << 24;
+                    out[x] = toByte(toQuantum(blue)) | toByte(toQuantum(green)) << 8 | toByte(toQuantum(red)) << 16
+                             | toByte(centre[3]) << 24;
                     continue;
                 }
                 bool opaque = true;
@@ -134,8 +134,8 @@ void GaussianBlur::blur(const uint16_t* pixels, int32_t width, int32_t height, c
                 if (opaque) {
                     sumColours(opaqueWeights);
                     // The opacity sum of opaque samples is 0: alpha stays full.
-                    out[x] = toByte(toQuantum(opaqueGamma * blue)) | toByte(toQuantum(opaqueGamma * green)) << 8 |
-                             toByte(toQuantum(opaqueGamma * red)) << 16 | 0xffu << 24;
+                    out[x] = toByte(toQuantum(opaqueGamma * blue)) | toByte(toQuantum(opaqueGamma * green)) << 8
+                             | toByte(toQuantum(opaqueGamma * red)) << 16 | 0xffu << 24;
                     continue;
                 }
                 double opacity = 0.0, weight = 0.0;
@@ -153,8 +153,8 @@ void GaussianBlur::blur(const uint16_t* pixels, int32_t width, int32_t height, c
                     }
                 }
                 const double gamma = weight >= kEpsilon ? 1.0 / weight : 1.0 / kEpsilon;
-                out[x] = toByte(toQuantum(gamma * blue)) | toByte(toQuantum(gamma * green)) << 8 |
-                         toByte(toQuantum(gamma * red)) << 16 | toByte(65535 - toQuantum(opacity)) << 24;
+                out[x] = toByte(toQuantum(gamma * blue)) | toByte(toQuantum(gamma * green)) << 8
+                         | toByte(toQuantum(gamma * red)) << 16 | toByte(65535 - toQuantum(opacity)) << 24;
             }
         }
     });

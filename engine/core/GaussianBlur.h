@@ -18,15 +18,16 @@
 
 class ThreadPool;
 
-class GaussianBlur {
+class GaussianBlur
+{
 public:
     static constexpr int kSize = 5;
 
     // pixels: width * height * 4 values B, G, R, A in 0 .. 65535 (straight alpha, as
     // the library holds them). kernel: kSize * kSize weights, row by row. The target
     // is resized to width x height and receives the blurred bytes.
-    static void blur(const uint16_t* pixels, int32_t width, int32_t height, const double* kernel,
-                     bool weightByAlpha, ThreadPool& pool, BgraImage& target);
+    static void blur(const uint16_t* pixels, int32_t width, int32_t height, const double* kernel, bool weightByAlpha,
+                     ThreadPool& pool, BgraImage& target);
 
 private:
     // Rows per pool task, at least.

@@ -25,7 +25,8 @@ constexpr double kEdgeStepThreshold = 0.1;
 constexpr int64_t kMinRowsPerPart = 32;
 
 // The sums of the energy and error features over one part of the picture.
-struct EnergySums {
+struct EnergySums
+{
     double gradient = 0.0;
     double curvature = 0.0;
     double boundary = 0.0;
@@ -35,7 +36,8 @@ struct EnergySums {
 };
 
 // The sums of the normalised edge profile steps over one part of the picture.
-struct ProfileSums {
+struct ProfileSums
+{
     double steps[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     int64_t count = 0;
 };
@@ -52,15 +54,14 @@ bool hasParents(const PixelMap& map)
 } // namespace
 
 ImageClassifier::ImageClassifier(CoreEngine* engine)
-    : shared(&engine->shared),
-      workingImage(&engine->workingImage),
-      derivativeImage(&engine->derivativeImage),
-      boundaryBand(&engine->boundaryBandImage),
-      segmentation(&engine->pixelSegmentation),
-      pixelMap(&engine->pixelMap),
-      pool(&engine->threadPool)
-{
-}
+    : shared(&engine->shared)
+    , workingImage(&engine->workingImage)
+    , derivativeImage(&engine->derivativeImage)
+    , boundaryBand(&engine->boundaryBandImage)
+    , segmentation(&engine->pixelSegmentation)
+    , pixelMap(&engine->pixelMap)
+    , pool(&engine->threadPool)
+{}
 
 int ImageClassifier::classify()
 {

@@ -24,7 +24,8 @@ class PixelSegmentation;
 class ThreadPool;
 struct Shared;
 
-class ImageClassifier {
+class ImageClassifier
+{
 public:
     static constexpr int kFeatureCount = 13;
 

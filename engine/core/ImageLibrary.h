@@ -31,7 +31,8 @@
 
 #include <cstdint>
 
-class ImageLibrary {
+class ImageLibrary
+{
 public:
     // Pixel memory of all library pictures together.
     static constexpr uint64_t decodeMemoryBytes = uint64_t(512) << 20;
@@ -54,7 +55,8 @@ public:
     // Opens the disk cache while at least one permit exists, and closes it again when
     // the last one ends. The limit is process-wide: while it is open, any thread's
     // picture may spill into temporary files within the bound.
-    class DiskCachePermit {
+    class DiskCachePermit
+    {
     public:
         DiskCachePermit();
         ~DiskCachePermit();

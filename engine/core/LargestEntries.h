@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <map>
 
-template <typename Key>
-void largestEntries(const std::map<Key, int>& entries, Array1D<int>& out)
+template <typename Key> void largestEntries(const std::map<Key, int>& entries, Array1D<int>& out)
 {
     const int n = int(std::min<size_t>(entries.size(), 100));
     out.resize(n);

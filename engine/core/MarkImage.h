@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-class MarkImage : public Array2D<uint8_t> {
+class MarkImage : public Array2D<uint8_t>
+{
 public:
     uint8_t currentMark = 1;
 

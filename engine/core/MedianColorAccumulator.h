@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-class MedianColorAccumulator {
+class MedianColorAccumulator
+{
 public:
     void add(uint32_t packed);
     void clear();

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-struct NeighbourTables {
+struct NeighbourTables
+{
     static const int32_t dx4[4];
     static const int32_t dy4[4];
     static int32_t offset4[4];

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-class Palette {
+class Palette
+{
 public:
     Array1D<Color4f> colors;
     ColorIndexMap indexByColor;

@@ -22,7 +22,8 @@ constexpr int kRounds = 10;
 constexpr float kConvergence = 0.01f;
 
 // Byte to channel value (byte times 1/255 in single precision), once for all pixels.
-struct ByteScale {
+struct ByteScale
+{
     float v[256];
     ByteScale()
     {
@@ -61,13 +62,13 @@ void ColorHistogram::setNumBins(int32_t n)
 }
 
 PaletteFinder::PaletteFinder(CoreEngine* engine)
-    : shared(&engine->shared),
-      workingImage(&engine->workingImage),
-      edgeImage(&engine->edgeImage),
-      pixelMap(&engine->pixelMap),
-      boundaryBand(&engine->boundaryBandImage),
-      unmixer(&engine->pixelUnmixer),
-      palette(&engine->palette)
+    : shared(&engine->shared)
+    , workingImage(&engine->workingImage)
+    , edgeImage(&engine->edgeImage)
+    , pixelMap(&engine->pixelMap)
+    , boundaryBand(&engine->boundaryBandImage)
+    , unmixer(&engine->pixelUnmixer)
+    , palette(&engine->palette)
 {
     results.resize(kMaxColors + 1);
 }
@@ -138,9 +139,10 @@ bool PaletteFinder::isPeak(const int32_t index[4], double value) const
 
 void PaletteFinder::findPeaks()
 {
-    struct Peak {
+    struct Peak
+    {
         double value;
-        uint8_t bytes[4];  // B, G, R, A
+        uint8_t bytes[4]; // B, G, R, A
     };
     std::vector<Peak> found;
     const int32_t d = histogram.numBins;
@@ -190,8 +192,8 @@ void PaletteFinder::initialiseColors(int32_t k)
     // a chosen colour already has it.
     const float binWidth = 1.0f / float(std::max(histogram.numBins, 1));
     for (int32_t i = 0; i < k; ++i)
-        palette->colors[i] =
-            i < peaks.size ? Color4f::fromPacked(peaks[i]) : distinctColor(palette->colors.data, i, binWidth * binWidth);
+        palette->colors[i] = i < peaks.size ? Color4f::fromPacked(peaks[i])
+                                            : distinctColor(palette->colors.data, i, binWidth * binWidth);
 }
 
 // The colours are compared as the bytes the palette ends in, so the colour found
@@ -228,8 +230,8 @@ Color4f PaletteFinder::distinctColor(const Color4f* others, int32_t count, float
     for (int r = 0; r < 5; ++r) {
         for (int g = 0; g < 5; ++g) {
             for (int b = 0; b < 5; ++b) {
-                const Color4f c = Color4f::fromPacked(packBgra(uint8_t((b * 255 + 2) / 4), uint8_t((g * 255 + 2) / 4),
-                                                               uint8_t((r * 255 + 2) / 4), 255));
+                const Color4f c = Color4f::fromPacked(
+                    packBgra(uint8_t((b * 255 + 2) / 4), uint8_t((g * 255 + 2) / 4), uint8_t((r * 255 + 2) / 4), 255));
                 const float nearest = nearestOf(c, farthest);
                 if (nearest > farthest) {
                     farthest = nearest;
@@ -343,9 +345,8 @@ double PaletteFinder::scoreError()
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
             const int64_t i = x + int64_t(y) * width;
-            const Color4f model = antiAliased && band[i] >= 1
-                                      ? unmixer->unmixPixel(x, y, -1, -1, nullptr, false)
-                                      : palette->colors[labels[i]];
+            const Color4f model = antiAliased && band[i] >= 1 ? unmixer->unmixPixel(x, y, -1, -1, nullptr, false)
+                                                              : palette->colors[labels[i]];
             sum += double(distance2(model, pixelColor(px[i])));
         }
     }

@@ -21,7 +21,8 @@ struct Shared;
 
 // Four-dimensional histogram of the pixel bytes (B, G, R, A), numBins per channel;
 // a byte v falls in bin v >> shift. Blue varies fastest in `bins`.
-struct ColorHistogram {
+struct ColorHistogram
+{
     Array1D<double> bins;
     int32_t dims[4] = {0, 0, 0, 0};
     int32_t numBins = 0;
@@ -33,13 +34,15 @@ struct ColorHistogram {
     int32_t binOf(uint32_t pixel) const
     {
         const int32_t d = numBins;
-        return int32_t(pixelBlue(pixel) >> shift) +
-               d * (int32_t(pixelGreen(pixel) >> shift) +
-                    d * (int32_t(pixelRed(pixel) >> shift) + d * int32_t(pixelAlpha(pixel) >> shift)));
+        return int32_t(pixelBlue(pixel) >> shift)
+               + d
+                     * (int32_t(pixelGreen(pixel) >> shift)
+                        + d * (int32_t(pixelRed(pixel) >> shift) + d * int32_t(pixelAlpha(pixel) >> shift)));
     }
 };
 
-class PaletteFinder {
+class PaletteFinder
+{
 public:
     static constexpr int32_t kMaxColors = 24;
 
@@ -75,7 +78,7 @@ public:
     uint8_t prepared = 0;
     Array1D<Color4f> newColors;
     Array1D<float> weights;
-    Array1D<uint32_t> peaks;  // packed B, G, R, A bin centres, strongest first
+    Array1D<uint32_t> peaks; // packed B, G, R, A bin centres, strongest first
 
 private:
     void prepare();

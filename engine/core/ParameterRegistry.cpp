@@ -9,9 +9,13 @@ namespace {
 
 // Numbers in configuration texts always use a decimal point, whatever locale the
 // program or the caller's stream has.
-class ClassicLocaleScope {
+class ClassicLocaleScope
+{
 public:
-    explicit ClassicLocaleScope(std::istream& in) : in_(in), previous_(in.imbue(std::locale::classic())) {}
+    explicit ClassicLocaleScope(std::istream& in)
+        : in_(in)
+        , previous_(in.imbue(std::locale::classic()))
+    {}
     ~ClassicLocaleScope() { in_.imbue(previous_); }
     ClassicLocaleScope(const ClassicLocaleScope&) = delete;
     ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
@@ -23,8 +27,7 @@ private:
 
 // Formatted extraction into a temporary, so that a value that fails to read leaves
 // the field as it was (a failed stream extraction would store 0).
-template <typename T>
-bool readElements(std::istream& in, void* target, int32_t count)
+template <typename T> bool readElements(std::istream& in, void* target, int32_t count)
 {
     T* field = static_cast<T*>(target);
     for (int32_t i = 0; i < count; ++i) {
@@ -38,8 +41,7 @@ bool readElements(std::istream& in, void* target, int32_t count)
 
 // Character fields: one character for a scalar, else one word into a buffer of
 // count characters, cut to fit with its terminating zero.
-template <typename T>
-bool readCharacters(std::istream& in, void* target, int32_t count)
+template <typename T> bool readCharacters(std::istream& in, void* target, int32_t count)
 {
     T* field = static_cast<T*>(target);
     if (count == 1) {
@@ -109,18 +111,12 @@ const ParameterEntry* ParameterRegistry::find(const std::string& name) const
 bool ParameterRegistry::readValues(std::istream& in, const ParameterEntry& entry)
 {
     switch (entry.type) {
-    case ParameterEntry::Int:
-        return readElements<int32_t>(in, entry.target, entry.count);
-    case ParameterEntry::Float:
-        return readElements<float>(in, entry.target, entry.count);
-    case ParameterEntry::Double:
-        return readElements<double>(in, entry.target, entry.count);
-    case ParameterEntry::Char:
-        return readCharacters<char>(in, entry.target, entry.count);
-    case ParameterEntry::UnsignedChar:
-        return readCharacters<unsigned char>(in, entry.target, entry.count);
-    default:
-        return true; // blank lines and headings hold no values
+    case ParameterEntry::Int: return readElements<int32_t>(in, entry.target, entry.count);
+    case ParameterEntry::Float: return readElements<float>(in, entry.target, entry.count);
+    case ParameterEntry::Double: return readElements<double>(in, entry.target, entry.count);
+    case ParameterEntry::Char: return readCharacters<char>(in, entry.target, entry.count);
+    case ParameterEntry::UnsignedChar: return readCharacters<unsigned char>(in, entry.target, entry.count);
+    default: return true; // blank lines and headings hold no values
     }
 }
 

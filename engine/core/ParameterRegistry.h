@@ -11,7 +11,8 @@
 
 struct OptimizerSettings;
 
-struct ParameterEntry {
+struct ParameterEntry
+{
     // Type codes of the configuration text format.
     enum Type : int32_t {
         BlankLine = 0,
@@ -25,12 +26,13 @@ struct ParameterEntry {
 
     void* target = nullptr; // first element; null for blank lines and headings
     int32_t type = BlankLine;
-    int32_t count = 0;      // elements; 0 for blank lines and headings
+    int32_t count = 0;       // elements; 0 for blank lines and headings
     int32_t leaderWidth = 0; // width of the name column when the entry was added
-    std::string name;       // the key, " " for a blank line, the text of a heading
+    std::string name;        // the key, " " for a blank line, the text of a heading
 };
 
-class ParameterRegistry {
+class ParameterRegistry
+{
 public:
     // Results of parse.
     enum ParseResult {

@@ -52,8 +52,7 @@ bool looksLikeTga(const uint8_t* b, size_t count)
         return false;
     if (mapped != (mapType == 1))
         return false;
-    if (mapped && (bits != 8 || mapLength == 0 ||
-                   (mapBits != 15 && mapBits != 16 && mapBits != 24 && mapBits != 32)))
+    if (mapped && (bits != 8 || mapLength == 0 || (mapBits != 15 && mapBits != 16 && mapBits != 24 && mapBits != 32)))
         return false;
     if (trueColour && bits != 15 && bits != 16 && bits != 24 && bits != 32)
         return false;
@@ -85,7 +84,9 @@ bool PictureFile::read(const std::filesystem::path& path, std::vector<uint8_t>& 
         reason = errnoReason(errno);
         return false;
     }
-    struct stat info {};
+    struct stat info
+    {
+    };
     bool ok = false;
     if (::fstat(fd, &info) != 0) {
         reason = errnoReason(errno);
@@ -150,8 +151,8 @@ std::string PictureFile::recogniseFormat(const uint8_t* b, size_t count)
         return "GIF";
     if (startsWith(b, count, "BM", 2) && count >= 26)
         return "BMP";
-    if (startsWith(b, count, "II*\0", 4) || startsWith(b, count, "MM\0*", 4) ||
-        startsWith(b, count, "II+\0", 4) || startsWith(b, count, "MM\0+", 4))
+    if (startsWith(b, count, "II*\0", 4) || startsWith(b, count, "MM\0*", 4) || startsWith(b, count, "II+\0", 4)
+        || startsWith(b, count, "MM\0+", 4))
         return "TIFF";
     if (startsWith(b, count, "8BPS", 4))
         return "PSD";
@@ -162,8 +163,8 @@ std::string PictureFile::recogniseFormat(const uint8_t* b, size_t count)
     if (startsWith(b, count, "/* XPM */", 9))
         return "XPM";
     // Netpbm: P1..P6 followed by white space (P7, the arbitrary map, is not listed).
-    if (count >= 3 && b[0] == 'P' && b[1] >= '1' && b[1] <= '6' &&
-        (b[2] == ' ' || b[2] == '\t' || b[2] == '\n' || b[2] == '\r' || b[2] == '#'))
+    if (count >= 3 && b[0] == 'P' && b[1] >= '1' && b[1] <= '6'
+        && (b[2] == ' ' || b[2] == '\t' || b[2] == '\n' || b[2] == '\r' || b[2] == '#'))
         return "PNM";
     if (looksLikePcx(b, count))
         return "PCX";

@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-class PictureFile {
+class PictureFile
+{
 public:
     // Largest file read(): far above any picture the engine can hold, far below the
     // address space, so the size check never lets a device or a sparse file through.

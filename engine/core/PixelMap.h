@@ -9,7 +9,8 @@
 
 class ThreadPool;
 
-class PixelMap {
+class PixelMap
+{
 public:
     Array2D<int32_t> labels;
     int32_t segmentCount = 0;

@@ -9,14 +9,13 @@
 #include <algorithm>
 
 PixelSegmentation::PixelSegmentation(CoreEngine* engine)
-    : palette(&engine->palette),
-      pixelMap(&engine->pixelMap),
-      workingImage(&engine->workingImage),
-      inputImage(&engine->inputImage),
-      shared(&engine->shared),
-      pool(&engine->threadPool)
-{
-}
+    : palette(&engine->palette)
+    , pixelMap(&engine->pixelMap)
+    , workingImage(&engine->workingImage)
+    , inputImage(&engine->inputImage)
+    , shared(&engine->shared)
+    , pool(&engine->threadPool)
+{}
 
 int PixelSegmentation::memorySize() const
 {
@@ -86,9 +85,9 @@ void PixelSegmentation::relabelConnectedSegments()
     const bool pending = map.merged != 0;
     if (pending)
         map.flattenParents();
-    const int32_t k = areas_.renumber(map.labels.data, map.width(), map.height(), pool,
-                                      carry ? &areaFirstLabels_ : nullptr, pending ? map.parents.data : nullptr,
-                                      pending ? map.parents.size : 0);
+    const int32_t k =
+        areas_.renumber(map.labels.data, map.width(), map.height(), pool, carry ? &areaFirstLabels_ : nullptr,
+                        pending ? map.parents.data : nullptr, pending ? map.parents.size : 0);
     if (pending) {
         map.parents.fill(-1);
         map.merged = 0;
@@ -113,8 +112,8 @@ void PixelSegmentation::computeSegmentColors()
     float channel[256];
     for (int v = 0; v < 256; ++v)
         channel[v] = float(v) * (1.0f / 255.0f);
-    if (plainRecords() && map.labels.pixelCount() == workingImage->pixelCount() && map.width() == workingImage->width &&
-        !areas_.hadNegativeLabels() && accumulateColorsByBand(channel))
+    if (plainRecords() && map.labels.pixelCount() == workingImage->pixelCount() && map.width() == workingImage->width
+        && !areas_.hadNegativeLabels() && accumulateColorsByBand(channel))
         return;
     for (int32_t i = 0; i <= map.maxLabel; ++i)
         segment(i).reset();
@@ -311,8 +310,8 @@ float PixelSegmentation::curvature(int32_t px, int32_t py, int32_t qx, int32_t q
     float sum = 0.0f;
     for (int c = 0; c < 4; ++c) {
         const int shift = 8 * c;
-        const float d = (float(uint8_t(p >> shift)) - 2.0f * float(uint8_t(q >> shift)) + float(uint8_t(r >> shift))) /
-                        255.0f;
+        const float d =
+            (float(uint8_t(p >> shift)) - 2.0f * float(uint8_t(q >> shift)) + float(uint8_t(r >> shift))) / 255.0f;
         sum += d * d;
     }
     return sum;
@@ -361,7 +360,8 @@ void PixelSegmentation::resolveDiagonalBlock(int32_t x, int32_t y)
 
     // The two off-diagonal pixels are the candidates to join the diagonal label; each
     // is tested for an L-shaped anchor on its outward side.
-    struct Candidate {
+    struct Candidate
+    {
         int32_t x, y, dx, dy;
     };
     int32_t diagonalLabel;

@@ -21,7 +21,8 @@ struct Shared;
 
 // Statistics of one label: pixel count, colour sums (channels B, G, R, A of the
 // pixels' Color4f, bytes x 1/255) and the palette entry that colours it.
-struct PixelSegment {
+struct PixelSegment
+{
     virtual ~PixelSegment() = default;
 
     // count and sums become 0; paletteIndex stays.
@@ -56,7 +57,8 @@ struct PixelSegment {
     double sums[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
-class PixelSegmentation {
+class PixelSegmentation
+{
 public:
     explicit PixelSegmentation(CoreEngine* engine);
     virtual ~PixelSegmentation() = default;
@@ -123,8 +125,7 @@ protected:
     // row bands may then add up side by side.
     virtual bool plainRecords() const { return true; }
 
-    template <typename Record>
-    static void resizeRecordList(Array1D<Record>& list, int32_t n, bool keep)
+    template <typename Record> static void resizeRecordList(Array1D<Record>& list, int32_t n, bool keep)
     {
         if (!keep) {
             // A fresh list even at the same size.
@@ -155,7 +156,8 @@ private:
     std::vector<int32_t> areaFirstLabels_;
     ConnectedAreas areas_;
     // Per band: the sums of the areas that began in an earlier band.
-    struct ForeignSums {
+    struct ForeignSums
+    {
         std::vector<int32_t> labels;
         std::vector<PixelSegment> sums;
         bool failed = false;

@@ -120,7 +120,9 @@ void colorTimes(const double* a, int n, const double* x, double* y)
 } // namespace
 
 PixelUnmixer::PixelUnmixer(CoreEngine* engine)
-    : workingImage(&engine->workingImage), pixelMap(&engine->pixelMap), palette(&engine->palette)
+    : workingImage(&engine->workingImage)
+    , pixelMap(&engine->pixelMap)
+    , palette(&engine->palette)
 {
     reset();
 }
@@ -179,12 +181,9 @@ int32_t PixelUnmixer::mappedLabelAt(int32_t x, int32_t y, int32_t substitute, in
     if (label < 0)
         return label;
     switch (labelMode) {
-    case 1:
-        return indexSource->segment(label).paletteIndex;
-    case 2:
-        return shapeSource->data[label].paletteIndex;
-    default:
-        return label;
+    case 1: return indexSource->segment(label).paletteIndex;
+    case 2: return shapeSource->data[label].paletteIndex;
+    default: return label;
     }
 }
 
@@ -323,7 +322,7 @@ void PixelUnmixer::solveBlend(int n)
         }
         productOf(constraints, solvedColumns, m, n, schur);
         transposedTimes(solvedColumns, kLd, n, m, rhs, 1.0, false, multipliers);
-        multipliers[0] -= 1.0;  // the sum row's target; pinned rows have target 0
+        multipliers[0] -= 1.0; // the sum row's target; pinned rows have target 0
         choleskyInPlace(schur, m, "Cholesky decomposition of S_neg failed.");
         choleskySolve(schur, m, multipliers);
         for (int j = 0; j < n; ++j)

@@ -18,7 +18,8 @@ class PixelMap;
 class PixelSegmentation;
 struct Shape;
 
-class PixelUnmixer {
+class PixelUnmixer
+{
 public:
     static constexpr int kMaxEntries = 9;
 
@@ -41,8 +42,7 @@ public:
     // own first, at most kMaxEntries; returns their number.
     int collectNeighbours(int32_t x, int32_t y, int32_t substitute, int32_t replaced, bool use24);
     // The modelled colour of (x, y); the own entry's weight goes to selfWeight when given.
-    Color4f unmixPixel(int32_t x, int32_t y, int32_t substitute, int32_t replaced, double* selfWeight,
-                       bool use24);
+    Color4f unmixPixel(int32_t x, int32_t y, int32_t substitute, int32_t replaced, double* selfWeight, bool use24);
     // The entry with the largest weight among those looked at; no count of weights to
     // look at is ever set, so this is the pixel's own entry.
     int32_t dominantIndex() const { return neighbourIndex[0]; }
@@ -73,14 +73,14 @@ private:
 
     // All work arrays are fixed-size so that unmixing allocates nothing. Matrices are
     // column-major: element (i, j) at i + j * leading dimension.
-    double colorMatrix[3 * kMaxEntries];                     // A: 3 x n, B, G, R rows
-    double gram[kMaxEntries * kMaxEntries];                  // G = A'A + 0.01 I, then its factor
-    double constraints[kMaxEntries * kMaxEntries];           // C: one row per constraint
-    double solvedColumns[kMaxEntries * kMaxEntries];         // Z = G^-1 C'
-    double schur[kMaxEntries * kMaxEntries];                 // S = C Z, then its factor
+    double colorMatrix[3 * kMaxEntries];             // A: 3 x n, B, G, R rows
+    double gram[kMaxEntries * kMaxEntries];          // G = A'A + 0.01 I, then its factor
+    double constraints[kMaxEntries * kMaxEntries];   // C: one row per constraint
+    double solvedColumns[kMaxEntries * kMaxEntries]; // Z = G^-1 C'
+    double schur[kMaxEntries * kMaxEntries];         // S = C Z, then its factor
     double multipliers[kMaxEntries];
-    double rhs[kMaxEntries];                                 // b = A'x
-    double reduced[kMaxEntries];                             // b - C'lambda
+    double rhs[kMaxEntries];     // b = A'x
+    double reduced[kMaxEntries]; // b - C'lambda
     uint8_t active[kMaxEntries];
     double pixelColor[4];
     double modelColor[3];

@@ -14,9 +14,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -68,8 +68,8 @@ bool containsAny(const std::string& text, std::initializer_list<const char*> wor
 bool meansLostPixels(const std::string& text)
 {
     return containsAny(text, {"premature end", "unexpected end", "end of file", "end-of-file", "truncat",
-                              "insufficient image data", "corrupt jpeg data", "resync", "huffman",
-                              "read error", "not enough"});
+                              "insufficient image data", "corrupt jpeg data", "resync", "huffman", "read error",
+                              "not enough"});
 }
 
 // True when a format with a closing marker lacks it: the file was cut short.
@@ -170,14 +170,14 @@ LoadFailure headerSizeLimits(const std::string& format, const uint8_t* b, size_t
 LoadFailure classifyError(const Magick::Exception& error)
 {
     const std::string text = fullText(error);
-    if (isResourceLimit(error) ||
-        containsAny(text, {"exceeds limit", "resources exhausted", "memory allocation failed", "too large",
-                           "exceeds the maximum"}))
+    if (isResourceLimit(error)
+        || containsAny(text, {"exceeds limit", "resources exhausted", "memory allocation failed", "too large",
+                              "exceeds the maximum"}))
         return LoadFailure::TooLargeForMemory;
     if (meansLostPixels(text))
         return LoadFailure::Truncated;
-    if (dynamic_cast<const Magick::ErrorMissingDelegate*>(&error) ||
-        dynamic_cast<const Magick::ErrorPolicy*>(&error) || containsAny(text, {"no decode delegate"}))
+    if (dynamic_cast<const Magick::ErrorMissingDelegate*>(&error) || dynamic_cast<const Magick::ErrorPolicy*>(&error)
+        || containsAny(text, {"no decode delegate"}))
         return LoadFailure::UnsupportedFormat;
     return LoadFailure::Damaged;
 }
@@ -211,8 +211,7 @@ std::string oneLine(const std::string& text)
 
 bool isPaletteType(Magick::ImageType type)
 {
-    return type == Magick::PaletteType || type == Magick::PaletteMatteType ||
-           type == Magick::PaletteBilevelMatteType;
+    return type == Magick::PaletteType || type == Magick::PaletteMatteType || type == Magick::PaletteBilevelMatteType;
 }
 
 // Builds a library image from width x height BGRA pixels. The image is first created
@@ -223,8 +222,9 @@ Magick::Image imageFromBgra(const uint32_t* pixels, int32_t width, int32_t heigh
 {
     Magick::Image built(Magick::Geometry(size_t(width), size_t(height)), Magick::Color("black"));
     built.modifyImage();
-    if (MagickCore::ImportImagePixels(built.image(), 0, 0, size_t(width), size_t(height), "BGRA",
-                                      MagickCore::CharPixel, pixels) == MagickCore::MagickFalse) {
+    if (MagickCore::ImportImagePixels(built.image(), 0, 0, size_t(width), size_t(height), "BGRA", MagickCore::CharPixel,
+                                      pixels)
+        == MagickCore::MagickFalse) {
         built.throwImageException();
         throw Magick::ErrorImage("unable to import BGRA pixels");
     }
@@ -300,11 +300,11 @@ void headerSize(const std::string& format, const uint8_t* bytes, size_t count, u
 } // namespace
 
 Preprocessor::Preprocessor(CoreEngine* engine)
-    : shared(&engine->shared),
-      workingImage(&engine->workingImage),
-      inputImage(&engine->inputImage),
-      pixelMap(&engine->pixelMap),
-      pool(&engine->threadPool)
+    : shared(&engine->shared)
+    , workingImage(&engine->workingImage)
+    , inputImage(&engine->inputImage)
+    , pixelMap(&engine->pixelMap)
+    , pool(&engine->threadPool)
 {
     ImageLibrary::initialise();
     image = std::make_unique<Magick::Image>();
@@ -330,8 +330,7 @@ const char* loadFailureText(LoadFailure failure)
     case LoadFailure::Truncated: return "truncated";
     case LoadFailure::TooLargeForMemory: return "too large for memory";
     case LoadFailure::SideTooLong: {
-        static const std::string text =
-            "wider or taller than " + std::to_string(ImageLibrary::maximumSide) + " pixels";
+        static const std::string text = "wider or taller than " + std::to_string(ImageLibrary::maximumSide) + " pixels";
         return text.c_str();
     }
     case LoadFailure::Damaged: return "damaged";
@@ -431,8 +430,8 @@ int Preprocessor::acceptDecodedPicture(Magick::Image& picture)
     if (columns == 0 || rows == 0)
         return fail(LoadFailure::NoPixels, "");
     // Products of width and height in 64 bits: the sides alone may fit 32 bits while their product does not.
-    if (columns > size_t(INT32_MAX) || rows > size_t(INT32_MAX) ||
-        uint64_t(columns) * uint64_t(rows) > uint64_t(maximumPicturePixels))
+    if (columns > size_t(INT32_MAX) || rows > size_t(INT32_MAX)
+        || uint64_t(columns) * uint64_t(rows) > uint64_t(maximumPicturePixels))
         return fail(LoadFailure::TooLargeForMemory, "image too large for the engine");
     try {
         adopt(picture);
@@ -476,8 +475,8 @@ void Preprocessor::adopt(Magick::Image& taken)
         taken = Magick::Image();
     }
     premultiply(pixels, pool);
-    Magick::Image built = pixels.pixelCount() ? imageFromBgra(pixels.data, pixels.width, pixels.height)
-                                              : Magick::Image();
+    Magick::Image built =
+        pixels.pixelCount() ? imageFromBgra(pixels.data, pixels.width, pixels.height) : Magick::Image();
     *image = built;
     inputImage->swap(pixels);
     isFiltered = 0;
@@ -534,8 +533,8 @@ void Preprocessor::premultiplyAlpha()
     writeBgraPixels(*image, *inputImage);
 }
 
-void Preprocessor::shrinkFactor(int32_t width, int32_t height, int64_t maximumPixels,
-                                int32_t& factor, int32_t& newWidth, int32_t& newHeight)
+void Preprocessor::shrinkFactor(int32_t width, int32_t height, int64_t maximumPixels, int32_t& factor,
+                                int32_t& newWidth, int32_t& newHeight)
 {
     const int64_t pixels = (width > 0 && height > 0) ? int64_t(width) * int64_t(height) : 0;
     int64_t f = 1;
@@ -651,17 +650,10 @@ void Preprocessor::applyFilter()
     // disk cache rather than fail. It stays in memory while memory has room.
     const ImageLibrary::DiskCachePermit permit;
     switch (filter_type) {
-    case 1:
-        enhanceInBands(reduce_noise_order);
-        break;
-    case 2:
-        image->reduceNoise(double(reduce_noise_order));
-        break;
-    case 3:
-        image->despeckle();
-        break;
-    default:
-        return;
+    case 1: enhanceInBands(reduce_noise_order); break;
+    case 2: image->reduceNoise(double(reduce_noise_order)); break;
+    case 3: image->despeckle(); break;
+    default: return;
     }
     isFiltered = 1;
 }
@@ -727,8 +719,8 @@ void Preprocessor::blurredCopy(BgraImage& target)
     }
     const BlurKernel& kernel = blurKernel();
     const MagickCore::VirtualPixelMethod border = image->virtualPixelMethod();
-    if (!kernel.valid ||
-        (border != MagickCore::UndefinedVirtualPixelMethod && border != MagickCore::EdgeVirtualPixelMethod)) {
+    if (!kernel.valid
+        || (border != MagickCore::UndefinedVirtualPixelMethod && border != MagickCore::EdgeVirtualPixelMethod)) {
         // The library's blur builds a whole second picture (see applyFilter).
         const ImageLibrary::DiskCachePermit permit;
         Magick::Image copy = *image;
@@ -755,8 +747,8 @@ const Preprocessor::BlurKernel& Preprocessor::blurKernel()
         MagickCore::KernelInfo* info = MagickCore::AcquireKernelInfo(geometry);
         if (info == nullptr)
             return k;
-        k.valid = info->width == GaussianBlur::kSize && info->height == GaussianBlur::kSize &&
-                  info->x == GaussianBlur::kSize / 2 && info->y == GaussianBlur::kSize / 2 && info->next == nullptr;
+        k.valid = info->width == GaussianBlur::kSize && info->height == GaussianBlur::kSize
+                  && info->x == GaussianBlur::kSize / 2 && info->y == GaussianBlur::kSize / 2 && info->next == nullptr;
         for (int i = 0; k.valid && i < GaussianBlur::kSize * GaussianBlur::kSize; ++i) {
             k.weights[i] = info->values[i];
             k.valid = std::isfinite(k.weights[i]);

@@ -45,7 +45,8 @@ enum class LoadFailure {
 // taller than 16000 pixels", ...).
 const char* loadFailureText(LoadFailure failure);
 
-class Preprocessor {
+class Preprocessor
+{
 public:
     explicit Preprocessor(CoreEngine* engine);
     ~Preprocessor();
@@ -120,8 +121,8 @@ public:
     static void premultiply(BgraImage& pixels, ThreadPool* pool = nullptr);
 
     // factor = ceil(sqrt(width*height / maximumPixels)), new size = ceil(size / factor).
-    static void shrinkFactor(int32_t width, int32_t height, int64_t maximumPixels,
-                             int32_t& factor, int32_t& newWidth, int32_t& newHeight);
+    static void shrinkFactor(int32_t width, int32_t height, int64_t maximumPixels, int32_t& factor, int32_t& newWidth,
+                             int32_t& newHeight);
     // Reduces the picture by block averaging when it has more than maximumPixels
     // pixels; true when it did. When the image library refuses the reduced picture, the
     // exception passes on, the input image keeps the full-size pixels and the library
@@ -163,7 +164,8 @@ public:
     static void paletteSize(int32_t width, int32_t height, int32_t& scaledWidth, int32_t& scaledHeight);
 
 private:
-    struct BlurKernel {
+    struct BlurKernel
+    {
         bool valid = false;
         double weights[25] = {};
     };

@@ -11,7 +11,8 @@ namespace {
 // Only one thread runs engine stages at a time, so the last triple needs no lock: it is
 // read and written only by that thread. The listener is registered between stages,
 // possibly from another thread, hence atomic.
-struct HookState {
+struct HookState
+{
     std::atomic<StageProgressListener*> listener{nullptr};
     int lastModule = 0;
     int lastStep = 0;

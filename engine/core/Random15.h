@@ -5,11 +5,14 @@
 
 #include <cstdint>
 
-class Random15 {
+class Random15
+{
 public:
     static constexpr int kMax = 32767;
 
-    explicit Random15(uint32_t seed = 1) : state_(seed) {}
+    explicit Random15(uint32_t seed = 1)
+        : state_(seed)
+    {}
     void seed(uint32_t s) { state_ = s; }
     int next()
     {

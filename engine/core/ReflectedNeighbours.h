@@ -9,16 +9,19 @@
 #include <cstdint>
 
 // Bytes times 1/255 as floats, the same values as Color4f::setFromBytes.
-struct ByteUnitTable {
+struct ByteUnitTable
+{
     float values[256];
-    constexpr ByteUnitTable() : values()
+    constexpr ByteUnitTable()
+        : values()
     {
         for (int i = 0; i < 256; ++i)
             values[i] = float(i) * (1.0f / 255.0f);
     }
 };
 
-struct ReflectedNeighbours {
+struct ReflectedNeighbours
+{
     static constexpr ByteUnitTable unit{};
 
     // Index of the neighbour before i in a line of n >= 1 entries.

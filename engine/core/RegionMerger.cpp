@@ -15,12 +15,11 @@
 #include <vector>
 
 RegionMerger::RegionMerger(CoreEngine* engine)
-    : workingImage(&engine->workingImage),
-      pixelSegmentation(&engine->pixelSegmentation),
-      palette(&engine->palette),
-      pixelMap(&engine->pixelMap)
-{
-}
+    : workingImage(&engine->workingImage)
+    , pixelSegmentation(&engine->pixelSegmentation)
+    , palette(&engine->palette)
+    , pixelMap(&engine->pixelMap)
+{}
 
 void RegionMerger::start()
 {
@@ -364,7 +363,8 @@ void RegionMerger::run(bool overSegment)
     {
         // The over-segmentation sweeps hold min_num_pixels at 0; it is restored on
         // every way out, a cancellation included, so the next run sees the configured value.
-        struct RestoreMinimum {
+        struct RestoreMinimum
+        {
             int32_t& field;
             int32_t value;
             ~RestoreMinimum() { field = value; }

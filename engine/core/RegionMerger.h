@@ -17,7 +17,8 @@ class PixelMap;
 class PixelSegmentation;
 struct PixelSegment;
 
-class RegionMerger {
+class RegionMerger
+{
 public:
     explicit RegionMerger(CoreEngine* engine);
 

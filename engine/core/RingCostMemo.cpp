@@ -44,8 +44,8 @@ void RingCostMemo::begin(SubPixelSegmentation* segmentation, int32_t label)
     // The unmixer must see labels as they are and take their colours from the
     // records, or a candidate's colour would not be all it contributes.
     const PixelUnmixer* unmixer = segmentation->unmixer;
-    usable_ = ring_->size() >= kMinRing && unmixer->labelMode == 0 && !unmixer->usePaletteColors &&
-              unmixer->colorSource == segmentation;
+    usable_ = ring_->size() >= kMinRing && unmixer->labelMode == 0 && !unmixer->usePaletteColors
+              && unmixer->colorSource == segmentation;
     ownKey_ = keyOf(segmentation->segmentColor(label));
     ownUnknown_ = -1;
     tables_.clear();

@@ -29,7 +29,8 @@
 
 class SubPixelSegmentation;
 
-class RingCostMemo {
+class RingCostMemo
+{
 public:
     // Rings shorter than the one of a lone pixel (itself and its 8 neighbours) are
     // always summed plainly. From there on tables pay: a lone pixel of a dither or of a
@@ -52,19 +53,22 @@ public:
     void release();
 
 private:
-    struct ColorKey {
+    struct ColorKey
+    {
         uint32_t bits[4];
         bool operator==(const ColorKey& o) const
         {
             return bits[0] == o.bits[0] && bits[1] == o.bits[1] && bits[2] == o.bits[2] && bits[3] == o.bits[3];
         }
     };
-    struct KeyHash {
+    struct KeyHash
+    {
         size_t operator()(const ColorKey& k) const;
     };
     // One colour's cost for every ring position; `missing` lists, ascending, the
     // positions not known yet (those that touched the candidate the table was made with).
-    struct Table {
+    struct Table
+    {
         ColorKey key;
         std::vector<double> costs;
         std::vector<int32_t> missing;

@@ -14,19 +14,18 @@
 #include <algorithm>
 
 Segmenter::Segmenter(CoreEngine* engine)
-    : regionMerger(engine),
-      subPixelSegmenter(engine),
-      superPixelSegmenter(engine),
-      shared(&engine->shared),
-      pixelMap(&engine->pixelMap),
-      shapeTable(engine->shapeTablePtr),
-      paletteFinder(&engine->paletteFinder),
-      pixelSegmentation(&engine->pixelSegmentation),
-      subPixelSegmentation(&engine->subPixelSegmentation),
-      superPixels(&engine->superPixels),
-      palette(&engine->palette)
-{
-}
+    : regionMerger(engine)
+    , subPixelSegmenter(engine)
+    , superPixelSegmenter(engine)
+    , shared(&engine->shared)
+    , pixelMap(&engine->pixelMap)
+    , shapeTable(engine->shapeTablePtr)
+    , paletteFinder(&engine->paletteFinder)
+    , pixelSegmentation(&engine->pixelSegmentation)
+    , subPixelSegmentation(&engine->subPixelSegmentation)
+    , superPixels(&engine->superPixels)
+    , palette(&engine->palette)
+{}
 
 void Segmenter::run(bool keepSegments, bool buildShapesToo, bool debugImage)
 {

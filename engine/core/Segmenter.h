@@ -19,7 +19,8 @@ class SubPixelSegmentation;
 class SuperPixels;
 struct Shared;
 
-class Segmenter {
+class Segmenter
+{
 public:
     explicit Segmenter(CoreEngine* engine);
     ~Segmenter() = default;

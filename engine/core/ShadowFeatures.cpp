@@ -38,8 +38,8 @@ void principalAxis(const double covariance[16], double axis[4])
         normalise(v);
         double mv[4];
         for (int r = 0; r < 4; ++r)
-            mv[r] = covariance[4 * r] * v[0] + covariance[4 * r + 1] * v[1] + covariance[4 * r + 2] * v[2] +
-                    covariance[4 * r + 3] * v[3];
+            mv[r] = covariance[4 * r] * v[0] + covariance[4 * r + 1] * v[1] + covariance[4 * r + 2] * v[2]
+                    + covariance[4 * r + 3] * v[3];
         const double quotient = v[0] * mv[0] + v[1] * mv[1] + v[2] * mv[2] + v[3] * mv[3];
         for (int c = 0; c < 4; ++c)
             v[c] = mv[c];

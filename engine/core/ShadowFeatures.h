@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-struct ShadowFeatures {
+struct ShadowFeatures
+{
     enum Position {
         gradient_ssq = 0,
         curve_ssq = 1,
@@ -81,14 +82,16 @@ double distanceFromAxis(const double p[4], const double mean[4], const double ax
 // reference colours, exactly, without comparing every pair: the references are
 // sorted along one channel and each search stops once that channel alone is farther
 // than the best distance found.
-class NearestColorSearch {
+class NearestColorSearch
+{
 public:
     void setReferences(const Color4f* colors, int32_t n);
     // 1e100 when there are no references.
     double smallestDistance(const Color4f& query) const;
 
 private:
-    struct Entry {
+    struct Entry
+    {
         double channels[4];
     };
     // Sorted by the blue channel.

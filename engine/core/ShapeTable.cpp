@@ -519,10 +519,10 @@ int rayCrossesEdge(const Point2& p, const Point2& d, const Point2& a, const Poin
     // the line behind p (common on traced loops, whose corners lie on the diagonals
     // of the probe) is not met by the ray, and the loop's own pass through p is not
     // a crossing.
-    const bool throughB = std::fabs(d.x * (b.y - p.y) - d.y * (b.x - p.x)) < 1e-4 &&
-                          d.x * (b.x - p.x) + d.y * (b.y - p.y) > 0.0;
-    const bool throughA = std::fabs(d.x * (a.y - p.y) - d.y * (a.x - p.x)) < 1e-4 &&
-                          d.x * (a.x - p.x) + d.y * (a.y - p.y) > 0.0;
+    const bool throughB =
+        std::fabs(d.x * (b.y - p.y) - d.y * (b.x - p.x)) < 1e-4 && d.x * (b.x - p.x) + d.y * (b.y - p.y) > 0.0;
+    const bool throughA =
+        std::fabs(d.x * (a.y - p.y) - d.y * (a.x - p.x)) < 1e-4 && d.x * (a.x - p.x) + d.y * (a.y - p.y) > 0.0;
     if (throughA || throughB)
         return h > 0.0 ? 1 : -1;
     const double f = (p.y - a.y) * (b.x - a.x) - (p.x - a.x) * (b.y - a.y);
@@ -576,8 +576,8 @@ int segmentsCross(const Point2& p0, const Point2& p1, const Point2& q0, const Po
     const int sign = c < 0.0 ? -1 : 1;
     const Point2 ur = unitVector(p0, p1);
     const Point2 uq = unitVector(q0, q1);
-    if (pointOnSegment(p0, q0, q1, uq) || pointOnSegment(p1, q0, q1, uq) || pointOnSegment(q0, p0, p1, ur) ||
-        pointOnSegment(q1, p0, p1, ur))
+    if (pointOnSegment(p0, q0, q1, uq) || pointOnSegment(p1, q0, q1, uq) || pointOnSegment(q0, p0, p1, ur)
+        || pointOnSegment(q1, p0, p1, ur))
         return sign;
     // Parameters along P and along Q, both times c, brought to the sign of c.
     const double m = sign * ((q1.x - q0.x) * (p0.y - q0.y) - (q1.y - q0.y) * (p0.x - q0.x));
@@ -586,11 +586,9 @@ int segmentsCross(const Point2& p0, const Point2& p1, const Point2& q0, const Po
     return (m > 0.0 && m < absC && o > 0.0 && o < absC) ? 2 * sign : 0;
 }
 
-int edgesCrossAtNode(const Point2& node, const Point2& in0, const Point2& out0, const Point2& in1,
-                     const Point2& out1)
+int edgesCrossAtNode(const Point2& node, const Point2& in0, const Point2& out0, const Point2& in1, const Point2& out1)
 {
-    return segmentsCross(unitVector(node, in0), unitVector(node, out0), unitVector(node, in1),
-                         unitVector(node, out1));
+    return segmentsCross(unitVector(node, in0), unitVector(node, out0), unitVector(node, in1), unitVector(node, out1));
 }
 
 // ---------------------------------------------------------------------------
@@ -668,8 +666,8 @@ void ShapeTable::testLoopEdges(int32_t s, int32_t begin, int32_t end, uint8_t* c
                 // four tests are taken together, one branch that mostly goes one way.
                 const Point2& px = other.a;
                 const Point2& py = other.b;
-                const bool apart = (std::min(px.x, py.x) > right) | (std::max(px.x, py.x) < left) |
-                                   (std::min(px.y, py.y) > bottom) | (std::max(px.y, py.y) < top);
+                const bool apart = (std::min(px.x, py.x) > right) | (std::max(px.x, py.x) < left)
+                                   | (std::min(px.y, py.y) > bottom) | (std::max(px.y, py.y) < top);
                 if (apart)
                     continue;
                 const int r = segmentsCross(pa, pb, px, py);

@@ -17,7 +17,8 @@ class ANNkd_tree;
 class ThreadPool;
 struct Shared;
 
-struct Point2 {
+struct Point2
+{
     double x = 0.0;
     double y = 0.0;
 
@@ -25,7 +26,8 @@ struct Point2 {
     Point2 scaled(double f) const { return {x * f, y * f}; }
 };
 
-struct CubicBezier {
+struct CubicBezier
+{
     Point2 p[4];
 
     Point2 pointAt(double t) const
@@ -42,12 +44,14 @@ struct CubicBezier {
 
 // One (shape, loop position) pair of the node search; a node shared by two loops
 // has one entry per loop.
-struct SearchEntry {
+struct SearchEntry
+{
     int32_t shape = 0;
     int32_t position = 0;
 };
 
-struct ContourNode {
+struct ContourNode
+{
     double x = 0.0;
     double y = 0.0;
     float tracedX = 0.0f;
@@ -65,15 +69,17 @@ struct ContourNode {
     Array1D<int32_t> neighbours;
 };
 
-struct EdgeRecord {
+struct EdgeRecord
+{
     uint8_t flag = 0;
     int32_t neighbour = -1;
     int32_t stepCount = 1;
 };
 
-struct BoundaryPiece {
-    int32_t reference = -1;  // curve number, or loop position of the start for a straight piece
-    int32_t kind = 0;        // 0 straight, 1 curve forwards, 2 curve backwards
+struct BoundaryPiece
+{
+    int32_t reference = -1; // curve number, or loop position of the start for a straight piece
+    int32_t kind = 0;       // 0 straight, 1 curve forwards, 2 curve backwards
     int32_t neighbour = -1;
     int32_t startNode = -1;
     int32_t endNode = -1;
@@ -81,11 +87,12 @@ struct BoundaryPiece {
     int32_t endPosition = 0;
 };
 
-struct Shape {
+struct Shape
+{
     int32_t pixelCount = 0;
     double area = 0.0;
     int32_t paletteIndex = 0;
-    uint8_t color[4] = {0, 0, 0, 0};  // B, G, R, A
+    uint8_t color[4] = {0, 0, 0, 0}; // B, G, R, A
     Array1D<int32_t> loop;
     Array1D<EdgeRecord> edgeRecords;
     Array1D<int32_t> neighbourShapes;
@@ -97,8 +104,7 @@ struct Shape {
 
     uint32_t packedColor() const
     {
-        return uint32_t(color[0]) | (uint32_t(color[1]) << 8) | (uint32_t(color[2]) << 16) |
-               (uint32_t(color[3]) << 24);
+        return uint32_t(color[0]) | (uint32_t(color[1]) << 8) | (uint32_t(color[2]) << 16) | (uint32_t(color[3]) << 24);
     }
     void setPackedColor(uint32_t packed)
     {
@@ -108,7 +114,8 @@ struct Shape {
     void reset();
 };
 
-class ShapeTable {
+class ShapeTable
+{
 public:
     Array1D<Shape> shapes;
     Array1D<ContourNode> nodes;
@@ -121,7 +128,7 @@ public:
     int32_t nodeCount = 0;
     int32_t width = 0;
     int32_t height = 0;
-    Array1D<int32_t> nearBorderNodes;  // node indices
+    Array1D<int32_t> nearBorderNodes; // node indices
     Shared* shared = nullptr;
     ANNkd_tree* searchTree = nullptr;
     Array1D<SearchEntry> searchEntries;
@@ -132,10 +139,7 @@ public:
     ShapeTable& operator=(const ShapeTable&) = delete;
     ~ShapeTable();
 
-    int32_t borderNodeCount() const
-    {
-        return leftBorderCount + rightBorderCount + topBorderCount + bottomBorderCount;
-    }
+    int32_t borderNodeCount() const { return leftBorderCount + rightBorderCount + topBorderCount + bottomBorderCount; }
 
     // Copies other's vector result (shapes, nodes, curves and the border layout) and
     // none of its search structures: what the vector writers read. The node search
@@ -188,7 +192,8 @@ private:
     void collectSearchEntries();
     // The search entries in square cells (columns x rows from minX, minY), each cell's
     // entries in entry order.
-    struct SearchGrid {
+    struct SearchGrid
+    {
         double minX = 0.0;
         double minY = 0.0;
         double size = 1.0;
@@ -228,7 +233,8 @@ private:
     // next: end nodes ia and ib (ia < 0 when the entry names no edge), their positions and
     // the loop's shape and position. edgeOf gives it for an entry index in range, from
     // the table of all entries (entryEdges_) or worked out from the shape.
-    struct EntryEdge {
+    struct EntryEdge
+    {
         Point2 a, b;
         int32_t ia = -1, ib = -1;
         int32_t shape = 0, position = 0;
@@ -260,5 +266,4 @@ int segmentsCross(const Point2& p0, const Point2& p1, const Point2& q0, const Po
 // each pass becomes the chord between the unit vectors from the node to its two
 // other ends, and the chords are tested with segmentsCross. Two passes that only
 // touch (as at a corner where a region meets itself diagonally) give 0.
-int edgesCrossAtNode(const Point2& node, const Point2& in0, const Point2& out0, const Point2& in1,
-                     const Point2& out1);
+int edgesCrossAtNode(const Point2& node, const Point2& in0, const Point2& out0, const Point2& in1, const Point2& out1);

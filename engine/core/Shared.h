@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // Flags read by several engine stages to choose their path.
-struct Shared {
+struct Shared
+{
     uint8_t useGivenPalette = 0;
     int32_t is_anti_aliased = 1;
     int32_t rejectShadowSegments = 1;

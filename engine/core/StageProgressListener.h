@@ -2,7 +2,8 @@
 
 // Receives every forwarded progress triple of the engine stages; answers true when
 // the running task is to be cancelled now.
-class StageProgressListener {
+class StageProgressListener
+{
 public:
     virtual ~StageProgressListener() = default;
     virtual bool onStageProgress(int module, int step, int value) = 0;

@@ -89,9 +89,10 @@ inline int borderNeighbourLabels(const int32_t* labels, int32_t w, int32_t h, in
 } // namespace
 
 SubPixelSegmentation::SubPixelSegmentation(CoreEngine* engine)
-    : PixelSegmentation(engine), costImage(&engine->subPixelWorkImage), unmixer(&engine->pixelUnmixer)
-{
-}
+    : PixelSegmentation(engine)
+    , costImage(&engine->subPixelWorkImage)
+    , unmixer(&engine->pixelUnmixer)
+{}
 
 int SubPixelSegmentation::memorySize() const
 {
@@ -349,8 +350,7 @@ void SubPixelSegmentation::assignColors()
 
 // The byte at position n/2 of the sorted channel values, as the median accumulator
 // gives it: by a histogram for long lists, by partial sorting for short ones.
-uint8_t SubPixelSegmentation::channelMedian(const uint32_t* colors, size_t n, int shift,
-                                            std::vector<uint8_t>& scratch)
+uint8_t SubPixelSegmentation::channelMedian(const uint32_t* colors, size_t n, int shift, std::vector<uint8_t>& scratch)
 {
     const size_t rank = n / 2;
     if (n >= 64) {

@@ -21,7 +21,8 @@ class PixelUnmixer;
 // (count, sums, paletteIndex) comes first so the generic operations work on it.
 // Sums of colours and squares are doubles: the interior cost subtracts S^2/n from Q,
 // which loses every digit in single precision on a large flat region.
-struct SubPixelSegment : PixelSegment {
+struct SubPixelSegment : PixelSegment
+{
     // Everything but paletteIndex becomes 0; the ring is emptied.
     void reset() override;
     // count, sums and squares grow by the colour.
@@ -42,7 +43,8 @@ struct SubPixelSegment : PixelSegment {
     Color4f color;
 };
 
-class SubPixelSegmentation : public PixelSegmentation {
+class SubPixelSegmentation : public PixelSegmentation
+{
 public:
     explicit SubPixelSegmentation(CoreEngine* engine);
 
@@ -89,8 +91,7 @@ public:
     // offset + segmentCost (false, false, label, asLabel), stopping as soon as the
     // running value reaches bound; a returned value below bound is the full value.
     // The number of pixels costed goes to *costed when given. Needs costsAreMonotone().
-    double segmentCostBelow(int32_t label, int32_t asLabel, double offset, double bound,
-                            int64_t* costed = nullptr);
+    double segmentCostBelow(int32_t label, int32_t asLabel, double offset, double bound, int64_t* costed = nullptr);
 
     // Skip the cost refresh of the next statistics rebuild: the caller rebuilds again
     // before any cost is read. A later reader of stored costs refreshes them first.
@@ -140,10 +141,12 @@ private:
     // Scratch of the rebuild, kept so that later rebuilds allocate nothing new.
     // A stretch of one label in one row: pixels first .. first + length - 1, of which
     // `interior` have no neighbour of another label.
-    struct LabelRun {
+    struct LabelRun
+    {
         int32_t label, first, length, interior;
     };
-    struct BandScratch {
+    struct BandScratch
+    {
         // (label, pixel) pairs of the ring entries, in pixel order.
         std::vector<int32_t> ringEntries;
         std::vector<LabelRun> runs;

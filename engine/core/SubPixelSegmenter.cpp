@@ -98,17 +98,16 @@ void TriedPairSet::grow()
 }
 
 SubPixelSegmenter::SubPixelSegmenter(CoreEngine* engine)
-    : shared(&engine->shared),
-      workingImage(&engine->workingImage),
-      blurredImage(&engine->blurredImage),
-      pixelMap(&engine->pixelMap),
-      derivativeImage(&engine->derivativeImage),
-      palette(&engine->palette),
-      boundaryBand(&engine->boundaryBandImage),
-      segmentation(&engine->subPixelSegmentation),
-      pool(&engine->threadPool)
-{
-}
+    : shared(&engine->shared)
+    , workingImage(&engine->workingImage)
+    , blurredImage(&engine->blurredImage)
+    , pixelMap(&engine->pixelMap)
+    , derivativeImage(&engine->derivativeImage)
+    , palette(&engine->palette)
+    , boundaryBand(&engine->boundaryBandImage)
+    , segmentation(&engine->subPixelSegmentation)
+    , pool(&engine->threadPool)
+{}
 
 double SubPixelSegmenter::mergeCost(int32_t e, int32_t i)
 {

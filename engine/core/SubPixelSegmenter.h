@@ -25,7 +25,8 @@ struct Shared;
 // The pairs tried in one merge sweep, keyed candidate + 65536 x region in unsigned
 // 32-bit arithmetic (labels from 65536 on can share a key; the later pair is then
 // taken as tried). Open addressing; emptied after every sweep.
-class TriedPairSet {
+class TriedPairSet
+{
 public:
     // True when the key was not in the set (it is now).
     bool insert(uint32_t key);
@@ -43,7 +44,8 @@ private:
     bool hasMaxKey_ = false;
 };
 
-class SubPixelSegmenter {
+class SubPixelSegmenter
+{
 public:
     explicit SubPixelSegmenter(CoreEngine* engine);
 

@@ -263,7 +263,8 @@ void SubPixelSegmenter::rejectShadowSegments()
     reportProgress(4, 31, 0);
     const int32_t labelCount = std::max(map.maxLabel + 1, 0);
     std::vector<int32_t> shadowOf(size_t(labelCount), -1);
-    struct Shadow {
+    struct Shadow
+    {
         int32_t label;
         std::vector<int32_t> own;
         std::vector<int32_t> outside;
@@ -364,7 +365,8 @@ void SubPixelSegmenter::dissolveShadow(const std::vector<int32_t>& pixels)
     int32_t* labels = map.labels.data;
     const int32_t shadowLabel = labels[pixels.front()];
 
-    struct Entry {
+    struct Entry
+    {
         double distance;
         int32_t position;
         int32_t label;

@@ -16,7 +16,8 @@ class Palette;
 class PixelMap;
 class SuperPixels;
 
-class SuperPixelSegmenter {
+class SuperPixelSegmenter
+{
 public:
     explicit SuperPixelSegmenter(CoreEngine* engine);
 

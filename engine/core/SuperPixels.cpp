@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-SuperPixels::SuperPixels(CoreEngine* engine) : SubPixelSegmentation(engine), flowField(&engine->flowField)
-{
-}
+SuperPixels::SuperPixels(CoreEngine* engine)
+    : SubPixelSegmentation(engine)
+    , flowField(&engine->flowField)
+{}
 
 int SuperPixels::memorySize() const
 {

@@ -14,7 +14,8 @@ class FlowField;
 class MarkImage;
 
 // A sub-pixel record followed by its neighbour data.
-struct SuperPixel : SubPixelSegment {
+struct SuperPixel : SubPixelSegment
+{
     Array1D<int32_t> pixels;
     // Labels of the neighbouring super pixels.
     Array1D<int32_t> neighbours;
@@ -23,7 +24,8 @@ struct SuperPixel : SubPixelSegment {
     Array1D<double> neighbourWeights;
 };
 
-class SuperPixels : public SubPixelSegmentation {
+class SuperPixels : public SubPixelSegmentation
+{
 public:
     explicit SuperPixels(CoreEngine* engine);
 

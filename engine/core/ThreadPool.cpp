@@ -35,8 +35,7 @@ inline void cpuRelax()
 }
 
 // Spins until done() holds or the time is up; true when done() held.
-template <typename Done>
-bool spinUntil(Done done, std::chrono::microseconds limit)
+template <typename Done> bool spinUntil(Done done, std::chrono::microseconds limit)
 {
     const auto start = std::chrono::steady_clock::now();
     const auto end = start + limit;
@@ -56,7 +55,10 @@ bool spinUntil(Done done, std::chrono::microseconds limit)
 
 } // namespace
 
-ThreadPool::ThreadPool() : threadCount_(defaultThreadCount()), spins_(threadCount_ <= availableProcessors()) {}
+ThreadPool::ThreadPool()
+    : threadCount_(defaultThreadCount())
+    , spins_(threadCount_ <= availableProcessors())
+{}
 
 ThreadPool::~ThreadPool()
 {
@@ -211,9 +213,7 @@ void ThreadPool::runWithExtras(int32_t count, int32_t extras, const std::functio
     // Thread t's run starts at the ceiling of t / threadCount_ of the tasks, so the
     // caller's run holds task 0 however few tasks there are. Task 0 is the caller's
     // first, whatever happens to the others.
-    const auto runBegin = [&](int32_t t) {
-        return int32_t((int64_t(count) * t + threadCount_ - 1) / threadCount_);
-    };
+    const auto runBegin = [&](int32_t t) { return int32_t((int64_t(count) * t + threadCount_ - 1) / threadCount_); };
     for (int32_t t = 0; t < threadCount_; ++t) {
         runs_[t].next.store(runBegin(t), std::memory_order_relaxed);
         runs_[t].end = runBegin(t + 1);
@@ -224,7 +224,7 @@ void ThreadPool::runWithExtras(int32_t count, int32_t extras, const std::functio
     failed_.store(false, std::memory_order_relaxed);
     error_ = nullptr;
     errorTask_ = -1;
-    generation_.fetch_add(1);  // odd: the job is open
+    generation_.fetch_add(1); // odd: the job is open
     if (sleepers_.load() > 0) {
         // Only as many sleeping workers as there are tasks beyond the caller's own.
         // Taking the lock makes sure a worker that announced its sleep is waiting.
@@ -319,7 +319,7 @@ void ThreadPool::workerLoop(int32_t self, uint64_t seen)
         if (stopping_.load())
             return;
         if (!(generation & 1))
-            continue;  // no job open
+            continue; // no job open
         inJob_[self].value.store(true);
         if (generation_.load() == generation)
             work(self);

@@ -31,7 +31,8 @@
 #include <thread>
 #include <vector>
 
-class ThreadPool {
+class ThreadPool
+{
 public:
     ThreadPool();
     ~ThreadPool();
@@ -105,7 +106,8 @@ private:
     // Thread t's run of the current job's tasks: next .. end - 1 are still to be taken
     // (by t, or by a thread that has run out of its own); each on a cache line of its
     // own. The run after the threads' holds the job's extras.
-    struct alignas(64) TaskRun {
+    struct alignas(64) TaskRun
+    {
         std::atomic<int32_t> next{0};
         int32_t end = 0;
     };
@@ -114,7 +116,8 @@ private:
     std::atomic<bool> failed_{false};
     // Per worker, whether it is inside the current job; each flag on a cache line of
     // its own, so that workers entering and leaving a job do not queue for one line.
-    struct alignas(64) WorkerFlag {
+    struct alignas(64) WorkerFlag
+    {
         std::atomic<bool> value{false};
     };
     std::unique_ptr<WorkerFlag[]> inJob_;

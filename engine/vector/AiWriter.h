@@ -6,9 +6,12 @@
 
 #include "TextVectorWriter.h"
 
-class AiWriter : public TextVectorWriter {
+class AiWriter : public TextVectorWriter
+{
 public:
-    explicit AiWriter(const std::filesystem::path& target) : TextVectorWriter(target) {}
+    explicit AiWriter(const std::filesystem::path& target)
+        : TextVectorWriter(target)
+    {}
 
     int begin(const int extentIn[2], const int pageSizeIn[2], const ExporterSettings& settingsIn) override;
     bool acceptColor(const uint8_t color[4]) override { return color[3] > 50; }

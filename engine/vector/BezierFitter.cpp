@@ -11,8 +11,8 @@
 
 // LAPACK: solves A X = B for a general square A (overwritten by its LU factors; B is
 // overwritten by the solution).
-extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b,
-                       const int* ldb, int* info);
+extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
+                       int* info);
 
 namespace {
 
@@ -27,8 +27,7 @@ void solveNormalEquations(const double* a, const double* r, int rows, int cols, 
     double normal[16] = {};
     for (int i = 0; i < cols; ++i)
         normal[i + i * cols] = kRidge;
-    cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, cols, cols, rows, 1.0, a, rows, a, rows, 1.0, normal,
-                cols);
+    cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, cols, cols, rows, 1.0, a, rows, a, rows, 1.0, normal, cols);
     cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, cols, 1, rows, 1.0, a, rows, r, rows, 0.0, x, cols);
     const int n = cols;
     const int nrhs = 1;
@@ -65,8 +64,7 @@ constexpr int32_t kMaxTasks = 64;
 
 // Loop position of the first node from k in direction step whose isBreak is true; k
 // itself after a full turn.
-template <typename IsBreak>
-int32_t runEnd(const Array1D<int32_t>& loop, int32_t k, int32_t step, IsBreak isBreak)
+template <typename IsBreak> int32_t runEnd(const Array1D<int32_t>& loop, int32_t k, int32_t step, IsBreak isBreak)
 {
     const int32_t n = loop.size;
     for (int32_t j = 1; j < n; ++j) {
@@ -85,8 +83,8 @@ int32_t runEnd(const Array1D<int32_t>& loop, int32_t k, int32_t step, IsBreak is
 double CubicBezier::fitInnerPoints(const Point2* points, const double* t, int m, double* work)
 {
     const int rows = 2 * m;
-    double* a = work;             // rows x 4, column-major
-    double* r = work + 4 * rows;  // rows
+    double* a = work;            // rows x 4, column-major
+    double* r = work + 4 * rows; // rows
     for (int i = 0; i < 4 * rows; ++i)
         a[i] = 0.0;
     for (int k = 0; k < m; ++k) {
@@ -117,8 +115,8 @@ double CubicBezier::fitInnerPoints(const Point2* points, const double* t, int m,
 double QuadraticBezier::fitMiddlePoint(const Point2* points, const double* t, int m, double* work)
 {
     const int rows = 2 * m;
-    double* a = work;             // rows x 2, column-major
-    double* r = work + 2 * rows;  // rows
+    double* a = work;            // rows x 2, column-major
+    double* r = work + 2 * rows; // rows
     for (int i = 0; i < 2 * rows; ++i)
         a[i] = 0.0;
     for (int k = 0; k < m; ++k) {
@@ -140,12 +138,16 @@ double QuadraticBezier::fitMiddlePoint(const Point2* points, const double* t, in
     return error;
 }
 
-BezierFitter::BezierFitter(CoreEngine* engine) : BezierFitter(&engine->shapeTable, &engine->threadPool) {}
+BezierFitter::BezierFitter(CoreEngine* engine)
+    : BezierFitter(&engine->shapeTable, &engine->threadPool)
+{}
 
 BezierFitter::BezierFitter(ShapeTable* table, ThreadPool* pool)
-    : shapes(&table->shapes), nodes(&table->nodes), curves(&table->curves), pool(pool)
-{
-}
+    : shapes(&table->shapes)
+    , nodes(&table->nodes)
+    , curves(&table->curves)
+    , pool(pool)
+{}
 
 int32_t BezierFitter::wrap(int32_t shape, int32_t position) const
 {
@@ -249,7 +251,7 @@ void BezierFitter::findPieces()
         const Array1D<int32_t>& loop = (*shapes)[s].loop;
         const int32_t n = loop.size;
         if (n < 3)
-            continue;  // no area to fit: such a shape gets no pieces
+            continue; // no area to fit: such a shape gets no pieces
         for (int32_t k = 0; k < n; ++k) {
             if (claimed[size_t(loop[k])])
                 continue;
@@ -390,7 +392,7 @@ void BezierFitter::reducePiece(FitScratch& w, int32_t shape, int32_t a, int32_t 
 
     w.currentThreshold = stat_thresh_initial;
     if (max_iterations <= 0)
-        return;  // every node of the piece stays a break point
+        return; // every node of the piece stays a break point
     const float rampPasses = float(max_iterations) * ramp_fraction;
     const float growth = std::pow(stat_thresh_final / stat_thresh_initial, 1.0f / rampPasses);
     for (int32_t pass = 0; pass < max_iterations; ++pass) {
@@ -437,8 +439,8 @@ void BezierFitter::selectKeepers(FitScratch& w, CurveSegment& p)
 float BezierFitter::segmentError(FitScratch& w, CurveSegment& g)
 {
     if (g.dirty) {
-        g.error = fitSegment(w, w.cubic, w.currentShape, w.pieceStart + g.start, w.pieceStart + g.start + g.length,
-                             false);
+        g.error =
+            fitSegment(w, w.cubic, w.currentShape, w.pieceStart + g.start, w.pieceStart + g.start + g.length, false);
         g.dirty = 0;
     }
     return g.error;
@@ -554,7 +556,7 @@ void BezierFitter::refitCurves()
             markRunBounds(s, k, 1, a, b);
             const int32_t slot = node.index;
             if (slot < 0 || slot >= curves->size)
-                continue;  // not numbered by this run's pieces
+                continue; // not numbered by this run's pieces
             for (int32_t d = a + 1; d < b; ++d)
                 loopNode(s, d).mark = 2;
             refits.push_back({s, a, b, slot});
@@ -640,8 +642,7 @@ void BezierFitter::buildShapePieces(int32_t s, std::vector<BoundaryPiece>& piece
             piece.reference = g.index;
             const ContourNode& startNode = loopNode(s, before);
             const Point2 first = (g.index >= 0 && g.index < curves->size) ? (*curves)[g.index].p[0] : Point2{};
-            const bool forwards =
-                std::fabs(first.x - startNode.x) <= 1e-6 && std::fabs(first.y - startNode.y) <= 1e-6;
+            const bool forwards = std::fabs(first.x - startNode.x) <= 1e-6 && std::fabs(first.y - startNode.y) <= 1e-6;
             piece.kind = forwards ? 1 : 2;
             piece.neighbour = neighbourAt(before + 1);
             piece.startNode = shape.loop[wrap(s, before)];
@@ -651,7 +652,7 @@ void BezierFitter::buildShapePieces(int32_t s, std::vector<BoundaryPiece>& piece
             pieceScratch.push_back(piece);
             e = after;
         } else {
-            e += 1;  // a break point followed by a curve: the curve is emitted at e + 1
+            e += 1; // a break point followed by a curve: the curve is emitted at e + 1
         }
     }
     shape.pieces.resize(int32_t(pieceScratch.size()));

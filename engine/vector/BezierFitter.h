@@ -26,15 +26,17 @@ class CoreEngine;
 class ThreadPool;
 
 // One record of the segment list of the piece being reduced.
-struct CurveSegment {
-    int32_t start = 0;   // node offset from the piece's first node
-    int32_t length = 1;  // node steps covered, at least 1
+struct CurveSegment
+{
+    int32_t start = 0;  // node offset from the piece's first node
+    int32_t length = 1; // node steps covered, at least 1
     CurveSegment* next = nullptr;
-    float error = 0.0f;  // cached fit error
-    uint8_t dirty = 1;   // the cached error must be recomputed
+    float error = 0.0f; // cached fit error
+    uint8_t dirty = 1;  // the cached error must be recomputed
 };
 
-struct QuadraticBezier {
+struct QuadraticBezier
+{
     Point2 p[3];
 
     Point2 pointAt(double t) const
@@ -48,14 +50,16 @@ struct QuadraticBezier {
     double fitMiddlePoint(const Point2* points, const double* t, int m, double* work);
 };
 
-struct LineSegment {
+struct LineSegment
+{
     Point2 p[2];
 };
 
 // The working storage of one thread's fits: the segment list of the piece being reduced
 // and the points, parameters and matrices of the segment being fitted. Every fit writes
 // the scratch curves, so the records of two tasks never share a cache line.
-struct alignas(64) FitScratch {
+struct alignas(64) FitScratch
+{
     Array1D<CurveSegment> segmentPool;
     int32_t pieceNodeCount = 0;
     float currentThreshold = 0.0f;
@@ -72,7 +76,8 @@ struct alignas(64) FitScratch {
 // A piece of a loop between two break points: loop positions a < b of the shape.
 // keeperBegin is where its kept segment starts go in the fitter's keeper table (one
 // place per node of the piece); keeperCount how many there are.
-struct LoopPiece {
+struct LoopPiece
+{
     int32_t shape = 0;
     int32_t a = 0;
     int32_t b = 0;
@@ -81,14 +86,16 @@ struct LoopPiece {
 };
 
 // A curve of the final refit: loop positions a < b of the shape and its curve slot.
-struct RefitSegment {
+struct RefitSegment
+{
     int32_t shape = 0;
     int32_t a = 0;
     int32_t b = 0;
     int32_t slot = 0;
 };
 
-class BezierFitter {
+class BezierFitter
+{
 public:
     explicit BezierFitter(CoreEngine* engine);
     // For tests and tools that hold a shape table without an engine; without a pool

@@ -23,7 +23,8 @@ constexpr int kMaxPatternLength = 31;
 
 int patternRow(int entry, int column)
 {
-    struct Row {
+    struct Row
+    {
         int length;
         const char* run;
         const char* keep;
@@ -53,17 +54,17 @@ constexpr uint8_t kScanned = 128;
 } // namespace
 
 BoundaryTracer::BoundaryTracer(CoreEngine* engine)
-    : pixelMap(&engine->pixelMap),
-      shapes(&engine->shapeTablePtr->shapes),
-      nodes(&engine->shapeTablePtr->nodes),
-      shapeTable(engine->shapeTablePtr),
-      shared(&engine->shared),
-      cornerDx{0, 1, 1, 0},
-      cornerDy{0, 0, 1, 1},
-      aroundDx{-1, -1, 0, 0},
-      aroundDy{-1, 0, 0, -1},
-      stepDx{-1, 0, 1, 0},
-      stepDy{0, 1, 0, -1}
+    : pixelMap(&engine->pixelMap)
+    , shapes(&engine->shapeTablePtr->shapes)
+    , nodes(&engine->shapeTablePtr->nodes)
+    , shapeTable(engine->shapeTablePtr)
+    , shared(&engine->shared)
+    , cornerDx{0, 1, 1, 0}
+    , cornerDy{0, 0, 1, 1}
+    , aroundDx{-1, -1, 0, 0}
+    , aroundDy{-1, 0, 0, -1}
+    , stepDx{-1, 0, 1, 0}
+    , stepDy{0, 1, 0, -1}
 {
     patterns.resize(kPatternCount);
     for (int e = 0; e < kPatternCount; ++e) {
@@ -73,12 +74,12 @@ BoundaryTracer::BoundaryTracer(CoreEngine* engine)
         const int n = row[0];
         if (n < kMinPatternLength)
             fatalInternalError("boundarytracer", 70,
-                               "Pattern too short: " + std::to_string(n) + ", needs to be at least " +
-                                   std::to_string(kMinPatternLength));
+                               "Pattern too short: " + std::to_string(n) + ", needs to be at least "
+                                   + std::to_string(kMinPatternLength));
         if (n > kMaxPatternLength)
             fatalInternalError("boundarytracer", 71,
-                               "Pattern too long: " + std::to_string(n) + ", needs to be at most " +
-                                   std::to_string(kMaxPatternLength));
+                               "Pattern too long: " + std::to_string(n) + ", needs to be at most "
+                                   + std::to_string(kMaxPatternLength));
         CornerPattern& p = patterns[e];
         p.length = n;
         p.runBits = 0;
@@ -422,7 +423,7 @@ void BoundaryTracer::compactNodes()
         Array1D<int32_t> loop(keptPositions);
         Array1D<EdgeRecord> records(keptPositions);
         int32_t q = 0;
-        int32_t previous = lastKept - n;  // the last kept position, one turn earlier
+        int32_t previous = lastKept - n; // the last kept position, one turn earlier
         for (int32_t p = 0; p < n; ++p) {
             const int32_t ni = newIndex[shape.loop[p]];
             if (ni < 0)

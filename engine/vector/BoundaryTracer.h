@@ -20,13 +20,15 @@ struct Shape;
 struct ContourNode;
 struct Shared;
 
-struct CornerPattern {
+struct CornerPattern
+{
     int32_t length = 0;    // boundary steps covered, 5 to 31
     uint32_t runBits = 0;  // expected step history, most recent step in the lowest bit
     uint32_t keepBits = 0; // length + 1 bits, one per node, most recent node lowest: 1 keeps it
 };
 
-class BoundaryTracer {
+class BoundaryTracer
+{
 public:
     explicit BoundaryTracer(CoreEngine* engine);
 

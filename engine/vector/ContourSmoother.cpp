@@ -6,9 +6,9 @@
 #include "ThreadPool.h"
 
 #include <algorithm>
-#include <emmintrin.h>
 #include <cmath>
 #include <cstdlib>
+#include <emmintrin.h>
 #include <iostream>
 #include <new>
 #include <string>
@@ -60,13 +60,13 @@ double steps(int32_t count)
 } // namespace
 
 ContourSmoother::ContourSmoother(CoreEngine* engine)
-    : coverageModel(engine),
-      shared_(&engine->shared),
-      shapeTable_(&engine->shapeTable),
-      unmixer_(&engine->pixelUnmixer),
-      pixelMap_(&engine->pixelMap),
-      image_(&engine->workingImage),
-      pool_(&engine->threadPool)
+    : coverageModel(engine)
+    , shared_(&engine->shared)
+    , shapeTable_(&engine->shapeTable)
+    , unmixer_(&engine->pixelUnmixer)
+    , pixelMap_(&engine->pixelMap)
+    , image_(&engine->workingImage)
+    , pool_(&engine->threadPool)
 {
     OptimizerSettings& s = phaseSettings[0];
     s.cg_iter_for_restart = 10;
@@ -182,17 +182,10 @@ void ContourSmoother::usePhase(int32_t phase)
         invalidModelCode("Error, " + std::to_string(m) + " is not a valid measurement model code.");
     currentPhase = phase;
     switch (prior_types[phase]) {
-    case 0:
-        prior_ = &quadraticPrior;
-        break;
-    case 1:
-        prior_ = &squareRootPrior;
-        break;
-    case 3:
-        prior_ = &anglePrior;
-        break;
-    default:
-        invalidModelCode("Error, " + std::to_string(prior_types[phase]) + " is not a valid prior code.");
+    case 0: prior_ = &quadraticPrior; break;
+    case 1: prior_ = &squareRootPrior; break;
+    case 3: prior_ = &anglePrior; break;
+    default: invalidModelCode("Error, " + std::to_string(prior_types[phase]) + " is not a valid prior code.");
     }
 }
 
@@ -201,8 +194,8 @@ void ContourSmoother::usePhase(int32_t phase)
 
 namespace {
 
-[[gnu::always_inline]] inline double quadraticPriorTerm(const ContourSmoother::PriorSite& site, double lengthWeight, double* dU, double* dV,
-                                       double factor)
+[[gnu::always_inline]] inline double quadraticPriorTerm(const ContourSmoother::PriorSite& site, double lengthWeight,
+                                                        double* dU, double* dV, double factor)
 {
     (void)lengthWeight;
     // delta = u / sb - v / sa.
@@ -220,15 +213,16 @@ namespace {
 
 } // namespace
 
-double ContourSmoother::quadraticPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor)
+double ContourSmoother::quadraticPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV,
+                                       double factor)
 {
     return quadraticPriorTerm(site, lengthWeight, dU, dV, factor);
 }
 
 namespace {
 
-[[gnu::always_inline]] inline double squareRootPriorTerm(const ContourSmoother::PriorSite& site, double lengthWeight, double* dU, double* dV,
-                                        double factor)
+[[gnu::always_inline]] inline double squareRootPriorTerm(const ContourSmoother::PriorSite& site, double lengthWeight,
+                                                         double* dU, double* dV, double factor)
 {
     // The square root of the quadratic term, kept off zero like the angle prior, so
     // that a kink costs in proportion to its size rather than its square.
@@ -248,14 +242,16 @@ namespace {
 
 } // namespace
 
-double ContourSmoother::squareRootPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor)
+double ContourSmoother::squareRootPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV,
+                                        double factor)
 {
     return squareRootPriorTerm(site, lengthWeight, dU, dV, factor);
 }
 
 namespace {
 
-[[gnu::always_inline]] inline double anglePriorTerm(const ContourSmoother::PriorSite& site, double lengthWeight, double* dU, double* dV, double factor)
+[[gnu::always_inline]] inline double anglePriorTerm(const ContourSmoother::PriorSite& site, double lengthWeight,
+                                                    double* dU, double* dV, double factor)
 {
     const double lu = site.lu, lv = site.lv;
     // A zero-length edge has no direction: its turn counts as straight (and adds no
@@ -405,15 +401,14 @@ double nodeTerm(ContourSmoother::PriorFunction f, const ContourNode& a, const Co
 } // namespace
 
 double ContourSmoother::findQuadraticPriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
-                                                    double sa, double sb, double lengthWeight, Point2* g,
-                                                    double factor)
+                                                    double sa, double sb, double lengthWeight, Point2* g, double factor)
 {
     return nodeTerm(&quadraticPrior, a, x, b, sa, sb, lengthWeight, g, factor);
 }
 
-double ContourSmoother::findSquareRootPriorPotential(const ContourNode& a, const ContourNode& x,
-                                                     const ContourNode& b, double sa, double sb,
-                                                     double lengthWeight, Point2* g, double factor)
+double ContourSmoother::findSquareRootPriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
+                                                     double sa, double sb, double lengthWeight, Point2* g,
+                                                     double factor)
 {
     return nodeTerm(&squareRootPrior, a, x, b, sa, sb, lengthWeight, g, factor);
 }
@@ -527,8 +522,7 @@ namespace {
 // previous node) or 2 (its own node), and area(node, shape, other node, second) for
 // every share of an area term, in the order of one pass over the shapes.
 template <typename Share, typename Area>
-void forEachShare(const Array1D<Shape>& shapes, const int32_t* loopOffsets, int32_t smallShape, Share share,
-                  Area area)
+void forEachShare(const Array1D<Shape>& shapes, const int32_t* loopOffsets, int32_t smallShape, Share share, Area area)
 {
     enum : int32_t { next = 0, previous = 1, own = 2 };
     for (int32_t s = 0; s < shapes.size; ++s) {
@@ -647,8 +641,7 @@ void ContourSmoother::gatherPriorDerivatives(int32_t begin, int32_t end, Point2*
     }
 }
 
-template <int PriorCode, bool WithGradient>
-void ContourSmoother::findPriorTermsOf(const TaskRunner& run)
+template <int PriorCode, bool WithGradient> void ContourSmoother::findPriorTermsOf(const TaskRunner& run)
 {
     const int32_t p = currentPhase;
     const double w = prior_strengths[p];
@@ -735,9 +728,8 @@ void ContourSmoother::findPriorTermsOf(const TaskRunner& run)
             if constexpr (!WithGradient && PriorCode == 3) {
                 if (!small)
                     for (; done + 1 < n; done += 2)
-                        storePair(priorTerms + done,
-                                  anglePriorPair(edgeX + done, edgeY + done, edgeLength + done, edgeInverse + done,
-                                                 lengthWeight));
+                        storePair(priorTerms + done, anglePriorPair(edgeX + done, edgeY + done, edgeLength + done,
+                                                                    edgeInverse + done, lengthWeight));
             }
             if constexpr (WithGradient && PriorCode == 3) {
                 if (!small) {
@@ -762,8 +754,8 @@ void ContourSmoother::findPriorTermsOf(const TaskRunner& run)
                         Pair dVx = loadPair(start + 2 * stride + done), dVy = loadPair(start + 3 * stride + done);
                         const Pair prior =
                             _mm_castsi128_pd(_mm_set_epi64x(flags[done + 1] ? 0 : -1, flags[done] ? 0 : -1));
-                        addAnglePriorDerivativePair(edgeX + done, edgeY + done, edgeLength + done,
-                                                    edgeInverse + done, prior, w, lengthFactor, dUx, dUy, dVx, dVy);
+                        addAnglePriorDerivativePair(edgeX + done, edgeY + done, edgeLength + done, edgeInverse + done,
+                                                    prior, w, lengthFactor, dUx, dUy, dVx, dVy);
                         // The three shares of each term, as below.
                         const Pair backX = negated(dVx), backY = negated(dVy);
                         const Pair ownX = dVx - dUx, ownY = dVy - dUy;
@@ -1007,9 +999,11 @@ double** ContourSmoother::searchDirectionPointers()
     return nullptr;
 }
 
-void ContourSmoother::computeSearchDirection() {}
+void ContourSmoother::computeSearchDirection()
+{}
 
-void ContourSmoother::beginIteration() {}
+void ContourSmoother::beginIteration()
+{}
 
 void ContourSmoother::endIteration()
 {

@@ -26,15 +26,16 @@ class PixelUnmixer;
 struct Shared;
 class ThreadPool;
 
-class ContourSmoother : public OptimizerObjective {
+class ContourSmoother : public OptimizerObjective
+{
 public:
     explicit ContourSmoother(CoreEngine* engine);
     ContourSmoother(const ContourSmoother&) = delete;
     ContourSmoother& operator=(const ContourSmoother&) = delete;
 
     // Per-phase configuration (index = phase 0, 1, 2).
-    int32_t measurement_types[3] = {1, 1, 1};  // 0 spring to traced, 1 coverage model, 2 loose spring
-    int32_t prior_types[3] = {1, 1, 1};        // 0 quadratic, 1 square-root, 3 angle
+    int32_t measurement_types[3] = {1, 1, 1}; // 0 spring to traced, 1 coverage model, 2 loose spring
+    int32_t prior_types[3] = {1, 1, 1};       // 0 quadratic, 1 square-root, 3 angle
     float prior_strengths[3] = {1, 1, 1};
     float length_penalty_weights[3] = {0.1f, 0.1f, 0.1f};
     int32_t do_puncture_corners[3] = {0, 0, 0};
@@ -93,19 +94,19 @@ public:
                                               double sa, double sb, double lengthWeight, Point2* g, double factor);
     static double findSquareRootPriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
                                                double sa, double sb, double lengthWeight, Point2* g, double factor);
-    static double findAnglePriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b,
-                                          double sa, double sb, double lengthWeight, Point2* g, double factor);
+    static double findAnglePriorPotential(const ContourNode& a, const ContourNode& x, const ContourNode& b, double sa,
+                                          double sb, double lengthWeight, Point2* g, double factor);
 
     // The same terms from the two edges at the node: v = x - a (incoming) and
     // u = b - x (outgoing) with their lengths and inverse step counts. With dU and dV
     // set, factor times the term's derivative with respect to u and to v is added to
     // them (b then receives dU, a receives -dV, x receives dV - dU).
-    struct PriorSite {
+    struct PriorSite
+    {
         double ux, uy, lu, invSb;
         double vx, vy, lv, invSa;
     };
-    using PriorFunction = double (*)(const PriorSite& site, double lengthWeight, double* dU, double* dV,
-                                     double factor);
+    using PriorFunction = double (*)(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor);
     static double quadraticPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor);
     static double squareRootPrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor);
     static double anglePrior(const PriorSite& site, double lengthWeight, double* dU, double* dV, double factor);
@@ -122,8 +123,7 @@ private:
     int32_t prepareNodeTerms();
     // The spring and lock terms of one part of the nodes (springTerms_, partLockTerms_).
     void findNodeTerms(int32_t part, int32_t measurement);
-    template <int PriorCode, bool WithGradient>
-    void findPriorTermsOf(const TaskRunner& run);
+    template <int PriorCode, bool WithGradient> void findPriorTermsOf(const TaskRunner& run);
     // Numbers every loop position of the table (loopOffsets_), splits the shapes into
     // the fixed parts of the prior sums and records, per node, the derivative shares it
     // collects (gatherStart_, gatherShares_). Built on the first evaluation of a run and
@@ -195,10 +195,11 @@ private:
     // does; then the shape's area term). Each node adds its own list, so the nodes
     // split freely over threads and every sum keeps its order.
     // A share is a number into termShares_, or ~(number into areaShares_).
-    struct AreaShare {
+    struct AreaShare
+    {
         int32_t shape;
-        int32_t other;    // the node at the other end of the loop edge
-        int32_t second;   // 1 when this node is the edge's end, 0 its start
+        int32_t other;  // the node at the other end of the loop edge
+        int32_t second; // 1 when this node is the edge's end, 0 its start
     };
     Array1D<int32_t> gatherStart_;
     Array1D<int32_t> gatherShares_;

@@ -5,7 +5,8 @@
 
 #include "ShapeTable.h"
 
-struct CornerFeatures {
+struct CornerFeatures
+{
     static constexpr int kCount = 21;
     double f[kCount];
 

@@ -46,8 +46,7 @@ constexpr int64_t kMinBlockRowPart = 8;
 constexpr int64_t kMinNodeRange = 512;
 
 // Grows a, keeping its first `used` elements.
-template <typename T>
-void growKeeping(Array1D<T>& a, int32_t used)
+template <typename T> void growKeeping(Array1D<T>& a, int32_t used)
 {
     Array1D<T> bigger(std::max<int32_t>(16, a.size * 2));
     for (int32_t i = 0; i < used; ++i)
@@ -124,12 +123,14 @@ double channel(uint32_t pixel, int ch)
 } // namespace
 
 CoverageRasterizer::CoverageRasterizer(CoreEngine* engine)
-    : shapeTable_(&engine->shapeTable), image_(&engine->workingImage), pixelMap_(&engine->pixelMap),
-      pool_(&engine->threadPool),
-      minShapePart_(kMinShapePart),
-      minEdgePart_(kMinEdgePart),
-      minSlotPart_(kMinSlotPart),
-      minNodeRange_(kMinNodeRange)
+    : shapeTable_(&engine->shapeTable)
+    , image_(&engine->workingImage)
+    , pixelMap_(&engine->pixelMap)
+    , pool_(&engine->threadPool)
+    , minShapePart_(kMinShapePart)
+    , minEdgePart_(kMinEdgePart)
+    , minSlotPart_(kMinSlotPart)
+    , minNodeRange_(kMinNodeRange)
 {
     parts_.resize(1);
 }
@@ -442,9 +443,9 @@ void CoverageRasterizer::splitSlots()
         slotParts_.resize(kMaxParts + 1);
     const int32_t* begin = slotBegin_.data;
     for (int32_t k = 0; k < slotPartCount_; ++k)
-        slotParts_[k] = int32_t(std::lower_bound(begin, begin + touchedCount_,
-                                                 ThreadPool::partBegin(entryCount_, slotPartCount_, k)) -
-                                begin);
+        slotParts_[k] = int32_t(
+            std::lower_bound(begin, begin + touchedCount_, ThreadPool::partBegin(entryCount_, slotPartCount_, k))
+            - begin);
     slotParts_[slotPartCount_] = touchedCount_;
 }
 
@@ -465,12 +466,12 @@ void CoverageRasterizer::modelSlots(Part& part, int32_t begin, int32_t end)
         slotDelta_[slot] = 0.0;
         closeCellPolygons(part, slot);
         if (part.runCount == part.firstRun)
-            continue;  // no polygon left: the label colour stays
+            continue; // no polygon left: the label colour stays
         const TouchedCell& info = touched_[slot];
         double model[4];
         if (modelCell(part, model) < 0.0) {
             slotWeights_[slot] = kNeutralised;
-            slotDelta_[slot] = -double(info.baseError);  // model = image: no error
+            slotDelta_[slot] = -double(info.baseError); // model = image: no error
             part.runCount = part.firstRun;
             part.pointCount = part.firstPoint;
             continue;
@@ -611,8 +612,8 @@ void CoverageRasterizer::rasterizeEdges(Part& part, int32_t begin, int32_t end)
         return;
     const int32_t shapeCount = shapeTable_->shapes.size;
     // The shape of the first position: the last loop that starts at or before it.
-    int32_t s = int32_t(std::upper_bound(loopStarts_.data, loopStarts_.data + shapeCount + 1, begin) -
-                        loopStarts_.data) - 1;
+    int32_t s =
+        int32_t(std::upper_bound(loopStarts_.data, loopStarts_.data + shapeCount + 1, begin) - loopStarts_.data) - 1;
     for (int32_t position = begin; position < end; ++s) {
         const int32_t start = loopStarts_[s];
         const int32_t n = loopSize(s);
@@ -865,9 +866,10 @@ void CoverageRasterizer::listSharedCells(Part& part, int32_t ranges)
     // Slot range r holds the slots from touchedCount_ * r / ranges on.
     const PartCell* cells = part.cells.data;
     const int64_t touched = touchedCount_;
-    sortByRange(part.sharedCells.data, shared, ranges,
-                [=](int32_t c) { return int32_t(int64_t(cells[c].slot) * ranges / touched); },
-                part.sharedByRange.data, part.sharedBegin.data);
+    sortByRange(
+        part.sharedCells.data, shared, ranges,
+        [=](int32_t c) { return int32_t(int64_t(cells[c].slot) * ranges / touched); }, part.sharedByRange.data,
+        part.sharedBegin.data);
 }
 
 void CoverageRasterizer::numberSinglePart(Part& part)
@@ -926,8 +928,7 @@ void CoverageRasterizer::claimPartCells(int32_t k)
     for (int32_t c = 0; c < part.cellCount; ++c) {
         std::atomic_ref<uint64_t> state(cellSlots_[part.cells[c].index]);
         uint64_t seen = state.load(std::memory_order_relaxed);
-        while ((seen < current || seen > mine) &&
-               !state.compare_exchange_weak(seen, mine, std::memory_order_relaxed)) {
+        while ((seen < current || seen > mine) && !state.compare_exchange_weak(seen, mine, std::memory_order_relaxed)) {
         }
     }
 }
@@ -1072,9 +1073,9 @@ void CoverageRasterizer::closeCellPolygons(Part& part, int32_t slot)
             const CellEntry& head = entries[first];
             const double headE = perimeterCoordinate(head.kind, head.x, head.y);
             const int32_t n = loopSize(s);
-            if ((tail.kind & OnCellBoundary) && (head.kind & OnCellBoundary) &&
-                !(head.position == nextPosition(tail.position, n) &&
-                  headE == perimeterCoordinate(tail.kind, tail.x, tail.y)))
+            if ((tail.kind & OnCellBoundary) && (head.kind & OnCellBoundary)
+                && !(head.position == nextPosition(tail.position, n)
+                     && headE == perimeterCoordinate(tail.kind, tail.x, tail.y)))
                 insertCorners(part, part.points[part.pointCount - 1], head.position, headE, s);
         }
         // Runs of fewer than three points enclose nothing.
@@ -1104,8 +1105,7 @@ void CoverageRasterizer::joinEntries(Part& part, const PolygonPoint& p, const Ce
     insertCorners(part, p, q.position, qe, q.shape);
 }
 
-void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe,
-                                       int32_t shape)
+void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_t qPosition, double qe, int32_t shape)
 {
     // The corners of the cell between p and q, walked the way the loop turned while it
     // was outside the cell; appended after p (the last point so far). p may live in
@@ -1138,7 +1138,7 @@ void CoverageRasterizer::insertCorners(Part& part, const PolygonPoint& p, int32_
     static constexpr double kCornerY[4] = {0.0, 0.0, 1.0, 1.0};
     PolygonPoint* corners = part.points.data + part.pointCount;
     for (int32_t i = 0, k = from; i < count; ++i, k += step) {
-        const int32_t corner = k & 3;  // k mod 4, for negative k too
+        const int32_t corner = k & 3; // k mod 4, for negative k too
         corners[i] = PolygonPoint{kCornerX[corner], kCornerY[corner], kCornerKind, -2};
     }
     part.pointCount += count;

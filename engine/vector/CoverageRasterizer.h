@@ -40,7 +40,8 @@ class ThreadPool;
 // One point of a loop inside a pixel cell. Every evaluation writes, groups and reads
 // millions of them, so they are kept small: the running turning of the entry's edge
 // is read from the model's table of edge turnings, not stored here.
-struct CellEntry {
+struct CellEntry
+{
     // Offsets from the cell's top-left corner: the areas stay exact to far below the
     // 0.001 tolerance however large the image is.
     double x;
@@ -59,12 +60,14 @@ static_assert(sizeof(CellEntry) == 32, "two entries to a cache line");
 // Pool tasks of a caller's that run in the first pool job of a coverage evaluation or
 // of its gradient, beside the model's own tasks of that job (they must not read what
 // the model writes).
-struct AlongsideTasks {
+struct AlongsideTasks
+{
     int32_t count = 0;
     std::function<void(int32_t)> task;
 };
 
-class CoverageRasterizer {
+class CoverageRasterizer
+{
 public:
     // Kind bits of a CellEntry.
     enum : int32_t {
@@ -123,18 +126,21 @@ private:
     // the modelling to the gradient of the same evaluation. Its perimeter coordinate is
     // worked out again where it is needed rather than stored: the points are written
     // and read back by every evaluation.
-    struct PolygonPoint {
+    struct PolygonPoint
+    {
         double x;
         double y;
         int32_t kind;
         int32_t position;
     };
-    struct Run {
+    struct Run
+    {
         int32_t shape;
         int32_t begin;
         int32_t end;
     };
-    struct Polygon {
+    struct Polygon
+    {
         int32_t shape;
         double area;
         // Shape whose colour this polygon's area was taken from (a hole's parent or
@@ -145,7 +151,8 @@ private:
     // it, its slot, the number of entries of earlier parts in it (while the entries are
     // sorted by cell: where the part's next entry of the cell goes), and its place in
     // the part's hash table.
-    struct PartCell {
+    struct PartCell
+    {
         int32_t index;
         int32_t count;
         int32_t slot;
@@ -154,12 +161,14 @@ private:
     };
     // A place of a part's hash table of its cells: the blocked cell index (-1 when
     // empty) and the cell's place in the part's cell list.
-    struct HashSlot {
+    struct HashSlot
+    {
         int32_t cell;
         int32_t id;
     };
     // One addition to the gradient of a node, kept until the shares are added in order.
-    struct GradientShare {
+    struct GradientShare
+    {
         int32_t node;
         double x;
         double y;
@@ -168,7 +177,8 @@ private:
     static constexpr int32_t kMaxShareRanges = 128;
     // The working storage of one part of the work; every part has its own, on cache
     // lines of its own (its counters change with every entry).
-    struct alignas(64) Part {
+    struct alignas(64) Part
+    {
         // Rasterization: the part's entries and the shapes it found troubled, in order.
         Array1D<CellEntry> entries;
         int32_t entryCount = 0;
@@ -293,16 +303,19 @@ private:
     int32_t cols_ = 0;
 
     // Per pixel: its image value and its error with its label colour as model.
-    struct CellPixel {
+    struct CellPixel
+    {
         uint32_t pixel;
         float baseError;
     };
-    struct TouchedCell {
+    struct TouchedCell
+    {
         int64_t cell;
         uint32_t pixel;
         float baseError;
     };
-    struct Fill {
+    struct Fill
+    {
         int64_t cell;
         Color4f color;
     };

@@ -4,9 +4,10 @@
 
 // The library writer is given an empty name: its own stream opens nothing and is never
 // written, since every group goes through the overrides below.
-DxfStreamWriter::DxfStreamWriter(std::ostream& out, DL_Codes::version version) : DL_WriterA("", version), out_(out)
-{
-}
+DxfStreamWriter::DxfStreamWriter(std::ostream& out, DL_Codes::version version)
+    : DL_WriterA("", version)
+    , out_(out)
+{}
 
 void DxfStreamWriter::group(int gc, const std::string& value) const
 {

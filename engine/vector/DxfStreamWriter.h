@@ -11,7 +11,8 @@
 #include <ostream>
 #include <string>
 
-class DxfStreamWriter : public DL_WriterA {
+class DxfStreamWriter : public DL_WriterA
+{
 public:
     DxfStreamWriter(std::ostream& out, DL_Codes::version version);
 

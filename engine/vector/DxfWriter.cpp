@@ -70,7 +70,9 @@ const DxfWriter::LineType* DxfWriter::lineTypes(int& count)
     return kLineTypes;
 }
 
-DxfWriter::DxfWriter(const std::filesystem::path& target) : VectorWriter(target) {}
+DxfWriter::DxfWriter(const std::filesystem::path& target)
+    : VectorWriter(target)
+{}
 
 DxfWriter::~DxfWriter() = default;
 
@@ -180,7 +182,7 @@ int DxfWriter::curve(const double points[8], int startFlag, bool reversed)
     Point2 s[kSamples];
     for (int k = 0; k < kSamples; ++k)
         s[k] = q.pointAt(k * (1.0 / (kSamples - 1)));
-    s[0] = q.p[0];  // exact ends, so consecutive pieces meet exactly
+    s[0] = q.p[0]; // exact ends, so consecutive pieces meet exactly
     s[kSamples - 1] = q.p[3];
 
     const double tolerance = settings.dxf_mode == 1 ? 0.002 : 0.0005;
@@ -225,8 +227,8 @@ void DxfWriter::writeLayerTable(DxfStreamWriter& dw)
         std::vector<bool> listed(layerNames_.size(), false);
         for (int i = 0; i < palette_.colors.size; ++i) {
             const Color4f& c = palette_.colors[i];
-            const std::string name = "color#" + colorLayerName(paletteByte(c.r), paletteByte(c.g), paletteByte(c.b),
-                                                               paletteByte(c.a));
+            const std::string name =
+                "color#" + colorLayerName(paletteByte(c.r), paletteByte(c.g), paletteByte(c.b), paletteByte(c.a));
             auto found = layerIndexByName_.find(name);
             if (found != layerIndexByName_.end() && !listed[size_t(found->second)]) {
                 listed[size_t(found->second)] = true;
@@ -272,8 +274,8 @@ void DxfWriter::writeTables(DxfStreamWriter& dw)
     for (const LineType& type : kLineTypes) {
         double dashes[LineType::kMaxDashes];
         std::copy(type.dashes, type.dashes + type.dashCount, dashes);
-        dxf_->writeLinetype(dw, DL_LinetypeData(type.name, type.description, 0, type.dashCount,
-                                                type.patternLength(), type.dashCount > 0 ? dashes : nullptr));
+        dxf_->writeLinetype(dw, DL_LinetypeData(type.name, type.description, 0, type.dashCount, type.patternLength(),
+                                                type.dashCount > 0 ? dashes : nullptr));
     }
     dw.tableEnd();
 

@@ -23,7 +23,8 @@
 class DL_Dxf;
 class DxfStreamWriter;
 
-class DxfWriter : public VectorWriter {
+class DxfWriter : public VectorWriter
+{
 public:
     explicit DxfWriter(const std::filesystem::path& target);
     ~DxfWriter() override;
@@ -42,7 +43,8 @@ public:
 
     // One entry of the line type table: name, description and dash elements (positive
     // a dash, negative a gap, 0 a dot); the pattern length is the sum of their sizes.
-    struct LineType {
+    struct LineType
+    {
         static constexpr int kMaxDashes = 6;
         const char* name;
         const char* description;
@@ -62,8 +64,9 @@ public:
 
 private:
     enum EntityKind : uint8_t { kLine, kSpline };
-    struct Entity {
-        int32_t layer;  // index into layerNames_
+    struct Entity
+    {
+        int32_t layer; // index into layerNames_
         EntityKind kind;
     };
 

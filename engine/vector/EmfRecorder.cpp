@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr uint32_t kSignature = 0x464D4520u;  // " EMF" read as a little-endian word
+constexpr uint32_t kSignature = 0x464D4520u; // " EMF" read as a little-endian word
 constexpr uint32_t kFormatVersion = 0x00010000u;
 
 } // namespace
@@ -23,9 +23,10 @@ void EmfRecorder::Box::add(int32_t x, int32_t y)
     bottom = y > bottom ? y : bottom;
 }
 
-EmfRecorder::EmfRecorder(std::ostream& out) : out_(out)
+EmfRecorder::EmfRecorder(std::ostream& out)
+    : out_(out)
 {
-    handleSlots_.push_back(true);  // slot 0: the metafile itself
+    handleSlots_.push_back(true); // slot 0: the metafile itself
 }
 
 void EmfRecorder::put32(uint32_t v)
@@ -52,7 +53,7 @@ void EmfRecorder::startRecord(uint32_t type)
 {
     record_.clear();
     put32(type);
-    put32(0);  // size, set by endRecord
+    put32(0); // size, set by endRecord
 }
 
 void EmfRecorder::sealRecord()
@@ -111,17 +112,17 @@ void EmfRecorder::buildHeader(const Box& logicalBounds)
     put32(bytes_);
     put32(records_);
     put16(handleCount());
-    put16(0);  // reserved
+    put16(0); // reserved
     put32(uint32_t(description_.size()));
     put32(description_.empty() ? 0 : uint32_t(kHeaderSize));
-    put32(0);  // palette entries
+    put32(0); // palette entries
     put32(uint32_t(kDevicePixelsX));
     put32(uint32_t(kDevicePixelsY));
     put32(uint32_t(kDeviceMillimetresX));
     put32(uint32_t(kDeviceMillimetresY));
-    put32(0);  // no pixel format
+    put32(0); // no pixel format
     put32(0);
-    put32(0);  // not OpenGL
+    put32(0); // not OpenGL
     put32(uint32_t(kDeviceMillimetresX * 1000));
     put32(uint32_t(kDeviceMillimetresY * 1000));
     for (char16_t c : description_)
@@ -186,7 +187,7 @@ uint32_t EmfRecorder::createPen(uint32_t style, int32_t width, uint32_t colorRef
     startRecord(kCreatePen);
     put32(slot);
     put32(style);
-    put32(uint32_t(width));  // width as a point: x is the width, y unused
+    put32(uint32_t(width)); // width as a point: x is the width, y unused
     put32(0);
     put32(colorRef);
     endRecord();
@@ -284,9 +285,9 @@ void EmfRecorder::strokeAndFillPath()
 void EmfRecorder::finish()
 {
     startRecord(kEndOfFile);
-    put32(0);   // no palette entries
-    put32(16);  // where they would start
-    put32(20);  // this record's size, repeated at its end
+    put32(0);  // no palette entries
+    put32(16); // where they would start
+    put32(20); // this record's size, repeated at its end
     endRecord();
 
     // The header keeps its size, so it can be written over its placeholder.

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-class EmfRecorder {
+class EmfRecorder
+{
 public:
     // Record types used here.
     enum RecordType : uint32_t {
@@ -37,7 +38,7 @@ public:
         kGdiComment = 70,
     };
     enum : uint32_t {
-        kMapModeHimetric = 3,  // logical unit 0.01 mm, y pointing up
+        kMapModeHimetric = 3, // logical unit 0.01 mm, y pointing up
         kPenSolid = 0,
         kPenNull = 5,
         kBrushSolid = 0,
@@ -49,7 +50,7 @@ public:
     static constexpr int32_t kDevicePixelsY = 960;
     static constexpr int32_t kDeviceMillimetresX = 508;
     static constexpr int32_t kDeviceMillimetresY = 254;
-    static constexpr int32_t kHeaderSize = 108;  // header record without the description
+    static constexpr int32_t kHeaderSize = 108; // header record without the description
 
     explicit EmfRecorder(std::ostream& out);
 
@@ -83,7 +84,8 @@ public:
     uint16_t handleCount() const { return uint16_t(handleSlots_.size()); }
 
 private:
-    struct Box {
+    struct Box
+    {
         int32_t left = 0;
         int32_t top = 0;
         int32_t right = -1;
@@ -112,7 +114,7 @@ private:
     std::vector<uint8_t> record_;
     uint32_t records_ = 0;
     uint32_t bytes_ = 0;
-    std::vector<bool> handleSlots_;  // true while the slot holds an object
-    Box drawing_;                    // every point drawn, logical units
-    Box path_;                       // the points of the current path, logical units
+    std::vector<bool> handleSlots_; // true while the slot holds an object
+    Box drawing_;                   // every point drawn, logical units
+    Box path_;                      // the points of the current path, logical units
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr uint32_t kCommentIdentifier = 0x43494447u;  // "GDIC" as a little-endian word
+constexpr uint32_t kCommentIdentifier = 0x43494447u; // "GDIC" as a little-endian word
 constexpr uint32_t kCommentBeginGroup = 2;
 constexpr uint32_t kCommentEndGroup = 3;
 
@@ -17,7 +17,9 @@ void append32(std::vector<uint8_t>& data, uint32_t v)
 
 } // namespace
 
-EmfWriter::EmfWriter(const std::filesystem::path& target) : VectorWriter(target) {}
+EmfWriter::EmfWriter(const std::filesystem::path& target)
+    : VectorWriter(target)
+{}
 
 EmfWriter::~EmfWriter() = default;
 
@@ -57,11 +59,11 @@ void EmfWriter::groupComment(uint32_t commentType)
     append32(data, kCommentIdentifier);
     append32(data, commentType);
     if (commentType == kCommentBeginGroup) {
-        append32(data, 0);  // output rectangle: left, top, right, bottom
+        append32(data, 0); // output rectangle: left, top, right, bottom
         append32(data, 0);
         append32(data, uint32_t(windowWidth_));
         append32(data, uint32_t(windowHeight_));
-        append32(data, 0);  // no description
+        append32(data, 0); // no description
     }
     recorder_->gdiComment(data);
 }
@@ -90,7 +92,7 @@ void EmfWriter::selectBrush(const uint8_t color[4])
 
 int EmfWriter::beginShape(const uint8_t color[4], bool hasHoles, bool beginsGroup)
 {
-    (void)hasHoles;  // hole loops are further figures of the same path
+    (void)hasHoles; // hole loops are further figures of the same path
     if (!recorder_)
         return 4;
     if (beginsGroup)
@@ -136,7 +138,7 @@ int EmfWriter::line(double x0, double y0, double x1, double y1, int startFlag)
 
 int EmfWriter::curve(const double points[8], int startFlag, bool reversed)
 {
-    (void)reversed;  // the points already run in drawing order
+    (void)reversed; // the points already run in drawing order
     if (!recorder_)
         return 4;
     if (startFlag == 1 || startFlag == 2) {

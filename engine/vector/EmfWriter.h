@@ -13,7 +13,8 @@
 #include <fstream>
 #include <memory>
 
-class EmfWriter : public VectorWriter {
+class EmfWriter : public VectorWriter
+{
 public:
     // Hundredths of a millimetre per point, as a decimal constant.
     static constexpr double kScale = 35.27777778;
@@ -45,7 +46,7 @@ private:
     std::unique_ptr<SafeFileTarget> target_;
     std::ofstream file_;
     std::unique_ptr<EmfRecorder> recorder_;
-    uint32_t penSlot_ = 0;  // 0: none created yet
+    uint32_t penSlot_ = 0; // 0: none created yet
     uint32_t brushSlot_ = 0;
     int32_t windowWidth_ = 0;
     int32_t windowHeight_ = 0;

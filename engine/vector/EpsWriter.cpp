@@ -11,7 +11,12 @@ std::time_t systemClock()
 
 EpsWriter::Clock currentClock = systemClock;
 
-const char* const fullNames[] = {"moveto", "lineto", "curveto", "newpath", "closepath", "setrgbcolor",
+const char* const fullNames[] = {"moveto",
+                                 "lineto",
+                                 "curveto",
+                                 "newpath",
+                                 "closepath",
+                                 "setrgbcolor",
                                  "gsave fill grestore 0.09375 setlinewidth stroke"};
 const char* const shortNames[] = {"mt", "lt", "ct", "np", "cp", "sc", "er"};
 
@@ -31,8 +36,8 @@ std::string EpsWriter::ctimeText(std::time_t t)
     localtime_r(&t, &tm);
     // The layout of ctime: day of the month padded to three columns.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3s %.3s%3d %.2d:%.2d:%.2d %d", days[tm.tm_wday % 7],
-                  months[tm.tm_mon % 12], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 1900 + tm.tm_year);
+    std::snprintf(buffer, sizeof buffer, "%.3s %.3s%3d %.2d:%.2d:%.2d %d", days[tm.tm_wday % 7], months[tm.tm_mon % 12],
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 1900 + tm.tm_year);
     return buffer;
 }
 

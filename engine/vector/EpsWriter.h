@@ -9,7 +9,8 @@
 #include <ctime>
 #include <string>
 
-class EpsWriter : public TextVectorWriter {
+class EpsWriter : public TextVectorWriter
+{
 public:
     // The clock of the creation date line; tests install a fixed one.
     using Clock = std::time_t (*)();
@@ -18,7 +19,9 @@ public:
     // ("Sat Dec 12 14:18:41 2026"), in English whatever the locale.
     static std::string ctimeText(std::time_t t);
 
-    explicit EpsWriter(const std::filesystem::path& target) : TextVectorWriter(target) {}
+    explicit EpsWriter(const std::filesystem::path& target)
+        : TextVectorWriter(target)
+    {}
 
     int begin(const int extentIn[2], const int pageSizeIn[2], const ExporterSettings& settingsIn) override;
     bool acceptColor(const uint8_t color[4]) override { return color[3] > 50; }

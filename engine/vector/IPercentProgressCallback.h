@@ -1,7 +1,8 @@
 #pragma once
 
 // Receives the whole percentages of the running stage (called on the worker thread).
-class IPercentProgressCallback {
+class IPercentProgressCallback
+{
 public:
     virtual ~IPercentProgressCallback() = default;
     virtual void reportPercent(int percent) = 0;

@@ -57,7 +57,8 @@ int alphaKindOf(const BgraImage& input)
 
 // A fitted result of its own: a shape table and palette copied from the engine's, and
 // the exporter that writes them with the hole loops built for them.
-struct LuController::KeptFit {
+struct LuController::KeptFit
+{
     ShapeTable table;
     Palette palette;
     VectorExporter exporter{&table, &palette};
@@ -285,8 +286,8 @@ int LuController::findPalettes(const LuVectorizationSettings& settings, int firs
 {
     beginStage(Stage::PaletteSearch, "findPalettes");
     if (first < 1 || first >= kPaletteSlots) {
-        setError("Palette search: colour count " + std::to_string(first) + " is outside 1 .. " +
-                 std::to_string(kPaletteSlots - 1));
+        setError("Palette search: colour count " + std::to_string(first) + " is outside 1 .. "
+                 + std::to_string(kPaletteSlots - 1));
         return LuResultFailure;
     }
     last = std::clamp(std::max(first, last), first, kPaletteSlots - 1);
@@ -419,8 +420,7 @@ int LuController::writeVectorFileW(const std::filesystem::path& path, const Expo
     // Only a completed fit is written: after a cancelled or failed stage the engine's
     // shape table may hold contours without curves, which would make an empty or
     // partial picture; the fit it overwrote is in the kept copy.
-    VectorExporter* exporter =
-        liveFitIntact_ ? &engine_->vectorExporter : (keptFit_ ? &keptFit_->exporter : nullptr);
+    VectorExporter* exporter = liveFitIntact_ ? &engine_->vectorExporter : (keptFit_ ? &keptFit_->exporter : nullptr);
     if (!exporter) {
         percent_ = 100;
         const std::string message = "No current vector result to write: Bezier fitting has not completed since the "
@@ -429,8 +429,8 @@ int LuController::writeVectorFileW(const std::filesystem::path& path, const Expo
         return LuResultFailure;
     }
     exporter->setExporterSettings(&settings);
-    const int result = runStage(nullptr, nullptr, std::string(),
-                                [&]() { return exporter->writeByExtension(path, formatExtension); });
+    const int result =
+        runStage(nullptr, nullptr, std::string(), [&]() { return exporter->writeByExtension(path, formatExtension); });
     writeFailure_ = exporter->lastFailure;
     return result;
 }
@@ -447,9 +447,18 @@ void LuController::applySettings(const LuVectorizationSettings& settings, int st
         e.shared.is_anti_aliased = settings.useAdvancedMode ? int(adv.usePaletteAa) : int(settings.imageCategory == 1);
         if (settings.useAdvancedMode) {
             switch (adv.colorSensitivity) {
-            case 0: e.paletteFinder.use_16_hist_bins = 1; e.paletteFinder.use_26_connected_peaks = 0; break;
-            case 1: e.paletteFinder.use_16_hist_bins = 1; e.paletteFinder.use_26_connected_peaks = 1; break;
-            case 2: e.paletteFinder.use_16_hist_bins = 0; e.paletteFinder.use_26_connected_peaks = 1; break;
+            case 0:
+                e.paletteFinder.use_16_hist_bins = 1;
+                e.paletteFinder.use_26_connected_peaks = 0;
+                break;
+            case 1:
+                e.paletteFinder.use_16_hist_bins = 1;
+                e.paletteFinder.use_26_connected_peaks = 1;
+                break;
+            case 2:
+                e.paletteFinder.use_16_hist_bins = 0;
+                e.paletteFinder.use_26_connected_peaks = 1;
+                break;
             default: break;
             }
         }
@@ -463,9 +472,18 @@ void LuController::applySettings(const LuVectorizationSettings& settings, int st
             m.lambda_final = float(0.05 * std::pow(400.0, (12.0 - v) / 11.0));
             m.min_num_pixels = adv.minNumPixels;
             switch (adv.antiAliasingRejection) {
-            case 0: e.shared.rejectShadowSegments = 1; e.shared.is_anti_aliased = 1; break;
-            case 1: e.shared.rejectShadowSegments = 0; e.shared.is_anti_aliased = 1; break;
-            case 2: e.shared.rejectShadowSegments = 0; e.shared.is_anti_aliased = 0; break;
+            case 0:
+                e.shared.rejectShadowSegments = 1;
+                e.shared.is_anti_aliased = 1;
+                break;
+            case 1:
+                e.shared.rejectShadowSegments = 0;
+                e.shared.is_anti_aliased = 1;
+                break;
+            case 2:
+                e.shared.rejectShadowSegments = 0;
+                e.shared.is_anti_aliased = 0;
+                break;
             default: break;
             }
             e.shared.clusterColors = int(adv.clusterColors);
@@ -505,9 +523,9 @@ void LuController::applySettings(const LuVectorizationSettings& settings, int st
             e.shared.clusterColors = 1;
         }
     }
-    const bool givenPalette = (settings.paletteMode == 0 || settings.paletteMode == 1) &&
-                              (settings.useAdvancedMode || settings.imageCategory != 0) &&
-                              !settings.paletteColors.empty();
+    const bool givenPalette = (settings.paletteMode == 0 || settings.paletteMode == 1)
+                              && (settings.useAdvancedMode || settings.imageCategory != 0)
+                              && !settings.paletteColors.empty();
     if (givenPalette) {
         e.shared.useGivenPalette = 1;
         e.palette.colors.resize(int32_t(settings.paletteColors.size()));
@@ -594,9 +612,9 @@ void LuController::flattenTransparency(int flatten, const ArgbColor& color)
             const uint32_t p = input.data[i];
             const float a = pixelAlpha(p) / 255.0f;
             const float k = 1.0f - a;
-            composite.data[i] = packBgra(floatToByte(cb * k + pixelBlue(p) / 255.0f),
-                                         floatToByte(cg * k + pixelGreen(p) / 255.0f),
-                                         floatToByte(cr * k + pixelRed(p) / 255.0f), floatToByte(ca * k + a));
+            composite.data[i] =
+                packBgra(floatToByte(cb * k + pixelBlue(p) / 255.0f), floatToByte(cg * k + pixelGreen(p) / 255.0f),
+                         floatToByte(cr * k + pixelRed(p) / 255.0f), floatToByte(ca * k + a));
         }
         pre.writePicture(composite);
     }
@@ -802,8 +820,8 @@ bool LuController::shapeColor(int shape, int& r, int& g, int& b, int& a) const
 int LuController::shapeLoopCount(int shape) const
 {
     const VectorExporter& exporter = engine_->vectorExporter;
-    if (shape < 0 || shape >= shapeCount() || exporter.holeLoopsShapeCount != shapeCount() ||
-        size_t(shape) >= exporter.holeLoops.size())
+    if (shape < 0 || shape >= shapeCount() || exporter.holeLoopsShapeCount != shapeCount()
+        || size_t(shape) >= exporter.holeLoops.size())
         return 0;
     return int(exporter.holeLoops[size_t(shape)].size());
 }
@@ -906,8 +924,8 @@ ArgbColor LuController::backgroundColor() const
 
 int LuController::foundPaletteColor(int k, int i, ArgbColor& color, float& cost) const
 {
-    if (k < 0 || k >= kPaletteSlots || !foundPalettes[k].done || i < 0 || i >= k ||
-        size_t(i) >= foundPalettes[k].colors.size())
+    if (k < 0 || k >= kPaletteSlots || !foundPalettes[k].done || i < 0 || i >= k
+        || size_t(i) >= foundPalettes[k].colors.size())
         return 1;
     color = foundPalettes[k].colors[size_t(i)];
     cost = foundPalettes[k].cost;
@@ -988,8 +1006,8 @@ bool LuController::applySegmentationEdits(const LuVectorizationSettings& setting
     CoreEngine& e = *engine_;
     const int32_t w = e.inputImage.width;
     const int32_t h = e.inputImage.height;
-    if (labelColorBuffer.size() != size_t(e.inputImage.pixelCount()) || e.pixelMap.width() != w ||
-        e.pixelMap.height() != h) {
+    if (labelColorBuffer.size() != size_t(e.inputImage.pixelCount()) || e.pixelMap.width() != w
+        || e.pixelMap.height() != h) {
         setError("Segmentation edits: the edited picture does not match the label map; edits not applied");
         return false;
     }

@@ -60,7 +60,8 @@ class CoreEngine;
 class IPercentProgressCallback;
 struct BoundaryPiece;
 
-class LuController : public StageProgressListener {
+class LuController : public StageProgressListener
+{
 public:
     static constexpr int kPaletteSlots = 25;
 
@@ -198,7 +199,8 @@ public:
     Stage runningStage() const { return runningStage_; }
 
 private:
-    struct FoundPalette {
+    struct FoundPalette
+    {
         std::vector<ArgbColor> colors;
         float cost = 1e10f;
         uint8_t done = 0;
@@ -210,8 +212,7 @@ private:
     void keepCompletedFit();
     void forgetCompletedFit();
     template <typename Work>
-    int runStage(const LuVectorizationSettings* settings, std::string* signature, const std::string& fresh,
-                 Work work);
+    int runStage(const LuVectorizationSettings* settings, std::string* signature, const std::string& fresh, Work work);
     void replaceEngine(CoreEngine* engine);
     void beginStage(Stage stage, const char* operation);
     void setError(const std::string& message);

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-struct AdvVectorizationSettings {
+struct AdvVectorizationSettings
+{
     int numColors = 2;
     int colorSensitivity = 1;
     bool usePaletteAa = true;
@@ -28,7 +29,8 @@ struct AdvVectorizationSettings {
 // Four floats in the order A, R, G, B.
 using ArgbColor = std::array<float, 4>;
 
-class LuVectorizationSettings {
+class LuVectorizationSettings
+{
 public:
     int imageCategory = -1;
     int imageQuality = 1;

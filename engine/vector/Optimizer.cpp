@@ -297,10 +297,8 @@ double Optimizer::lineSearch()
     }
     switch (settings.cg_line_search_type) {
     case 3:
-    case 4:
-        return 0.0;
-    case 5:
-        return blindOrSeeingStep();
+    case 4: return 0.0;
+    case 5: return blindOrSeeingStep();
     default:
         // 1 names a backtracking search that does not exist; it gets the quadratic one.
         return quadraticLineSearch();

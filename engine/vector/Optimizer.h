@@ -18,7 +18,8 @@
 class OptimizerObjective;
 class ThreadPool;
 
-class Optimizer {
+class Optimizer
+{
 public:
     Optimizer() = default;
     Optimizer(const Optimizer&) = delete;

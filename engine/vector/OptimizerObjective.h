@@ -3,7 +3,8 @@
 // them (and where its gradient lands) through arrays of pointers; it is told when the
 // optimizer changed the state, when an iteration begins and ends, and on restarts.
 
-class OptimizerObjective {
+class OptimizerObjective
+{
 public:
     virtual ~OptimizerObjective() = default;
 

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-struct OptimizerSettings {
+struct OptimizerSettings
+{
     int32_t cg_iter_for_restart = 1000;
     int32_t cg_min_iter = 0;
     int32_t cg_max_iter = 1000;

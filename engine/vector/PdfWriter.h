@@ -5,12 +5,15 @@
 
 #include "TextVectorWriter.h"
 
-class PdfWriter : public TextVectorWriter {
+class PdfWriter : public TextVectorWriter
+{
 public:
     // The name written as the document's producer.
     static constexpr const char* producerName = "Lumetra Ardwen";
 
-    explicit PdfWriter(const std::filesystem::path& target) : TextVectorWriter(target) {}
+    explicit PdfWriter(const std::filesystem::path& target)
+        : TextVectorWriter(target)
+    {}
 
     int begin(const int extentIn[2], const int pageSizeIn[2], const ExporterSettings& settingsIn) override;
     bool acceptColor(const uint8_t color[4]) override { return color[3] > 10; }

@@ -6,11 +6,17 @@
 
 namespace {
 
-using Module = std::vector<CalibrationEntry>;  // indexed by step + 2
+using Module = std::vector<CalibrationEntry>; // indexed by step + 2
 using Table = std::map<int, Module>;
 
-CalibrationEntry pt(float v) { return {v, v, 0, 0}; }
-CalibrationEntry rg(float from, float to, int hi) { return {from, to, 0, hi}; }
+CalibrationEntry pt(float v)
+{
+    return {v, v, 0, 0};
+}
+CalibrationEntry rg(float from, float to, int hi)
+{
+    return {from, to, 0, hi};
+}
 
 // Steps whose entries are not individually calibrated (the segment-building passes
 // between two measured steps): short setup steps (values 0..2) alternate with long
@@ -65,8 +71,8 @@ Table makeSegmentation()
 {
     Table t;
     t[2] = {pt(0.059102f), pt(0.059102f)};
-    t[3] = {pt(0.98434f), pt(0.059102f), rg(0.059435f, 0.071468f, 49), rg(0.104646f, 0.931274f, 49), pt(0.967715f),
-            pt(0.984247f), rg(0.984276f, 0.98434f, 50)};
+    t[3] = {pt(0.98434f),  pt(0.059102f), rg(0.059435f, 0.071468f, 49), rg(0.104646f, 0.931274f, 49),
+            pt(0.967715f), pt(0.984247f), rg(0.984276f, 0.98434f, 50)};
     t[6] = {pt(0.999985f), pt(0.990143f)};
     return t;
 }
@@ -75,8 +81,8 @@ Table makeSegmentationAaGiven()
 {
     Table t;
     t[2] = {pt(0.008159f), pt(0.008159f)};
-    t[3] = {pt(0.265513f), pt(0.008159f), rg(0.008499f, 0.018967f, 47), rg(0.046692f, 0.249628f, 49), pt(0.259646f),
-            pt(0.265513f)};
+    t[3] = {pt(0.265513f), pt(0.008159f), rg(0.008499f, 0.018967f, 47), rg(0.046692f, 0.249628f, 49),
+            pt(0.259646f), pt(0.265513f)};
     std::map<int, CalibrationEntry> known = {
         {0, rg(0.268019f, 0.273634f, 3)},   {1, rg(0.273643f, 0.391428f, 48)}, {2, rg(0.392925f, 0.40496f, 2)},
         {3, rg(0.404973f, 0.428252f, 35)},  {8, rg(0.586389f, 0.635276f, 1)},  {16, rg(0.656551f, 0.656692f, 50)},
@@ -93,10 +99,10 @@ Table makeSegmentationAa()
 {
     Table t;
     t[2] = {pt(0.028489f), pt(0.028489f)};
-    t[3] = {pt(0.211287f), pt(0.028489f), rg(0.02863f, 0.033652f, 48), rg(0.050692f, 0.202253f, 49), pt(0.208348f),
-            pt(0.211287f)};
+    t[3] = {pt(0.211287f), pt(0.028489f), rg(0.02863f, 0.033652f, 48), rg(0.050692f, 0.202253f, 49),
+            pt(0.208348f), pt(0.211287f)};
     std::map<int, CalibrationEntry> known = {
-        {0, rg(0.211796f, 0.214297f, 3)},  {1, rg(0.214307f, 0.290937f, 49)}, {8, rg(0.423045f, 0.436153f, 3)},
+        {0, rg(0.211796f, 0.214297f, 3)},  {1, rg(0.214307f, 0.290937f, 49)},  {8, rg(0.423045f, 0.436153f, 3)},
         {16, rg(0.46503f, 0.465121f, 50)}, {46, rg(0.975578f, 0.978317f, 49)},
     };
     for (int s = 9; s <= 15; ++s)
@@ -113,8 +119,8 @@ Table makeSmoothing(bool antiAliased)
         t[8] = {pt(0.999999f), pt(0.003753f), rg(0.004173f, 0.026402f, 1), pt(0.027499f), rg(0.032097f, 0.99673f, 500),
                 pt(0.996732f)};
     else
-        t[8] = {pt(0.999997f), pt(0.035516f), rg(0.035646f, 0.035697f, 1), pt(0.035703f),
-                rg(0.038964f, 0.999991f, 500), pt(0.999995f)};
+        t[8] = {pt(0.999997f), pt(0.035516f), rg(0.035646f, 0.035697f, 1), pt(0.035703f), rg(0.038964f, 0.999991f, 500),
+                pt(0.999995f)};
     return t;
 }
 

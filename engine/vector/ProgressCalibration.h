@@ -5,18 +5,19 @@
 
 enum class CalibrationTable {
     None,
-    Classification,           // C
-    SegmentationAaGiven,      // S-ag
-    SegmentationAa,           // S-a
-    SegmentationGiven,        // S-g
-    Segmentation,             // S
-    SmoothingAa,              // P-a
-    Smoothing,                // P
-    Fitting,                  // F
-    Writing,                  // W
+    Classification,      // C
+    SegmentationAaGiven, // S-ag
+    SegmentationAa,      // S-a
+    SegmentationGiven,   // S-g
+    Segmentation,        // S
+    SmoothingAa,         // P-a
+    Smoothing,           // P
+    Fitting,             // F
+    Writing,             // W
 };
 
-struct CalibrationEntry {
+struct CalibrationEntry
+{
     float from = 0.0f;
     float to = 0.0f;
     int lo = 0;

@@ -67,7 +67,8 @@ std::string randomSuffix()
 
 } // namespace
 
-SafeFileTarget::SafeFileTarget(const fs::path& target) : target_(target)
+SafeFileTarget::SafeFileTarget(const fs::path& target)
+    : target_(target)
 {
     prepare();
 }
@@ -93,7 +94,9 @@ void SafeFileTarget::prepare()
         error_ = ENAMETOOLONG;
         return;
     }
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(resolved_.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) {
             error_ = EISDIR;
@@ -117,7 +120,9 @@ void SafeFileTarget::prepare()
         return;
     }
     const fs::path folder = resolved_.has_parent_path() ? resolved_.parent_path() : fs::path(".");
-    struct stat folderInfo {};
+    struct stat folderInfo
+    {
+    };
     if (::stat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode)) {
         error_ = ENOENT;
         return;
@@ -210,15 +215,21 @@ bool SafeFileTarget::copyOverTarget()
 {
     const int in = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
     const int out = in >= 0 ? ::open(resolved_.c_str(), O_WRONLY | O_CLOEXEC) : -1;
-    struct stat inInfo {};
-    struct stat outInfo {};
+    struct stat inInfo
+    {
+    };
+    struct stat outInfo
+    {
+    };
     int error = 0;
     if (out < 0 || ::fstat(in, &inInfo) != 0 || ::fstat(out, &outInfo) != 0)
         error = errno;
     const off_t size = inInfo.st_size;
     // A copy-on-write file system needs room for every block rewritten, so the whole
     // new size must be free, not just the growth.
-    struct statvfs room {};
+    struct statvfs room
+    {
+    };
     if (error == 0 && ::fstatvfs(out, &room) == 0 && uint64_t(room.f_bavail) * room.f_frsize < uint64_t(size))
         error = ENOSPC;
     if (error == 0 && size > 0) {

@@ -27,7 +27,8 @@
 #include <string>
 #include <sys/types.h>
 
-class SafeFileTarget {
+class SafeFileTarget
+{
 public:
     explicit SafeFileTarget(const std::filesystem::path& target);
     ~SafeFileTarget();

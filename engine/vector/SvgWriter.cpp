@@ -48,7 +48,7 @@ int SvgWriter::begin(const int extentIn[2], const int pageSizeIn[2], const Expor
 
 int SvgWriter::beginShape(const uint8_t color[4], bool hasHoles, bool beginsGroup)
 {
-    (void)hasHoles;  // hole loops are further sub-paths of the same d attribute
+    (void)hasHoles; // hole loops are further sub-paths of the same d attribute
     if (beginsGroup) {
         // An XML id may not contain '#': the colour text follows a letter instead.
         newline();

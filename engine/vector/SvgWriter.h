@@ -5,9 +5,12 @@
 
 #include "TextVectorWriter.h"
 
-class SvgWriter : public TextVectorWriter {
+class SvgWriter : public TextVectorWriter
+{
 public:
-    explicit SvgWriter(const std::filesystem::path& target) : TextVectorWriter(target) {}
+    explicit SvgWriter(const std::filesystem::path& target)
+        : TextVectorWriter(target)
+    {}
 
     int begin(const int extentIn[2], const int pageSizeIn[2], const ExporterSettings& settingsIn) override;
     bool acceptColor(const uint8_t color[4]) override { return color[3] > 10; }

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <iostream>
 
-TextVectorWriter::TextVectorWriter(const std::filesystem::path& target) : VectorWriter(target)
+TextVectorWriter::TextVectorWriter(const std::filesystem::path& target)
+    : VectorWriter(target)
 {
     // Binary mode: the line breaks are CR LF because the writer writes them so, on
     // every platform.

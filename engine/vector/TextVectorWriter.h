@@ -11,7 +11,8 @@
 #include <fstream>
 #include <string_view>
 
-class TextVectorWriter : public VectorWriter {
+class TextVectorWriter : public VectorWriter
+{
 public:
     explicit TextVectorWriter(const std::filesystem::path& target);
 

@@ -5,7 +5,13 @@
 
 ToolActionRecord::ToolActionRecord(int tool, int x, int y, double x0, double y0, double x1, double y1,
                                    const float colorArgb[4])
-    : tool(tool), x(x), y(y), x0(x0), y0(y0), x1(x1), y1(y1)
+    : tool(tool)
+    , x(x)
+    , y(y)
+    , x0(x0)
+    , y0(y0)
+    , x1(x1)
+    , y1(y1)
 {
     for (int i = 0; i < 4; ++i)
         color[i] = colorArgb[i];
@@ -13,8 +19,7 @@ ToolActionRecord::ToolActionRecord(int tool, int x, int y, double x0, double y0,
 
 ToolActionRecord::ToolActionRecord(int tool, int x, int y, const float colorArgb[4])
     : ToolActionRecord(tool, x, y, -1.0, -1.0, -1.0, -1.0, colorArgb)
-{
-}
+{}
 
 std::string formatFloat4(const float v[4])
 {

@@ -5,7 +5,8 @@
 
 #include <string>
 
-struct ToolActionRecord {
+struct ToolActionRecord
+{
     int tool = 0;
     int x = 0;
     int y = 0;

@@ -16,13 +16,14 @@
 #include <iostream>
 #include <unordered_map>
 
-VectorExporter::VectorExporter(CoreEngine* engine) : VectorExporter(&engine->shapeTable, &engine->palette)
-{
-}
+VectorExporter::VectorExporter(CoreEngine* engine)
+    : VectorExporter(&engine->shapeTable, &engine->palette)
+{}
 
-VectorExporter::VectorExporter(ShapeTable* tableIn, Palette* paletteIn) : table(tableIn), palette(paletteIn)
-{
-}
+VectorExporter::VectorExporter(ShapeTable* tableIn, Palette* paletteIn)
+    : table(tableIn)
+    , palette(paletteIn)
+{}
 
 SplitPath splitWidePath(const std::filesystem::path& path)
 {

@@ -28,14 +28,16 @@ class ShapeTable;
 struct BoundaryPiece;
 
 // One boundary piece of another shape: pieces[piece] of shapes[shape].
-struct PieceRef {
+struct PieceRef
+{
     int32_t shape = 0;
     int32_t piece = 0;
 };
 
 // A file name cut into folder (with its trailing separator), base name and
 // extension (with its dot). The parts are UTF-8 text like the path they come from.
-struct SplitPath {
+struct SplitPath
+{
     std::string folder;
     std::string base;
     std::string extension;
@@ -45,7 +47,8 @@ struct SplitPath {
 // last '.' after it; no dot after the separator gives an empty extension.
 SplitPath splitWidePath(const std::filesystem::path& path);
 
-class VectorExporter {
+class VectorExporter
+{
 public:
     explicit VectorExporter(CoreEngine* engine);
     VectorExporter(ShapeTable* table, Palette* palette);

@@ -15,9 +15,13 @@
 #include <filesystem>
 #include <string>
 
-class VectorWriter {
+class VectorWriter
+{
 public:
-    explicit VectorWriter(const std::filesystem::path& target) : targetPath(target), displayPath(target) {}
+    explicit VectorWriter(const std::filesystem::path& target)
+        : targetPath(target)
+        , displayPath(target)
+    {}
     virtual ~VectorWriter() = default;
     VectorWriter(const VectorWriter&) = delete;
     VectorWriter& operator=(const VectorWriter&) = delete;

@@ -8,7 +8,8 @@
 
 #include <QTemporaryDir>
 
-class PlatformServicesTest : public QObject {
+class PlatformServicesTest : public QObject
+{
     Q_OBJECT
 private slots:
     void shellUrlAcceptsOnlyKnownSchemes_data();
@@ -39,7 +40,8 @@ const QByteArray sixGiBMeminfo = "MemTotal:        6291456 kB\n"
                                  "MemAvailable:    4194304 kB\n"
                                  "Buffers:           20000 kB\n";
 
-class FakeServices : public PlatformServices {
+class FakeServices : public PlatformServices
+{
 public:
     QStringList opened;
     bool openWithShell(const QString& target) override
@@ -56,17 +58,25 @@ public:
 void PlatformServicesTest::shellUrlAcceptsOnlyKnownSchemes_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("expected");  // empty: refused
+    QTest::addColumn<QString>("expected"); // empty: refused
     QTest::newRow("https") << "https://example.org/update?version=1.12&platform=pc"
                            << "https://example.org/update?version=1.12&platform=pc";
-    QTest::newRow("http") << "http://example.org/" << "http://example.org/";
-    QTest::newRow("mailto") << "mailto:someone@example.org" << "mailto:someone@example.org";
-    QTest::newRow("file url") << "file:///tmp/some%20folder" << "file:///tmp/some folder";
-    QTest::newRow("javascript") << "javascript:alert(1)" << "";
-    QTest::newRow("ftp") << "ftp://example.org/file" << "";
-    QTest::newRow("custom handler") << "steam://run/1" << "";
-    QTest::newRow("http without host") << "http:///path" << "";
-    QTest::newRow("empty") << "   " << "";
+    QTest::newRow("http") << "http://example.org/"
+                          << "http://example.org/";
+    QTest::newRow("mailto") << "mailto:someone@example.org"
+                            << "mailto:someone@example.org";
+    QTest::newRow("file url") << "file:///tmp/some%20folder"
+                              << "file:///tmp/some folder";
+    QTest::newRow("javascript") << "javascript:alert(1)"
+                                << "";
+    QTest::newRow("ftp") << "ftp://example.org/file"
+                         << "";
+    QTest::newRow("custom handler") << "steam://run/1"
+                                    << "";
+    QTest::newRow("http without host") << "http:///path"
+                                       << "";
+    QTest::newRow("empty") << "   "
+                           << "";
 }
 
 void PlatformServicesTest::shellUrlAcceptsOnlyKnownSchemes()
@@ -216,8 +226,8 @@ void PlatformServicesTest::privateTemporaryFolderIsTheRunsOwn()
     QCOMPARE(QFileInfo(folder).absolutePath(), QFileInfo(systemTemp.path()).absoluteFilePath());
     QVERIFY(QFileInfo(folder).isDir());
     // Nobody but the user may list, read or add files there.
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                      | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFileInfo(folder).permissions() & others, QFile::Permissions());
     QVERIFY(QFileInfo(folder).permissions().testFlag(QFile::WriteOwner));
     // One folder for the run; made again when someone removed it meanwhile.

@@ -20,8 +20,7 @@ void loadIntoEngine(CoreEngine& engine, const BgraImage& picture);
 
 // An engine with the picture loaded and the labels of `labelOf` in the label map, as
 // the region merger would leave them for the sub-pixel stage.
-template <typename LabelOf>
-std::unique_ptr<CoreEngine> labelledEngine(const BgraImage& picture, LabelOf labelOf)
+template <typename LabelOf> std::unique_ptr<CoreEngine> labelledEngine(const BgraImage& picture, LabelOf labelOf)
 {
     auto engine = std::make_unique<CoreEngine>();
     loadIntoEngine(*engine, picture);
@@ -49,9 +48,11 @@ BgraImage antiAliasedDisc(int width, int height, double cx, double cy, double ra
 uint32_t rgb(uint8_t r, uint8_t g, uint8_t b);
 
 // Records every forwarded progress triple.
-class ProgressRecorder : public StageProgressListener {
+class ProgressRecorder : public StageProgressListener
+{
 public:
-    struct Triple {
+    struct Triple
+    {
         int module, step, value;
     };
     ProgressRecorder();

@@ -9,15 +9,17 @@ const double kSmallDrawingCurve[8] = {24, 0, 32, 10, 16, 20, 24, 30};
 namespace {
 
 // kind 0: a straight segment p[0..3]; 1: the curve forwards; 2: the curve backwards.
-struct Piece {
+struct Piece
+{
     int kind;
     double p[8];
 };
 
-struct DrawingShape {
+struct DrawingShape
+{
     uint8_t color[4];
     std::vector<Piece> pieces;
-    int holeShape;  // the shape whose pieces form this shape's hole loop, or -1
+    int holeShape; // the shape whose pieces form this shape's hole loop, or -1
 };
 
 Piece segment(double x0, double y0, double x1, double y1)
@@ -55,7 +57,8 @@ int writePiece(VectorWriter& writer, const Piece& piece, int startFlag, bool rev
         kind = 3 - kind;
     if (kind == 0) {
         const double* p = piece.p;
-        return reverse ? writer.line(p[2], p[3], p[0], p[1], startFlag) : writer.line(p[0], p[1], p[2], p[3], startFlag);
+        return reverse ? writer.line(p[2], p[3], p[0], p[1], startFlag)
+                       : writer.line(p[0], p[1], p[2], p[3], startFlag);
     }
     double points[8];
     for (int i = 0; i < 4; ++i) {

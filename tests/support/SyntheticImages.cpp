@@ -73,10 +73,9 @@ BgraImage antiAliasedLogo(int width, int height)
     picture.draw(Magick::DrawableCircle(width * 0.37, height * 0.43, width * 0.37 + width * 0.23, height * 0.43));
     picture.strokeColor(Magick::Color("red"));
     picture.fillColor(Magick::Color("red"));
-    picture.draw(Magick::DrawablePolygon({Magick::Coordinate(width * 0.55, height * 0.70),
-                                          Magick::Coordinate(width * 0.93, height * 0.62),
-                                          Magick::Coordinate(width * 0.95, height * 0.81),
-                                          Magick::Coordinate(width * 0.57, height * 0.89)}));
+    picture.draw(Magick::DrawablePolygon(
+        {Magick::Coordinate(width * 0.55, height * 0.70), Magick::Coordinate(width * 0.93, height * 0.62),
+         Magick::Coordinate(width * 0.95, height * 0.81), Magick::Coordinate(width * 0.57, height * 0.89)}));
     BgraImage image(width, height);
     picture.write(0, 0, size_t(width), size_t(height), "BGRA", Magick::CharPixel, image.data);
     return image;

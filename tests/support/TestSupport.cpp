@@ -19,8 +19,8 @@ std::filesystem::path testDataDirectory()
 std::filesystem::path makeTempDir(const std::string& prefix)
 {
     static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               (prefix + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    auto dir = std::filesystem::temp_directory_path()
+               / (prefix + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

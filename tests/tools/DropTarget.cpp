@@ -14,10 +14,12 @@
 
 namespace {
 
-class DropTarget : public QLabel {
+class DropTarget : public QLabel
+{
 public:
     explicit DropTarget(bool once)
-        : QLabel(QStringLiteral("Drop a file here")), once_(once)
+        : QLabel(QStringLiteral("Drop a file here"))
+        , once_(once)
     {
         setAlignment(Qt::AlignCenter);
         setAcceptDrops(true);

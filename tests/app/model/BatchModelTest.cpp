@@ -18,7 +18,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-class BatchModelTest : public QObject {
+class BatchModelTest : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -119,7 +120,8 @@ void BatchModelTest::duplicatesRefusedWithOneMessage()
     const RecordingMessageBox::Message& m = messages.messages.first();
     QCOMPARE(m.icon, QMessageBox::Warning);
     QCOMPARE(m.title, QStringLiteral("Failed To Add File(s)"));
-    QCOMPARE(m.text, QStringLiteral("Some/all of the selected filenames have already been added and have been ignored."));
+    QCOMPARE(m.text,
+             QStringLiteral("Some/all of the selected filenames have already been added and have been ignored."));
     QCOMPARE(m.detailedText, a + QStringLiteral("\n") + b + QStringLiteral(" "));
     QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Close));
     for (int i = 0; i < 3; ++i)
@@ -238,7 +240,7 @@ void BatchModelTest::brokenFileCountsNothingAndDeletingItKeepsTheCount()
     QCOMPARE(model.loadedThumbnailCount(), 2);
     const int cursor = model.thumbnailCursor();
     fetchAndDeliver(model, 3);
-    QCOMPARE(model.thumbnailCursor(), cursor);  // everything loaded: nothing to visit
+    QCOMPARE(model.thumbnailCursor(), cursor); // everything loaded: nothing to visit
 
     model.deleteImageRecord(0);
     QCOMPARE(model.loadedThumbnailCount(), 1);
@@ -375,7 +377,7 @@ void BatchModelTest::renumberMovesCursorToFirstUnattempted()
     fetchAndDeliver(model, 2);
     QCOMPARE(model.loadedThumbnailCount(), 3);
     model.renumberButtonIds();
-    QCOMPARE(model.thumbnailCursor(), 3);  // everything attempted: the cursor stays
+    QCOMPARE(model.thumbnailCursor(), 3); // everything attempted: the cursor stays
 }
 
 void BatchModelTest::exportFolderAndFormatSettings()
@@ -488,8 +490,7 @@ void BatchModelTest::captionTextIsEscaped()
     QVERIFY(record->caption().startsWith(QStringLiteral("<center>a&amp;b&lt;i&gt;.png<br>")));
     QVERIFY(record->caption().endsWith(QStringLiteral("</center>")));
     QVERIFY(record->captionItem()->toPlainText().contains(QStringLiteral("a&b<i>.png")));
-    QCOMPARE(record->backgroundItem()->toolTip().section(QLatin1Char('\n'), 1, 1),
-             QDir(dir->path()).canonicalPath());
+    QCOMPARE(record->backgroundItem()->toolTip().section(QLatin1Char('\n'), 1, 1), QDir(dir->path()).canonicalPath());
 }
 
 // A noisy picture's size line ("600x300, 527.6 kB") keeps the caption no taller than

@@ -23,7 +23,8 @@ LuVectorizationSettings logoSettings()
 
 } // namespace
 
-class ControllerStateTest : public QObject {
+class ControllerStateTest : public QObject
+{
     Q_OBJECT
 
     LuController controller;
@@ -36,7 +37,8 @@ private slots:
         QFile file(samplePicture(QStringLiteral("sample-logo.png")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QCOMPARE(controller.loadImageData(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())), 0);
+        QCOMPARE(controller.loadImageData(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())),
+                 0);
         const LuVectorizationSettings s = logoSettings();
         QCOMPARE(controller.findPalettes(s, 2, 4), 0);
         QCOMPARE(controller.segmentImage(s), 0);

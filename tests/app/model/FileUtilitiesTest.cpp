@@ -5,7 +5,8 @@
 
 #include <QTemporaryDir>
 
-class FileUtilitiesTest : public QObject {
+class FileUtilitiesTest : public QObject
+{
     Q_OBJECT
 private slots:
     void sizeTexts_data();

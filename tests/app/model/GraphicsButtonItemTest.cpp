@@ -8,7 +8,8 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 
-class GraphicsButtonItemTest : public QObject {
+class GraphicsButtonItemTest : public QObject
+{
     Q_OBJECT
 private slots:
     void init();

@@ -58,7 +58,8 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 // A translator that words the batch log's per-image entries and outcome its own way,
 // the values in another order.
-class RewordingTranslator : public QTranslator {
+class RewordingTranslator : public QTranslator
+{
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
@@ -99,7 +100,8 @@ QString xmlRootName(const QString& path)
 
 } // namespace
 
-class MainModelBatchTest : public QObject, private ModelUnderTest {
+class MainModelBatchTest : public QObject, private ModelUnderTest
+{
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> sources;
@@ -522,8 +524,7 @@ private slots:
         QCOMPARE(xmlRootName(exported("blue.svg")), QStringLiteral("svg"));
         QVERIFY(!QFile::exists(exported("broken.svg")));
         QCOMPARE(readAll(exported("kept.svg")), QByteArray("the user's own file"));
-        QCOMPARE(QDir(exports->path()).entryList(QDir::Files),
-                 (QStringList{"blue.svg", "kept.svg", "red.svg"}));
+        QCOMPARE(QDir(exports->path()).entryList(QDir::Files), (QStringList{"blue.svg", "kept.svg", "red.svg"}));
 
         QCOMPARE(shown.count(), 1);
         const QString log = shown.first().first().toString();

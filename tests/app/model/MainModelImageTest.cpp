@@ -38,7 +38,8 @@ quint32 pngCrc(const QByteArray& bytes)
     return c ^ 0xffffffffu;
 }
 
-struct ResizeFrame {
+struct ResizeFrame
+{
     bool shown = false;
     QString message, small, large;
     int count = 0;
@@ -46,7 +47,8 @@ struct ResizeFrame {
 
 } // namespace
 
-class MainModelImageTest : public QObject, private ModelUnderTest {
+class MainModelImageTest : public QObject, private ModelUnderTest
+{
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -111,8 +113,8 @@ private slots:
         QCOMPARE(titles.last().at(0).toString(), QString("logo.png"));
         QCOMPARE(model->bitmap().size(), QSize(480, model->controller()->imageHeight()));
         QCOMPARE(model->recentFileNames(), QStringList{path});
-        QCOMPARE(model->recentFileDetails(),
-                 QStringList{QStringLiteral("480x%1, ").arg(model->bitmap().height()) + formatFileSize(QFileInfo(path).size())});
+        QCOMPARE(model->recentFileDetails(), QStringList{QStringLiteral("480x%1, ").arg(model->bitmap().height())
+                                                         + formatFileSize(QFileInfo(path).size())});
         QCOMPARE(model->recentFileIcons().first().width(), 32);
         const QString folder = QFileInfo(dir->path()).canonicalFilePath();
         QCOMPARE(model->currentDirectory(), folder);
@@ -134,10 +136,11 @@ private slots:
         QVERIFY(waitUntilIdle(*model));
         QVERIFY(!model->recentFileNames().contains(path));
         QVERIFY(model->recentFileDetails().isEmpty());
-        QVERIFY(window.calls.contains(QStringLiteral("showMessageBox %1 [Failed To Open File] [Failed to open the file:\n%2\nno such file] [] %3")
-                                          .arg(int(QMessageBox::Warning))
-                                          .arg(path)
-                                          .arg(int(QMessageBox::Ok))));
+        QVERIFY(window.calls.contains(
+            QStringLiteral("showMessageBox %1 [Failed To Open File] [Failed to open the file:\n%2\nno such file] [] %3")
+                .arg(int(QMessageBox::Warning))
+                .arg(path)
+                .arg(int(QMessageBox::Ok))));
         // The picture read from it before is still in memory, and stays.
         QCOMPARE(model->wizardPage(), WizardPageIdType::WizardMode);
         QVERIFY(model->haveImage());
@@ -177,14 +180,22 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("empty file") << "empty" << "empty file";
-        QTest::newRow("text file") << "text" << "not a supported picture format";
-        QTest::newRow("truncated PNG") << "truncated" << "truncated (";
-        QTest::newRow("folder") << "folder" << "is a folder";
-        QTest::newRow("missing file") << "missing" << "no such file";
-        QTest::newRow("unreadable file") << "unreadable" << "permission denied";
-        QTest::newRow("too large for memory") << "huge" << "too large for memory (";
-        QTest::newRow("wider than the side limit") << "wide" << "wider or taller than 16000 pixels (16001 x ";
+        QTest::newRow("empty file") << "empty"
+                                    << "empty file";
+        QTest::newRow("text file") << "text"
+                                   << "not a supported picture format";
+        QTest::newRow("truncated PNG") << "truncated"
+                                       << "truncated (";
+        QTest::newRow("folder") << "folder"
+                                << "is a folder";
+        QTest::newRow("missing file") << "missing"
+                                      << "no such file";
+        QTest::newRow("unreadable file") << "unreadable"
+                                         << "permission denied";
+        QTest::newRow("too large for memory") << "huge"
+                                              << "too large for memory (";
+        QTest::newRow("wider than the side limit") << "wide"
+                                                   << "wider or taller than 16000 pixels (16001 x ";
     }
 
     void aFailedLoadSaysWhy()
@@ -310,8 +321,7 @@ private slots:
         // 1,600,001 is only 13 x 123077, wider than the image library takes; 1,600,002
         // is the nearest size above the limit that it loads.
         QTest::newRow("just above") << 103 << 15534 << true << plenty << plenty << true << "Leave unchanged";
-        QTest::newRow("unknown memory: only the recommended size")
-            << 1000 << 1000 << false << 0u << 0u << false << "";
+        QTest::newRow("unknown memory: only the recommended size") << 1000 << 1000 << false << 0u << 0u << false << "";
         QTest::newRow("unknown memory, large") << 2000 << 1000 << false << 0u << 0u << true << "Leave unchanged";
         // 1000 x max(100000 / 200, 50000 / 100) = 500,000 pixels.
         QTest::newRow("beyond the memory") << 1000 << 1000 << true << 100000u << 50000u << true << "500x500";
@@ -326,8 +336,8 @@ private slots:
         QFETCH(uint, availableKiB);
         QFETCH(bool, shown);
         QFETCH(QString, large);
-        services->memory = memoryKnown ? std::optional<PhysicalMemory>(PhysicalMemory{totalKiB, availableKiB})
-                                       : std::nullopt;
+        services->memory =
+            memoryKnown ? std::optional<PhysicalMemory>(PhysicalMemory{totalKiB, availableKiB}) : std::nullopt;
         model->setImageFromClipboardImage(twoColourPicture(w, h));
         QCOMPARE(model->wizardPage(), WizardPageIdType::WizardMode);
         QCOMPARE(frame.shown, shown);
@@ -470,7 +480,8 @@ private slots:
         // The image library's memory holds the picture and half of it again, as a
         // 256 MiB bound does for a scanned page of 4000 x 4000 pixels: a second picture
         // of the whole size does not fit beside it.
-        struct MemoryBound {
+        struct MemoryBound
+        {
             const MagickCore::MagickSizeType saved = Magick::ResourceLimits::memory();
             explicit MemoryBound(MagickCore::MagickSizeType bytes) { Magick::ResourceLimits::memory(bytes); }
             ~MemoryBound() { Magick::ResourceLimits::memory(saved); }

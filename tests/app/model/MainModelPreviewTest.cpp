@@ -41,7 +41,8 @@ std::array<int, 3> overWhite(QRgb p)
 
 } // namespace
 
-class MainModelPreviewTest : public QObject {
+class MainModelPreviewTest : public QObject
+{
     Q_OBJECT
 
     FakeMainWindow window;
@@ -264,7 +265,8 @@ private slots:
         // image's 200 rows and one unit beyond.
         QTest::newRow("zoom 2 at the corner") << QRectF(0, 0, 100, 100) << 2.0 << -1.0 << -1.0 << QSize(602, 404);
         QTest::newRow("zoom 2 inside") << QRectF(500, 50, 100, 100) << 2.0 << 400.0 << -1.0 << QSize(800, 404);
-        QTest::newRow("zoom 1 at the right edge") << QRectF(900, 0, 100, 200) << 1.0 << 700.0 << -1.0 << QSize(301, 202);
+        QTest::newRow("zoom 1 at the right edge")
+            << QRectF(900, 0, 100, 200) << 1.0 << 700.0 << -1.0 << QSize(301, 202);
         QTest::newRow("zoom 0.5 whole image") << QRectF(0, 0, 1000, 200) << 0.5 << -1.0 << -1.0 << QSize(501, 101);
     }
 
@@ -335,14 +337,18 @@ private slots:
         VectorRenderThread* thread = model->renderThread();
         QMutex jobsLock;
         QList<QPair<double, QRectF>> jobs;
-        connect(thread, &QThread::started, thread, [&] {
-            QMutexLocker lock(&jobsLock);
-            jobs << qMakePair(thread->currentJob().scale, thread->currentJob().rect);
-        }, Qt::DirectConnection);
+        connect(
+            thread, &QThread::started, thread,
+            [&] {
+                QMutexLocker lock(&jobsLock);
+                jobs << qMakePair(thread->currentJob().scale, thread->currentJob().rect);
+            },
+            Qt::DirectConnection);
 
         // finished() reaches the model while the thread still counts as running; a
         // slow end of the thread makes that window wide.
-        connect(thread, &QThread::finished, thread, [] { QThread::msleep(100); }, Qt::DirectConnection);
+        connect(
+            thread, &QThread::finished, thread, [] { QThread::msleep(100); }, Qt::DirectConnection);
 
         // The first render cannot finish while the test holds the render mutex.
         model->renderState().mutex.lock();
@@ -384,9 +390,9 @@ private slots:
         QVERIFY(waitIdle(*model));
         QVERIFY(QFileInfo::exists(svg));
         const QString png = dir.filePath("logo-rsvg.png");
-        QCOMPARE(QProcess::execute(rsvg, {"-w", QString::number(w), "-h", QString::number(h), "-f", "png", "-o", png,
-                                          svg}),
-                 0);
+        QCOMPARE(
+            QProcess::execute(rsvg, {"-w", QString::number(w), "-h", QString::number(h), "-f", "png", "-o", png, svg}),
+            0);
         const QImage reference = QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(reference.size(), QSize(w, h));
         // Both pictures show the logo, not an empty page.

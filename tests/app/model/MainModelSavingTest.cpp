@@ -34,7 +34,8 @@ using namespace VectorResultFixture;
 namespace {
 
 // A model whose loaded image is a given file (the loading itself is not under test).
-class ModelWithImage : public MainModel {
+class ModelWithImage : public MainModel
+{
 public:
     using MainModel::MainModel;
     QString image;
@@ -42,19 +43,22 @@ public:
 };
 
 // saveCompleted values, and progress values as they reach the GUI thread.
-class SaveLog : public QObject {
+class SaveLog : public QObject
+{
 public:
     explicit SaveLog(MainModel& m)
     {
         connect(&m, &MainModel::saveCompleted, this, [this](bool ok) { saved << ok; });
-        connect(&m, &MainModel::taskProgressNotification, this, [this](int p) { progress << p; }, Qt::QueuedConnection);
+        connect(
+            &m, &MainModel::taskProgressNotification, this, [this](int p) { progress << p; }, Qt::QueuedConnection);
     }
     QList<bool> saved;
     QList<int> progress;
 };
 
 // Every per-file report, as "name|true" or "name|false".
-class FileLog : public QObject {
+class FileLog : public QObject
+{
 public:
     explicit FileLog(MainModel& m)
     {
@@ -93,7 +97,8 @@ QByteArray readAll(const QString& path)
 
 } // namespace
 
-class MainModelSavingTest : public QObject {
+class MainModelSavingTest : public QObject
+{
     Q_OBJECT
 
     FakeMainWindow window;
@@ -134,9 +139,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("plain") << "/pics/logo.png" << "logo" << ".png";
-        QTest::newRow("dotted") << "/pics/my.logo.v2.png" << "my.logo.v2" << ".png";
-        QTest::newRow("no suffix") << "/pics/logo" << "logo" << ".";
+        QTest::newRow("plain") << "/pics/logo.png"
+                               << "logo"
+                               << ".png";
+        QTest::newRow("dotted") << "/pics/my.logo.v2.png"
+                                << "my.logo.v2"
+                                << ".png";
+        QTest::newRow("no suffix") << "/pics/logo"
+                                   << "logo"
+                                   << ".";
     }
 
     void splitPathKeepsEveryDotButTheLastInTheName()
@@ -251,7 +262,8 @@ private slots:
         const QStringList boxes = window.calls.filter("showMessageBox");
         QCOMPARE(boxes.size(), 1);
         // A failure warns; it is not a notice.
-        QVERIFY(boxes[0].startsWith(QStringLiteral("showMessageBox %1 [Failed To Save File]").arg(int(QMessageBox::Warning))));
+        QVERIFY(boxes[0].startsWith(
+            QStringLiteral("showMessageBox %1 [Failed To Save File]").arg(int(QMessageBox::Warning))));
         QVERIFY(boxes[0].contains("Could not open file for writing:\n" + names[1]));
         QVERIFY(boxes[0].contains(names[2]));
     }
@@ -400,8 +412,9 @@ private slots:
         QVERIFY(waitIdle(*model));
         const QStringList asked = window.calls.filter("askSaveFileName");
         QCOMPARE(asked.size(), 1);
-        QVERIFY2(asked[0].startsWith("askSaveFileName [Save Result As] [" + path("pics") + "/my.logo.v2] "
-                                     "[Adobe Illustrator (*.ai);;Drawing Exchange Format (*.dxf);;"),
+        QVERIFY2(asked[0].startsWith("askSaveFileName [Save Result As] [" + path("pics")
+                                     + "/my.logo.v2] "
+                                       "[Adobe Illustrator (*.ai);;Drawing Exchange Format (*.dxf);;"),
                  qPrintable(asked[0]));
         QVERIFY(asked[0].contains("Scalable Vector Graphics (*.svg)]"));
         QVERIFY(QFileInfo::exists(path("chosen.svg")));
@@ -462,10 +475,10 @@ private slots:
         QCOMPARE(log.reports.filter(QRegularExpression("/five\\.svg\\|")).size(), 1);
         log.reports.removeAll(path("five.svg") + "|true");
         log.reports.removeAll(path("five.svg") + "|false");
-        QCOMPARE(log.reports, (QStringList{transparentPicture + "|false", path("one.svg") + "|true",
-                                           path("two.svg") + "|true", path("no-folder/three.pdf") + "|false",
-                                           path("four.eps") + "|false", path("six.svg") + "|false",
-                                           path("seven.svg") + "|true"}));
+        QCOMPARE(log.reports,
+                 (QStringList{transparentPicture + "|false", path("one.svg") + "|true", path("two.svg") + "|true",
+                              path("no-folder/three.pdf") + "|false", path("four.eps") + "|false",
+                              path("six.svg") + "|false", path("seven.svg") + "|true"}));
     }
 
     void aFailedSaveSaysWhy_data()
@@ -473,8 +486,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::newRow("a folder in the way") << "a-folder.svg"
-                                            << "Could not open file for writing:\n@/a-folder.svg\nReason: is a folder";
-        QTest::newRow("no such folder") << "none/x.svg" << "Could not open file for writing:\n@/none/x.svg\nReason: no such folder";
+                                             << "Could not open file for writing:\n@/a-folder.svg\nReason: is a folder";
+        QTest::newRow("no such folder") << "none/x.svg"
+                                        << "Could not open file for writing:\n@/none/x.svg\nReason: no such folder";
         QTest::newRow("a format that is not written") << "picture.xyz"
                                                       << "Could not save the file:\n@/picture.xyz\nReason: unknown "
                                                          "extension '.xyz'";
@@ -562,7 +576,8 @@ private slots:
 
         // The SVG of the same result through an independent renderer, one point a pixel.
         QProcess render;
-        render.start("rsvg-convert", {"-z", "2", "-d", "72", "-p", "72", "-o", path("reference.png"), path("same.svg")});
+        render.start("rsvg-convert",
+                     {"-z", "2", "-d", "72", "-p", "72", "-o", path("reference.png"), path("same.svg")});
         QVERIFY(render.waitForFinished(30000) && render.exitCode() == 0);
         const QImage reference(path("reference.png"));
         QCOMPARE(reference.size(), QSize(180, 120));

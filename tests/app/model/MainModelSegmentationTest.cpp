@@ -49,7 +49,8 @@ QRgb opaque(const QColor& color)
 
 } // namespace
 
-class MainModelSegmentationTest : public QObject, private ModelUnderTest {
+class MainModelSegmentationTest : public QObject, private ModelUnderTest
+{
     Q_OBJECT
 
     // A white picture with a blue square: after segmentation, a layer of two regions.
@@ -80,7 +81,10 @@ class MainModelSegmentationTest : public QObject, private ModelUnderTest {
         return n;
     }
 
-    const std::vector<ToolActionRecord>& edits() const { return model->currentSettings()->engineSettings().toolActions; }
+    const std::vector<ToolActionRecord>& edits() const
+    {
+        return model->currentSettings()->engineSettings().toolActions;
+    }
     const std::vector<ToolActionRecord>& undone() const
     {
         return model->currentSettings()->engineSettings().redoActions;
@@ -206,8 +210,7 @@ private slots:
             << QColor(Qt::transparent);
         // A transparent hole in a green ring inside the square, where the picture is blue.
         QTest::newRow("transparent hole in an opaque region")
-            << QList<QPoint>{} << QList<QPoint>{{14, 15}, {16, 15}, {15, 14}, {15, 16}} << QPoint(15, 15)
-            << kGreen;
+            << QList<QPoint>{} << QList<QPoint>{{14, 15}, {16, 15}, {15, 14}, {15, 16}} << QPoint(15, 15) << kGreen;
     }
     void zapTreatsTransparencyAsARegion()
     {
@@ -345,8 +348,8 @@ private slots:
             for (int px = 0; px < before.width(); ++px) {
                 const QRgb a = before.pixel(px, py);
                 const QRgb b = after.pixel(px, py);
-                const int d = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
-                                        qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
+                const int d = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)),
+                                        qAbs(qAlpha(a) - qAlpha(b))});
                 if (d <= 64)
                     continue;
                 ++changed;

@@ -133,7 +133,8 @@ QList<QPair<QString, Probe>> keptValues()
 
 } // namespace
 
-class MainModelSettingsTest : public QObject, private ModelUnderTest {
+class MainModelSettingsTest : public QObject, private ModelUnderTest
+{
     Q_OBJECT
 
     std::unique_ptr<TemporarySettingsStore> store;
@@ -275,8 +276,8 @@ private slots:
         expected.engineSettings().numPaletteColors = 0;
         QCOMPARE(storedText(model->currentSettings()), storedText(&expected));
         // The loaded values count as the last run's, so nothing reads as changed.
-        QVERIFY(model->controllerState().lastRunSettings().advancedSettings ==
-                model->currentSettings()->advancedModeSettings());
+        QVERIFY(model->controllerState().lastRunSettings().advancedSettings
+                == model->currentSettings()->advancedModeSettings());
         QVERIFY(!model->settingsChangedSinceRun(false, false));
     }
 
@@ -349,20 +350,19 @@ private slots:
         QTest::addColumn<int>("cakeStackMode");
 
         const QString g = QStringLiteral("LuQt::MainModel/");
-        QTest::newRow("wrong types")
-            << StoreValues{{g + "cake_stack_mode", QStringLiteral("deep")},
-                      {g + "mru_files", QPoint(3, 4)},
-                      {g + "mru_directories", QSize(1, 2)},
-                      {g + "num_mcu_settings", QStringLiteral("lots")},
-                      {g + "num_adv_settings", QColor(Qt::red)},
-                      {g + "mru_file_icon_0", QStringLiteral("not a picture")},
-                      {g + "current_directory", QStringList{"/a", "/b"}}}
-            << QStringList() << 0 << 0 << 0;
+        QTest::newRow("wrong types") << StoreValues{{g + "cake_stack_mode", QStringLiteral("deep")},
+                                                    {g + "mru_files", QPoint(3, 4)},
+                                                    {g + "mru_directories", QSize(1, 2)},
+                                                    {g + "num_mcu_settings", QStringLiteral("lots")},
+                                                    {g + "num_adv_settings", QColor(Qt::red)},
+                                                    {g + "mru_file_icon_0", QStringLiteral("not a picture")},
+                                                    {g + "current_directory", QStringList{"/a", "/b"}}}
+                                     << QStringList() << 0 << 0 << 0;
         QTest::newRow("huge counts")
             << StoreValues{{g + "num_mcu_settings", QStringLiteral("99999999999")},
-                      {g + "num_adv_settings", 2147483647},
-                      {QStringLiteral("LuQt::VectorizationSettings::basic::0/image_category"), 0},
-                      {QStringLiteral("LuQt::VectorizationSettings::adv::3/name"), QStringLiteral("Kept")}}
+                           {g + "num_adv_settings", 2147483647},
+                           {QStringLiteral("LuQt::VectorizationSettings::basic::0/image_category"), 0},
+                           {QStringLiteral("LuQt::VectorizationSettings::adv::3/name"), QStringLiteral("Kept")}}
             << QStringList() << 1 << 1 << 2;
         QTest::newRow("saved entries without a usable name")
             << StoreValues{{g + "num_adv_settings", 2},
@@ -371,18 +371,18 @@ private slots:
             << QStringList() << 0 << 1 << 2;
         QTest::newRow("negative counts")
             << StoreValues{{g + "num_mcu_settings", -4},
-                      {g + "num_adv_settings", -2147483647 - 1},
-                      {QStringLiteral("LuQt::VectorizationSettings::basic::0/image_category"), 0}}
+                           {g + "num_adv_settings", -2147483647 - 1},
+                           {QStringLiteral("LuQt::VectorizationSettings::basic::0/image_category"), 0}}
             << QStringList() << 0 << 0 << 2;
         QTest::newRow("more names than the list holds, no details or icons")
             << StoreValues{{g + "mru_files", QStringList{"/1.png", "/2.png", "/3.png", "/4.png", "/5.png"}},
-                      {g + "mru_directories", QStringList{"/1", "/2", "/3", "/4", "/5", "/6"}}}
+                           {g + "mru_directories", QStringList{"/1", "/2", "/3", "/4", "/5", "/6"}}}
             << QStringList{"/1.png", "/2.png", "/3.png"} << 0 << 0 << 2;
         QTest::newRow("icons from another writer")
             << StoreValues{{g + "mru_files", QStringList{"/1.png", "/2.png", "/3.png"}},
-                      {g + "mru_file_icon_0", pngBytes(QImage(4000, 2, QImage::Format_RGB32))},
-                      {g + "mru_file_icon_1", QByteArray("\x89PNG broken")},
-                      {g + "mru_file_icon_2", QVariant::fromValue(filledPixmap(320, 160, Qt::green))}}
+                           {g + "mru_file_icon_0", pngBytes(QImage(4000, 2, QImage::Format_RGB32))},
+                           {g + "mru_file_icon_1", QByteArray("\x89PNG broken")},
+                           {g + "mru_file_icon_2", QVariant::fromValue(filledPixmap(320, 160, Qt::green))}}
             << QStringList{"/1.png", "/2.png", "/3.png"} << 0 << 0 << 2;
     }
 
@@ -416,9 +416,9 @@ private slots:
 
     void aPictureCutShortInTheStoreGivesAnEmptyIcon()
     {
-        writeStore({{QStringLiteral("LuQt::MainModel/mru_files"), QStringList{"/1.png"}},
-                    {QStringLiteral("LuQt::MainModel/mru_file_icon_0"),
-                     QVariant::fromValue(filledPixmap(8, 8, Qt::red))}});
+        writeStore(
+            {{QStringLiteral("LuQt::MainModel/mru_files"), QStringList{"/1.png"}},
+             {QStringLiteral("LuQt::MainModel/mru_file_icon_0"), QVariant::fromValue(filledPixmap(8, 8, Qt::red))}});
         // Cut the picture's data short, as a crash during writing leaves it.
         QFile file(store->iniFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -459,8 +459,8 @@ private slots:
 
         QTest::newRow("two colours") << int(LuPaletteModeTwoColors) << 0 << int(ThreadTaskType::FindPalettes) << 2 << 2;
         QTest::newRow("fixed palette") << int(LuPaletteModeFixed) << 5 << int(ThreadTaskType::FindPalettes) << 5 << 5;
-        QTest::newRow("flexible palette") << int(LuPaletteModeFlexible) << 0 << int(ThreadTaskType::Segmentation)
-                                          << -1 << -1;
+        QTest::newRow("flexible palette")
+            << int(LuPaletteModeFlexible) << 0 << int(ThreadTaskType::Segmentation) << -1 << -1;
         QTest::newRow("no palette mode") << int(LuPaletteModeNone) << 0 << int(ThreadTaskType::None) << -1 << -1;
     }
 
@@ -500,10 +500,10 @@ private slots:
         int lastCount = -1;
         const QMetaObject::Connection watch =
             connect(model->threadManager(), &ThreadManager::aboutToStartTask, this, [&](ThreadTaskType type) {
-            started = int(type);
-            firstCount = model->threadManager()->pendingTask().firstColorCount;
-            lastCount = model->threadManager()->pendingTask().lastColorCount;
-        });
+                started = int(type);
+                firstCount = model->threadManager()->pendingTask().firstColorCount;
+                lastCount = model->threadManager()->pendingTask().lastColorCount;
+            });
         QSignalSpy pages(model.get(), &MainModel::wizardPageChanged);
         model->vectorizeImageWithMruSettings(1);
         disconnect(watch);
@@ -653,10 +653,11 @@ private slots:
         model->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"), &entry);
         int firstCount = -1;
         int lastCount = -1;
-        const QMetaObject::Connection watch = connect(model->threadManager(), &ThreadManager::aboutToStartTask, this, [&] {
-            firstCount = model->threadManager()->pendingTask().firstColorCount;
-            lastCount = model->threadManager()->pendingTask().lastColorCount;
-        });
+        const QMetaObject::Connection watch =
+            connect(model->threadManager(), &ThreadManager::aboutToStartTask, this, [&] {
+                firstCount = model->threadManager()->pendingTask().firstColorCount;
+                lastCount = model->threadManager()->pendingTask().lastColorCount;
+            });
         model->fastForwardMruAdvSettings(QStringLiteral("Mine"));
         disconnect(watch);
         QCOMPARE(firstCount, 2);
@@ -676,16 +677,22 @@ private slots:
         QTest::addColumn<int>("questions");
 
         const QStringList start{"C", "B", "A"};
-        QTest::newRow("rename to a new name") << "rename" << "D" << true << int(QMessageBox::NoButton)
-                                              << QStringList{"C", "D", "A"} << 0;
-        QTest::newRow("rename cancelled") << "rename" << "D" << false << int(QMessageBox::NoButton) << start << 0;
-        QTest::newRow("rename to nothing") << "rename" << "" << true << int(QMessageBox::NoButton) << start << 0;
+        QTest::newRow("rename to a new name")
+            << "rename"
+            << "D" << true << int(QMessageBox::NoButton) << QStringList{"C", "D", "A"} << 0;
+        QTest::newRow("rename cancelled") << "rename"
+                                          << "D" << false << int(QMessageBox::NoButton) << start << 0;
+        QTest::newRow("rename to nothing") << "rename"
+                                           << "" << true << int(QMessageBox::NoButton) << start << 0;
         QTest::newRow("rename to another's name, Yes")
-            << "rename" << "A" << true << int(QMessageBox::Yes) << QStringList{"C", "A"} << 1;
-        QTest::newRow("rename to another's name, No")
-            << "rename" << "A" << true << int(QMessageBox::No) << start << 1;
-        QTest::newRow("delete, Yes") << "delete" << "" << true << int(QMessageBox::Yes) << QStringList{"C", "A"} << 1;
-        QTest::newRow("delete, No") << "delete" << "" << true << int(QMessageBox::No) << start << 1;
+            << "rename"
+            << "A" << true << int(QMessageBox::Yes) << QStringList{"C", "A"} << 1;
+        QTest::newRow("rename to another's name, No") << "rename"
+                                                      << "A" << true << int(QMessageBox::No) << start << 1;
+        QTest::newRow("delete, Yes") << "delete"
+                                     << "" << true << int(QMessageBox::Yes) << QStringList{"C", "A"} << 1;
+        QTest::newRow("delete, No") << "delete"
+                                    << "" << true << int(QMessageBox::No) << start << 1;
     }
 
     void renamingAndDeletingAsk()
@@ -737,7 +744,8 @@ private slots:
         const QString calls = window.calls.join('\n');
         QVERIFY2(calls.contains(QStringLiteral("Change Settings Label")), qPrintable(calls));
         QVERIFY2(calls.contains(QStringLiteral("Setting name:")), qPrintable(calls));
-        QVERIFY2(calls.contains(QStringLiteral("Do you want to overwrite the previous 'A' settings?")), qPrintable(calls));
+        QVERIFY2(calls.contains(QStringLiteral("Do you want to overwrite the previous 'A' settings?")),
+                 qPrintable(calls));
         QVERIFY2(calls.contains(QStringLiteral("Are you sure you wish to delete 'A'?")), qPrintable(calls));
     }
 

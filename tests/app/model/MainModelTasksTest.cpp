@@ -21,7 +21,8 @@ using Page = WizardPageIdType;
 
 } // namespace
 
-class MainModelTasksTest : public QObject, private ModelUnderTest {
+class MainModelTasksTest : public QObject, private ModelUnderTest
+{
     Q_OBJECT
 
     QString lastButtons;
@@ -52,8 +53,7 @@ private slots:
                 [this](StartOverButtonType s, BackButtonType b, NextButtonType n) {
                     lastButtons = QStringLiteral("%1 %2 %3").arg(int(s)).arg(int(b)).arg(int(n));
                 });
-        connect(model.get(), &MainModel::taskShowProgressNotification, this,
-                [this](int id) { lastShowProgress = id; });
+        connect(model.get(), &MainModel::taskShowProgressNotification, this, [this](int id) { lastShowProgress = id; });
     }
 
     void cleanup() { destroyModel(); }
@@ -294,26 +294,34 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("palette count") << "stage" << "Palette search: colour count 30 is outside 1 .. 24"
+        QTest::newRow("palette count") << "stage"
+                                       << "Palette search: colour count 30 is outside 1 .. 24"
                                        << "<Palette search: colour count 30 is outside 1 .. 24>";
-        QTest::newRow("no palette") << "stage" << "Palette search: no palette of 5 colours was found"
+        QTest::newRow("no palette") << "stage"
+                                    << "Palette search: no palette of 5 colours was found"
                                     << "<Palette search: no palette of 5 colours was found>";
-        QTest::newRow("library") << "stage" << "Image library: No image was loaded.; unusual words"
+        QTest::newRow("library") << "stage"
+                                 << "Image library: No image was loaded.; unusual words"
                                  << "<Image library: <No image was loaded.>; unusual words>";
-        QTest::newRow("internal") << "stage" << "segmenter.cpp @ 12: Label out of range"
+        QTest::newRow("internal") << "stage"
+                                  << "segmenter.cpp @ 12: Label out of range"
                                   << "segmenter.cpp @ 12: Label out of range";
-        QTest::newRow("shrink") << "stage" << "The picture could not be reduced: out of memory"
+        QTest::newRow("shrink") << "stage"
+                                << "The picture could not be reduced: out of memory"
                                 << "<The picture could not be reduced: <out of memory>>";
         QTest::newRow("nothing to write") << "save"
                                           << "No current vector result to write: Bezier fitting has not "
                                              "completed since the last change."
                                           << "<No current vector result to write: Bezier fitting has not "
                                              "completed since the last change.>";
-        QTest::newRow("empty data") << "load" << "truncated (empty image data)"
+        QTest::newRow("empty data") << "load"
+                                    << "truncated (empty image data)"
                                     << "<truncated> (<empty image data>)";
-        QTest::newRow("size") << "load" << "wider or taller than 16000 pixels (38435 x 44737 pixels)"
+        QTest::newRow("size") << "load"
+                              << "wider or taller than 16000 pixels (38435 x 44737 pixels)"
                               << "<wider or taller than 16000 pixels> (<38435 x 44737 pixels>)";
-        QTest::newRow("unknown library words") << "load" << "damaged (Can not read TIFF directory count.)"
+        QTest::newRow("unknown library words") << "load"
+                                               << "damaged (Can not read TIFF directory count.)"
                                                << "<damaged> (Can not read TIFF directory count.)";
     }
 

@@ -28,20 +28,24 @@ namespace {
 const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 
 // The model's signals as lines, in the order they came.
-class ModelLog : public QObject {
+class ModelLog : public QObject
+{
 public:
     explicit ModelLog(MainModel& m)
     {
-        connect(&m, &MainModel::buttonStatusChanged, this, [this](StartOverButtonType s, BackButtonType b, NextButtonType n) {
-            lines << QStringLiteral("buttons %1 %2 %3").arg(int(s)).arg(int(b)).arg(int(n));
-        });
-        connect(&m, &MainModel::imageChanged, this, [this](bool have) { lines << QStringLiteral("image %1").arg(have); });
+        connect(&m, &MainModel::buttonStatusChanged, this,
+                [this](StartOverButtonType s, BackButtonType b, NextButtonType n) {
+                    lines << QStringLiteral("buttons %1 %2 %3").arg(int(s)).arg(int(b)).arg(int(n));
+                });
+        connect(&m, &MainModel::imageChanged, this,
+                [this](bool have) { lines << QStringLiteral("image %1").arg(have); });
         connect(&m, &MainModel::layerStateChanged, this, [this] { lines << "layers"; });
         connect(&m, &MainModel::showResizeFrame, this, [this](bool large, QString message, QString small, QString big) {
             lines << QStringLiteral("resize %1 [%2] [%3] [%4]").arg(large).arg(message, small, big);
         });
         connect(&m, &MainModel::mainModelReset, this, [this] { lines << "reset"; });
-        connect(&m, &MainModel::updateWindowTitle, this, [this](QString t) { lines << QStringLiteral("title [%1]").arg(t); });
+        connect(&m, &MainModel::updateWindowTitle, this,
+                [this](QString t) { lines << QStringLiteral("title [%1]").arg(t); });
         connect(&m, &MainModel::taskStartedNotification, this, [this](QString t) { lines << "started " + t; });
         connect(&m, &MainModel::taskCancellingNotification, this, [this] { lines << "cancelling"; });
         connect(&m, &MainModel::taskShowProgressNotification, this, [this](int id) {
@@ -75,7 +79,8 @@ LuVectorizationSettings logoSettings(int quality = 1)
     return s;
 }
 
-class ThrowingWorker : public LuBaseThread {
+class ThrowingWorker : public LuBaseThread
+{
 public:
     using LuBaseThread::LuBaseThread;
 
@@ -83,17 +88,22 @@ protected:
     LuResultCode runTask() override { throw std::bad_alloc(); }
 };
 
-class ThrowingThreadManager : public ThreadManager {
+class ThrowingThreadManager : public ThreadManager
+{
 public:
     using ThreadManager::ThreadManager;
 
 protected:
-    LuBaseThread* createWorker(TaskRecord& task) override { return new ThrowingWorker(this, controller, &task.settings); }
+    LuBaseThread* createWorker(TaskRecord& task) override
+    {
+        return new ThrowingWorker(this, controller, &task.settings);
+    }
 };
 
 } // namespace
 
-class MainModelTest : public QObject {
+class MainModelTest : public QObject
+{
     Q_OBJECT
 
     FakeMainWindow window;
@@ -126,10 +136,10 @@ private slots:
         QVERIFY(!model->isBatchMode());
 
         // Qt children of the model, except the controller and the scheduler.
-        for (QObject* child : std::initializer_list<QObject*>{
-                 model->currentSettings(), model->batchSettings(), model->advancedCopySettings(),
-                 model->contentManager(), model->scene(), model->batchModel(), model->thumbsThread(),
-                 model->renderThread()})
+        for (QObject* child :
+             std::initializer_list<QObject*>{model->currentSettings(), model->batchSettings(),
+                                             model->advancedCopySettings(), model->contentManager(), model->scene(),
+                                             model->batchModel(), model->thumbsThread(), model->renderThread()})
             QCOMPARE(child->parent(), model.get());
         QCOMPARE(model->threadManager()->parent(), nullptr);
         QVERIFY(model->thumbsThread()->isRunning());

@@ -20,7 +20,8 @@ namespace {
 using Page = WizardPageIdType;
 
 // One row's starting state.
-struct State {
+struct State
+{
     Page page = Page::LoadImage;
     bool advanced = false;
     bool alpha = false;
@@ -37,8 +38,7 @@ QString lands(Page page)
     return QStringLiteral("page %1").arg(int(page));
 }
 
-template <typename Choice>
-QString choice(Choice id)
+template <typename Choice> QString choice(Choice id)
 {
     return QStringLiteral("choice %1").arg(int(id));
 }
@@ -47,7 +47,8 @@ QString choice(Choice id)
 
 Q_DECLARE_METATYPE(State)
 
-class MainModelWizardTest : public QObject, private ModelUnderTest {
+class MainModelWizardTest : public QObject, private ModelUnderTest
+{
     Q_OBJECT
 
     // The first task asked for, as "task type first last chain"; empty when none.
@@ -134,87 +135,90 @@ private slots:
         row("0 next", {.page = Page::LoadImage}, "next", lands(Page::WizardMode));
         row("4 basic, no category yet", {.page = Page::WizardMode}, "next", "task 1 -1 -1 single");
         row("4 basic, category known",
-            {.page = Page::WizardMode, .category = LuImageCategoryLogoBlended, .recommended = true},
-            "next", lands(Page::ImageType));
-        row("4 advanced, transparent",
-            {.page = Page::WizardMode, .advanced = true, .alpha = true},
-            "next", lands(Page::Transparency));
-        row("4 advanced, opaque",
-            {.page = Page::WizardMode, .advanced = true},
-            "next", lands(Page::PaletteSelectionAdvanced));
-        row("5 transparent",
-            {.page = Page::ImageType, .alpha = true, .category = LuImageCategoryLogoBlended},
-            "next", lands(Page::Transparency));
+            {.page = Page::WizardMode, .category = LuImageCategoryLogoBlended, .recommended = true}, "next",
+            lands(Page::ImageType));
+        row("4 advanced, transparent", {.page = Page::WizardMode, .advanced = true, .alpha = true}, "next",
+            lands(Page::Transparency));
+        row("4 advanced, opaque", {.page = Page::WizardMode, .advanced = true}, "next",
+            lands(Page::PaletteSelectionAdvanced));
+        row("5 transparent", {.page = Page::ImageType, .alpha = true, .category = LuImageCategoryLogoBlended}, "next",
+            lands(Page::Transparency));
         row("5 photo", {.page = Page::ImageType, .category = LuImageCategoryPhoto}, "next", lands(Page::OutputDetail));
-        row("5 blended logo",
-            {.page = Page::ImageType, .category = LuImageCategoryLogoBlended},
-            "next", lands(Page::InputQualityBlended));
-        row("5 flat logo",
-            {.page = Page::ImageType, .category = LuImageCategoryLogoFlat},
-            "next", lands(Page::InputQualityFlat));
+        row("5 blended logo", {.page = Page::ImageType, .category = LuImageCategoryLogoBlended}, "next",
+            lands(Page::InputQualityBlended));
+        row("5 flat logo", {.page = Page::ImageType, .category = LuImageCategoryLogoFlat}, "next",
+            lands(Page::InputQualityFlat));
         row("5 no category", {.page = Page::ImageType}, "next", lands(Page::ImageType));
-        row("6 advanced",
-            {.page = Page::Transparency, .advanced = true, .alpha = true},
-            "next", lands(Page::PaletteSelectionAdvanced));
-        row("6 basic flat logo",
-            {.page = Page::Transparency, .alpha = true, .category = LuImageCategoryLogoFlat},
+        row("6 advanced", {.page = Page::Transparency, .advanced = true, .alpha = true}, "next",
+            lands(Page::PaletteSelectionAdvanced));
+        row("6 basic flat logo", {.page = Page::Transparency, .alpha = true, .category = LuImageCategoryLogoFlat},
             "next", lands(Page::InputQualityFlat));
         row("7 with quality",
-            {.page = Page::OutputDetail, .category = LuImageCategoryPhoto, .quality = LuQualityMedium},
-            "next", "task 3 -1 -1 chain");
-        row("7 without quality",
-            {.page = Page::OutputDetail, .category = LuImageCategoryPhoto},
-            "next", lands(Page::OutputDetail));
+            {.page = Page::OutputDetail, .category = LuImageCategoryPhoto, .quality = LuQualityMedium}, "next",
+            "task 3 -1 -1 chain");
+        row("7 without quality", {.page = Page::OutputDetail, .category = LuImageCategoryPhoto}, "next",
+            lands(Page::OutputDetail));
         row("8 with quality",
             {.page = Page::InputQualityBlended, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium},
             "next", lands(Page::ColorMode));
         row("9 with quality",
-            {.page = Page::InputQualityFlat, .category = LuImageCategoryLogoFlat, .quality = LuQualityLow},
-            "next", lands(Page::ColorMode));
+            {.page = Page::InputQualityFlat, .category = LuImageCategoryLogoFlat, .quality = LuQualityLow}, "next",
+            lands(Page::ColorMode));
         row("10 two colours",
-            {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+            {.page = Page::ColorMode,
+             .category = LuImageCategoryLogoBlended,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeTwoColors},
             "next", "task 2 2 2 chain");
         row("10 fixed palette",
-            {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+            {.page = Page::ColorMode,
+             .category = LuImageCategoryLogoBlended,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeFixed},
             "next", "task 2 2 12 single");
         row("10 flexible palette",
-            {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+            {.page = Page::ColorMode,
+             .category = LuImageCategoryLogoBlended,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeFlexible},
             "next", "task 3 -1 -1 chain");
         row("11 no palette yet",
-            {.page = Page::PaletteSelection, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+            {.page = Page::PaletteSelection,
+             .category = LuImageCategoryLogoBlended,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeFixed},
             "next", lands(Page::PaletteSelection));
-        row("12 unchanged",
-            {.page = Page::PaletteSelectionAdvanced, .advanced = true},
-            "next", lands(Page::ImageSegmentation));
+        row("12 unchanged", {.page = Page::PaletteSelectionAdvanced, .advanced = true}, "next",
+            lands(Page::ImageSegmentation));
         row("12 fixed palette without colours",
-            {.page = Page::PaletteSelectionAdvanced, .advanced = true, .paletteMode = LuPaletteModeFixed},
-            "next", "stay task 2");
+            {.page = Page::PaletteSelectionAdvanced, .advanced = true, .paletteMode = LuPaletteModeFixed}, "next",
+            "stay task 2");
         row("13 not run yet", {.page = Page::ImageSegmentation, .advanced = true}, "next", "stay task 3 -1 -1 single");
-        row("15 before any segmentation",
-            {.page = Page::PathSmoothing, .advanced = true},
-            "next", "stay task 4 -1 -1 chain");
-        row("16 nothing",
-            {.page = Page::ExportResultAdvanced, .advanced = true},
-            "next", lands(Page::ExportResultAdvanced));
+        row("15 before any segmentation", {.page = Page::PathSmoothing, .advanced = true}, "next",
+            "stay task 4 -1 -1 chain");
+        row("16 nothing", {.page = Page::ExportResultAdvanced, .advanced = true}, "next",
+            lands(Page::ExportResultAdvanced));
         row("18 review",
-            {.page = Page::ReviewResult, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+            {.page = Page::ReviewResult,
+             .category = LuImageCategoryLogoBlended,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeFlexible},
             "next", lands(Page::ExportResultBasic));
         // Pseudo-pages.
         row("22 no category yet", {.page = Page::StartClassification}, "enter", "task 1 -1 -1 single");
         row("22 category known",
-            {.page = Page::StartClassification, .category = LuImageCategoryLogoFlat, .recommended = true},
-            "enter", lands(Page::ImageType));
+            {.page = Page::StartClassification, .category = LuImageCategoryLogoFlat, .recommended = true}, "enter",
+            lands(Page::ImageType));
         row("23 palette search",
-            {.page = Page::StartPaletteSearch, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+            {.page = Page::StartPaletteSearch,
+             .category = LuImageCategoryLogoBlended,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeFixed},
             "enter", "task 2 2 12 single");
         row("24 segmentation",
-            {.page = Page::StartSegmentationChain, .category = LuImageCategoryPhoto, .quality = LuQualityMedium,
+            {.page = Page::StartSegmentationChain,
+             .category = LuImageCategoryPhoto,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeFlexible},
             "enter", "task 3 -1 -1 chain");
         row("25 review", {.page = Page::ShowResult}, "enter", lands(Page::ReviewResult));
@@ -224,71 +228,74 @@ private slots:
         row("4 back", {.page = Page::WizardMode}, "back", lands(Page::LoadImage));
         row("5 back", {.page = Page::ImageType}, "back", lands(Page::WizardMode));
         row("6 basic back", {.page = Page::Transparency, .alpha = true}, "back", lands(Page::ImageType));
-        row("6 advanced back",
-            {.page = Page::Transparency, .advanced = true, .alpha = true},
-            "back", lands(Page::WizardMode));
-        row("7 transparent back",
-            {.page = Page::OutputDetail, .alpha = true, .category = LuImageCategoryPhoto},
-            "back", lands(Page::Transparency));
-        row("8 opaque back",
-            {.page = Page::InputQualityBlended, .category = LuImageCategoryLogoBlended},
-            "back", lands(Page::ImageType));
-        row("10 blended back",
-            {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended},
-            "back", lands(Page::InputQualityBlended));
-        row("10 flat back",
-            {.page = Page::ColorMode, .category = LuImageCategoryLogoFlat},
-            "back", lands(Page::InputQualityFlat));
+        row("6 advanced back", {.page = Page::Transparency, .advanced = true, .alpha = true}, "back",
+            lands(Page::WizardMode));
+        row("7 transparent back", {.page = Page::OutputDetail, .alpha = true, .category = LuImageCategoryPhoto}, "back",
+            lands(Page::Transparency));
+        row("8 opaque back", {.page = Page::InputQualityBlended, .category = LuImageCategoryLogoBlended}, "back",
+            lands(Page::ImageType));
+        row("10 blended back", {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended}, "back",
+            lands(Page::InputQualityBlended));
+        row("10 flat back", {.page = Page::ColorMode, .category = LuImageCategoryLogoFlat}, "back",
+            lands(Page::InputQualityFlat));
         row("11 back",
-            {.page = Page::PaletteSelection, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+            {.page = Page::PaletteSelection,
+             .category = LuImageCategoryLogoBlended,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeFixed},
             "back", lands(Page::ColorMode));
-        row("12 back, opaque",
-            {.page = Page::PaletteSelectionAdvanced, .advanced = true},
-            "back", lands(Page::WizardMode));
+        row("12 back, opaque", {.page = Page::PaletteSelectionAdvanced, .advanced = true}, "back",
+            lands(Page::WizardMode));
         row("16 back", {.page = Page::ExportResultAdvanced, .advanced = true}, "back", lands(Page::PathSmoothing));
         row("17 back, review shown",
-            {.page = Page::ExportResultBasic, .category = LuImageCategoryPhoto, .quality = LuQualityMedium,
+            {.page = Page::ExportResultBasic,
+             .category = LuImageCategoryPhoto,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeFlexible},
             "back", lands(Page::ReviewResult));
         row("17 back, review skipped",
-            {.page = Page::ExportResultBasic, .category = LuImageCategoryPhoto, .quality = LuQualityMedium,
-             .paletteMode = LuPaletteModeFlexible, .skipReview = true},
+            {.page = Page::ExportResultBasic,
+             .category = LuImageCategoryPhoto,
+             .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFlexible,
+             .skipReview = true},
             "back", lands(Page::OutputDetail));
         row("18 back, fixed palette",
-            {.page = Page::ReviewResult, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+            {.page = Page::ReviewResult,
+             .category = LuImageCategoryLogoBlended,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeFixed},
             "back", lands(Page::PaletteSelection));
         row("18 back, two colours",
-            {.page = Page::ReviewResult, .category = LuImageCategoryLogoFlat, .quality = LuQualityMedium,
+            {.page = Page::ReviewResult,
+             .category = LuImageCategoryLogoFlat,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeTwoColors},
             "back", lands(Page::ColorMode));
         row("18 back, no category", {.page = Page::ReviewResult}, "back", lands(Page::LoadImage));
         row("18 back, review skipped",
-            {.page = Page::ReviewResult, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
-             .paletteMode = LuPaletteModeFixed, .skipReview = true},
+            {.page = Page::ReviewResult,
+             .category = LuImageCategoryLogoBlended,
+             .quality = LuQualityMedium,
+             .paletteMode = LuPaletteModeFixed,
+             .skipReview = true},
             "back", lands(Page::ExportResultBasic));
         // Choice buttons.
         row("0 open", {.page = Page::LoadImage}, choice(LoadImageChoice::Browse), "call tryBrowsingForFile");
         row("0 paste", {.page = Page::LoadImage}, choice(LoadImageChoice::Paste), "call tryCopyFromClipboard");
         row("0 batch", {.page = Page::LoadImage}, choice(LoadImageChoice::Batch), lands(Page::BatchProcessing));
-        row("4 basic",
-            {.page = Page::WizardMode, .advanced = true},
-            choice(WizardModeChoice::Basic), "task 1 -1 -1 single");
-        row("4 advanced",
-            {.page = Page::WizardMode},
-            choice(WizardModeChoice::Advanced), lands(Page::PaletteSelectionAdvanced));
+        row("4 basic", {.page = Page::WizardMode, .advanced = true}, choice(WizardModeChoice::Basic),
+            "task 1 -1 -1 single");
+        row("4 advanced", {.page = Page::WizardMode}, choice(WizardModeChoice::Advanced),
+            lands(Page::PaletteSelectionAdvanced));
         row("4 automatic", {.page = Page::WizardMode}, choice(WizardModeChoice::FullyAutomatic), "task 1 -1 -1 chain");
         row("5 photo", {.page = Page::ImageType}, choice(LuImageCategoryPhoto), lands(Page::OutputDetail));
-        row("5 blended logo",
-            {.page = Page::ImageType},
-            choice(LuImageCategoryLogoBlended), lands(Page::InputQualityBlended));
-        row("6 flatten to white",
-            {.page = Page::Transparency, .alpha = true, .category = LuImageCategoryLogoFlat},
+        row("5 blended logo", {.page = Page::ImageType}, choice(LuImageCategoryLogoBlended),
+            lands(Page::InputQualityBlended));
+        row("6 flatten to white", {.page = Page::Transparency, .alpha = true, .category = LuImageCategoryLogoFlat},
             choice(TransparencyChoice::FlattenToWhite), lands(Page::InputQualityFlat));
-        row("7 low quality",
-            {.page = Page::OutputDetail, .category = LuImageCategoryPhoto},
-            choice(LuQualityLow), "task 3 -1 -1 chain");
+        row("7 low quality", {.page = Page::OutputDetail, .category = LuImageCategoryPhoto}, choice(LuQualityLow),
+            "task 3 -1 -1 chain");
         row("10 two colours",
             {.page = Page::ColorMode, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium},
             choice(LuPaletteModeTwoColors), "task 2 2 2 chain");
@@ -297,7 +304,9 @@ private slots:
             choice(LuPaletteModeFixed), "task 2 2 12 single");
         // The review page moves on whichever of its choices is pressed.
         row("18 any",
-            {.page = Page::ReviewResult, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium,
+            {.page = Page::ReviewResult,
+             .category = LuImageCategoryLogoBlended,
+             .quality = LuQualityMedium,
              .paletteMode = LuPaletteModeFlexible},
             "choice 3", lands(Page::ExportResultBasic));
     }
@@ -333,18 +342,20 @@ private slots:
         QTest::newRow("1, empty batch list") << State{.page = Page::BatchProcessing} << "0 1 0";
         QTest::newRow("4") << State{.page = Page::WizardMode} << "2 1 1";
         QTest::newRow("5 without category") << State{.page = Page::ImageType} << "2 1 0";
-        QTest::newRow("5 with category")
-            << State{.page = Page::ImageType, .category = LuImageCategoryLogoBlended}
-            << "2 1 1";
+        QTest::newRow("5 with category") << State{.page = Page::ImageType, .category = LuImageCategoryLogoBlended}
+                                         << "2 1 1";
         QTest::newRow("7 without quality")
-            << State{.page = Page::OutputDetail, .category = LuImageCategoryPhoto}
-            << "2 1 0";
-        QTest::newRow("10 with palette mode")
-            << State{.page = Page::ColorMode, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium, .paletteMode = LuPaletteModeFlexible}
-            << "2 1 1";
-        QTest::newRow("11 without palette")
-            << State{.page = Page::PaletteSelection, .category = LuImageCategoryLogoBlended, .quality = LuQualityMedium, .paletteMode = LuPaletteModeFixed}
-            << "2 1 0";
+            << State{.page = Page::OutputDetail, .category = LuImageCategoryPhoto} << "2 1 0";
+        QTest::newRow("10 with palette mode") << State{.page = Page::ColorMode,
+                                                       .category = LuImageCategoryLogoBlended,
+                                                       .quality = LuQualityMedium,
+                                                       .paletteMode = LuPaletteModeFlexible}
+                                              << "2 1 1";
+        QTest::newRow("11 without palette") << State{.page = Page::PaletteSelection,
+                                                     .category = LuImageCategoryLogoBlended,
+                                                     .quality = LuQualityMedium,
+                                                     .paletteMode = LuPaletteModeFixed}
+                                            << "2 1 0";
         QTest::newRow("12 unchanged, flexible")
             << State{.page = Page::PaletteSelectionAdvanced, .advanced = true, .paletteMode = LuPaletteModeFlexible}
             << "2 1 1";
@@ -374,7 +385,8 @@ private slots:
         QCOMPARE(model->wizardPage(), WizardPageIdType::PaletteSelectionAdvanced);
         // Back again, and Update while the fixed palette has no colours yet.
         QCOMPARE(lastButtons, QString("2 1 2"));
-        QCOMPARE(model->currentSettings()->advancedModeSettings(), model->controller()->lastSettings().advancedSettings);
+        QCOMPARE(model->currentSettings()->advancedModeSettings(),
+                 model->controller()->lastSettings().advancedSettings);
     }
 
     void hiddenButtonsDoNothing()
@@ -389,8 +401,10 @@ private slots:
 
     void twoColoursEndOnTheReviewPage()
     {
-        prepare(State{.page = Page::ColorMode, .category = LuImageCategoryLogoBlended,
-                      .quality = LuQualityMedium, .paletteMode = LuPaletteModeTwoColors});
+        prepare(State{.page = Page::ColorMode,
+                      .category = LuImageCategoryLogoBlended,
+                      .quality = LuQualityMedium,
+                      .paletteMode = LuPaletteModeTwoColors});
         QSignalSpy pages(model.get(), &MainModel::wizardPageChanged);
         model->processNextPress();
         QCOMPARE(model->wizardPage(), WizardPageIdType::Working);

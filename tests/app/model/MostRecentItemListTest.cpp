@@ -3,7 +3,8 @@
 
 #include "MostRecentItemList.h"
 
-class MostRecentItemListTest : public QObject {
+class MostRecentItemListTest : public QObject
+{
     Q_OBJECT
 private slots:
     void additionsMoveOrPrependAndTrim_data();
@@ -23,8 +24,8 @@ void MostRecentItemListTest::additionsMoveOrPrependAndTrim_data()
     QTest::newRow("front stays") << abcd << 4 << "A" << abcd;
     QTest::newRow("new drops last") << abcd << 4 << "E" << QStringList{"E", "A", "B", "C"};
     QTest::newRow("new below maximum") << QStringList{"A"} << 4 << "B" << QStringList{"B", "A"};
-    QTest::newRow("overlong list trims once") << QStringList{"1", "2", "3", "4", "5", "6"} << 4 << "N"
-                                              << QStringList{"N", "1", "2", "3", "4", "5"};
+    QTest::newRow("overlong list trims once")
+        << QStringList{"1", "2", "3", "4", "5", "6"} << 4 << "N" << QStringList{"N", "1", "2", "3", "4", "5"};
     QTest::newRow("case-sensitive") << QStringList{"a"} << 4 << "A" << QStringList{"A", "a"};
     QTest::newRow("empty string is an entry") << QStringList{"A"} << 4 << "" << QStringList{"", "A"};
     QTest::newRow("maximum zero keeps nothing new") << QStringList{} << 0 << "A" << QStringList{};

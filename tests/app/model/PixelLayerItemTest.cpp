@@ -49,7 +49,8 @@ bool tracedAcross(const QImage& canvas, bool horizontal)
 
 } // namespace
 
-class PixelLayerItemTest : public QObject {
+class PixelLayerItemTest : public QObject
+{
     Q_OBJECT
 private slots:
     void reducedLineLeavesATraceEverywhere_data();

@@ -16,7 +16,8 @@
 
 namespace {
 
-class BareTaskContext : public TaskContext {
+class BareTaskContext : public TaskContext
+{
 public:
     QString imageFilename() const override { return {}; }
     ExporterSettings exporterSettings() const override { return {}; }
@@ -30,7 +31,8 @@ const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 // One controller and scheduler, with the parts of the model's reactions that the chain
 // needs: a loaded picture is taken, the classified category and the found palette go
 // into the running record.
-struct Pipeline {
+struct Pipeline
+{
     BareTaskContext context;
     std::unique_ptr<LuController> controller = std::make_unique<LuController>();
     std::unique_ptr<ThreadManager> manager = std::make_unique<ThreadManager>(controller.get(), &context);
@@ -45,9 +47,10 @@ struct Pipeline {
                          [this](ThreadTaskType t) { log << QStringLiteral("started %1").arg(int(t)); });
         QObject::connect(manager.get(), &ThreadManager::cancelledTask, &receiver,
                          [this](ThreadTaskType t) { log << QStringLiteral("cancelled %1").arg(int(t)); });
-        QObject::connect(manager.get(), &ThreadManager::failedTask, &receiver, [this](ThreadTaskType t, LuResultCode r) {
-            log << QStringLiteral("failed %1 %2").arg(int(t)).arg(int(r));
-        });
+        QObject::connect(manager.get(), &ThreadManager::failedTask, &receiver,
+                         [this](ThreadTaskType t, LuResultCode r) {
+                             log << QStringLiteral("failed %1 %2").arg(int(t)).arg(int(r));
+                         });
         QObject::connect(manager.get(), &ThreadManager::completedTask, &receiver,
                          [this](ThreadTaskType t, LuResultCode, bool nothing, bool chaining) {
                              log << QStringLiteral("completed %1 %2 %3")
@@ -103,7 +106,10 @@ struct Pipeline {
         }
     }
 
-    bool waitIdle() { return QTest::qWaitFor([&] { return manager->isIdle() && !manager->isCancelling(); }, 60000); }
+    bool waitIdle()
+    {
+        return QTest::qWaitFor([&] { return manager->isIdle() && !manager->isCancelling(); }, 60000);
+    }
 
     LuVectorizationSettings finalSettings;
 };
@@ -124,7 +130,8 @@ QByteArray readFile(const QString& name)
 
 } // namespace
 
-class ThreadManagerEngineTest : public QObject {
+class ThreadManagerEngineTest : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -164,18 +171,17 @@ private slots:
         QStringList plain;
         const QByteArray reference = convert(false, dir.filePath("plain.svg"), &plain);
         QCOMPARE(plain, (QStringList{"started 8", "completed 8 work last", "started 1", "completed 1 work chaining",
-                                     "started 2", "completed 2 work chaining", "started 3",
-                                     "completed 3 work chaining", "started 4", "completed 4 work chaining",
-                                     "started 5", "completed 5 work last", "started 6", "completed 6 work last"}));
+                                     "started 2", "completed 2 work chaining", "started 3", "completed 3 work chaining",
+                                     "started 4", "completed 4 work chaining", "started 5", "completed 5 work last",
+                                     "started 6", "completed 6 work last"}));
         QVERIFY(reference.contains("<path"));
 
         QStringList resumed;
         const QByteArray again = convert(true, dir.filePath("resumed.svg"), &resumed);
         // Smoothing is cancelled; asking again finds the segmentation current.
-        QCOMPARE(resumed.mid(8),
-                 (QStringList{"started 4", "cancelled 4", "completed 3 nothing chaining", "started 4",
-                              "completed 4 work chaining", "started 5", "completed 5 work last", "started 6",
-                              "completed 6 work last"}));
+        QCOMPARE(resumed.mid(8), (QStringList{"started 4", "cancelled 4", "completed 3 nothing chaining", "started 4",
+                                              "completed 4 work chaining", "started 5", "completed 5 work last",
+                                              "started 6", "completed 6 work last"}));
         QCOMPARE(again, reference);
     }
 

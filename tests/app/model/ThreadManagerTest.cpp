@@ -18,7 +18,8 @@
 
 namespace {
 
-struct WorkerScript {
+struct WorkerScript
+{
     LuResultCode result = LuResultOk;
     bool throwBadAlloc = false;
     // Reports percentages until the controller says the task is cancelled.
@@ -29,7 +30,8 @@ struct WorkerScript {
     QSemaphore* gate = nullptr;
 };
 
-struct WorkerRun {
+struct WorkerRun
+{
     ThreadTaskType type;
     bool chain;
     int first;
@@ -37,15 +39,15 @@ struct WorkerRun {
     QString fileName;
 };
 
-class ScriptedWorker : public LuBaseThread {
+class ScriptedWorker : public LuBaseThread
+{
 public:
     ScriptedWorker(ThreadManager* manager, LuController* controller, const LuVectorizationSettings& settings,
                    WorkerScript script)
         : LuBaseThread(manager, controller, &settings)
         , manager(manager)
         , script(script)
-    {
-    }
+    {}
 
 protected:
     LuResultCode runTask() override
@@ -77,7 +79,8 @@ private:
     WorkerScript script;
 };
 
-class ScriptedThreadManager : public ThreadManager {
+class ScriptedThreadManager : public ThreadManager
+{
 public:
     using ThreadManager::ThreadManager;
 
@@ -95,7 +98,8 @@ protected:
     }
 };
 
-class FakeTaskContext : public TaskContext {
+class FakeTaskContext : public TaskContext
+{
 public:
     bool batch = false;
     QString image;
@@ -109,13 +113,15 @@ public:
 };
 
 // Every signal of the scheduler as one line, in the order they came.
-class SignalLog {
+class SignalLog
+{
 public:
     explicit SignalLog(ThreadManager& m)
     {
         QObject::connect(&m, &ThreadManager::startedTask, &receiver, [this](ThreadTaskType t) { add("started", t); });
         QObject::connect(&m, &ThreadManager::cancellingTask, &receiver, [this] { lines << "cancelling"; });
-        QObject::connect(&m, &ThreadManager::cancelledTask, &receiver, [this](ThreadTaskType t) { add("cancelled", t); });
+        QObject::connect(&m, &ThreadManager::cancelledTask, &receiver,
+                         [this](ThreadTaskType t) { add("cancelled", t); });
         QObject::connect(&m, &ThreadManager::failedTask, &receiver, [this](ThreadTaskType t, LuResultCode r) {
             lines << QStringLiteral("failed %1 %2").arg(int(t)).arg(int(r));
         });
@@ -159,7 +165,8 @@ LuVectorizationSettings settingsWithPaletteMode(int mode)
 
 } // namespace
 
-class ThreadManagerTest : public QObject {
+class ThreadManagerTest : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<LuController> controller;
@@ -185,12 +192,11 @@ private slots:
         QTest::addColumn<int>("paletteMode");
         QTest::addColumn<bool>("batch");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("fixed palette") << 1 << false
-                                       << QStringList{"started 1", "completed 1 0 work chaining", "started 2",
-                                                      "completed 2 0 work chaining", "started 3",
-                                                      "completed 3 0 work chaining", "started 4",
-                                                      "completed 4 0 work chaining", "started 5",
-                                                      "completed 5 0 work last"};
+        QTest::newRow("fixed palette") << 1 << false << QStringList{"started 1", "completed 1 0 work chaining",
+                                                                    "started 2", "completed 2 0 work chaining",
+                                                                    "started 3", "completed 3 0 work chaining",
+                                                                    "started 4", "completed 4 0 work chaining",
+                                                                    "started 5", "completed 5 0 work last"};
         QTest::newRow("flexible palette skips the search")
             << 2 << false
             << QStringList{"started 1", "completed 1 0 work chaining", "started 3", "completed 3 0 work chaining",
@@ -209,11 +215,10 @@ private slots:
         QFETCH(QStringList, expected);
         context.batch = batch;
         // The model names a batch save's file as the save is about to start.
-        connect(manager.get(), &ThreadManager::aboutToStartTask, this,
-                [&](ThreadTaskType t, LuVectorizationSettings*) {
-                    if (t == ThreadTaskType::SaveVectorFile)
-                        manager->setPendingFileName("out.svg");
-                });
+        connect(manager.get(), &ThreadManager::aboutToStartTask, this, [&](ThreadTaskType t, LuVectorizationSettings*) {
+            if (t == ThreadTaskType::SaveVectorFile)
+                manager->setPendingFileName("out.svg");
+        });
         SignalLog log(*manager);
         QVERIFY(manager->startTask(ThreadTaskType::Classify, settingsWithPaletteMode(paletteMode), true, 2, 12));
         QVERIFY(waitIdle(*manager));
@@ -246,8 +251,8 @@ private slots:
         QVERIFY(manager->startTask(ThreadTaskType::Segmentation, LuVectorizationSettings(), true, -1, -1));
         QVERIFY(waitIdle(*manager));
         QCOMPARE(log.withoutProgress(),
-                 (QStringList{"completed 3 0 nothing chaining", "started 4", "completed 4 0 work chaining",
-                              "started 5", "completed 5 0 work last"}));
+                 (QStringList{"completed 3 0 nothing chaining", "started 4", "completed 4 0 work chaining", "started 5",
+                              "completed 5 0 work last"}));
     }
 
     void requestWhileRunningCancelsThenStartsTheNewTask()
@@ -353,8 +358,8 @@ private slots:
         SignalLog log(*manager);
         QVERIFY(manager->startSaveTask({"a.svg"}));
         QVERIFY(waitIdle(*manager));
-        QCOMPARE(log.withoutProgress(), (QStringList{"started 6", "completed 6 0 work last", "started 8",
-                                                     "completed 8 0 work last"}));
+        QCOMPARE(log.withoutProgress(),
+                 (QStringList{"started 6", "completed 6 0 work last", "started 8", "completed 8 0 work last"}));
     }
 
     void saveTasksTakeOneNamePerRun()
@@ -363,8 +368,8 @@ private slots:
         SignalLog log(*manager);
         QVERIFY(manager->startSaveTask({"a.svg", "b.pdf"}));
         QVERIFY(waitIdle(*manager));
-        QCOMPARE(log.withoutProgress(), (QStringList{"started 6", "completed 6 0 work chaining", "started 6",
-                                                     "completed 6 0 work last"}));
+        QCOMPARE(log.withoutProgress(),
+                 (QStringList{"started 6", "completed 6 0 work chaining", "started 6", "completed 6 0 work last"}));
         QCOMPARE(manager->runs[0].fileName, QString("a.svg"));
         QCOMPARE(manager->runs[1].fileName, QString("b.pdf"));
 

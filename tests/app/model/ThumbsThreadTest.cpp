@@ -13,7 +13,8 @@
 
 #include <atomic>
 
-class ThumbsThreadTest : public QObject {
+class ThumbsThreadTest : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -122,7 +123,7 @@ void ThumbsThreadTest::stopsAndJoinsMoreThanOnce()
     thread->stop();
     QVERIFY(thread->isFinished());
     thread->stop();
-    delete thread;  // stops again in the destructor
+    delete thread; // stops again in the destructor
 
     // Never started: stop and destruction return at once.
     ThumbsThread idle(&model);

@@ -1,7 +1,7 @@
 // VectorizationSettings: persistence through a temporary store, the signal rules of
 // every setter, and the palette list and palette edits.
-#include <QtTest>
 #include <QTranslator>
+#include <QtTest>
 
 #include "AppSettings.h"
 #include "SignalRecorder.h"
@@ -10,7 +10,8 @@
 
 #include <functional>
 
-class VectorizationSettingsTest : public QObject {
+class VectorizationSettingsTest : public QObject
+{
     Q_OBJECT
 private slots:
     void saveThenLoadGivesEveryValueBack();
@@ -172,7 +173,8 @@ void VectorizationSettingsTest::settersEmitTheirSignals()
     const QString advanced = QStringLiteral("advancedSettingsChanged");
     const QString flatten = QStringLiteral("flattenSettingsChanged");
     using Setter = std::function<void(VectorizationSettings&)>;
-    struct Case {
+    struct Case
+    {
         const char* name;
         Setter setter;
         QStringList expected;
@@ -186,27 +188,37 @@ void VectorizationSettingsTest::settersEmitTheirSignals()
         {"quality changed", [](VectorizationSettings& s) { s.setImageQuality(LuQualityHigh); }, {basic}},
         {"quality unchanged", [](VectorizationSettings& s) { s.setImageQuality(1); }, {}},
         {"palette mode changed", [](VectorizationSettings& s) { s.setPaletteMode(2); }, {advanced, basic}},
-        {"palette mode unchanged", [](VectorizationSettings& s) { s.setPaletteMode(LuPaletteModeFixed); },
+        {"palette mode unchanged",
+         [](VectorizationSettings& s) { s.setPaletteMode(LuPaletteModeFixed); },
          {advanced, basic}},
-        {"recommended category", [](VectorizationSettings& s) { s.setRecommendedImageCategory(LuImageCategoryLogoFlat); },
+        {"recommended category",
+         [](VectorizationSettings& s) { s.setRecommendedImageCategory(LuImageCategoryLogoFlat); },
          {basic}},
         {"recommended category unchanged",
-         [](VectorizationSettings& s) { s.setRecommendedImageCategory(LuImageCategoryNone); }, {}},
-        {"recommended quality", [](VectorizationSettings& s) { s.setRecommendedImageQuality(LuQualityLow); }, {basic}},
-        {"recommended quality unchanged", [](VectorizationSettings& s) { s.setRecommendedImageQuality(LuQualityNone); },
+         [](VectorizationSettings& s) { s.setRecommendedImageCategory(LuImageCategoryNone); },
          {}},
-        {"recommended palette mode", [](VectorizationSettings& s) { s.setRecommendedPaletteMode(LuPaletteModeFlexible); },
+        {"recommended quality", [](VectorizationSettings& s) { s.setRecommendedImageQuality(LuQualityLow); }, {basic}},
+        {"recommended quality unchanged",
+         [](VectorizationSettings& s) { s.setRecommendedImageQuality(LuQualityNone); },
+         {}},
+        {"recommended palette mode",
+         [](VectorizationSettings& s) { s.setRecommendedPaletteMode(LuPaletteModeFlexible); },
          {basic}},
         {"recommended palette mode unchanged",
-         [](VectorizationSettings& s) { s.setRecommendedPaletteMode(LuPaletteModeNone); }, {}},
-        {"recommended flatten mode", [](VectorizationSettings& s) { s.setRecommendedFlattenImageMode(FlattenImageModeCustom); },
+         [](VectorizationSettings& s) { s.setRecommendedPaletteMode(LuPaletteModeNone); },
+         {}},
+        {"recommended flatten mode",
+         [](VectorizationSettings& s) { s.setRecommendedFlattenImageMode(FlattenImageModeCustom); },
          {}},
         {"flatten mode changed", [](VectorizationSettings& s) { s.setFlattenImageMode(1); }, {flatten}},
-        {"flatten mode unchanged", [](VectorizationSettings& s) { s.setFlattenImageMode(FlattenImageModeNone); },
+        {"flatten mode unchanged",
+         [](VectorizationSettings& s) { s.setFlattenImageMode(FlattenImageModeNone); },
          {flatten}},
         {"flatten colour", [](VectorizationSettings& s) { s.setFlattenImageColor(Qt::red); }, {}},
         {"batch colours", [](VectorizationSettings& s) { s.setBatchNumColors(9); }, {}},
-        {"all advanced values", [](VectorizationSettings& s) { s.setAdvancedModeSettings(AdvVectorizationSettings{}); }, {}},
+        {"all advanced values",
+         [](VectorizationSettings& s) { s.setAdvancedModeSettings(AdvVectorizationSettings{}); },
+         {}},
         {"use advanced changed", [](VectorizationSettings& s) { s.setUseAdvancedMode(true); }, {advanced}},
         {"use advanced unchanged", [](VectorizationSettings& s) { s.setUseAdvancedMode(false); }, {}},
         {"num colours", [](VectorizationSettings& s) { s.setAdvNumColors(9); }, {advanced}},
@@ -215,20 +227,26 @@ void VectorizationSettingsTest::settersEmitTheirSignals()
         {"sensitivity unchanged", [d](VectorizationSettings& s) { s.setAdvColorSensitivity(d.colorSensitivity); }, {}},
         {"complexity", [](VectorizationSettings& s) { s.setAdvSegmentationComplexity(1); }, {advanced}},
         {"complexity unchanged",
-         [d](VectorizationSettings& s) { s.setAdvSegmentationComplexity(d.segmentationComplexity); }, {}},
+         [d](VectorizationSettings& s) { s.setAdvSegmentationComplexity(d.segmentationComplexity); },
+         {}},
         {"min pixels", [](VectorizationSettings& s) { s.setAdvMinNumPixels(30); }, {advanced}},
         {"min pixels unchanged", [d](VectorizationSettings& s) { s.setAdvMinNumPixels(d.minNumPixels); }, {}},
         {"rejection", [](VectorizationSettings& s) { s.setAdvAntiAliasingRejection(2); }, {advanced}},
         {"rejection unchanged",
-         [d](VectorizationSettings& s) { s.setAdvAntiAliasingRejection(d.antiAliasingRejection); }, {}},
+         [d](VectorizationSettings& s) { s.setAdvAntiAliasingRejection(d.antiAliasingRejection); },
+         {}},
         {"smoothness", [](VectorizationSettings& s) { s.setAdvContourSmoothness(1); }, {advanced}},
         {"smoothness unchanged", [d](VectorizationSettings& s) { s.setAdvContourSmoothness(d.contourSmoothness); }, {}},
         {"curve complexity", [](VectorizationSettings& s) { s.setAdvCurveComplexity(2); }, {advanced}},
-        {"curve complexity unchanged", [d](VectorizationSettings& s) { s.setAdvCurveComplexity(d.curveComplexity); }, {}},
-        {"sharp corners", [d](VectorizationSettings& s) { s.setAdvDetectSharpCorners(d.detectSharpCorners == 0); },
+        {"curve complexity unchanged",
+         [d](VectorizationSettings& s) { s.setAdvCurveComplexity(d.curveComplexity); },
+         {}},
+        {"sharp corners",
+         [d](VectorizationSettings& s) { s.setAdvDetectSharpCorners(d.detectSharpCorners == 0); },
          {advanced}},
         {"sharp corners unchanged",
-         [d](VectorizationSettings& s) { s.setAdvDetectSharpCorners(d.detectSharpCorners != 0); }, {}},
+         [d](VectorizationSettings& s) { s.setAdvDetectSharpCorners(d.detectSharpCorners != 0); },
+         {}},
         {"palette aa", [d](VectorizationSettings& s) { s.setAdvUsePaletteAa(!d.usePaletteAa); }, {advanced}},
         {"palette aa unchanged", [d](VectorizationSettings& s) { s.setAdvUsePaletteAa(d.usePaletteAa); }, {}},
         {"clustering", [d](VectorizationSettings& s) { s.setAdvClusterColors(!d.clusterColors); }, {advanced}},
@@ -493,12 +511,9 @@ void VectorizationSettingsTest::settingNamesFollowTheLanguage()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("luqt_de"), QStringLiteral(":/Resources/")));
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    const QStringList names = {VectorizationSettings::imageCategoryText(0),
-                               VectorizationSettings::imageCategoryText(1),
-                               VectorizationSettings::imageQualityText(1),
-                               VectorizationSettings::paletteModeText(1),
-                               VectorizationSettings::flattenModeText(0),
-                               VectorizationSettings::flattenModeText(2)};
+    const QStringList names = {VectorizationSettings::imageCategoryText(0), VectorizationSettings::imageCategoryText(1),
+                               VectorizationSettings::imageQualityText(1),  VectorizationSettings::paletteModeText(1),
+                               VectorizationSettings::flattenModeText(0),   VectorizationSettings::flattenModeText(2)};
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(names, QStringList({"Foto", "Logo mit weichen Kanten", "Mittel", "Feste Palette", "Transparenz erhalten",
                                  "Mit eigener Farbe hinterlegen"}));

@@ -20,7 +20,8 @@ namespace {
 
 const QStringList kLanguages = {"de", "es", "fr", "it"};
 
-struct Message {
+struct Message
+{
     QString context;
     QString source;
     QStringList translations; // one, or the plural forms
@@ -154,8 +155,8 @@ QStringList lostFeatures(const QString& source, const QString& translation, cons
 // Texts that name keys for QKeySequence, or a tool's one-letter key.
 bool isKeySequence(const QString& source)
 {
-    static const QRegularExpression keys(
-        QStringLiteral("^((Ctrl|Shift|Alt|Meta)\\+)*(F\\d{1,2}|[A-Z0-9]|Space|Esc|Del|Delete|Return|Enter|Backspace)$"));
+    static const QRegularExpression keys(QStringLiteral(
+        "^((Ctrl|Shift|Alt|Meta)\\+)*(F\\d{1,2}|[A-Z0-9]|Space|Esc|Del|Delete|Return|Enter|Backspace)$"));
     return keys.match(source).hasMatch() && (source.contains(QLatin1Char('+')) || source.size() <= 3);
 }
 
@@ -208,7 +209,8 @@ bool onScreen(const QString& name, const QSet<QString>& texts)
 
 } // namespace
 
-class TranslationsTest : public QObject {
+class TranslationsTest : public QObject
+{
     Q_OBJECT
 private slots:
     void everyTextIsTranslated_data() { rows(); }
@@ -221,14 +223,14 @@ private slots:
         QVERIFY(!messages.isEmpty());
         QStringList untranslated;
         for (const Message& m : messages) {
-            const bool empty = std::any_of(m.translations.begin(), m.translations.end(),
-                                           [](const QString& t) { return t.isEmpty(); });
+            const bool empty =
+                std::any_of(m.translations.begin(), m.translations.end(), [](const QString& t) { return t.isEmpty(); });
             if (m.unfinished || (empty && !m.source.isEmpty()))
                 untranslated << m.context + QStringLiteral(": ") + m.source;
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("%1 untranslated, first: %2")
-                                                         .arg(untranslated.size())
-                                                         .arg(untranslated.mid(0, 10).join(QStringLiteral(" | ")))));
+                                                        .arg(untranslated.size())
+                                                        .arg(untranslated.mid(0, 10).join(QStringLiteral(" | ")))));
     }
 
     void translationsKeepWhatTheProgramRelies_data() { rows(); }
@@ -336,18 +338,42 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("translation");
         QTest::addColumn<QString>("lost");
-        QTest::newRow("kept") << "&Open %1 <b>now</b> " << "%1 &jetzt <b>öffnen</b> " << "";
-        QTest::newRow("placeholder") << "Saved %1 of %2" << "%1 gespeichert" << "placeholders";
-        QTest::newRow("accelerator") << "&Save" << "Speichern" << "accelerator";
-        QTest::newRow("double ampersand is no accelerator") << "Black && White" << "Schwarz && Weiß" << "";
-        QTest::newRow("entity is no accelerator") << "a&nbsp;b" << "c&nbsp;d" << "";
-        QTest::newRow("tag") << "<b>Note</b>" << "Hinweis" << "HTML tags";
-        QTest::newRow("link") << "<a href=\"wp_review.html\">x</a>" << "<a href=\"other.html\">y</a>" << "links";
-        QTest::newRow("link in its language") << "<a href=\"wp_review.html\">x</a>" << "<a href=\"wp_review_de.html\">y</a>" << "";
-        QTest::newRow("blank") << "Shortcut: " << "Tastenkürzel:" << "surrounding blanks";
-        QTest::newRow("filter") << "Images (*.png);;All (*)" << "Bilder (*.png)" << "filter items";
-        QTest::newRow("list") << "png, jpg, bmp" << "png, jpg" << "list items";
-        QTest::newRow("sentence with comma") << "If so, save it." << "Wenn ja speichern." << "";
+        QTest::newRow("kept") << "&Open %1 <b>now</b> "
+                              << "%1 &jetzt <b>öffnen</b> "
+                              << "";
+        QTest::newRow("placeholder") << "Saved %1 of %2"
+                                     << "%1 gespeichert"
+                                     << "placeholders";
+        QTest::newRow("accelerator") << "&Save"
+                                     << "Speichern"
+                                     << "accelerator";
+        QTest::newRow("double ampersand is no accelerator") << "Black && White"
+                                                            << "Schwarz && Weiß"
+                                                            << "";
+        QTest::newRow("entity is no accelerator") << "a&nbsp;b"
+                                                  << "c&nbsp;d"
+                                                  << "";
+        QTest::newRow("tag") << "<b>Note</b>"
+                             << "Hinweis"
+                             << "HTML tags";
+        QTest::newRow("link") << "<a href=\"wp_review.html\">x</a>"
+                              << "<a href=\"other.html\">y</a>"
+                              << "links";
+        QTest::newRow("link in its language") << "<a href=\"wp_review.html\">x</a>"
+                                              << "<a href=\"wp_review_de.html\">y</a>"
+                                              << "";
+        QTest::newRow("blank") << "Shortcut: "
+                               << "Tastenkürzel:"
+                               << "surrounding blanks";
+        QTest::newRow("filter") << "Images (*.png);;All (*)"
+                                << "Bilder (*.png)"
+                                << "filter items";
+        QTest::newRow("list") << "png, jpg, bmp"
+                              << "png, jpg"
+                              << "list items";
+        QTest::newRow("sentence with comma") << "If so, save it."
+                                             << "Wenn ja speichern."
+                                             << "";
     }
     void lostFeaturesAreFound()
     {

@@ -9,7 +9,8 @@
 #include <QPair>
 #include <QStringList>
 
-class FakeMainWindow : public MainWindowInterface {
+class FakeMainWindow : public MainWindowInterface
+{
 public:
     // Scripted answers.
     QList<OverwriteAnswer> overwriteAnswers;              // default Cancel
@@ -25,8 +26,8 @@ public:
     int progressMinimum = -1;
     int progressMaximum = -1;
 
-    void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                        const QString& detailedText, QMessageBox::StandardButtons buttons) override;
+    void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& detailedText,
+                        QMessageBox::StandardButtons buttons) override;
     void tryBrowsingForFile() override;
     void tryCopyFromClipboard() override;
     void tryAddBatchFiles() override;

@@ -3,7 +3,8 @@
 // a child kept a key to itself or let it through.
 #include <QWidget>
 
-class KeyRecorder : public QWidget {
+class KeyRecorder : public QWidget
+{
 public:
     int presses = 0;
 

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QTranslator>
 
-class MarkingTranslator : public QTranslator {
+class MarkingTranslator : public QTranslator
+{
 public:
-    explicit MarkingTranslator(const char* context) : context_(context) {}
+    explicit MarkingTranslator(const char* context)
+        : context_(context)
+    {}
 
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override

@@ -14,7 +14,8 @@
 
 class MainModel;
 
-class ScriptedPlatformServices : public PlatformServices {
+class ScriptedPlatformServices : public PlatformServices
+{
 public:
     // Plenty of memory unless a test says otherwise.
     explicit ScriptedPlatformServices(std::optional<PhysicalMemory> memory = PhysicalMemory{64u << 20, 32u << 20});
@@ -56,7 +57,8 @@ bool segmentPicture(MainModel& model, const QImage& picture);
 
 // A model on a scripted window and scripted platform services, made afresh for each
 // test; test classes derive from it (after QObject) and use its three members.
-struct ModelUnderTest {
+struct ModelUnderTest
+{
     FakeMainWindow window;
     std::unique_ptr<ScriptedPlatformServices> services;
     std::unique_ptr<MainModel> model;

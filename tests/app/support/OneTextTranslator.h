@@ -7,12 +7,14 @@
 #include <QString>
 #include <QTranslator>
 
-class OneTextTranslator : public QTranslator {
+class OneTextTranslator : public QTranslator
+{
 public:
     OneTextTranslator(const char* context, const char* source, const QString& translation)
-        : context_(context), source_(source), translation_(translation)
-    {
-    }
+        : context_(context)
+        , source_(source)
+        , translation_(translation)
+    {}
 
     QString translate(const char* context, const char* source, const char*, int) const override
     {

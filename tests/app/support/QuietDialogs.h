@@ -7,14 +7,16 @@
 #include <QColorDialog>
 #include <QDialog>
 
-class QuietDialogs : public LuQtDialogs {
+class QuietDialogs : public LuQtDialogs
+{
 public:
     void runMessageBox(QMessageBox*) override {}
     int runDialog(QDialog*) override { return QDialog::Rejected; }
 };
 
 // The colour dialog takes `answer` and is accepted while the answer is valid.
-class ColorAnsweringDialogs : public QuietDialogs {
+class ColorAnsweringDialogs : public QuietDialogs
+{
 public:
     QColor answer;
     int runDialog(QDialog* dialog) override

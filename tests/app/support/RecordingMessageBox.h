@@ -5,9 +5,11 @@
 
 #include <QList>
 
-class RecordingMessageBox : public MessageBoxInterface {
+class RecordingMessageBox : public MessageBoxInterface
+{
 public:
-    struct Message {
+    struct Message
+    {
         QMessageBox::Icon icon;
         QString title;
         QString text;
@@ -15,8 +17,8 @@ public:
         QMessageBox::StandardButtons buttons;
     };
 
-    void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                        const QString& detailedText, QMessageBox::StandardButtons buttons) override;
+    void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& detailedText,
+                        QMessageBox::StandardButtons buttons) override;
 
     QList<Message> messages;
 };

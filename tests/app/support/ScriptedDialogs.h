@@ -11,7 +11,8 @@
 #include <QString>
 #include <QStringList>
 
-class ScriptedDialogs : public QuietDialogs {
+class ScriptedDialogs : public QuietDialogs
+{
 public:
     // Every question in turn: "box:title|text" for a message box, "open:title" for the
     // open dialog.

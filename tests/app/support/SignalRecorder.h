@@ -8,7 +8,8 @@
 
 #include <initializer_list>
 
-class SignalRecorder : public QObject {
+class SignalRecorder : public QObject
+{
     Q_OBJECT
 public:
     // Connects to every signal of sender except destroyed and objectNameChanged.

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-class TemporarySettingsStore {
+class TemporarySettingsStore
+{
 public:
     TemporarySettingsStore();
     ~TemporarySettingsStore();

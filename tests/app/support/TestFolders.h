@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-struct TestFolders {
+struct TestFolders
+{
     TemporarySettingsStore store;
     QTemporaryDir files;
     // The path of name in the files folder.

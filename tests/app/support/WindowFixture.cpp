@@ -25,8 +25,7 @@ void failFindNamed(const QObject* root, const char* className, const QString& na
 namespace {
 
 // The widget at place in the layout, which must be a T.
-template <typename T>
-T* widgetAt(QLayout* layout, int place)
+template <typename T> T* widgetAt(QLayout* layout, int place)
 {
     QLayoutItem* item = layout->itemAt(place);
     auto* widget = item ? qobject_cast<T*>(item->widget()) : nullptr;
@@ -117,8 +116,9 @@ CustomToolButton* WindowWidgets::nextButton() const
 // order version, zoom, message, link.
 QLabel* WindowWidgets::statusBarLabel(int place) const
 {
-    const QList<QLabel*> labels = find<QStatusBar>("status_bar")
-                                      ->findChildren<QLabel*>(QStringLiteral("padded_label"), Qt::FindDirectChildrenOnly);
+    const QList<QLabel*> labels =
+        find<QStatusBar>("status_bar")
+            ->findChildren<QLabel*>(QStringLiteral("padded_label"), Qt::FindDirectChildrenOnly);
     if (labels.size() != 4)
         qFatal("%lld padded labels in the status bar, wanted 4", static_cast<long long>(labels.size()));
     return labels[place];

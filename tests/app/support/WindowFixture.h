@@ -42,8 +42,7 @@ class WizardPage;
 // Stops the test: no object, or more than one, of className named name below root.
 [[noreturn]] void failFindNamed(const QObject* root, const char* className, const QString& name, qsizetype found);
 
-template <typename T>
-T* findNamed(const QObject* root, const QString& name)
+template <typename T> T* findNamed(const QObject* root, const QString& name)
 {
     const QList<T*> found = root->findChildren<T*>(name);
     if (found.size() != 1)
@@ -55,20 +54,15 @@ T* findNamed(const QObject* root, const QString& name)
 enum class BatchMenu { Category, Quality, ColorMode, ColorCount, Transparency };
 
 // The widgets of one window, by object name or by their place in a named container.
-class WindowWidgets {
+class WindowWidgets
+{
 public:
-    explicit WindowWidgets(const LuQt* window) : window_(window) {}
+    explicit WindowWidgets(const LuQt* window)
+        : window_(window)
+    {}
 
-    template <typename T>
-    T* find(const QString& name) const
-    {
-        return findNamed<T>(window_, name);
-    }
-    template <typename T>
-    T* find(const char* name) const
-    {
-        return findNamed<T>(window_, QString::fromLatin1(name));
-    }
+    template <typename T> T* find(const QString& name) const { return findNamed<T>(window_, name); }
+    template <typename T> T* find(const char* name) const { return findNamed<T>(window_, QString::fromLatin1(name)); }
 
     // The page with this id (a real page), and the layout under its choice buttons
     // that holds its own widgets.
@@ -105,21 +99,21 @@ private:
 
 // Scripted platform services, in place before the window is made when a test's
 // fixture derives from this ahead of WindowFixture.
-struct ScriptedServicesFirst {
+struct ScriptedServicesFirst
+{
     ScriptedPlatformServices services;
 };
 
 // Whether the fixture makes a settings store of its own, or the test has made one.
 enum class SettingsStore { Test, Own };
 
-template <typename Dialogs = QuietDialogs>
-class WindowFixture : public WindowWidgets {
+template <typename Dialogs = QuietDialogs> class WindowFixture : public WindowWidgets
+{
 public:
     explicit WindowFixture(SettingsStore store = SettingsStore::Test)
-        : WindowWidgets(&window),
-          ownStore(store == SettingsStore::Own ? std::make_unique<TemporarySettingsStore>() : nullptr)
-    {
-    }
+        : WindowWidgets(&window)
+        , ownStore(store == SettingsStore::Own ? std::make_unique<TemporarySettingsStore>() : nullptr)
+    {}
 
     MainModel& model() const { return *window.model(); }
 

@@ -9,7 +9,8 @@
 #include "CustomRadioGroup.h"
 #include "LanguageDialog.h"
 
-class LanguageDialogTest : public QObject {
+class LanguageDialogTest : public QObject
+{
     Q_OBJECT
 private slots:
     void eachLanguageCarriesItsCode_data()

@@ -1,10 +1,10 @@
 // The image view: the logarithmic zoom and its limits, wheel zoom about the cursor with
 // touchpad deltas carried over, fit to the room beside the floating panels, the
 // remembered centre, the batch grid and the paths overlay kept off the batch pages.
+#include <QCheckBox>
 #include <QFrame>
 #include <QGraphicsItemGroup>
 #include <QGraphicsTextItem>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -33,7 +33,8 @@
 
 namespace {
 
-struct Fixture {
+struct Fixture
+{
     TemporarySettingsStore store;
     FakeMainWindow fake;
     MainModel model{nullptr, &fake};
@@ -76,7 +77,8 @@ QString fitFault(Fixture& f, QSize picture, bool editing)
     // The picture's left and right edges on screen.
     const int from = f.view.mapFromScene(QPointF(0, 0)).x();
     const int to = f.view.mapFromScene(QPointF(picture.width(), 0)).x();
-    const QString where = QStringLiteral("the picture at %1..%2 between %3 and %4").arg(from).arg(to).arg(left).arg(right);
+    const QString where =
+        QStringLiteral("the picture at %1..%2 between %3 and %4").arg(from).arg(to).arg(left).arg(right);
     if (from < left || to > right)
         return where + QStringLiteral(" lies under a panel");
     if (std::abs((from + to) / 2.0 - (left + right) / 2.0) > 4)
@@ -90,7 +92,8 @@ QString fitFault(Fixture& f, QSize picture, bool editing)
 
 } // namespace
 
-class LuMainViewTest : public QObject {
+class LuMainViewTest : public QObject
+{
     Q_OBJECT
 private slots:
     void scaleAndSliderAreTiedLogarithmically_data()
@@ -204,11 +207,15 @@ private slots:
         f.wheel(cursor, 120);
         QCOMPARE(f.view.zoomSlider()->value(), position + 10);
         QCOMPARE(f.view.transform().m11(), LuMainView::scaleForSliderPosition(position + 10));
-        QVERIFY(std::abs(LuMainView::scaleForSliderPosition(position + 10) / LuMainView::scaleForSliderPosition(position) - 1.173) < 1e-3);
+        QVERIFY(
+            std::abs(LuMainView::scaleForSliderPosition(position + 10) / LuMainView::scaleForSliderPosition(position)
+                     - 1.173)
+            < 1e-3);
         const QPointF after = f.view.mapToScene(cursor.toPoint());
         // Within one view pixel of where it was.
-        QVERIFY2(QLineF(before, after).length() * f.view.transform().m11() <= 1.5,
-                 qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
+        QVERIFY2(
+            QLineF(before, after).length() * f.view.transform().m11() <= 1.5,
+            qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
     }
 
     void smallTouchpadDeltasAddUp()

@@ -35,7 +35,8 @@ QImage picture()
     return image;
 }
 
-struct Fixture {
+struct Fixture
+{
     TemporarySettingsStore store;
     FakeMainWindow fake;
     ScriptedPlatformServices services;
@@ -72,15 +73,13 @@ struct Fixture {
         return view.editToolbar()->findChild<CustomToolButton*>(QString::fromLatin1(name));
     }
 
-    const std::vector<ToolActionRecord>& edits() const
-    {
-        return model.currentSettings()->engineSettings().toolActions;
-    }
+    const std::vector<ToolActionRecord>& edits() const { return model.currentSettings()->engineSettings().toolActions; }
 };
 
 } // namespace
 
-class LuMainViewToolsTest : public QObject {
+class LuMainViewToolsTest : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { ImageLibrary::initialise(); }

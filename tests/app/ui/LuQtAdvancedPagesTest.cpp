@@ -38,7 +38,8 @@ using Page = WizardPageIdType;
 
 namespace {
 
-struct Window : WindowFixture<> {
+struct Window : WindowFixture<>
+{
     VectorizationSettings& settings() const { return *window.model()->currentSettings(); }
     QList<CustomTimerCheckBox*> autoUpdateBoxes() const
     {
@@ -86,7 +87,8 @@ int valueOf(const VectorizationSettings& s, Field field)
     return -1;
 }
 
-struct ControlCase {
+struct ControlCase
+{
     const char* name;
     Page page;
     const char* objectName;
@@ -101,32 +103,102 @@ struct ControlCase {
 // Starting from the engine's defaults (palette mode 1: the generation box is shown;
 // flexible palettes are chosen first where the clustering box needs them).
 const ControlCase kControls[] = {
-    {.name = "colour mode flexible", .page = Page::PaletteSelectionAdvanced, .objectName = "color_mode_radio",
-     .gesture = Gesture::Click, .label = "Flexible Colors", .field = Field::PaletteMode, .shownBefore = 1, .after = 2},
-    {.name = "colour count", .page = Page::PaletteSelectionAdvanced, .objectName = "color_count_spinner",
-     .gesture = Gesture::SpinUp, .label = "", .field = Field::NumColors, .shownBefore = 2, .after = 3},
-    {.name = "colour sensitivity", .page = Page::PaletteSelectionAdvanced, .objectName = "color_sensitivity_radio",
-     .gesture = Gesture::Click, .label = "High", .field = Field::ColorSensitivity, .shownBefore = 1, .after = 0},
-    {.name = "palette anti-aliasing", .page = Page::PaletteSelectionAdvanced,
-     .objectName = "palette_anti_aliasing_box", .gesture = Gesture::Click, .label = "", .field = Field::PaletteAa,
-     .shownBefore = 1, .after = 0},
-    {.name = "complexity", .page = Page::ImageSegmentation, .objectName = "complexity_slider",
-     .gesture = Gesture::SlideRight, .label = "", .field = Field::SegmentationComplexity, .shownBefore = 5,
+    {.name = "colour mode flexible",
+     .page = Page::PaletteSelectionAdvanced,
+     .objectName = "color_mode_radio",
+     .gesture = Gesture::Click,
+     .label = "Flexible Colors",
+     .field = Field::PaletteMode,
+     .shownBefore = 1,
+     .after = 2},
+    {.name = "colour count",
+     .page = Page::PaletteSelectionAdvanced,
+     .objectName = "color_count_spinner",
+     .gesture = Gesture::SpinUp,
+     .label = "",
+     .field = Field::NumColors,
+     .shownBefore = 2,
+     .after = 3},
+    {.name = "colour sensitivity",
+     .page = Page::PaletteSelectionAdvanced,
+     .objectName = "color_sensitivity_radio",
+     .gesture = Gesture::Click,
+     .label = "High",
+     .field = Field::ColorSensitivity,
+     .shownBefore = 1,
+     .after = 0},
+    {.name = "palette anti-aliasing",
+     .page = Page::PaletteSelectionAdvanced,
+     .objectName = "palette_anti_aliasing_box",
+     .gesture = Gesture::Click,
+     .label = "",
+     .field = Field::PaletteAa,
+     .shownBefore = 1,
+     .after = 0},
+    {.name = "complexity",
+     .page = Page::ImageSegmentation,
+     .objectName = "complexity_slider",
+     .gesture = Gesture::SlideRight,
+     .label = "",
+     .field = Field::SegmentationComplexity,
+     .shownBefore = 5,
      .after = 6},
-    {.name = "minimum pixels", .page = Page::ImageSegmentation, .objectName = "minimum_pixels_spinner",
-     .gesture = Gesture::SpinUp, .label = "", .field = Field::MinPixels, .shownBefore = 0, .after = 1},
-    {.name = "artifact rejection", .page = Page::ImageSegmentation, .objectName = "artifact_rejection_radio",
-     .gesture = Gesture::Click, .label = "None", .field = Field::ArtifactRejection, .shownBefore = 0, .after = 2},
-    {.name = "cluster colours", .page = Page::ImageSegmentation, .objectName = "cluster_colors_box",
-     .gesture = Gesture::Click, .label = "", .field = Field::ClusterColors, .shownBefore = 1, .after = 0},
-    {.name = "smoothness", .page = Page::PathSmoothing, .objectName = "smoothness_slider",
-     .gesture = Gesture::SlideRight, .label = "", .field = Field::Smoothness, .shownBefore = 6, .after = 7},
-    {.name = "sharp corners", .page = Page::PathSmoothing, .objectName = "sharp_corners_box",
-     .gesture = Gesture::Click, .label = "", .field = Field::SharpCorners, .shownBefore = 1, .after = 0},
-    {.name = "contour anti-aliasing", .page = Page::PathSmoothing, .objectName = "contour_anti_aliasing_box",
-     .gesture = Gesture::Click, .label = "", .field = Field::ContourAa, .shownBefore = 1, .after = 0},
-    {.name = "curve complexity", .page = Page::PathSmoothing, .objectName = "curve_complexity_slider",
-     .gesture = Gesture::SlideRight, .label = "", .field = Field::CurveComplexity, .shownBefore = 6, .after = 7},
+    {.name = "minimum pixels",
+     .page = Page::ImageSegmentation,
+     .objectName = "minimum_pixels_spinner",
+     .gesture = Gesture::SpinUp,
+     .label = "",
+     .field = Field::MinPixels,
+     .shownBefore = 0,
+     .after = 1},
+    {.name = "artifact rejection",
+     .page = Page::ImageSegmentation,
+     .objectName = "artifact_rejection_radio",
+     .gesture = Gesture::Click,
+     .label = "None",
+     .field = Field::ArtifactRejection,
+     .shownBefore = 0,
+     .after = 2},
+    {.name = "cluster colours",
+     .page = Page::ImageSegmentation,
+     .objectName = "cluster_colors_box",
+     .gesture = Gesture::Click,
+     .label = "",
+     .field = Field::ClusterColors,
+     .shownBefore = 1,
+     .after = 0},
+    {.name = "smoothness",
+     .page = Page::PathSmoothing,
+     .objectName = "smoothness_slider",
+     .gesture = Gesture::SlideRight,
+     .label = "",
+     .field = Field::Smoothness,
+     .shownBefore = 6,
+     .after = 7},
+    {.name = "sharp corners",
+     .page = Page::PathSmoothing,
+     .objectName = "sharp_corners_box",
+     .gesture = Gesture::Click,
+     .label = "",
+     .field = Field::SharpCorners,
+     .shownBefore = 1,
+     .after = 0},
+    {.name = "contour anti-aliasing",
+     .page = Page::PathSmoothing,
+     .objectName = "contour_anti_aliasing_box",
+     .gesture = Gesture::Click,
+     .label = "",
+     .field = Field::ContourAa,
+     .shownBefore = 1,
+     .after = 0},
+    {.name = "curve complexity",
+     .page = Page::PathSmoothing,
+     .objectName = "curve_complexity_slider",
+     .gesture = Gesture::SlideRight,
+     .label = "",
+     .field = Field::CurveComplexity,
+     .shownBefore = 6,
+     .after = 7},
 };
 
 // What the control shows now, in the settings' terms.
@@ -147,12 +219,8 @@ int shownValue(QWidget* control, const ControlCase& c)
 void perform(QWidget* control, const ControlCase& c)
 {
     switch (c.gesture) {
-    case Gesture::SpinUp:
-        QTest::keyClick(qobject_cast<CustomSpinner*>(control)->lineEdit(), Qt::Key_Up);
-        break;
-    case Gesture::SlideRight:
-        QTest::keyClick(qobject_cast<CustomSlider*>(control)->slider(), Qt::Key_Right);
-        break;
+    case Gesture::SpinUp: QTest::keyClick(qobject_cast<CustomSpinner*>(control)->lineEdit(), Qt::Key_Up); break;
+    case Gesture::SlideRight: QTest::keyClick(qobject_cast<CustomSlider*>(control)->slider(), Qt::Key_Right); break;
     case Gesture::Click:
         if (auto* radio = qobject_cast<CustomRadioGroup*>(control)) {
             for (QRadioButton* button : radio->buttons()) {
@@ -214,7 +282,8 @@ int requestsOf(const QSignalSpy& spy, ThreadTaskType type)
 
 } // namespace
 
-class LuQtAdvancedPagesTest : public QObject {
+class LuQtAdvancedPagesTest : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<TemporarySettingsStore> store;
@@ -406,8 +475,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(requestsOf(requests, ThreadTaskType(stage)), 1, 20000);
         QVERIFY(settle(w));
         QCOMPARE(requestsOf(requests, ThreadTaskType(stage)), 1);
-        for (ThreadTaskType other : {ThreadTaskType::FindPalettes, ThreadTaskType::Segmentation,
-                                     ThreadTaskType::ContourSmoothing}) {
+        for (ThreadTaskType other :
+             {ThreadTaskType::FindPalettes, ThreadTaskType::Segmentation, ThreadTaskType::ContourSmoothing}) {
             if (int(other) != stage)
                 QCOMPARE(requestsOf(requests, other), 0);
         }

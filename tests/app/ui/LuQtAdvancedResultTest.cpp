@@ -42,7 +42,8 @@ using Page = WizardPageIdType;
 namespace {
 
 // What an SVG file holds, counted from its XML.
-struct SvgCounts {
+struct SvgCounts
+{
     int regions = 0;
     int colours = 0;
     int curves = 0;
@@ -71,7 +72,8 @@ SvgCounts countSvg(const QString& fileName)
     return xml.hasError() ? SvgCounts{} : counts;
 }
 
-class AdvancedRun : public WindowFixture<> {
+class AdvancedRun : public WindowFixture<>
+{
 public:
     // Loads the logo and chooses the advanced mode; Next then leads to the palette page.
     bool start(const QString& picture)
@@ -87,8 +89,7 @@ public:
         model().setImageFilename(picture);
         if (!VectorResultFixture::waitIdle(model()) || model().wizardPage() != Page::WizardMode)
             return false;
-        QTest::mouseClick(page(Page::WizardMode)->buttons().at(int(WizardModeChoice::Advanced)),
-                          Qt::LeftButton);
+        QTest::mouseClick(page(Page::WizardMode)->buttons().at(int(WizardModeChoice::Advanced)), Qt::LeftButton);
         return VectorResultFixture::waitIdle(model()) && model().wizardPage() == Page::PaletteSelectionAdvanced;
     }
 
@@ -143,7 +144,8 @@ public:
 
 } // namespace
 
-class LuQtAdvancedResultTest : public QObject {
+class LuQtAdvancedResultTest : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<TemporarySettingsStore> store;

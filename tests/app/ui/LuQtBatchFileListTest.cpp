@@ -25,7 +25,8 @@
 namespace {
 
 // Answers the Add dialog from a script; every other dialog is dismissed.
-class AddDialogs : public QuietDialogs {
+class AddDialogs : public QuietDialogs
+{
 public:
     QList<QStringList> answers;
     QStringList openFileNames(QWidget*, const QString&, const QString&, const QString&) override
@@ -34,7 +35,8 @@ public:
     }
 };
 
-struct Window : WindowFixture<AddDialogs> {
+struct Window : WindowFixture<AddDialogs>
+{
     BatchModel* batch() const { return model().batchModel(); }
     CustomFileList* list() const { return find<CustomFileList>("batchFileList"); }
 };
@@ -57,7 +59,8 @@ QStringList rowTexts(const QListWidget* list)
 
 } // namespace
 
-class LuQtBatchFileListTest : public QObject {
+class LuQtBatchFileListTest : public QObject
+{
     Q_OBJECT
     std::unique_ptr<TestFolders> folders;
 

@@ -28,7 +28,8 @@
 
 namespace {
 
-struct Window : WindowFixture<ScriptedDialogs> {
+struct Window : WindowFixture<ScriptedDialogs>
+{
     VectorizationSettings* batchSettings() const { return window.model()->batchSettings(); }
     BatchModel* batch() const { return window.model()->batchModel(); }
 };
@@ -58,7 +59,8 @@ const QList<Getter> kGetters{
 
 } // namespace
 
-class LuQtBatchSettingsTest : public QObject {
+class LuQtBatchSettingsTest : public QObject
+{
     Q_OBJECT
     std::unique_ptr<TemporarySettingsStore> store;
 
@@ -115,8 +117,8 @@ private slots:
         QCOMPARE(menu->currentValue(), expected);
         // The task record the batch run hands to the engine carries the choice too.
         const LuVectorizationSettings engine = w.window.model()->batchEngineSettings();
-        const int fromEngine[] = {engine.imageCategory, engine.imageQuality, engine.paletteMode,
-                                  engine.batchNumColors, engine.flattenImageMode};
+        const int fromEngine[] = {engine.imageCategory, engine.imageQuality, engine.paletteMode, engine.batchNumColors,
+                                  engine.flattenImageMode};
         QCOMPARE(fromEngine[row], expected);
         const LuVectorizationSettings& current = w.window.model()->currentSettings()->engineSettings();
         QCOMPARE(current.imageCategory, currentBefore.imageCategory);
@@ -154,7 +156,7 @@ private slots:
         VectorizationSettings* b = w.batchSettings();
         b->setImageCategory(2);
         b->setImageQuality(0);
-        b->setBatchNumColors(9);   // silent: shown at the next change
+        b->setBatchNumColors(9); // silent: shown at the next change
         b->setFlattenImageMode(1);
         QCOMPARE(w.batchMenu(BatchMenu::Category)->text(), QStringLiteral("Logo without blending"));
         QCOMPARE(w.batchMenu(BatchMenu::Quality)->currentValue(), 0);
@@ -271,7 +273,7 @@ private slots:
 
         QSignalSpy changed(w.batch(), &BatchModel::batchExportFormatChanged);
         QSignalSpy chosen(button, &FormatButton::formatChanged);
-        button->formatActions().at(5)->trigger();   // SVG
+        button->formatActions().at(5)->trigger(); // SVG
         QCOMPARE(w.batch()->exportFormat(), QStringLiteral("svg"));
         QCOMPARE(changed.size(), 1);
 

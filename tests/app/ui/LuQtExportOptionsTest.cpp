@@ -24,7 +24,8 @@
 
 namespace {
 
-struct Window : WindowFixture<> {
+struct Window : WindowFixture<>
+{
     // Batch Settings, advanced result, basic result.
     std::array<ExportOptionsWidget*, 3> boxes() const
     {
@@ -33,9 +34,8 @@ struct Window : WindowFixture<> {
     }
 };
 
-constexpr std::array<WizardPageIdType, 3> kPages{WizardPageIdType::BatchSettings,
-                                                 WizardPageIdType::ExportResultAdvanced,
-                                                 WizardPageIdType::ExportResultBasic};
+constexpr std::array<WizardPageIdType, 3> kPages{
+    WizardPageIdType::BatchSettings, WizardPageIdType::ExportResultAdvanced, WizardPageIdType::ExportResultBasic};
 
 QList<int> shownIndexes(const ExportOptionsWidget* box)
 {
@@ -45,7 +45,8 @@ QList<int> shownIndexes(const ExportOptionsWidget* box)
 
 } // namespace
 
-class LuQtExportOptionsTest : public QObject {
+class LuQtExportOptionsTest : public QObject
+{
     Q_OBJECT
     std::unique_ptr<TemporarySettingsStore> store;
 

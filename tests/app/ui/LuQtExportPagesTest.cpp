@@ -58,7 +58,8 @@ using namespace VectorResultFixture;
 namespace {
 
 // Message boxes the script leaves unanswered are answered No.
-struct Window : WindowFixture<ScriptedDialogs> {
+struct Window : WindowFixture<ScriptedDialogs>
+{
     Window() { dialogs->otherwise = QMessageBox::No; }
     // The boxes of the advanced and of the basic result page.
     std::array<DragResultWidget*, 2> dragResults() const
@@ -134,7 +135,8 @@ QByteArray readAll(const QString& path)
 
 } // namespace
 
-class LuQtExportPagesTest : public QObject {
+class LuQtExportPagesTest : public QObject
+{
     Q_OBJECT
     std::unique_ptr<TestFolders> folders;
 
@@ -164,8 +166,7 @@ private slots:
             QCOMPARE(drag->minimizeBox()->text(), QString("Minimize on drag"));
         }
         for (CustomBitmapExportWidget* bitmap : w.bitmapExports()) {
-            QCOMPARE(bitmap->fileNameWidget()->formatButton()->extensions(),
-                     QStringList({"bmp", "jpg", "png", "tif"}));
+            QCOMPARE(bitmap->fileNameWidget()->formatButton()->extensions(), QStringList({"bmp", "jpg", "png", "tif"}));
             QCOMPARE(bitmap->fileNameWidget()->extension(), QString("png"));
         }
         // The save-settings box: the name field, a gap, the saved names with rename and delete.
@@ -348,8 +349,11 @@ private slots:
         QTest::newRow("no extension") << "/out/flag" << vectorSaveFileFilters().at(5) << "/out/flag.svg";
         QTest::newRow("a known one in capitals") << "/out/Logo.SVG" << vectorSaveFileFilters().at(0) << "/out/Logo.SVG";
         QTest::newRow("another known one") << "/out/logo.pdf" << vectorSaveFileFilters().at(0) << "/out/logo.pdf";
-        QTest::newRow("dots of the name's own") << "/out/logo.v2" << vectorSaveFileFilters().at(3) << "/out/logo.v2.eps";
-        QTest::newRow("no type chosen") << "/out/flag" << "" << "/out/flag";
+        QTest::newRow("dots of the name's own")
+            << "/out/logo.v2" << vectorSaveFileFilters().at(3) << "/out/logo.v2.eps";
+        QTest::newRow("no type chosen") << "/out/flag"
+                                        << ""
+                                        << "/out/flag";
         QTest::newRow("cancelled") << "" << vectorSaveFileFilters().at(0) << "";
     }
     void theChosenTypeSuppliesTheExtension()
@@ -365,8 +369,8 @@ private slots:
         Window w;
         QVERIFY(openToVectorResult(w.model(), picture("flag.png"), logoSettings()));
         w.model().setCurrentDirectory(folders->files.path());
-        const QList<std::pair<QString, QByteArray>> types{{"ai", "%!PS"},   {"dxf", "SECTION"}, {"emf", " EMF"},
-                                                         {"eps", "%!PS"},  {"pdf", "%PDF"},    {"svg", "<svg"}};
+        const QList<std::pair<QString, QByteArray>> types{{"ai", "%!PS"},  {"dxf", "SECTION"}, {"emf", " EMF"},
+                                                          {"eps", "%!PS"}, {"pdf", "%PDF"},    {"svg", "<svg"}};
         for (int i = 0; i < types.size(); ++i) {
             w.dialogs->saveFilter = vectorSaveFileFilters().at(i);
             w.model().trySaveAsSingleFile();

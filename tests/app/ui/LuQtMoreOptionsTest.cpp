@@ -22,10 +22,10 @@
 #include "ModelTestSupport.h"
 #include "ScriptedDialogs.h"
 #include "TemporarySettingsStore.h"
-#include "VectorizationSettings.h"
 #include "VectorRenderThread.h"
-#include "WizardButton.h"
+#include "VectorizationSettings.h"
 #include "WindowFixture.h"
+#include "WizardButton.h"
 #include "WizardPage.h"
 
 #include <functional>
@@ -34,7 +34,8 @@
 namespace {
 
 // The shared scripted dialogs, and the language dialog answered from a script.
-class MenuDialogs : public ScriptedDialogs {
+class MenuDialogs : public ScriptedDialogs
+{
 public:
     // What the language dialog showed when it ran.
     QList<int> shownLanguageIds;
@@ -70,7 +71,8 @@ int runLanguageDialogInEventLoop(LuQt& window)
     QObject noExit;
     QTimer::singleShot(0, &window, [&window, &noExit] {
         window.showLanguageDialog();
-        QMetaObject::invokeMethod(&noExit, [] { QCoreApplication::exit(kNoExit); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &noExit, [] { QCoreApplication::exit(kNoExit); }, Qt::QueuedConnection);
     });
     return QCoreApplication::exec();
 }
@@ -83,7 +85,8 @@ std::optional<int> storedLanguage()
 
 } // namespace
 
-class LuQtMoreOptionsTest : public QObject {
+class LuQtMoreOptionsTest : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { store = std::make_unique<TemporarySettingsStore>(); }
@@ -208,9 +211,9 @@ private slots:
     {
         QTest::addColumn<int>("storedBefore"); // -1: nothing stored
         QTest::addColumn<int>("shown");
-        QTest::addColumn<int>("pick");         // -1: leave as shown
+        QTest::addColumn<int>("pick"); // -1: leave as shown
         QTest::addColumn<bool>("accept");
-        QTest::addColumn<int>("storedAfter");  // -1: nothing stored
+        QTest::addColumn<int>("storedAfter"); // -1: nothing stored
         QTest::addColumn<int>("exitCode");
         QTest::newRow("German and Ok restarts") << 0 << 0 << 2 << true << 2 << LuStartup::kRestartExitCode;
         QTest::newRow("the same language: no restart") << 3 << 3 << 3 << true << 3 << kNoExit;
@@ -356,13 +359,15 @@ private slots:
         model->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"), &mine);
         model->addOrOverwriteMruAdvSettings(QStringLiteral("Other"), &mine);
         QCOMPARE(model->savedAdvancedSettingsNames().items,
-                 (QStringList{QStringLiteral("Other"), QStringLiteral("Mine"), QStringLiteral("Default Advanced Settings")}));
+                 (QStringList{QStringLiteral("Other"), QStringLiteral("Mine"),
+                              QStringLiteral("Default Advanced Settings")}));
         mine.setImageCategory(LuImageCategoryLogoBlended);
         QSignalSpy changed(model, &MainModel::mruAdvSettingsChanged);
         model->addOrOverwriteMruAdvSettings(QStringLiteral("Mine"), &mine);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(model->savedAdvancedSettingsNames().items,
-                 (QStringList{QStringLiteral("Mine"), QStringLiteral("Other"), QStringLiteral("Default Advanced Settings")}));
+                 (QStringList{QStringLiteral("Mine"), QStringLiteral("Other"),
+                              QStringLiteral("Default Advanced Settings")}));
         QCOMPARE(model->savedAdvancedSettings(0)->imageCategory(), LuImageCategoryLogoBlended);
         QCOMPARE(model->savedAdvancedSettings(1)->imageCategory(), LuImageCategoryPhoto);
         // The default entry always stores the model's advanced copy, whatever it is given.

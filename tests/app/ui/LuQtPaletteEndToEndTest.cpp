@@ -26,10 +26,12 @@
 
 namespace {
 
-struct Window : ScriptedServicesFirst, WindowFixture<ColorAnsweringDialogs> {
+struct Window : ScriptedServicesFirst, WindowFixture<ColorAnsweringDialogs>
+{
     MainModel* model = window.model();
 
-    Window() : WindowFixture(SettingsStore::Own)
+    Window()
+        : WindowFixture(SettingsStore::Own)
     {
         window.resize(1100, 800);
         window.show();
@@ -103,7 +105,8 @@ QString describe(const QSet<QString>& set)
 
 } // namespace
 
-class LuQtPaletteEndToEndTest : public QObject {
+class LuQtPaletteEndToEndTest : public QObject
+{
     Q_OBJECT
     QTemporaryDir dir;
 

@@ -29,11 +29,14 @@
 
 namespace {
 
-struct Window : ScriptedServicesFirst, WindowFixture<ColorAnsweringDialogs> {
+struct Window : ScriptedServicesFirst, WindowFixture<ColorAnsweringDialogs>
+{
     MainModel* model = window.model();
     LuMainView* view = find<LuMainView>("lu_main_view");
 
-    Window() : WindowFixture(SettingsStore::Own) {}
+    Window()
+        : WindowFixture(SettingsStore::Own)
+    {}
     ~Window()
     {
         model->cancelTask();
@@ -88,7 +91,8 @@ void takePalette(VectorizationSettings* s, int n)
 
 } // namespace
 
-class LuQtPalettePagesTest : public QObject {
+class LuQtPalettePagesTest : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { ModelUnderTest::prepareProcess(); }
@@ -103,8 +107,10 @@ private slots:
         QVERIFY(w.find<CustomGroupBox>("custom_color_box")->isAncestorOf(chooser));
         // Black until the user picks, without telling anyone.
         QCOMPARE(chooser->referenceColor(), QColor(Qt::black));
-        QVERIFY(w.transparencyChoice(TransparencyChoice::FlattenToWhite)->iconLabel()->styleSheet().contains(
-            "background-color: white"));
+        QVERIFY(w.transparencyChoice(TransparencyChoice::FlattenToWhite)
+                    ->iconLabel()
+                    ->styleSheet()
+                    .contains("background-color: white"));
 
         WizardPage* fixed = w.page(WizardPageIdType::PaletteSelection);
         QVERIFY(fixed->isAncestorOf(w.find<CustomPaletteWidget>("fixed_palette_widget")));
@@ -149,8 +155,10 @@ private slots:
     {
         Window w;
         w.window.setFlattenImageCustomColor(QColor(10, 20, 30));
-        QVERIFY(w.transparencyChoice(TransparencyChoice::FlattenToCustom)->iconLabel()->styleSheet().contains(
-            "rgba(10,20,30,255)"));
+        QVERIFY(w.transparencyChoice(TransparencyChoice::FlattenToCustom)
+                    ->iconLabel()
+                    ->styleSheet()
+                    .contains("rgba(10,20,30,255)"));
         QCOMPARE(w.settings()->flattenImageMode(), int(FlattenImageModePreserve));
 
         w.model->setFlattenImage(FlattenImageCommandType::FlattenToCustom, QColor(10, 20, 30));
@@ -167,8 +175,10 @@ private slots:
         QVERIFY(w.showPicture(picture()));
         w.model->setWizardPage(WizardPageIdType::Transparency);
         QCOMPARE(w.find<CustomFlattenColorWidget>("flatten_color_widget")->referenceColor(), QColor(Qt::black));
-        QVERIFY(w.transparencyChoice(TransparencyChoice::FlattenToCustom)->iconLabel()->styleSheet().contains(
-            "rgba(0,0,0,255)"));
+        QVERIFY(w.transparencyChoice(TransparencyChoice::FlattenToCustom)
+                    ->iconLabel()
+                    ->styleSheet()
+                    .contains("rgba(0,0,0,255)"));
         w.model->processButtonPress(int(TransparencyChoice::FlattenToCustom));
         QCOMPARE(w.settings()->flattenImageMode(), int(FlattenImageModeCustom));
         QCOMPARE(w.settings()->flattenImageColor(), QColor(0, 0, 0, 255));

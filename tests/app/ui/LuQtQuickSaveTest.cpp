@@ -4,13 +4,13 @@
 // user did not agree to replace.
 #include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "CustomToolButton.h"
@@ -34,7 +34,8 @@ using namespace VectorResultFixture;
 namespace {
 
 // Message boxes the script leaves unanswered are answered No.
-struct Window : WindowFixture<ScriptedDialogs> {
+struct Window : WindowFixture<ScriptedDialogs>
+{
     Window() { dialogs->otherwise = QMessageBox::No; }
 };
 
@@ -60,7 +61,8 @@ bool convert(MainModel& model, const QString& picture)
 
 } // namespace
 
-class LuQtQuickSaveTest : public QObject {
+class LuQtQuickSaveTest : public QObject
+{
     Q_OBJECT
     std::unique_ptr<TemporarySettingsStore> store;
     std::unique_ptr<QTemporaryDir> dir;

@@ -3,9 +3,9 @@
 // dialog) in that folder, a recent image that loads that image, the clear button,
 // the refusal while a task runs, and the open state of each box kept between runs.
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QFile>
 #include <QSignalSpy>
 #include <QSpacerItem>
 #include <QTemporaryDir>
@@ -37,7 +37,8 @@ const QString kLogo = samplePicture(QStringLiteral("sample-logo.png"));
 
 // Answers the open dialogs from a script and records each question as
 // "title|folder"; message boxes are recorded by title and answered with nothing.
-class RecordingDialogs : public QuietDialogs {
+class RecordingDialogs : public QuietDialogs
+{
 public:
     QStringList asked;
     QStringList openName;
@@ -77,7 +78,8 @@ bool waitForImage(MainModel* model, QSignalSpy& changed)
 
 } // namespace
 
-class LuQtRecentItemsTest : public QObject {
+class LuQtRecentItemsTest : public QObject
+{
     Q_OBJECT
     std::unique_ptr<TestFolders> folders;
 

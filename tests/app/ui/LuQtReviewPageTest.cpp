@@ -26,7 +26,8 @@ using Page = WizardPageIdType;
 
 namespace {
 
-struct Window : WindowFixture<> {
+struct Window : WindowFixture<>
+{
     VectorizationSettings& settings() const { return *window.model()->currentSettings(); }
 };
 
@@ -60,7 +61,8 @@ QString offerText(const Offer& offer)
     return items.join(QLatin1Char(' '));
 }
 
-struct HintCase {
+struct HintCase
+{
     const char* name;
     int category;
     int quality;
@@ -70,24 +72,57 @@ struct HintCase {
     const char* noiseAdvice; // the noise item's tool tip, when the item is shown
 };
 
-
 // Item ids: 0 spots, 1 extremely jagged, 2 scan, 3 jagged, 4 noisy, 5 missing colours,
 // 6 details lost, 7 too much detail, 8 small errors.
 const HintCase kHints[] = {
-    {.name = "photo high", .category = 0, .quality = 0, .paletteMode = 2, .recommended = 0,
-     .offer = {{2, {0}}, {7, {2, 3}}, {8, {6}}}, .noiseAdvice = nullptr},
-    {.name = "photo medium", .category = 0, .quality = 1, .paletteMode = 2, .recommended = 0,
-     .offer = {{2, {0}}, {6, {1}}, {7, {3}}, {8, {6}}}, .noiseAdvice = nullptr},
-    {.name = "photo low", .category = 0, .quality = 2, .paletteMode = 2, .recommended = 0,
-     .offer = {{2, {0}}, {6, {1, 2}}, {8, {6}}}, .noiseAdvice = nullptr},
-    {.name = "blended logo, flexible, high", .category = 1, .quality = 0, .paletteMode = 2, .recommended = 1,
-     .offer = {{3, {2, 3}}, {4, {4, 2, 3}}, {8, {6}}}, .noiseAdvice = "pick lower"},
-    {.name = "blended logo, flexible, high, looks flat", .category = 1, .quality = 0, .paletteMode = 2,
-     .recommended = 2, .offer = {{1, {0}}, {3, {2, 3}}, {4, {4, 2, 3}}, {8, {6}}}, .noiseAdvice = "pick lower"},
-    {.name = "flat logo, fixed, low", .category = 2, .quality = 2, .paletteMode = 1, .recommended = 2,
-     .offer = {{4, {4}}, {5, {4, 5}}, {6, {1, 2}}, {8, {6}}}, .noiseAdvice = "fewer"},
-    {.name = "flat logo, two colours, medium, looks blended", .category = 2, .quality = 1, .paletteMode = 0,
-     .recommended = 1, .offer = {{0, {0}}, {3, {3}}, {4, {4, 3}}, {5, {4, 5}}, {6, {1}}, {8, {6}}},
+    {.name = "photo high",
+     .category = 0,
+     .quality = 0,
+     .paletteMode = 2,
+     .recommended = 0,
+     .offer = {{2, {0}}, {7, {2, 3}}, {8, {6}}},
+     .noiseAdvice = nullptr},
+    {.name = "photo medium",
+     .category = 0,
+     .quality = 1,
+     .paletteMode = 2,
+     .recommended = 0,
+     .offer = {{2, {0}}, {6, {1}}, {7, {3}}, {8, {6}}},
+     .noiseAdvice = nullptr},
+    {.name = "photo low",
+     .category = 0,
+     .quality = 2,
+     .paletteMode = 2,
+     .recommended = 0,
+     .offer = {{2, {0}}, {6, {1, 2}}, {8, {6}}},
+     .noiseAdvice = nullptr},
+    {.name = "blended logo, flexible, high",
+     .category = 1,
+     .quality = 0,
+     .paletteMode = 2,
+     .recommended = 1,
+     .offer = {{3, {2, 3}}, {4, {4, 2, 3}}, {8, {6}}},
+     .noiseAdvice = "pick lower"},
+    {.name = "blended logo, flexible, high, looks flat",
+     .category = 1,
+     .quality = 0,
+     .paletteMode = 2,
+     .recommended = 2,
+     .offer = {{1, {0}}, {3, {2, 3}}, {4, {4, 2, 3}}, {8, {6}}},
+     .noiseAdvice = "pick lower"},
+    {.name = "flat logo, fixed, low",
+     .category = 2,
+     .quality = 2,
+     .paletteMode = 1,
+     .recommended = 2,
+     .offer = {{4, {4}}, {5, {4, 5}}, {6, {1, 2}}, {8, {6}}},
+     .noiseAdvice = "fewer"},
+    {.name = "flat logo, two colours, medium, looks blended",
+     .category = 2,
+     .quality = 1,
+     .paletteMode = 0,
+     .recommended = 1,
+     .offer = {{0, {0}}, {3, {3}}, {4, {4, 3}}, {5, {4, 5}}, {6, {1}}, {8, {6}}},
      .noiseAdvice = "fewer lower"},
 };
 
@@ -98,7 +133,8 @@ QString noiseAdvice(const char* key)
         return QStringLiteral("Pick the colors to use or choose a lower quality setting to suppress noise more.");
     if (k == QLatin1String("fewer"))
         return QStringLiteral("Pick fewer colors for the palette to suppress noise more.");
-    return QStringLiteral("Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.");
+    return QStringLiteral(
+        "Pick fewer colors for the palette or choose a lower quality setting to suppress noise more.");
 }
 
 void applyBasic(VectorizationSettings& s, int category, int quality, int paletteMode, int recommended)
@@ -120,7 +156,8 @@ QString writeLogo(const QTemporaryDir& folder)
 
 } // namespace
 
-class LuQtReviewPageTest : public QObject {
+class LuQtReviewPageTest : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<TemporarySettingsStore> store;
@@ -210,8 +247,7 @@ private slots:
         QTest::newRow("jagged: low") << 1 << 0 << 2 << 1 << 3 << 3 << 1 << 2 << 2 << Page::ReviewResult;
         QTest::newRow("noisy: medium") << 1 << 0 << 2 << 1 << 4 << 2 << 1 << 1 << 2 << Page::ReviewResult;
         QTest::newRow("noisy: pick colours") << 1 << 0 << 2 << 1 << 4 << 4 << 1 << 0 << 1 << Page::PaletteSelection;
-        QTest::newRow("missing colours: flexible")
-            << 2 << 1 << 1 << 2 << 5 << 5 << 2 << 1 << 2 << Page::ReviewResult;
+        QTest::newRow("missing colours: flexible") << 2 << 1 << 1 << 2 << 5 << 5 << 2 << 1 << 2 << Page::ReviewResult;
         QTest::newRow("details lost: high") << 0 << 2 << 2 << 0 << 6 << 1 << 0 << 0 << 2 << Page::ReviewResult;
         QTest::newRow("too much detail: low") << 0 << 0 << 2 << 0 << 7 << 3 << 0 << 2 << 2 << Page::ReviewResult;
         QTest::newRow("small errors: edit") << 0 << 1 << 2 << 0 << 8 << 6 << 0 << 1 << 2 << Page::EditSegmentation;

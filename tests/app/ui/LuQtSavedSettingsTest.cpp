@@ -42,7 +42,8 @@ SettingsLineItemWidget* rowNamed(const SettingsLineItemListWidget* list, const Q
 
 } // namespace
 
-class LuQtSavedSettingsTest : public QObject {
+class LuQtSavedSettingsTest : public QObject
+{
     Q_OBJECT
     std::unique_ptr<TestFolders> folders;
 

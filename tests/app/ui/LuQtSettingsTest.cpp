@@ -29,15 +29,19 @@ QString describeLists(MainModel& model)
     // it starts, so that list keeps its folders but not their order across a restart.
     QStringList saveFolders = model.recentSaveDirectories().items;
     saveFolders.sort();
-    return QStringList{model.recentImageDirectories().items.join(','), saveFolders.join(','),
-                       model.recentFileNames().join(','),       model.recentFileDetails().join(','),
-                       icons.join(','),                         model.recentSettingsTexts().items.join(',')}
+    return QStringList{model.recentImageDirectories().items.join(','),
+                       saveFolders.join(','),
+                       model.recentFileNames().join(','),
+                       model.recentFileDetails().join(','),
+                       icons.join(','),
+                       model.recentSettingsTexts().items.join(',')}
         .join('|');
 }
 
 } // namespace
 
-class LuQtSettingsTest : public QObject {
+class LuQtSettingsTest : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<TemporarySettingsStore> store;

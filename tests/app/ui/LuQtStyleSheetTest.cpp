@@ -41,7 +41,8 @@ QString squeezed(QString text)
 }
 
 // One selector of the sheet, taken apart: [.]Type[#name][prop="value"]...[:state]...[::sub[:state]...]
-struct Selector {
+struct Selector
+{
     QString text;
     QString type;
     bool exactClass = false;
@@ -76,7 +77,8 @@ Selector parseSelector(const QString& text)
 }
 
 // The sheet as rules in their order: the selectors of each rule and its body.
-struct Rule {
+struct Rule
+{
     QStringList selectors;
     QString body;
 };
@@ -137,9 +139,11 @@ void repolish(QWidget* widget)
 }
 
 // Puts a widget into the states a selector asks for and takes them back afterwards.
-class StateScope {
+class StateScope
+{
 public:
-    StateScope(QWidget* widget, const Selector& s) : widget_(widget)
+    StateScope(QWidget* widget, const Selector& s)
+        : widget_(widget)
     {
         auto* button = qobject_cast<QAbstractButton*>(widget);
         auto* slider = qobject_cast<QSlider*>(widget);
@@ -148,7 +152,7 @@ public:
             properties_.append({name, widget->property(name.constData())});
             widget->setProperty(name.constData(), value == QLatin1String("true")    ? QVariant(true)
                                                   : value == QLatin1String("false") ? QVariant(false)
-                                                                                     : QVariant(value));
+                                                                                    : QVariant(value));
         }
         // As the program does after changing such a property: the selectors are evaluated anew.
         if (!s.properties.isEmpty())
@@ -179,11 +183,10 @@ public:
             option.sliderPosition = slider->sliderPosition();
             option.sliderValue = slider->value();
             // As QSlider fills it: a vertical slider runs from the bottom up.
-            option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
-                                                                       : slider->invertedAppearance();
-            handle_ = slider->style()
-                          ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-                          .center();
+            option.upsideDown =
+                slider->orientation() == Qt::Vertical ? !slider->invertedAppearance() : slider->invertedAppearance();
+            handle_ =
+                slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
             if (all.contains(QStringLiteral("hover"))) {
                 // The slider follows the handle's hover through hover events.
                 QTest::mouseMove(slider, handle_);
@@ -287,7 +290,8 @@ QStringList repeatsFor(QWidget* widget, const Selector& s, const QList<Rule>& ru
 // Shows what holds the widget (its page in the stack, a hidden floating panel, a
 // dialog of the window's), so that it has its real size and can take the mouse and
 // the focus; restore() hides again what had to be shown.
-class ViewScope {
+class ViewScope
+{
 public:
     explicit ViewScope(QWidget* widget)
     {
@@ -360,8 +364,8 @@ QList<QWidget*> standIns(QWidget* parent)
     toolbar->resize(60, 40);
     auto* spinner = new CustomSpinner(parent, QStringLiteral("Scale:"), 1, 1000, 100, 10, QStringLiteral("%"));
     // The flatten colour widget's wide buttons.
-    auto* eyeDropper = new CustomToolButton(QStringLiteral(":/Resources/colorpicker.png"), QStringLiteral("Eye Dropper"),
-                                            nullptr, true, parent);
+    auto* eyeDropper = new CustomToolButton(QStringLiteral(":/Resources/colorpicker.png"),
+                                            QStringLiteral("Eye Dropper"), nullptr, true, parent);
     auto* selectColor = new CustomToolButton(QStringLiteral(":/Resources/palette_picker.png"),
                                              QStringLiteral("Select Color"), nullptr, false, parent);
     for (CustomToolButton* wide : {eyeDropper, selectColor}) {
@@ -388,7 +392,8 @@ using Window = WindowFixture<LuQtDialogs>;
 
 } // namespace
 
-class LuQtStyleSheetTest : public QObject {
+class LuQtStyleSheetTest : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { store = std::make_unique<TemporarySettingsStore>(); }

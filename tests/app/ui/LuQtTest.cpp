@@ -5,10 +5,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
-#include <QMimeData>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -48,7 +48,8 @@ using Window = WindowFixture<ScriptedDialogs>;
 
 } // namespace
 
-class LuQtTest : public QObject {
+class LuQtTest : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { store = std::make_unique<TemporarySettingsStore>(); }
@@ -86,8 +87,9 @@ private slots:
         QTRY_COMPARE(model->wizardPage(), WizardPageIdType::ReviewResult);
 
         const QRegularExpression running(QStringLiteral("^([1-9][0-9]?|100)% - sample-logo\\.png - Lumetra Ardwen$"));
-        QVERIFY2(std::any_of(titles.begin(), titles.end(), [&](const QString& t) { return running.match(t).hasMatch(); }),
-                 qPrintable(titles.join(QLatin1Char('\n'))));
+        QVERIFY2(
+            std::any_of(titles.begin(), titles.end(), [&](const QString& t) { return running.match(t).hasMatch(); }),
+            qPrintable(titles.join(QLatin1Char('\n'))));
         QCOMPARE(w.window.windowTitle(), QStringLiteral("sample-logo.png - Lumetra Ardwen"));
     }
 
@@ -176,9 +178,7 @@ private slots:
         else
             n = NextButtonType(state);
         emit w.window.model()->buttonStatusChanged(s, b, n);
-        CustomToolButton* target = button == 0 ? w.startOverButton()
-                                   : button == 1 ? w.backButton()
-                                                 : w.nextButton();
+        CustomToolButton* target = button == 0 ? w.startOverButton() : button == 1 ? w.backButton() : w.nextButton();
         QCOMPARE(target->text(), text);
         QCOMPARE(target->isEnabled(), enabled);
         QVERIFY(!target->icon().isNull());
@@ -238,8 +238,7 @@ private slots:
         s->setPaletteMode(2);
         model->setWizardPage(WizardPageIdType::WizardMode);
         w.window.updateWizardView();
-        QCOMPARE(w.statusMessageLabel()->text(),
-                 QStringLiteral("Basic: Anti-aliased logo  High  Flexible colors  "));
+        QCOMPARE(w.statusMessageLabel()->text(), QStringLiteral("Basic: Anti-aliased logo  High  Flexible colors  "));
     }
 
     void linkLabelOpensTheHomePageThroughTheShell()
@@ -472,7 +471,8 @@ private slots:
     void overwriteQuestionOffersSkipEveryTime()
     {
         // Shows the box and clicks the way a user does: the clicked button takes the focus.
-        class FocusingDialogs : public LuQtDialogs {
+        class FocusingDialogs : public LuQtDialogs
+        {
         public:
             QStringList focusedAtStart;
             QString toClick;
@@ -504,9 +504,9 @@ private slots:
     {
         Window w;
         w.dialogs->buttonsToClick = {QStringLiteral("&Yes")};
-        const QMessageBox::StandardButton answer = w.window.askMessageBox(
-            QMessageBox::Question, QStringLiteral("T"), QStringLiteral("Q"), QMessageBox::Yes | QMessageBox::No,
-            QMessageBox::No);
+        const QMessageBox::StandardButton answer =
+            w.window.askMessageBox(QMessageBox::Question, QStringLiteral("T"), QStringLiteral("Q"),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         QCOMPARE(answer, QMessageBox::Yes);
         w.window.warnOnBitmapSaveWithFlatten();
         QVERIFY(w.dialogs->asked.last().startsWith(QStringLiteral("box:Will Flatten Image|")));
@@ -615,10 +615,7 @@ private slots:
         QCOMPARE(w.window.geometry(), QRect(30, 40, 900, 700));
     }
 
-    void colorToRgbaText()
-    {
-        QCOMPARE(LuQt::colorToRgbaText(QColor(1, 2, 3, 4)), QStringLiteral("rgba(1,2,3,4)"));
-    }
+    void colorToRgbaText() { QCOMPARE(LuQt::colorToRgbaText(QColor(1, 2, 3, 4)), QStringLiteral("rgba(1,2,3,4)")); }
 
 private:
     std::unique_ptr<TemporarySettingsStore> store;

@@ -71,7 +71,8 @@ QStringList cutTexts(const QWidget* root)
                 continue;
             // Its text may reach into the padding without losing a glyph.
             if (button->width() < button->sizeHint().width() - kButtonPadding)
-                report(w, text, QStringLiteral("%1 px wide of %2").arg(button->width()).arg(button->sizeHint().width()));
+                report(w, text,
+                       QStringLiteral("%1 px wide of %2").arg(button->width()).arg(button->sizeHint().width()));
             const int lines = int(text.count(QLatin1Char('\n'))) + 1;
             if (lines > 1 && button->height() < lines * button->fontMetrics().lineSpacing())
                 report(w, text, QStringLiteral("%1 lines in %2 px").arg(lines).arg(button->height()));
@@ -99,7 +100,8 @@ void showEverything(QWidget* page)
 
 // Measures each box and dialog the window runs, shown as the user sees it, then
 // dismisses it.
-class MeasuringDialogs : public LuQtDialogs {
+class MeasuringDialogs : public LuQtDialogs
+{
 public:
     QStringList cut;
     QStringList seen;
@@ -132,7 +134,8 @@ private:
 };
 
 // Our catalogue and Qt's own (the standard buttons of the boxes), as start-up loads them.
-class Language {
+class Language
+{
 public:
     explicit Language(const QString& code)
     {
@@ -158,7 +161,8 @@ private:
 
 } // namespace
 
-class LuQtTranslatedSideBarTest : public QObject {
+class LuQtTranslatedSideBarTest : public QObject
+{
     Q_OBJECT
     std::unique_ptr<TemporarySettingsStore> store;
 
@@ -292,7 +296,9 @@ private slots:
         for (QFrame* bar : {view->layerToolbar(), view->editToolbar()})
             for (QAbstractButton* button : bar->findChildren<QAbstractButton*>())
                 if (button->isVisible() && button->width() < button->sizeHint().width())
-                    faults << QStringLiteral("'%1' cut to %2 px of %3").arg(button->text()).arg(button->width())
+                    faults << QStringLiteral("'%1' cut to %2 px of %3")
+                                  .arg(button->text())
+                                  .arg(button->width())
                                   .arg(button->sizeHint().width());
         // The picture lies between the left column and the tool bar.
         const int from = view->mapFromScene(QPointF(0, 0)).x();
@@ -312,7 +318,8 @@ int main(int argc, char* argv[])
         QFile config(folder.filePath(QStringLiteral("screens.json")));
         if (config.open(QIODevice::WriteOnly)
             && config.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1600, "height": 1000,
-                                            "dpi": 96, "dpr": 1}]})") > 0) {
+                                            "dpi": 96, "dpr": 1}]})")
+                   > 0) {
             config.close();
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
         }

@@ -31,7 +31,8 @@ QVariant storedValue(const QString& key)
 }
 
 // The window's collapsible boxes: the prefix of their keys and their object names.
-struct BoxCase {
+struct BoxCase
+{
     const char* prefix;
     const char* box;
 };
@@ -52,7 +53,8 @@ const BoxCase kBoxes[] = {
 
 } // namespace
 
-class LuQtWindowSettingsTest : public QObject {
+class LuQtWindowSettingsTest : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { store = std::make_unique<TemporarySettingsStore>(); }

@@ -4,15 +4,15 @@
 // "Out of memory" box once and ends with exit code 1 without a restart. The language
 // helpers are tested in the parent.
 #include <QAbstractButton>
-#include <QFileInfo>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QTemporaryDir>
@@ -57,7 +57,9 @@ void answerBoxes()
         QStringList buttons;
         for (QAbstractButton* button : box->buttons())
             buttons << button->text();
-        say(QStringLiteral("BOX|%1|%2|%3").arg(box->windowTitle(), QString(box->text()).replace(QLatin1Char('\n'), QStringLiteral("\\n")), buttons.join(QLatin1Char(','))));
+        say(QStringLiteral("BOX|%1|%2|%3")
+                .arg(box->windowTitle(), QString(box->text()).replace(QLatin1Char('\n'), QStringLiteral("\\n")),
+                     buttons.join(QLatin1Char(','))));
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (qobject_cast<QSplashScreen*>(widget) && widget->isVisible())
                 say(QStringLiteral("SPLASH SHOWN WITH BOX"));
@@ -87,7 +89,9 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
         say(QStringLiteral("IMAGE %1 %2").arg(pass).arg(QFileInfo(window.model()->imageFilename()).fileName()));
         // The language the pass runs in: our catalogue names its help pages, Qt's own
         // names the standard buttons.
-        say(QStringLiteral("HELP %1 %2").arg(pass).arg(QCoreApplication::translate("ContentManager", "wp_load_image.html")));
+        say(QStringLiteral("HELP %1 %2")
+                .arg(pass)
+                .arg(QCoreApplication::translate("ContentManager", "wp_load_image.html")));
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);
         say(QStringLiteral("CANCEL %1 %2").arg(pass).arg(buttons.button(QDialogButtonBox::Cancel)->text()));
         if (scenario == "oom") {
@@ -143,7 +147,8 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
     return code;
 }
 
-struct ChildResult {
+struct ChildResult
+{
     int exitCode = -1;
     QStringList lines;
 };
@@ -173,7 +178,8 @@ ChildResult runChild(const QString& scenario, const QString& storeFolder, const 
 
 } // namespace
 
-class LuStartupTest : public QObject {
+class LuStartupTest : public QObject
+{
     Q_OBJECT
 private slots:
     void languageSuffixes()
@@ -290,7 +296,8 @@ private slots:
         const ChildResult child = runChild(QStringLiteral("oom"), store.path());
         QCOMPARE(child.exitCode, 1);
         const QString box = QStringLiteral(
-            "BOX|Out of memory|Lumetra Ardwen has run out of memory and will now close.\\n\\nYou can either close other "
+            "BOX|Out of memory|Lumetra Ardwen has run out of memory and will now close.\\n\\nYou can either close "
+            "other "
             "programs to try to free up more memory, or shrink your image before processing it to require less "
             "memory.|OK");
         const QString output = child.lines.join(QLatin1Char('\n'));

@@ -33,7 +33,8 @@ int coloursInside(const QPixmap& frame)
 
 } // namespace
 
-class WizardChoicePicturesTest : public QObject {
+class WizardChoicePicturesTest : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { store = std::make_unique<TemporarySettingsStore>(); }

@@ -26,189 +26,216 @@
 #include "VectorRenderThread.h"
 #include "WidgetModelLinks.h"
 
-class CustomBitmapExportWidgetTest : public QObject, private ModelUnderTest {
-  Q_OBJECT
-  QTemporaryDir settingsFolder;
-  MostRecentItemList recent;
-  double zoom = 1.0;
-  std::unique_ptr<CustomBitmapExportWidget> box;
+class CustomBitmapExportWidgetTest : public QObject, private ModelUnderTest
+{
+    Q_OBJECT
+    QTemporaryDir settingsFolder;
+    MostRecentItemList recent;
+    double zoom = 1.0;
+    std::unique_ptr<CustomBitmapExportWidget> box;
 
-  // The model takes a picture of the size (as pasted), which the box is told about.
-  void giveImage(int width, int height) {
-    QImage picture(width, height, QImage::Format_ARGB32);
-    picture.fill(QColor(200, 40, 40));
-    model->setImageFromClipboardImage(picture);
-    QCOMPARE(box->imageWidth(), width);
-    QCOMPARE(box->imageHeight(), height);
-  }
-
-private slots:
-  void initTestCase() { prepareProcess(); }
-
-  void init() {
-    makeModel();
-    recent.maximum = 10;
-    zoom = 1.0;
-    box = std::make_unique<CustomBitmapExportWidget>(nullptr, [this] { return zoom; }, &recent, bitmapExportFormats());
-    linkToModel(box.get(), model.get());
-    connect(box.get(), &CustomBitmapExportWidget::scaleChanged, model.get(), &MainModel::setBitmapExportScale);
-  }
-
-  void cleanup() {
-    box.reset();
-    destroyModel();
-  }
-
-  void aNewBoxWorksOnThePlaceholderAtScaleOneInPng() {
-    QCOMPARE(box->titleButton()->text().trimmed(), QString("Bitmap &Export"));
-    QCOMPARE(box->saveButton()->text(), QString("Sa&ve"));
-    QCOMPARE(box->scale(), 1.0);
-    QCOMPARE(box->widthSpinner()->value(), 150);
-    QCOMPARE(box->heightSpinner()->value(), 250);
-    QCOMPARE(box->scaleField()->text(), QString("100.0"));
-    QCOMPARE(box->imageWidthLabel()->text(), QString("<center>100 px</center>"));
-    QCOMPARE(box->fileNameWidget()->extension(), QString("png"));
-    QCOMPARE(box->fileNameWidget()->formatButton()->extensions(), QStringList({"bmp", "jpg", "png", "tif"}));
-    QCOMPARE(box->scaleButtons().size(), 3);
-    QStringList more;
-    for (QAction* action : box->moreMenu()->actions()) more << action->text();
-    QCOMPARE(more, QStringList({"x5", "x6", "x8", "x10", "x12", "x16", "x20", "x24"}));
-  }
-
-  void eachWayOfSettingTheSizeKeepsTheAspect_data() {
-    QTest::addColumn<QString>("how");    // width, height, field, button, menu, view
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<QString>("field");
-    QTest::newRow("width 1200") << "width" << "1200" << 1.5 << 1200 << 900 << "150.0";
-    QTest::newRow("height 300") << "height" << "300" << 0.5 << 400 << 300 << "50.0";
-    QTest::newRow("percent typed with its sign") << "field" << "250%" << 2.5 << 2000 << 1500 << "250.0";
-    QTest::newRow("percent typed without it") << "field" << "250" << 2.5 << 2000 << 1500 << "250.0";
-    QTest::newRow("x2 button") << "button" << "1" << 2.0 << 1600 << 1200 << "200.0";
-    QTest::newRow("x24 clamps the width") << "menu" << "x24" << 12.5 << 10000 << 7500 << "1250.0";
-    QTest::newRow("the view's zoom") << "view" << "0.25" << 0.25 << 200 << 150 << "25.0";
-    // The spinner clamps the width to 1; the scale then follows that width.
-    QTest::newRow("letters") << "field" << "big" << 1.0 / 800 << 1 << 1 << "0.1";
-    QTest::newRow("not a number") << "field" << "nan" << 1.0 / 800 << 1 << 1 << "0.1";
-    QTest::newRow("absurdly large") << "field" << "1e9" << 12.5 << 10000 << 7500 << "1250.0";
-    QTest::newRow("infinite") << "field" << "inf" << 12.5 << 10000 << 7500 << "1250.0";
-    QTest::newRow("negative") << "field" << "-300" << 1.0 / 800 << 1 << 1 << "0.1";
-  }
-  void eachWayOfSettingTheSizeKeepsTheAspect() {
-    QFETCH(QString, how);
-    QFETCH(QString, value);
-    QFETCH(double, scale);
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(QString, field);
-    giveImage(800, 600);
-    QSignalSpy changes(box.get(), &CustomBitmapExportWidget::scaleChanged);
-
-    if (how == "width") {
-      box->widthSpinner()->lineEdit()->setText(value);
-      emit box->widthSpinner()->lineEdit()->editingFinished();
-    } else if (how == "height") {
-      box->heightSpinner()->lineEdit()->setText(value);
-      emit box->heightSpinner()->lineEdit()->editingFinished();
-    } else if (how == "field") {
-      box->scaleField()->setText(value);
-      emit box->scaleField()->editingFinished();
-    } else if (how == "button") {
-      box->scaleButtons().at(value.toInt())->click();
-    } else if (how == "menu") {
-      for (QAction* action : box->moreMenu()->actions())
-        if (action->text() == value) action->trigger();
-    } else {
-      zoom = value.toDouble();
-      box->fitToViewButton()->click();
+    // The model takes a picture of the size (as pasted), which the box is told about.
+    void giveImage(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_ARGB32);
+        picture.fill(QColor(200, 40, 40));
+        model->setImageFromClipboardImage(picture);
+        QCOMPARE(box->imageWidth(), width);
+        QCOMPARE(box->imageHeight(), height);
     }
 
-    QVERIFY(qAbs(box->scale() - scale) < 1e-12);
-    QCOMPARE(box->widthSpinner()->value(), width);
-    QCOMPARE(box->heightSpinner()->value(), height);
-    QCOMPARE(box->scaleField()->text(), field);
-    // The model renders at the box's scale.
-    QVERIFY(!changes.isEmpty());
-    QVERIFY(qAbs(changes.last().at(0).toDouble() - scale) < 1e-12);
-    QVERIFY(qAbs(model->bitmapExportScale() - scale) < 1e-12);
-  }
+private slots:
+    void initTestCase() { prepareProcess(); }
 
-  void aThinImageClampsOneSideAndTheScaleFollowsIt() {
-    giveImage(3, 1000);
-    box->heightSpinner()->lineEdit()->setText("1");
-    emit box->heightSpinner()->lineEdit()->editingFinished();
-    // The width would be trunc(0.003 + 0.5) = 0: clamped to 1, the scale is then 1/3.
-    QCOMPARE(box->widthSpinner()->value(), 1);
-    QVERIFY(qAbs(box->scale() - 1.0 / 3) < 1e-12);
-    QCOMPARE(box->heightSpinner()->value(), 333);
-  }
+    void init()
+    {
+        makeModel();
+        recent.maximum = 10;
+        zoom = 1.0;
+        box = std::make_unique<CustomBitmapExportWidget>(
+            nullptr, [this] { return zoom; }, &recent, bitmapExportFormats());
+        linkToModel(box.get(), model.get());
+        connect(box.get(), &CustomBitmapExportWidget::scaleChanged, model.get(), &MainModel::setBitmapExportScale);
+    }
 
-  void theModelsScaleShowsWithoutAnEcho() {
-    giveImage(800, 600);
-    QSignalSpy changes(box.get(), &CustomBitmapExportWidget::scaleChanged);
-    box->setScale(2.0);
-    // What the model will write is what the box shows.
-    QCOMPARE(box->scale(), 2.0);
-    QCOMPARE(box->widthSpinner()->value(), 1600);
-    QCOMPARE(box->heightSpinner()->value(), 1200);
-    QCOMPARE(box->scaleField()->text(), QString("200.0"));
-    QCOMPARE(changes.count(), 0);
-    box->setScale(2.0);
-    QCOMPARE(changes.count(), 0);
-    // A scale the spinners cannot show goes back as the scale of the clamped side.
-    box->setScale(24.0);
-    QCOMPARE(box->widthSpinner()->value(), 10000);
-    QCOMPARE(changes.count(), 1);
-    QCOMPARE(changes.at(0).at(0).toDouble(), 12.5);
-    QCOMPARE(model->bitmapExportScale(), 12.5);
-    // A scale that is no number changes nothing.
-    box->setScale(std::numeric_limits<double>::quiet_NaN());
-    QCOMPARE(box->scale(), 12.5);
-  }
+    void cleanup()
+    {
+        box.reset();
+        destroyModel();
+    }
 
-  void aNewImageKeepsTheScale() {
-    giveImage(800, 600);
-    box->scaleButtons().at(1)->click();
-    giveImage(100, 50);
-    QCOMPARE(box->scale(), 2.0);
-    QCOMPARE(box->widthSpinner()->value(), 200);
-    QCOMPARE(box->heightSpinner()->value(), 100);
-    QCOMPARE(box->imageWidthLabel()->text(), QString("<center>100 px</center>"));
-    QCOMPARE(box->imageHeightLabel()->text(), QString("<center>50 px</center>"));
-    // No image any more: the panel stays as it was.
-    emit model->imageChanged(false);
-    QCOMPARE(box->widthSpinner()->value(), 200);
-  }
+    void aNewBoxWorksOnThePlaceholderAtScaleOneInPng()
+    {
+        QCOMPARE(box->titleButton()->text().trimmed(), QString("Bitmap &Export"));
+        QCOMPARE(box->saveButton()->text(), QString("Sa&ve"));
+        QCOMPARE(box->scale(), 1.0);
+        QCOMPARE(box->widthSpinner()->value(), 150);
+        QCOMPARE(box->heightSpinner()->value(), 250);
+        QCOMPARE(box->scaleField()->text(), QString("100.0"));
+        QCOMPARE(box->imageWidthLabel()->text(), QString("<center>100 px</center>"));
+        QCOMPARE(box->fileNameWidget()->extension(), QString("png"));
+        QCOMPARE(box->fileNameWidget()->formatButton()->extensions(), QStringList({"bmp", "jpg", "png", "tif"}));
+        QCOMPARE(box->scaleButtons().size(), 3);
+        QStringList more;
+        for (QAction* action : box->moreMenu()->actions())
+            more << action->text();
+        QCOMPARE(more, QStringList({"x5", "x6", "x8", "x10", "x12", "x16", "x20", "x24"}));
+    }
 
-  void settingsKeepScaleFormatAndFolder() {
-    QSettings store(settingsFolder.filePath("store.ini"), QSettings::IniFormat);
-    // Nothing stored: scale 1.0 and png.
-    box->scaleButtons().at(2)->click();
-    box->loadSettings(store, "bitmap_size_widget");
-    QCOMPARE(box->scale(), 1.0);
-    QCOMPARE(box->fileNameWidget()->extension(), QString("png"));
+    void eachWayOfSettingTheSizeKeepsTheAspect_data()
+    {
+        QTest::addColumn<QString>("how"); // width, height, field, button, menu, view
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("width 1200") << "width"
+                                    << "1200" << 1.5 << 1200 << 900 << "150.0";
+        QTest::newRow("height 300") << "height"
+                                    << "300" << 0.5 << 400 << 300 << "50.0";
+        QTest::newRow("percent typed with its sign") << "field"
+                                                     << "250%" << 2.5 << 2000 << 1500 << "250.0";
+        QTest::newRow("percent typed without it") << "field"
+                                                  << "250" << 2.5 << 2000 << 1500 << "250.0";
+        QTest::newRow("x2 button") << "button"
+                                   << "1" << 2.0 << 1600 << 1200 << "200.0";
+        QTest::newRow("x24 clamps the width") << "menu"
+                                              << "x24" << 12.5 << 10000 << 7500 << "1250.0";
+        QTest::newRow("the view's zoom") << "view"
+                                         << "0.25" << 0.25 << 200 << 150 << "25.0";
+        // The spinner clamps the width to 1; the scale then follows that width.
+        QTest::newRow("letters") << "field"
+                                 << "big" << 1.0 / 800 << 1 << 1 << "0.1";
+        QTest::newRow("not a number") << "field"
+                                      << "nan" << 1.0 / 800 << 1 << 1 << "0.1";
+        QTest::newRow("absurdly large") << "field"
+                                        << "1e9" << 12.5 << 10000 << 7500 << "1250.0";
+        QTest::newRow("infinite") << "field"
+                                  << "inf" << 12.5 << 10000 << 7500 << "1250.0";
+        QTest::newRow("negative") << "field"
+                                  << "-300" << 1.0 / 800 << 1 << 1 << "0.1";
+    }
+    void eachWayOfSettingTheSizeKeepsTheAspect()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, value);
+        QFETCH(double, scale);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, field);
+        giveImage(800, 600);
+        QSignalSpy changes(box.get(), &CustomBitmapExportWidget::scaleChanged);
 
-    box->fileNameWidget()->trySetExtension("tif");
-    box->scaleButtons().at(1)->click();
-    box->setDirectory(settingsFolder.path());
-    box->toggleState();
-    box->saveSettings(store, "bitmap_size_widget");
-    QCOMPARE(store.value("bitmap_size_widgetscale").toDouble(), 2.0);
-    QCOMPARE(store.value("bitmap_size_widgetextension").toString(), QString("tif"));
+        if (how == "width") {
+            box->widthSpinner()->lineEdit()->setText(value);
+            emit box->widthSpinner()->lineEdit()->editingFinished();
+        } else if (how == "height") {
+            box->heightSpinner()->lineEdit()->setText(value);
+            emit box->heightSpinner()->lineEdit()->editingFinished();
+        } else if (how == "field") {
+            box->scaleField()->setText(value);
+            emit box->scaleField()->editingFinished();
+        } else if (how == "button") {
+            box->scaleButtons().at(value.toInt())->click();
+        } else if (how == "menu") {
+            for (QAction* action : box->moreMenu()->actions())
+                if (action->text() == value)
+                    action->trigger();
+        } else {
+            zoom = value.toDouble();
+            box->fitToViewButton()->click();
+        }
 
-    CustomBitmapExportWidget other(nullptr, [] { return 1.0; }, &recent, bitmapExportFormats());
-    other.loadSettings(store, "bitmap_size_widget");
-    QCOMPARE(other.scale(), 2.0);
-    QCOMPARE(other.fileNameWidget()->extension(), QString("tif"));
-    QVERIFY(other.isExpanded());
+        QVERIFY(qAbs(box->scale() - scale) < 1e-12);
+        QCOMPARE(box->widthSpinner()->value(), width);
+        QCOMPARE(box->heightSpinner()->value(), height);
+        QCOMPARE(box->scaleField()->text(), field);
+        // The model renders at the box's scale.
+        QVERIFY(!changes.isEmpty());
+        QVERIFY(qAbs(changes.last().at(0).toDouble() - scale) < 1e-12);
+        QVERIFY(qAbs(model->bitmapExportScale() - scale) < 1e-12);
+    }
 
-    other.resetToDefaults();
-    QCOMPARE(other.scale(), 1.0);
-    QCOMPARE(other.fileNameWidget()->extension(), QString("png"));
-    QVERIFY(!other.isExpanded());
-  }
+    void aThinImageClampsOneSideAndTheScaleFollowsIt()
+    {
+        giveImage(3, 1000);
+        box->heightSpinner()->lineEdit()->setText("1");
+        emit box->heightSpinner()->lineEdit()->editingFinished();
+        // The width would be trunc(0.003 + 0.5) = 0: clamped to 1, the scale is then 1/3.
+        QCOMPARE(box->widthSpinner()->value(), 1);
+        QVERIFY(qAbs(box->scale() - 1.0 / 3) < 1e-12);
+        QCOMPARE(box->heightSpinner()->value(), 333);
+    }
+
+    void theModelsScaleShowsWithoutAnEcho()
+    {
+        giveImage(800, 600);
+        QSignalSpy changes(box.get(), &CustomBitmapExportWidget::scaleChanged);
+        box->setScale(2.0);
+        // What the model will write is what the box shows.
+        QCOMPARE(box->scale(), 2.0);
+        QCOMPARE(box->widthSpinner()->value(), 1600);
+        QCOMPARE(box->heightSpinner()->value(), 1200);
+        QCOMPARE(box->scaleField()->text(), QString("200.0"));
+        QCOMPARE(changes.count(), 0);
+        box->setScale(2.0);
+        QCOMPARE(changes.count(), 0);
+        // A scale the spinners cannot show goes back as the scale of the clamped side.
+        box->setScale(24.0);
+        QCOMPARE(box->widthSpinner()->value(), 10000);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).toDouble(), 12.5);
+        QCOMPARE(model->bitmapExportScale(), 12.5);
+        // A scale that is no number changes nothing.
+        box->setScale(std::numeric_limits<double>::quiet_NaN());
+        QCOMPARE(box->scale(), 12.5);
+    }
+
+    void aNewImageKeepsTheScale()
+    {
+        giveImage(800, 600);
+        box->scaleButtons().at(1)->click();
+        giveImage(100, 50);
+        QCOMPARE(box->scale(), 2.0);
+        QCOMPARE(box->widthSpinner()->value(), 200);
+        QCOMPARE(box->heightSpinner()->value(), 100);
+        QCOMPARE(box->imageWidthLabel()->text(), QString("<center>100 px</center>"));
+        QCOMPARE(box->imageHeightLabel()->text(), QString("<center>50 px</center>"));
+        // No image any more: the panel stays as it was.
+        emit model->imageChanged(false);
+        QCOMPARE(box->widthSpinner()->value(), 200);
+    }
+
+    void settingsKeepScaleFormatAndFolder()
+    {
+        QSettings store(settingsFolder.filePath("store.ini"), QSettings::IniFormat);
+        // Nothing stored: scale 1.0 and png.
+        box->scaleButtons().at(2)->click();
+        box->loadSettings(store, "bitmap_size_widget");
+        QCOMPARE(box->scale(), 1.0);
+        QCOMPARE(box->fileNameWidget()->extension(), QString("png"));
+
+        box->fileNameWidget()->trySetExtension("tif");
+        box->scaleButtons().at(1)->click();
+        box->setDirectory(settingsFolder.path());
+        box->toggleState();
+        box->saveSettings(store, "bitmap_size_widget");
+        QCOMPARE(store.value("bitmap_size_widgetscale").toDouble(), 2.0);
+        QCOMPARE(store.value("bitmap_size_widgetextension").toString(), QString("tif"));
+
+        CustomBitmapExportWidget other(
+            nullptr, [] { return 1.0; }, &recent, bitmapExportFormats());
+        other.loadSettings(store, "bitmap_size_widget");
+        QCOMPARE(other.scale(), 2.0);
+        QCOMPARE(other.fileNameWidget()->extension(), QString("tif"));
+        QVERIFY(other.isExpanded());
+
+        other.resetToDefaults();
+        QCOMPARE(other.scale(), 1.0);
+        QCOMPARE(other.fileNameWidget()->extension(), QString("png"));
+        QVERIFY(!other.isExpanded());
+    }
 };
 
 QTEST_MAIN(CustomBitmapExportWidgetTest)

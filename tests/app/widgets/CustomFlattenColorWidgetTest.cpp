@@ -15,7 +15,8 @@
 #include "ModelTestSupport.h"
 #include "VectorRenderThread.h"
 
-class CustomFlattenColorWidgetTest : public QObject, private ModelUnderTest {
+class CustomFlattenColorWidgetTest : public QObject, private ModelUnderTest
+{
     Q_OBJECT
 
     // As the window wires it: the chosen colour becomes the model's custom flatten colour.

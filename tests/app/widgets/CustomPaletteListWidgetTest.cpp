@@ -84,7 +84,8 @@ void clickAtSceneY(CustomPaletteListWidget& list, double y)
 
 } // namespace
 
-class CustomPaletteListWidgetTest : public QObject, private ModelUnderTest {
+class CustomPaletteListWidgetTest : public QObject, private ModelUnderTest
+{
     Q_OBJECT
 
     VectorizationSettings* settings() const { return model->currentSettings(); }
@@ -307,7 +308,8 @@ private slots:
                 swatches << rect->rect();
         }
         QCOMPARE(swatches.size(), row + 1);
-        std::sort(swatches.begin(), swatches.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+        std::sort(swatches.begin(), swatches.end(),
+                  [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
         for (int j = 0; j < swatches.size(); ++j) {
             QCOMPARE(swatches[j].top(), swatches.first().top());
             QVERIFY(swatches[j].width() >= 6);

@@ -48,7 +48,8 @@ QColor average(const QList<QColor>& colors)
 
 } // namespace
 
-class CustomPaletteWidgetTest : public QObject {
+class CustomPaletteWidgetTest : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<VectorizationSettings> settings_;

@@ -34,7 +34,8 @@ TEST(Arrays, ResizeKeepsContentsOnlyAtSameSize)
 
 TEST(Arrays, FailedAllocationLeavesAnEmptyArrayThatCanGrowAgain)
 {
-    struct Element {
+    struct Element
+    {
         int value = 5;
     };
     Array1D<int> plain(4);
@@ -221,8 +222,10 @@ TEST(Arrays, NeighbourTablesHoldTheirFixedOrder)
     EXPECT_EQ(dy4, (std::vector<int>{0, 1, 0, -1}));
     EXPECT_EQ(dx8, (std::vector<int>{1, 0, -1, 0, -1, 1, -1, 1}));
     EXPECT_EQ(dy8, (std::vector<int>{0, 1, 0, -1, 1, -1, -1, 1}));
-    EXPECT_EQ(dx24, (std::vector<int>{0, 1, 0, -1, 1, -1, -1, 1, -2, -1, 0, 1, 2, -2, -1, 0, 1, 2, -2, -2, -2, 2, 2, 2}));
-    EXPECT_EQ(dy24, (std::vector<int>{1, 0, -1, 0, -1, 1, -1, 1, -2, -2, -2, -2, -2, 2, 2, 2, 2, 2, -1, 0, 1, -1, 0, 1}));
+    EXPECT_EQ(dx24,
+              (std::vector<int>{0, 1, 0, -1, 1, -1, -1, 1, -2, -1, 0, 1, 2, -2, -1, 0, 1, 2, -2, -2, -2, 2, 2, 2}));
+    EXPECT_EQ(dy24,
+              (std::vector<int>{1, 0, -1, 0, -1, 1, -1, 1, -2, -2, -2, -2, -2, 2, 2, 2, 2, 2, -1, 0, 1, -1, 0, 1}));
 
     // The 24 neighbours are the 5 x 5 block without its centre, the 3 x 3 block first.
     std::set<std::pair<int, int>> seen;

@@ -10,8 +10,8 @@ namespace {
 constexpr double kThreshold = 1e-4;
 
 const uint32_t kColors[] = {
-    packBgra(255, 0, 0, 255), packBgra(0, 255, 0, 255), packBgra(0, 0, 255, 255),
-    packBgra(255, 255, 255, 255), packBgra(0, 0, 0, 255), packBgra(80, 160, 240, 255),
+    packBgra(255, 0, 0, 255),     packBgra(0, 255, 0, 255), packBgra(0, 0, 255, 255),
+    packBgra(255, 255, 255, 255), packBgra(0, 0, 0, 255),   packBgra(80, 160, 240, 255),
 };
 
 // Fills the given rectangle of the image with one colour.
@@ -22,7 +22,8 @@ void paint(BgraImage& image, int x0, int y0, int w, int h, uint32_t color)
             image.at(x, y) = color;
 }
 
-struct Labelled {
+struct Labelled
+{
     PixelMap map;
     int32_t next;
 };

@@ -63,7 +63,8 @@ TEST(BoundaryBandImage, StoredLabelsAreCompared)
 
 TEST(BoundaryBandImage, NoBoundaryNoBand)
 {
-    struct Case {
+    struct Case
+    {
         int32_t w, h;
         int32_t (*label)(int32_t, int32_t);
     };

@@ -12,17 +12,20 @@ namespace {
 
 using Values = std::vector<double>;
 
-struct KeyValues {
+struct KeyValues
+{
     const char* key;
     Values values;
 };
 
-struct OptimizerValues {
+struct OptimizerValues
+{
     const char* suffix;
     double phase[3];
 };
 
-struct PerTextValues {
+struct PerTextValues
+{
     const char* key;
     Values values[BuiltInConfigTexts::Count];
 };
@@ -102,30 +105,41 @@ const OptimizerValues baseOptimizerValues[] = {
 
 // Keys whose value differs between the texts: the value in texts 0 to 9.
 const PerTextValues differingValues[] = {
-    {"Shared::is_anti_aliased",
-     {{0}, {0}, {0}, {1}, {1}, {1}, {0}, {0}, {0}, {0}}},
-    {"Preprocessor::reduce_noise_order",
-     {{1}, {2}, {3}, {0}, {1}, {2}, {0}, {0}, {0}, {0}}},
-    {"Segmenter::max_iterations",
-     {{50}, {75}, {100}, {50}, {50}, {50}, {50}, {50}, {50}, {5}}},
+    {"Shared::is_anti_aliased", {{0}, {0}, {0}, {1}, {1}, {1}, {0}, {0}, {0}, {0}}},
+    {"Preprocessor::reduce_noise_order", {{1}, {2}, {3}, {0}, {1}, {2}, {0}, {0}, {0}, {0}}},
+    {"Segmenter::max_iterations", {{50}, {75}, {100}, {50}, {50}, {50}, {50}, {50}, {50}, {5}}},
     {"Segmenter::lambda_pre",
      {{0.001}, {0.001}, {0.001}, {0.0001}, {0.0001}, {0.0001}, {0.0001}, {0.0001}, {0.0001}, {0.00001}}},
     {"Segmenter::lambda_initial",
      {{0.001}, {0.001}, {0.001}, {0.0001}, {0.0001}, {0.0001}, {0.0001}, {0.0001}, {0.0001}, {0.0001}}},
-    {"Segmenter::lambda_final",
-     {{0.1}, {1}, {10}, {0.1}, {0.5}, {1}, {0.1}, {0.5}, {1}, {0.1}}},
-    {"Segmenter::min_num_pixels",
-     {{7}, {4}, {2}, {0}, {0}, {0}, {3}, {4}, {4}, {0}}},
-    {"Segmenter::num_iter_btwn_renum",
-     {{1}, {1}, {1}, {5}, {5}, {5}, {1}, {1}, {1}, {1}}},
-    {"Segmenter::use_over_seg_diag_extr",
-     {{0}, {0}, {0}, {0}, {0}, {0}, {1}, {1}, {1}, {0}}},
+    {"Segmenter::lambda_final", {{0.1}, {1}, {10}, {0.1}, {0.5}, {1}, {0.1}, {0.5}, {1}, {0.1}}},
+    {"Segmenter::min_num_pixels", {{7}, {4}, {2}, {0}, {0}, {0}, {3}, {4}, {4}, {0}}},
+    {"Segmenter::num_iter_btwn_renum", {{1}, {1}, {1}, {5}, {5}, {5}, {1}, {1}, {1}, {1}}},
+    {"Segmenter::use_over_seg_diag_extr", {{0}, {0}, {0}, {0}, {0}, {0}, {1}, {1}, {1}, {0}}},
     {"ContourSmoother::measurement_types",
      {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
     {"ContourSmoother::prior_strengths",
-     {{1, 1, 1}, {2, 1, 1}, {5, 1, 1}, {0.1, 0.02, 0.9}, {1, 1, 1}, {5, 5, 5}, {10, 10, 20}, {10, 10, 20}, {20, 20, 20}, {10, 10, 10}}},
+     {{1, 1, 1},
+      {2, 1, 1},
+      {5, 1, 1},
+      {0.1, 0.02, 0.9},
+      {1, 1, 1},
+      {5, 5, 5},
+      {10, 10, 20},
+      {10, 10, 20},
+      {20, 20, 20},
+      {10, 10, 10}}},
     {"ContourSmoother::length_penalty_weights",
-     {{0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}, {0.5, 0.1, 0.01}, {5, 0.5, 0.5}, {5, 0.5, 0.5}, {5, 0.5, 0.1}, {5, 0.5, 0.1}, {5, 0.5, 0.1}, {5, 0.5, 0.5}}},
+     {{0.5, 0.5, 0.5},
+      {0.5, 0.5, 0.5},
+      {0.5, 0.5, 0.5},
+      {0.5, 0.1, 0.01},
+      {5, 0.5, 0.5},
+      {5, 0.5, 0.5},
+      {5, 0.5, 0.1},
+      {5, 0.5, 0.1},
+      {5, 0.5, 0.1},
+      {5, 0.5, 0.5}}},
     {"ContourSmoother::do_puncture_corners",
      {{0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}}},
     {"ContourSmoother::is_enabled",
@@ -134,46 +148,32 @@ const PerTextValues differingValues[] = {
      {{0.01}, {0.01}, {0.01}, {0.1}, {0.01}, {0.01}, {0.01}, {0.01}, {0.01}, {0.01}}},
     {"ContourSmoother::puncture_flatness_thresh",
      {{0.2}, {0.2}, {0.2}, {0.4}, {0.4}, {0.4}, {0.2}, {0.2}, {0.2}, {0.2}}},
-    {"ContourSmoother::puncture_corner_thresh",
-     {{1.2}, {1.2}, {1.2}, {0.5}, {1}, {1}, {1.2}, {1.2}, {1.2}, {1.2}}},
-    {"ContourSmoother::phase_0.cg_line_search_type",
-     {{0}, {0}, {0}, {5}, {5}, {5}, {0}, {0}, {0}, {0}}},
-    {"ContourSmoother::phase_0.cg_iter_for_restart",
-     {{5}, {5}, {5}, {5}, {5}, {5}, {10}, {10}, {10}, {5}}},
-    {"ContourSmoother::phase_0.cg_max_iter",
-     {{200}, {200}, {200}, {30}, {30}, {30}, {30}, {30}, {30}, {30}}},
-    {"ContourSmoother::phase_0.cg_knock_out_count_down",
-     {{5}, {5}, {5}, {10}, {10}, {10}, {10}, {10}, {10}, {10}}},
+    {"ContourSmoother::puncture_corner_thresh", {{1.2}, {1.2}, {1.2}, {0.5}, {1}, {1}, {1.2}, {1.2}, {1.2}, {1.2}}},
+    {"ContourSmoother::phase_0.cg_line_search_type", {{0}, {0}, {0}, {5}, {5}, {5}, {0}, {0}, {0}, {0}}},
+    {"ContourSmoother::phase_0.cg_iter_for_restart", {{5}, {5}, {5}, {5}, {5}, {5}, {10}, {10}, {10}, {5}}},
+    {"ContourSmoother::phase_0.cg_max_iter", {{200}, {200}, {200}, {30}, {30}, {30}, {30}, {30}, {30}, {30}}},
+    {"ContourSmoother::phase_0.cg_knock_out_count_down", {{5}, {5}, {5}, {10}, {10}, {10}, {10}, {10}, {10}, {10}}},
     {"ContourSmoother::phase_0.cg_min_eps",
      {{0.0001}, {0.0001}, {0.0001}, {1e-006}, {1e-006}, {1e-006}, {1e-006}, {1e-006}, {1e-006}, {1e-006}}},
-    {"ContourSmoother::phase_1.cg_line_search_type",
-     {{0}, {0}, {0}, {5}, {5}, {5}, {0}, {0}, {0}, {0}}},
-    {"ContourSmoother::phase_1.cg_iter_for_restart",
-     {{5}, {5}, {5}, {25}, {25}, {25}, {100}, {100}, {100}, {5}}},
-    {"ContourSmoother::phase_1.cg_max_iter",
-     {{200}, {200}, {200}, {225}, {225}, {225}, {200}, {200}, {200}, {200}}},
+    {"ContourSmoother::phase_1.cg_line_search_type", {{0}, {0}, {0}, {5}, {5}, {5}, {0}, {0}, {0}, {0}}},
+    {"ContourSmoother::phase_1.cg_iter_for_restart", {{5}, {5}, {5}, {25}, {25}, {25}, {100}, {100}, {100}, {5}}},
+    {"ContourSmoother::phase_1.cg_max_iter", {{200}, {200}, {200}, {225}, {225}, {225}, {200}, {200}, {200}, {200}}},
     {"ContourSmoother::phase_1.cg_min_eps",
      {{0.0001}, {0.0001}, {0.0001}, {1e-006}, {1e-006}, {1e-006}, {1e-006}, {1e-006}, {1e-006}, {1e-006}}},
-    {"ContourSmoother::phase_2.cg_line_search_type",
-     {{0}, {0}, {0}, {5}, {5}, {5}, {0}, {0}, {0}, {0}}},
-    {"ContourSmoother::phase_2.cg_iter_for_restart",
-     {{5}, {5}, {5}, {25}, {25}, {25}, {100}, {100}, {100}, {5}}},
-    {"ContourSmoother::phase_2.cg_max_iter",
-     {{200}, {200}, {200}, {300}, {300}, {300}, {500}, {500}, {500}, {200}}},
+    {"ContourSmoother::phase_2.cg_line_search_type", {{0}, {0}, {0}, {5}, {5}, {5}, {0}, {0}, {0}, {0}}},
+    {"ContourSmoother::phase_2.cg_iter_for_restart", {{5}, {5}, {5}, {25}, {25}, {25}, {100}, {100}, {100}, {5}}},
+    {"ContourSmoother::phase_2.cg_max_iter", {{200}, {200}, {200}, {300}, {300}, {300}, {500}, {500}, {500}, {200}}},
     {"ContourSmoother::phase_2.cg_min_eps",
      {{0.0001}, {0.0001}, {0.0001}, {1e-006}, {1e-006}, {1e-006}, {1e-006}, {1e-006}, {1e-006}, {1e-006}}},
     {"ContourSmoother::phase_2.cg_rel_tol",
      {{1e-005}, {1e-005}, {1e-005}, {2e-005}, {2e-005}, {2e-005}, {1e-005}, {1e-005}, {1e-005}, {1e-005}}},
     {"ContourSmoother::phase_2.cg_abs_tol",
      {{1e-005}, {1e-005}, {1e-005}, {0.01}, {0.01}, {0.01}, {1e-005}, {1e-005}, {1e-005}, {1e-005}}},
-    {"BezierFitter::max_iterations",
-     {{10}, {10}, {10}, {20}, {20}, {20}, {20}, {20}, {20}, {20}}},
+    {"BezierFitter::max_iterations", {{10}, {10}, {10}, {20}, {20}, {20}, {20}, {20}, {20}, {20}}},
     {"BezierFitter::stat_thresh_initial",
      {{0.0001}, {0.0001}, {0.0001}, {1e-008}, {1e-008}, {1e-008}, {1e-008}, {1e-008}, {1e-008}, {1e-008}}},
-    {"BezierFitter::stat_thresh_final",
-     {{0.5}, {3}, {10}, {0.2}, {0.2}, {0.2}, {0.5}, {0.6}, {0.7}, {0.2}}},
+    {"BezierFitter::stat_thresh_final", {{0.5}, {3}, {10}, {0.2}, {0.2}, {0.2}, {0.5}, {0.6}, {0.7}, {0.2}}},
 };
-
 
 // The values text i must leave in the registered fields, by key.
 std::map<std::string, Values> expectedValues(int text)
@@ -191,19 +191,16 @@ std::map<std::string, Values> expectedValues(int text)
 
 bool isKeyed(const ParameterEntry& entry)
 {
-    return entry.type == ParameterEntry::Int || entry.type == ParameterEntry::Float ||
-           entry.type == ParameterEntry::Double;
+    return entry.type == ParameterEntry::Int || entry.type == ParameterEntry::Float
+           || entry.type == ParameterEntry::Double;
 }
 
 double fieldValue(const ParameterEntry& entry, int k)
 {
     switch (entry.type) {
-    case ParameterEntry::Int:
-        return static_cast<const int32_t*>(entry.target)[k];
-    case ParameterEntry::Float:
-        return static_cast<const float*>(entry.target)[k];
-    default:
-        return static_cast<const double*>(entry.target)[k];
+    case ParameterEntry::Int: return static_cast<const int32_t*>(entry.target)[k];
+    case ParameterEntry::Float: return static_cast<const float*>(entry.target)[k];
+    default: return static_cast<const double*>(entry.target)[k];
     }
 }
 
@@ -211,12 +208,9 @@ double fieldValue(const ParameterEntry& entry, int k)
 double asFieldType(const ParameterEntry& entry, double v)
 {
     switch (entry.type) {
-    case ParameterEntry::Int:
-        return double(int32_t(v));
-    case ParameterEntry::Float:
-        return double(float(v));
-    default:
-        return v;
+    case ParameterEntry::Int: return double(int32_t(v));
+    case ParameterEntry::Float: return double(float(v));
+    default: return v;
     }
 }
 
@@ -372,7 +366,8 @@ TEST(BuiltInConfigTexts, NumbersAreWrittenAsTheTextsAlwaysWroteThem)
 TEST(BuiltInConfigTexts, SelectionRuleChoosesTheTextOfStageModeCategoryAndQuality)
 {
     using T = BuiltInConfigTexts;
-    struct Case {
+    struct Case
+    {
         int stage;
         bool advanced;
         int category;

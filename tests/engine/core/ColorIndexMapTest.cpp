@@ -33,7 +33,8 @@ void expectSameAs(const ColorIndexMap& table, const std::map<uint32_t, int32_t>&
 // the same slots.
 TEST(ColorIndexMap, StoresAndFindsKeysThatCrowdTheSameBits)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::vector<uint32_t> keys;
     };

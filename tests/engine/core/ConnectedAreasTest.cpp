@@ -61,7 +61,8 @@ std::vector<int32_t> fromRows(const std::vector<std::string>& rows)
     return labels;
 }
 
-struct Picture {
+struct Picture
+{
     const char* name;
     int32_t w, h;
     std::vector<int32_t> labels;
@@ -113,7 +114,9 @@ std::vector<Picture> pictures()
     return out;
 }
 
-class ConnectedAreasTest : public ::testing::TestWithParam<int> {};
+class ConnectedAreasTest : public ::testing::TestWithParam<int>
+{
+};
 
 TEST_P(ConnectedAreasTest, NumbersEveryAreaByItsFirstPixel)
 {

@@ -16,35 +16,41 @@
 
 namespace {
 
-struct Test {
+struct Test
+{
     int feature;
     double threshold;
-    bool below;  // the path takes the true branch
+    bool below; // the path takes the true branch
 };
 
-struct Leaf {
+struct Leaf
+{
     std::string name;
     int expected;
     std::vector<Test> path;
     std::vector<int> modes = {0};
 };
 
-Test lt(int f, double t) { return {f, t, true}; }
-Test ge(int f, double t) { return {f, t, false}; }
+Test lt(int f, double t)
+{
+    return {f, t, true};
+}
+Test ge(int f, double t)
+{
+    return {f, t, false};
+}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Largest value of type T below t, and smallest value of type T at or above t.
-template <typename T>
-T justBelow(double t)
+template <typename T> T justBelow(double t)
 {
     T v = T(t);
     while (double(v) >= t)
         v = std::nextafter(v, -std::numeric_limits<T>::infinity());
     return v;
 }
-template <typename T>
-T atOrAbove(double t)
+template <typename T> T atOrAbove(double t)
 {
     T v = T(t);
     while (double(v) < t)
@@ -59,10 +65,10 @@ enum class Variant { Lower, Upper, NaNForFalse };
 // when it has none); Upper puts it just below its smallest "below" threshold (or on
 // the other bound when it has none); NaNForFalse is Lower with NaN in every feature
 // that the path only sends the false way.
-template <typename T>
-std::vector<T> record(const Leaf& leaf, int n, Variant variant)
+template <typename T> std::vector<T> record(const Leaf& leaf, int n, Variant variant)
 {
-    struct Bounds {
+    struct Bounds
+    {
         double lo = -std::numeric_limits<double>::infinity();
         double hi = std::numeric_limits<double>::infinity();
         bool hasLo = false;
@@ -104,12 +110,15 @@ const std::vector<Leaf> kImageClassLeaves = {
     {"g", 3, {ge(5, 0.888685), lt(3, 0.0530429)}},
     {"h", 2, {ge(5, 0.888685), ge(3, 0.0530429), lt(0, 0.0471979), lt(6, 0.000264308)}},
     {"i", 1, {ge(5, 0.888685), ge(3, 0.0530429), lt(0, 0.0471979), ge(6, 0.000264308)}},
-    {"j", 1, {ge(5, 0.888685), ge(3, 0.0530429), ge(0, 0.0471979), lt(5, 0.930074), lt(0, 0.284098),
-              lt(3, 0.148471)}},
-    {"k", 2, {ge(5, 0.888685), ge(3, 0.0530429), ge(0, 0.0471979), lt(5, 0.930074), lt(0, 0.284098),
-              ge(3, 0.148471), lt(9, 366600.0)}},
-    {"l", 1, {ge(5, 0.888685), ge(3, 0.0530429), ge(0, 0.0471979), lt(5, 0.930074), lt(0, 0.284098),
-              ge(3, 0.148471), ge(9, 366600.0)}},
+    {"j", 1, {ge(5, 0.888685), ge(3, 0.0530429), ge(0, 0.0471979), lt(5, 0.930074), lt(0, 0.284098), lt(3, 0.148471)}},
+    {"k",
+     2,
+     {ge(5, 0.888685), ge(3, 0.0530429), ge(0, 0.0471979), lt(5, 0.930074), lt(0, 0.284098), ge(3, 0.148471),
+      lt(9, 366600.0)}},
+    {"l",
+     1,
+     {ge(5, 0.888685), ge(3, 0.0530429), ge(0, 0.0471979), lt(5, 0.930074), lt(0, 0.284098), ge(3, 0.148471),
+      ge(9, 366600.0)}},
     {"m", 2, {ge(5, 0.888685), ge(3, 0.0530429), ge(0, 0.0471979), lt(5, 0.930074), ge(0, 0.284098)}},
     {"n", 2, {ge(5, 0.888685), ge(3, 0.0530429), ge(0, 0.0471979), ge(5, 0.930074)}},
 };
@@ -119,21 +128,22 @@ const std::vector<Leaf> kCornerLeaves = {
     {"b", 0, {lt(6, 0.611194), ge(6, 0.282594), ge(0, 0.322933)}},
     {"c", 1, {lt(6, 0.611194), ge(6, 0.282594), lt(0, 0.322933), lt(0, 0.0286571)}},
     {"d", 1, {lt(6, 0.611194), ge(6, 0.282594), lt(0, 0.322933), ge(0, 0.0286571), ge(6, 0.483023)}},
-    {"e", 1, {lt(6, 0.611194), ge(6, 0.282594), lt(0, 0.322933), ge(0, 0.0286571), lt(6, 0.483023),
-              lt(2, 0.00209524)}},
-    {"f", 0, {lt(6, 0.611194), ge(6, 0.282594), lt(0, 0.322933), ge(0, 0.0286571), lt(6, 0.483023),
-              ge(2, 0.00209524)}},
+    {"e", 1, {lt(6, 0.611194), ge(6, 0.282594), lt(0, 0.322933), ge(0, 0.0286571), lt(6, 0.483023), lt(2, 0.00209524)}},
+    {"f", 0, {lt(6, 0.611194), ge(6, 0.282594), lt(0, 0.322933), ge(0, 0.0286571), lt(6, 0.483023), ge(2, 0.00209524)}},
     {"g", 0, {ge(6, 0.611194), lt(15, 0.5), lt(6, 1.72002)}},
     {"h", 1, {ge(6, 0.611194), lt(15, 0.5), ge(6, 1.72002)}},
     {"i", 0, {ge(6, 0.611194), ge(15, 0.5), ge(16, 0.097537)}},
     {"j", 1, {ge(6, 0.611194), ge(15, 0.5), lt(16, 0.097537), ge(6, 1.42496)}},
     {"k", 1, {ge(6, 0.611194), ge(15, 0.5), lt(16, 0.097537), lt(6, 1.42496), lt(2, 0.122841)}},
-    {"l", 1, {ge(6, 0.611194), ge(15, 0.5), lt(16, 0.097537), lt(6, 1.42496), ge(2, 0.122841),
-              lt(0, 0.445642)}},
-    {"m", 1, {ge(6, 0.611194), ge(15, 0.5), lt(16, 0.097537), lt(6, 1.42496), ge(2, 0.122841),
-              ge(0, 0.445642), lt(8, 0.0046405)}},
-    {"n", 0, {ge(6, 0.611194), ge(15, 0.5), lt(16, 0.097537), lt(6, 1.42496), ge(2, 0.122841),
-              ge(0, 0.445642), ge(8, 0.0046405)}},
+    {"l", 1, {ge(6, 0.611194), ge(15, 0.5), lt(16, 0.097537), lt(6, 1.42496), ge(2, 0.122841), lt(0, 0.445642)}},
+    {"m",
+     1,
+     {ge(6, 0.611194), ge(15, 0.5), lt(16, 0.097537), lt(6, 1.42496), ge(2, 0.122841), ge(0, 0.445642),
+      lt(8, 0.0046405)}},
+    {"n",
+     0,
+     {ge(6, 0.611194), ge(15, 0.5), lt(16, 0.097537), lt(6, 1.42496), ge(2, 0.122841), ge(0, 0.445642),
+      ge(8, 0.0046405)}},
 };
 
 const std::vector<Leaf> kShadowLeaves = {
@@ -146,14 +156,18 @@ const std::vector<Leaf> kShadowLeaves = {
     {"g", 1, {lt(23, 0.00402429), ge(18, 1.5), ge(20, 0.5), lt(19, 0.5), lt(1, 0.0112894)}},
     {"h", 0, {lt(23, 0.00402429), ge(18, 1.5), ge(20, 0.5), lt(19, 0.5), ge(1, 0.0112894)}},
     {"i", 0, {lt(23, 0.00402429), ge(18, 1.5), ge(20, 0.5), ge(19, 0.5), ge(41, 0.449972)}},
-    {"j", 1, {lt(23, 0.00402429), ge(18, 1.5), ge(20, 0.5), ge(19, 0.5), lt(41, 0.449972), lt(21, 0.118876),
-              lt(0, 41.535)}},
-    {"k", 0, {lt(23, 0.00402429), ge(18, 1.5), ge(20, 0.5), ge(19, 0.5), lt(41, 0.449972), lt(21, 0.118876),
-              ge(0, 41.535)}},
-    {"l", 1, {lt(23, 0.00402429), ge(18, 1.5), ge(20, 0.5), ge(19, 0.5), lt(41, 0.449972), ge(21, 0.118876),
-              lt(11, 5.5)}},
-    {"m", 0, {lt(23, 0.00402429), ge(18, 1.5), ge(20, 0.5), ge(19, 0.5), lt(41, 0.449972), ge(21, 0.118876),
-              ge(11, 5.5)}},
+    {"j",
+     1,
+     {lt(23, 0.00402429), ge(18, 1.5), ge(20, 0.5), ge(19, 0.5), lt(41, 0.449972), lt(21, 0.118876), lt(0, 41.535)}},
+    {"k",
+     0,
+     {lt(23, 0.00402429), ge(18, 1.5), ge(20, 0.5), ge(19, 0.5), lt(41, 0.449972), lt(21, 0.118876), ge(0, 41.535)}},
+    {"l",
+     1,
+     {lt(23, 0.00402429), ge(18, 1.5), ge(20, 0.5), ge(19, 0.5), lt(41, 0.449972), ge(21, 0.118876), lt(11, 5.5)}},
+    {"m",
+     0,
+     {lt(23, 0.00402429), ge(18, 1.5), ge(20, 0.5), ge(19, 0.5), lt(41, 0.449972), ge(21, 0.118876), ge(11, 5.5)}},
     {"n", 0, {ge(23, 0.00402429), ge(23, 0.0241458)}},
     {"o", 0, {ge(23, 0.00402429), lt(23, 0.0241458), ge(5, 0.0473801)}},
     {"p", 1, {ge(23, 0.00402429), lt(23, 0.0241458), lt(5, 0.0473801), ge(22, 0.0138127)}},
@@ -176,8 +190,7 @@ const std::vector<Leaf> kShadowReducedLeaves = {
     {"j", 0, {ge(37, 3.57554), ge(35, 0.00258463)}, {0, 2, 3}},
 };
 
-template <typename T, typename Decide>
-void checkLeaves(const std::vector<Leaf>& leaves, int recordSize, Decide decide)
+template <typename T, typename Decide> void checkLeaves(const std::vector<Leaf>& leaves, int recordSize, Decide decide)
 {
     for (const Leaf& leaf : leaves) {
         for (Variant variant : {Variant::Lower, Variant::Upper, Variant::NaNForFalse}) {
@@ -227,9 +240,9 @@ TEST(DecisionTrees, ImageClassComparesFloatFeaturesAsDoubles)
     f[2] = 0.0f;
     f[3] = 1.0f;
     f[0] = 1.0f;
-    EXPECT_EQ(decideImageClass(f), 3);  // node 1 true, node 2 true
+    EXPECT_EQ(decideImageClass(f), 3); // node 1 true, node 2 true
     f[5] = std::nextafter(0.888685f, 1.0f);
-    EXPECT_EQ(decideImageClass(f), 2);  // node 1 false, 7 false, 8 false, 10 true, 11 false
+    EXPECT_EQ(decideImageClass(f), 2); // node 1 false, 7 false, 8 false, 10 true, 11 false
 }
 
 TEST(DecisionTrees, AllNaNRecordsTakeTheFalseBranches)
@@ -238,7 +251,7 @@ TEST(DecisionTrees, AllNaNRecordsTakeTheFalseBranches)
     float f[13];
     for (float& v : f)
         v = nanF;
-    EXPECT_EQ(decideImageClass(f), 2);  // 1 F, 7 F, 8 F, 10 F
+    EXPECT_EQ(decideImageClass(f), 2); // 1 F, 7 F, 8 F, 10 F
     double d[42];
     for (double& v : d)
         v = kNaN;

@@ -1,5 +1,5 @@
-#include "CoreEngine.h"
 #include "DerivativeImage.h"
+#include "CoreEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,8 @@ TEST(DerivativeImage, GradientAndCurvatureAtAnEdge)
 
 TEST(DerivativeImage, ReflectionAndOnePixelImages)
 {
-    struct Case {
+    struct Case
+    {
         int32_t w, h;
     };
     for (const Case& c : {Case{1, 1}, Case{1, 6}, Case{6, 1}, Case{2, 2}}) {

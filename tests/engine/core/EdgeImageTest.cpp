@@ -1,5 +1,5 @@
-#include "CoreEngine.h"
 #include "EdgeImage.h"
+#include "CoreEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "ImageClassifier.h"
 #include "BuiltInConfigTexts.h"
 #include "CoreEngine.h"
-#include "ImageClassifier.h"
 #include "NeighbourTables.h"
 #include "ProgressHook.h"
 #include "StageProgressListener.h"
@@ -18,12 +18,16 @@
 
 namespace {
 
-uint32_t grey(int v) { return packBgra(uint8_t(v), uint8_t(v), uint8_t(v), 255); }
+uint32_t grey(int v)
+{
+    return packBgra(uint8_t(v), uint8_t(v), uint8_t(v), 255);
+}
 
 // An engine holding `image` as its picture and working image, segmented into the
 // 4-connected areas of identical pixels (what the quick segmentation pass gives on
 // a flat image), or into the given labels.
-struct ClassifyFixture {
+struct ClassifyFixture
+{
     CoreEngine engine;
 
     explicit ClassifyFixture(const BgraImage& image, const std::vector<int>* labels = nullptr)
@@ -62,7 +66,8 @@ BgraImage columns(int width, int height, const std::vector<int>& greys)
     return image;
 }
 
-struct RecordingListener : StageProgressListener {
+struct RecordingListener : StageProgressListener
+{
     std::vector<std::tuple<int, int, int>> reports;
     bool onStageProgress(int module, int step, int value) override
     {
@@ -201,7 +206,8 @@ TEST(ImageClassifier, SyntheticPicturesAfterAQuickSegmentation)
 
 namespace {
 
-struct Classification {
+struct Classification
+{
     int category;
     std::vector<float> features;
 };
@@ -228,7 +234,8 @@ TEST(ImageClassifier, FeaturesAreTheSameForAnyThreadCount)
 {
     // 300 rows: the row sums are split into several parts, whose order of completion
     // varies with the thread count; the features must not.
-    struct Case {
+    struct Case
+    {
         const char* name;
         BgraImage image;
     };
@@ -245,8 +252,8 @@ TEST(ImageClassifier, FeaturesAreTheSameForAnyThreadCount)
             EXPECT_EQ(many.category, one.category) << threads << " threads";
             for (int k = 0; k < ImageClassifier::kFeatureCount; ++k)
                 EXPECT_EQ(std::memcmp(&many.features[size_t(k)], &one.features[size_t(k)], sizeof(float)), 0)
-                    << "feature " << k << " with " << threads << " threads: " << many.features[size_t(k)]
-                    << " against " << one.features[size_t(k)];
+                    << "feature " << k << " with " << threads << " threads: " << many.features[size_t(k)] << " against "
+                    << one.features[size_t(k)];
         }
     }
 }

@@ -1,5 +1,5 @@
-#include "BgraImage.h"
 #include "MedianColorAccumulator.h"
+#include "BgraImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "PaletteFinder.h"
 #include "BuiltInConfigTexts.h"
 #include "CoreEngine.h"
 #include "NeighbourTables.h"
-#include "PaletteFinder.h"
 #include "SyntheticImages.h"
 #include "TestSupport.h"
 
@@ -14,7 +14,10 @@
 
 namespace {
 
-uint32_t bgra(int b, int g, int r, int a = 255) { return packBgra(uint8_t(b), uint8_t(g), uint8_t(r), uint8_t(a)); }
+uint32_t bgra(int b, int g, int r, int a = 255)
+{
+    return packBgra(uint8_t(b), uint8_t(g), uint8_t(r), uint8_t(a));
+}
 
 const uint32_t kRed = bgra(0, 0, 255);
 const uint32_t kBlue = bgra(255, 0, 0);
@@ -22,7 +25,8 @@ const uint32_t kWhite = bgra(255, 255, 255);
 
 // An engine with the palette search's base settings (configuration text 9) and
 // the given picture as its working image and label map size.
-struct PaletteFixture {
+struct PaletteFixture
+{
     CoreEngine engine;
     PaletteFinder& finder = engine.paletteFinder;
 
@@ -179,11 +183,12 @@ TEST(PaletteFinder, ColoursBeyondThePeaksAreColoursOfThePicture)
 // picture with fewer colours than asked for gets made-up (opaque) ones.
 TEST(PaletteFinder, EveryColourOfAPaletteDiffers)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
-        std::vector<uint32_t> stripes;  // one colour per column band of the picture
+        std::vector<uint32_t> stripes; // one colour per column band of the picture
         int k;
-        int pictureColours;  // how many of the palette's colours the picture must have
+        int pictureColours; // how many of the palette's colours the picture must have
     };
     // Two whites two levels apart share a histogram bin, and so one peak.
     const uint32_t white = bgra(245, 250, 250), paler = bgra(247, 252, 252);
@@ -211,7 +216,8 @@ TEST(PaletteFinder, EveryColourOfAPaletteDiffers)
             colours.push_back(found.colors[i].toPacked());
         int fromPicture = 0;
         for (int i = 0; i < c.k; ++i) {
-            EXPECT_EQ(std::count(colours.begin(), colours.end(), colours[size_t(i)]), 1) << std::hex << colours[size_t(i)];
+            EXPECT_EQ(std::count(colours.begin(), colours.end(), colours[size_t(i)]), 1)
+                << std::hex << colours[size_t(i)];
             EXPECT_EQ(colours[size_t(i)] >> 24, 255u) << i;
             fromPicture += std::count(c.stripes.begin(), c.stripes.end(), colours[size_t(i)]) > 0;
         }
@@ -253,8 +259,8 @@ TEST(PaletteFinder, AssignsEveryPixelToItsNearestColour)
     PaletteFixture f(threeColours());
     Palette& p = f.engine.palette;
     p.colors.resize(2);
-    p.colors[0] = Color4f::fromPacked(bgra(250, 250, 250));  // near white
-    p.colors[1] = Color4f::fromPacked(bgra(0, 0, 200));      // near red
+    p.colors[0] = Color4f::fromPacked(bgra(250, 250, 250)); // near white
+    p.colors[1] = Color4f::fromPacked(bgra(0, 0, 200));     // near red
     ASSERT_EQ(f.finder.assignPixelsToPalette(), 0);
     EXPECT_EQ(f.label(0, 0), 1);
     EXPECT_EQ(f.label(63, 63), 0);

@@ -1,5 +1,5 @@
-#include "BgraImage.h"
 #include "Palette.h"
+#include "BgraImage.h"
 
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
+#include "ParameterRegistry.h"
 #include "BuiltInConfigTexts.h"
 #include "CoreEngine.h"
-#include "ParameterRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,10 @@ bool isKeyed(const ParameterEntry& entry)
 size_t elementSize(const ParameterEntry& entry)
 {
     switch (entry.type) {
-    case ParameterEntry::Int:
-        return sizeof(int32_t);
-    case ParameterEntry::Float:
-        return sizeof(float);
-    case ParameterEntry::Double:
-        return sizeof(double);
-    default:
-        return 1;
+    case ParameterEntry::Int: return sizeof(int32_t);
+    case ParameterEntry::Float: return sizeof(float);
+    case ParameterEntry::Double: return sizeof(double);
+    default: return 1;
     }
 }
 
@@ -46,11 +42,13 @@ std::vector<unsigned char> snapshot(const ParameterRegistry& registry)
 }
 
 // A decimal comma, as a German desktop would have it.
-struct CommaDecimal : std::numpunct<char> {
+struct CommaDecimal : std::numpunct<char>
+{
     char do_decimal_point() const override { return ','; }
 };
 
-class EngineParameters : public ::testing::Test {
+class EngineParameters : public ::testing::Test
+{
 protected:
     int parse(const std::string& text) { return engine.parameterRegistry.parse(text); }
 
@@ -241,7 +239,8 @@ TEST_F(EngineParameters, UnreadableNumberKeepsTheFieldAndStopsTheText)
 {
     const char* texts[] = {
         "Preprocessor::filter_type .... 3\nShared::is_anti_aliased ...... abc\nPreprocessor::reduce_noise_order . 9\n",
-        "Preprocessor::filter_type .... 3\nShared::is_anti_aliased ...... 99999999999\nPreprocessor::reduce_noise_order . 9\n",
+        "Preprocessor::filter_type .... 3\nShared::is_anti_aliased ...... "
+        "99999999999\nPreprocessor::reduce_noise_order . 9\n",
         "Preprocessor::filter_type .... 3\nShared::is_anti_aliased ...... -\nPreprocessor::reduce_noise_order . 9\n",
     };
     for (const char* text : texts) {
@@ -297,14 +296,14 @@ TEST_F(EngineParameters, FailedStreamOnEntryIsNotRead)
 // fit, a longer rest stops the text.
 TEST_F(EngineParameters, RestOfLineLongerThan999CharactersStopsTheText)
 {
-    const std::string fits = "Shared::is_anti_aliased ...... 3" + std::string(1, ' ') + std::string(998, 'x') + "\n" +
-                             "Preprocessor::filter_type .... 2\n";
+    const std::string fits = "Shared::is_anti_aliased ...... 3" + std::string(1, ' ') + std::string(998, 'x') + "\n"
+                             + "Preprocessor::filter_type .... 2\n";
     EXPECT_EQ(parse(fits), ParameterRegistry::ParsedToEnd);
     EXPECT_EQ(engine.shared.is_anti_aliased, 3);
     EXPECT_EQ(engine.preprocessor.filter_type, 2);
 
-    const std::string tooLong = "Shared::is_anti_aliased ...... 5" + std::string(1, ' ') + std::string(999, 'x') +
-                                "\n" + "Preprocessor::filter_type .... 3\n";
+    const std::string tooLong = "Shared::is_anti_aliased ...... 5" + std::string(1, ' ') + std::string(999, 'x') + "\n"
+                                + "Preprocessor::filter_type .... 3\n";
     EXPECT_EQ(parse(tooLong), ParameterRegistry::StoppedBeforeEnd);
     EXPECT_EQ(engine.shared.is_anti_aliased, 5);
     EXPECT_EQ(engine.preprocessor.filter_type, 2);
@@ -338,7 +337,8 @@ TEST(ParameterRegistryParse, EveryEntryOfTheKeyReadsItsValuesInRegistrationOrder
 // terminating zero; the rest of a long word never spills past the field.
 TEST(ParameterRegistryParse, CharacterFieldsNeverOverrunTheirBuffer)
 {
-    struct Fields {
+    struct Fields
+    {
         char c = '?';
         unsigned char u = 0;
         char word[8] = {};

@@ -12,7 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PictureFileTest : public testing::Test {
+class PictureFileTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -38,7 +39,8 @@ TEST_F(PictureFileTest, ReadsOnlyRegularFilesItCanHold)
     ASSERT_TRUE(PictureFile::read(regular, bytes, reason)) << reason;
     EXPECT_EQ(bytes.size(), 12u);
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         fs::path path;
         const char* reason;

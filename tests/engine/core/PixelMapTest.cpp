@@ -205,13 +205,9 @@ TEST(PixelMap, SingleCornerHasOneDifferingDiagonal)
 
 TEST(PixelMapFloodFill, DiagonalNeighboursKeepTheirLabel)
 {
-    PixelMap map = mapOf(3, {1, 0, 1,
-                             0, 1, 0,
-                             1, 1, 0});
+    PixelMap map = mapOf(3, {1, 0, 1, 0, 1, 0, 1, 1, 0});
     map.floodFill(1, 7, 1 + 1 * 3);
-    EXPECT_EQ(labelsOf(map), (std::vector<int>{1, 0, 1,
-                                               0, 7, 0,
-                                               7, 7, 0}));
+    EXPECT_EQ(labelsOf(map), (std::vector<int>{1, 0, 1, 0, 7, 0, 7, 7, 0}));
 }
 
 // Reference: breadth-first search over the 4-connected pixels of the old label.

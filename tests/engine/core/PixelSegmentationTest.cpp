@@ -1,6 +1,6 @@
+#include "PixelSegmentation.h"
 #include "CoreEngine.h"
 #include "NeighbourTables.h"
-#include "PixelSegmentation.h"
 #include "Random15.h"
 
 #include "TestSupport.h"
@@ -18,7 +18,8 @@ const uint32_t kRed = packBgra(0, 0, 255, 255);
 const uint32_t kBlue = packBgra(255, 0, 0, 255);
 const uint32_t kGreen = packBgra(0, 255, 0, 255);
 
-class PixelSegmentationTest : public ::testing::Test {
+class PixelSegmentationTest : public ::testing::Test
+{
 protected:
     void SetUp() override { engine = std::make_unique<CoreEngine>(); }
 
@@ -65,14 +66,10 @@ protected:
 TEST_F(PixelSegmentationTest, RenumberingSplitsAreasOfOneLabelInFirstPixelOrder)
 {
     load({"aaaa", "aaaa", "aaaa"}, {kRed});
-    setLabels({"1001",
-               "1021",
-               "2222"});
+    setLabels({"1001", "1021", "2222"});
     seg().relabelConnectedSegments();
     // Label 1 forms two areas (left and right columns), label 0 one, label 2 one.
-    EXPECT_EQ(labels(), (std::vector<int>{0, 1, 1, 2,
-                                          0, 1, 3, 2,
-                                          3, 3, 3, 3}));
+    EXPECT_EQ(labels(), (std::vector<int>{0, 1, 1, 2, 0, 1, 3, 2, 3, 3, 3, 3}));
     EXPECT_EQ(engine->pixelMap.maxLabel, 3);
     EXPECT_EQ(engine->pixelMap.segmentCount, 4);
     EXPECT_EQ(seg().listValid, 1);
@@ -81,8 +78,7 @@ TEST_F(PixelSegmentationTest, RenumberingSplitsAreasOfOneLabelInFirstPixelOrder)
 TEST_F(PixelSegmentationTest, RenumberingCarriesPaletteIndicesToEveryArea)
 {
     load({"aaaa", "aaaa"}, {kRed});
-    setLabels({"1001",
-               "1001"});
+    setLabels({"1001", "1001"});
     seg().segment(0).paletteIndex = 7;
     seg().segment(1).paletteIndex = 4;
     seg().relabelConnectedSegments();
@@ -153,9 +149,7 @@ TEST_F(PixelSegmentationTest, PaletteLabelTransferJoinsAreasOfOnePaletteColour)
 {
     // Five labels over two palette colours; each colour is one 4-connected area.
     load({"aab", "abb", "aab"}, {kRed, kBlue});
-    setLabels({"012",
-               "032",
-               "442"});
+    setLabels({"012", "032", "442"});
     engine->palette.colors.resize(2);
     engine->palette.colors[0] = Color4f::fromPacked(kRed);
     engine->palette.colors[1] = Color4f::fromPacked(kBlue);
@@ -183,7 +177,7 @@ TEST_F(PixelSegmentationTest, PaletteLabelTransferUsesTheRootOfMergedLabels)
     engine->palette.colors[1] = Color4f::fromPacked(kBlue);
     seg().segment(0).paletteIndex = 0;
     seg().segment(1).paletteIndex = 1;
-    seg().segment(2).paletteIndex = 0;  // stale: label 2 has been merged into 1
+    seg().segment(2).paletteIndex = 0; // stale: label 2 has been merged into 1
     engine->pixelMap.join(2, 1);
 
     PixelSegmentation target(engine.get());
@@ -257,7 +251,8 @@ TEST_F(PixelSegmentationTest, ColourSumsAcrossRowBandsEqualThoseInScanOrder)
     }
 }
 
-struct DiagonalCase {
+struct DiagonalCase
+{
     const char* name;
     std::vector<std::string> image;
     std::vector<uint32_t> colours;
@@ -270,7 +265,9 @@ void PrintTo(const DiagonalCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class DiagonalTest : public PixelSegmentationTest, public ::testing::WithParamInterface<DiagonalCase> {};
+class DiagonalTest : public PixelSegmentationTest, public ::testing::WithParamInterface<DiagonalCase>
+{
+};
 
 TEST_P(DiagonalTest, ResolvesCheckerboardContacts)
 {
@@ -286,9 +283,8 @@ const uint32_t kDark = packBgra(90, 90, 90, 255);
 // Greys 7 k^2 for k = 0 .. 6: a quadratic ramp, so the second difference along a line
 // of steps 2 is non-zero while a line of one step value has none.
 const std::vector<uint32_t> kQuadraticGreys = {
-    packBgra(0, 0, 0, 255),       packBgra(7, 7, 7, 255),       packBgra(28, 28, 28, 255),
-    packBgra(63, 63, 63, 255),    packBgra(112, 112, 112, 255), packBgra(175, 175, 175, 255),
-    packBgra(252, 252, 252, 255)};
+    packBgra(0, 0, 0, 255),       packBgra(7, 7, 7, 255),       packBgra(28, 28, 28, 255),   packBgra(63, 63, 63, 255),
+    packBgra(112, 112, 112, 255), packBgra(175, 175, 175, 255), packBgra(252, 252, 252, 255)};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiagonalTest,
@@ -300,66 +296,34 @@ INSTANTIATE_TEST_SUITE_P(
         DiagonalCase{"anchoredFirstCandidate",
                      {"aaaa", "aaaa", "aaaa", "aaaa"},
                      {kRed},
-                     {"2113",
-                      "2011",
-                      "2201",
-                      "2222"},
-                     {2, 1, 1, 3,
-                      2, 0, 1, 1,
-                      2, 0, 0, 1,
-                      2, 2, 2, 2}},
+                     {"2113", "2011", "2201", "2222"},
+                     {2, 1, 1, 3, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 2, 2}},
         // Neither candidate anchored: the one closer in colour to the diagonal pair
         // joins it. C at (0,1) is the diagonal's colour, B at (1,0) is far.
-        DiagonalCase{"closerCandidateJoins",
-                     {"ab", "aa"},
-                     {kGrey, kRed},
-                     {"01", "20"},
-                     {0, 1, 0, 0}},
+        DiagonalCase{"closerCandidateJoins", {"ab", "aa"}, {kGrey, kRed}, {"01", "20"}, {0, 1, 0, 0}},
         // Same with the far colour at C: B joins.
-        DiagonalCase{"closerCandidateJoinsOtherSide",
-                     {"aa", "ba"},
-                     {kDark, kRed},
-                     {"01", "20"},
-                     {0, 0, 2, 0}},
+        DiagonalCase{"closerCandidateJoinsOtherSide", {"aa", "ba"}, {kDark, kRed}, {"01", "20"}, {0, 0, 2, 0}},
         // Anti-diagonal contact (B = C = 0): A has its L of label 1 above and to the
         // left with a different corner, so it stays; D takes label 0.
         DiagonalCase{"anchoredAntiDiagonalCandidate",
                      {"aaaa", "aaaa", "aaaa", "aaaa"},
                      {kRed},
-                     {"3144",
-                      "1104",
-                      "5022",
-                      "5522"},
-                     {3, 1, 4, 4,
-                      1, 1, 0, 4,
-                      5, 0, 0, 2,
-                      5, 5, 2, 2}},
+                     {"3144", "1104", "5022", "5522"},
+                     {3, 1, 4, 4, 1, 1, 0, 4, 5, 0, 0, 2, 5, 5, 2, 2}},
         // Both diagonals connect; the colour is constant along the main diagonals and
         // bends along the anti-diagonals, so the main diagonal is kept and C, the
         // candidate closer in colour, joins it.
         DiagonalCase{"curvatureKeepsTheSmoothMainDiagonal",
                      {"defg", "cdef", "bcde", "abcd"},
                      kQuadraticGreys,
-                     {"2345",
-                      "6017",
-                      "8109",
-                      ":;<="},
-                     {2, 3, 4, 5,
-                      6, 0, 1, 7,
-                      8, 0, 0, 9,
-                      10, 11, 12, 13}},
+                     {"2345", "6017", "8109", ":;<="},
+                     {2, 3, 4, 5, 6, 0, 1, 7, 8, 0, 0, 9, 10, 11, 12, 13}},
         // The mirror image: the anti-diagonal is smooth and kept; A joins it.
         DiagonalCase{"curvatureKeepsTheSmoothAntiDiagonal",
                      {"abcd", "bcde", "cdef", "defg"},
                      kQuadraticGreys,
-                     {"2345",
-                      "6017",
-                      "8109",
-                      ":;<="},
-                     {2, 3, 4, 5,
-                      6, 1, 1, 7,
-                      8, 1, 0, 9,
-                      10, 11, 12, 13}}),
+                     {"2345", "6017", "8109", ":;<="},
+                     {2, 3, 4, 5, 6, 1, 1, 7, 8, 1, 0, 9, 10, 11, 12, 13}}),
     [](const ::testing::TestParamInfo<DiagonalCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "PixelUnmixer.h"
 #include "CoreEngine.h"
 #include "NeighbourTables.h"
-#include "PixelUnmixer.h"
 #include "Random15.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +11,14 @@
 
 namespace {
 
-uint32_t bgra(int b, int g, int r, int a = 255) { return packBgra(uint8_t(b), uint8_t(g), uint8_t(r), uint8_t(a)); }
+uint32_t bgra(int b, int g, int r, int a = 255)
+{
+    return packBgra(uint8_t(b), uint8_t(g), uint8_t(r), uint8_t(a));
+}
 
 // A w x h engine whose labels are palette indices and whose pixels all carry `fill`.
-struct UnmixFixture {
+struct UnmixFixture
+{
     CoreEngine engine;
     PixelUnmixer& unmixer = engine.pixelUnmixer;
 
@@ -35,13 +39,14 @@ struct UnmixFixture {
     void setPixel(int x, int y, uint32_t p) { engine.workingImage.at(x, y) = p; }
 };
 
-struct UnmixCase {
+struct UnmixCase
+{
     std::string name;
-    std::vector<int> labels;  // 3 x 3, the centre pixel is unmixed
+    std::vector<int> labels; // 3 x 3, the centre pixel is unmixed
     std::vector<uint32_t> palette;
     uint32_t centre;
     int entries;
-    std::vector<double> weights;  // in entry order: own label first
+    std::vector<double> weights; // in entry order: own label first
     double tolerance;
 };
 
@@ -53,14 +58,23 @@ TEST(PixelUnmixer, WeightsForTypicalNeighbourhoods)
     const std::vector<UnmixCase> cases = {
         {"one label", {0, 0, 0, 0, 0, 0, 0, 0, 0}, {red}, bgra(10, 20, 30), 1, {1.0}, 0.0},
         {"two equal colours", {0, 0, 0, 0, 0, 1, 1, 1, 1}, {red, red}, red, 2, {0.5, 0.5}, 0.0},
-        {"halfway between two colours", {0, 0, 0, 0, 0, 1, 1, 1, 1}, {bgra(0, 0, 0), bgra(200, 100, 50)},
-         bgra(100, 50, 25), 2, {0.5, 0.5}, 0.0},
+        {"halfway between two colours",
+         {0, 0, 0, 0, 0, 1, 1, 1, 1},
+         {bgra(0, 0, 0), bgra(200, 100, 50)},
+         bgra(100, 50, 25),
+         2,
+         {0.5, 0.5},
+         0.0},
         // 0.3 red + 0.7 blue beside a far green: the ridge shifts the weights slightly.
-        {"mix of two beside a far third", {2, 0, 0, 0, 0, 1, 1, 1, 1}, {red, blue, green}, bgra(175, 0, 75), 3,
-         {0.3, 0.7, 0.0}, 0.01},
-        // Own colour exactly, two others around: only the ridge takes weight from it.
-        {"own colour among others", {1, 1, 1, 2, 0, 2, 2, 2, 2}, {red, blue, green}, red, 3, {1.0, 0.0, 0.0},
+        {"mix of two beside a far third",
+         {2, 0, 0, 0, 0, 1, 1, 1, 1},
+         {red, blue, green},
+         bgra(175, 0, 75),
+         3,
+         {0.3, 0.7, 0.0},
          0.01},
+        // Own colour exactly, two others around: only the ridge takes weight from it.
+        {"own colour among others", {1, 1, 1, 2, 0, 2, 2, 2, 2}, {red, blue, green}, red, 3, {1.0, 0.0, 0.0}, 0.01},
     };
     for (const UnmixCase& c : cases) {
         UnmixFixture f(3, 3, c.labels, c.palette);
@@ -184,7 +198,7 @@ TEST(PixelUnmixer, SegmentationSourceGivesLabelsAndColours)
         }
     engine.pixelMap.setMaxLabel(1);
     engine.pixelSegmentation.computeSegmentColors();
-    engine.workingImage.at(1, 1) = bgra(120, 120, 120);  // halfway, after the means were taken
+    engine.workingImage.at(1, 1) = bgra(120, 120, 120); // halfway, after the means were taken
     NeighbourTables::setWidths(3, 3);
     PixelUnmixer& u = engine.pixelUnmixer;
 
@@ -229,7 +243,7 @@ TEST(PixelUnmixer, RandomBlendsAreValid)
         std::vector<int> labels(25);
         for (int i = 0; i < 25; ++i)
             labels[i] = i < n ? i : rng.next() % n;
-        std::swap(labels[0], labels[12]);  // own label 0 at the centre
+        std::swap(labels[0], labels[12]); // own label 0 at the centre
         std::vector<uint32_t> palette(n);
         for (int k = 0; k < n; ++k)
             palette[k] = bgra(byte(), byte(), byte(), byte());
@@ -250,5 +264,5 @@ TEST(PixelUnmixer, RandomBlendsAreValid)
             ++pinnedSolves;
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_GT(pinnedSolves, 100);  // the active-set loop was really exercised
+    EXPECT_GT(pinnedSolves, 100); // the active-set loop was really exercised
 }

@@ -23,9 +23,11 @@ using Bytes = std::vector<uint8_t>;
 constexpr uint64_t kTestMemoryBytes = uint64_t(16) << 20;
 
 // Lowers the library's memory bound while it exists (process-wide, as the library has it).
-class MemoryBound {
+class MemoryBound
+{
 public:
-    explicit MemoryBound(uint64_t bytes) : saved_(Magick::ResourceLimits::memory())
+    explicit MemoryBound(uint64_t bytes)
+        : saved_(Magick::ResourceLimits::memory())
     {
         Magick::ResourceLimits::memory(bytes);
     }
@@ -39,7 +41,8 @@ private:
 
 enum class PngKind { Grey8, OneBit, Palette, Grey16, Rgb };
 
-struct PngCase {
+struct PngCase
+{
     const char* name;
     PngKind kind;
     // IHDR bit depth and colour type: the fixture must be the kind it claims.
@@ -72,8 +75,8 @@ Bytes makePng(const PngCase& c, size_t width, size_t height)
     std::vector<uint8_t> rgb(width * height * 3);
     for (size_t y = 0; y < height; ++y) {
         for (size_t x = 0; x < width; ++x) {
-            const uint32_t p = inBlock(int64_t(x), int64_t(y), int64_t(width), int64_t(height)) ? c.block
-                                                                                              : c.background;
+            const uint32_t p =
+                inBlock(int64_t(x), int64_t(y), int64_t(width), int64_t(height)) ? c.block : c.background;
             uint8_t* out = &rgb[(y * width + x) * 3];
             out[0] = pixelRed(p);
             out[1] = pixelGreen(p);
@@ -112,7 +115,8 @@ Bytes makePng(const PngCase& c, size_t width, size_t height)
     return Bytes(data, data + blob.length());
 }
 
-class PreprocessorSizeLimit : public testing::Test {
+class PreprocessorSizeLimit : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -163,8 +167,8 @@ TEST_F(PreprocessorSizeLimit, EveryPngPixelTypeLoadsAtTheLargestSize)
         int64_t wrong = 0;
         for (int64_t y = 0; y < int64_t(height); ++y)
             for (int64_t x = 0; x < int64_t(width); ++x)
-                wrong += engine.inputImage.at(int32_t(x), int32_t(y)) !=
-                         (inBlock(x, y, int64_t(width), int64_t(height)) ? c.block : c.background);
+                wrong += engine.inputImage.at(int32_t(x), int32_t(y))
+                         != (inBlock(x, y, int64_t(width), int64_t(height)) ? c.block : c.background);
         EXPECT_EQ(wrong, 0);
 
         // The thumbnail decoder gets the same second attempt.

@@ -1,7 +1,7 @@
+#include "Preprocessor.h"
 #include "CoreEngine.h"
 #include "ImageLibrary.h"
 #include "NeighbourTables.h"
-#include "Preprocessor.h"
 
 #include <Magick++.h>
 #include <gtest/gtest.h>
@@ -26,8 +26,7 @@ uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 }
 
 // Encodes straight-alpha pixels into an image file in memory with the image library.
-Bytes encode(const BgraImage& pixels, const std::string& format,
-             const std::function<void(Magick::Image&)>& adjust = {})
+Bytes encode(const BgraImage& pixels, const std::string& format, const std::function<void(Magick::Image&)>& adjust = {})
 {
     ImageLibrary::initialise();
     Magick::Image image;
@@ -101,7 +100,8 @@ Bytes withJpegSize(Bytes jpeg, uint16_t width, uint16_t height)
     return jpeg;
 }
 
-struct LoadResult {
+struct LoadResult
+{
     int code;
     LoadFailure failure;
     std::string stderrText;
@@ -131,7 +131,8 @@ void expectFailure(const Preprocessor& preprocessor, const LoadResult& result, L
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
 }
 
-class PreprocessorTest : public testing::Test {
+class PreprocessorTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -192,7 +193,8 @@ TEST_F(PreprocessorTest, CommonFormatsLoad)
     BgraImage greysWithHole = greys;
     greysWithHole.at(4, 1) = rgba(90, 90, 90, 0);
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         const BgraImage* pixels;
         const char* format;
@@ -275,16 +277,16 @@ TEST_F(PreprocessorTest, GreyKeepsItsByteValue)
 TEST_F(PreprocessorTest, BrokenFilesAreFailedLoads)
 {
     const Bytes png = encode(filled(40, 30, rgba(1, 2, 3, 255)), "PNG32");
-    const Bytes gif = encode(filled(200, 200, rgba(9, 200, 7, 255)), "GIF", [](Magick::Image& im) {
-        im.addNoise(Magick::GaussianNoise);
-    });
+    const Bytes gif = encode(filled(200, 200, rgba(9, 200, 7, 255)), "GIF",
+                             [](Magick::Image& im) { im.addNoise(Magick::GaussianNoise); });
     const Bytes jpeg = encode(filled(40, 30, rgba(1, 2, 3, 255)), "JPEG");
     const std::string text = "This is a text file, not a picture.\n";
     const std::string emptyPpm = "P6\n0 0\n255\n";
     std::string wideHeader = "P6\n16001 2\n255\n";
     std::string widePpm = wideHeader + std::string(16001 * 2 * 3, '\x07');
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         Bytes bytes;
         LoadFailure failure;
@@ -330,7 +332,8 @@ TEST_F(PreprocessorTest, EmptyBufferIsAFailedLoad)
 
 TEST_F(PreprocessorTest, DecoderWarningsAreToleratedFromTwoByTwo)
 {
-    struct Case {
+    struct Case
+    {
         int32_t width;
         int32_t height;
         int expected;
@@ -406,7 +409,8 @@ TEST_F(PreprocessorTest, EmptyOrRefusedBuffersFailWithoutTouchingThePicture)
 
 TEST(PreprocessorShrink, FactorAndSizes)
 {
-    struct Case {
+    struct Case
+    {
         int32_t w, h;
         int64_t maximum;
         int32_t factor, newW, newH;
@@ -471,14 +475,15 @@ TEST_F(PreprocessorTest, LimitImageSizeAveragesBlocks)
 
 TEST(PreprocessorPalette, ScaledSizes)
 {
-    struct Case {
+    struct Case
+    {
         int32_t w, h, scaledW, scaledH;
     };
     const Case cases[] = {
-        {500, 400, 500, 400},      // exactly 200000 pixels: not scaled
-        {489, 409, 423, 354},      // 200001 pixels: scaled by sqrt(150000 / 200001)
+        {500, 400, 500, 400}, // exactly 200000 pixels: not scaled
+        {489, 409, 423, 354}, // 200001 pixels: scaled by sqrt(150000 / 200001)
         {1600, 1000, 490, 306},
-        {1000000, 1, 387298, 1},   // a side that would scale to 0 stays 1
+        {1000000, 1, 387298, 1}, // a side that would scale to 0 stays 1
     };
     for (const Case& c : cases) {
         int32_t w = 0, h = 0;
@@ -529,7 +534,8 @@ TEST_F(PreprocessorTest, FilterRunsOncePerPicture)
     ASSERT_EQ(pre.loadFromBuffer(pixels.data, 16, 16), 0);
     const BgraImage unfiltered = engine.inputImage;
 
-    struct Case {
+    struct Case
+    {
         int32_t type, order;
         uint8_t filtered;
     };
@@ -682,16 +688,21 @@ BgraImage noisyPicture(int32_t width, int32_t height, uint32_t seed)
 
 TEST_F(PreprocessorTest, BlurredCopyEqualsTheLibraryBlurForAnySplit)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         int32_t width, height;
         // 0 unfiltered, 1 enhanced: the picture then holds 16-bit values between the bytes.
         int32_t filter;
     };
     const Case cases[] = {
-        {"single pixel", 1, 1, 0},     {"one row", 9, 1, 0},       {"one column", 1, 9, 0},
-        {"two by two", 2, 2, 0},       {"narrower than the block", 3, 4, 0},
-        {"several row parts", 61, 83, 0}, {"enhanced", 47, 39, 1},
+        {"single pixel", 1, 1, 0},
+        {"one row", 9, 1, 0},
+        {"one column", 1, 9, 0},
+        {"two by two", 2, 2, 0},
+        {"narrower than the block", 3, 4, 0},
+        {"several row parts", 61, 83, 0},
+        {"enhanced", 47, 39, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -886,7 +897,8 @@ TEST_F(PreprocessorTest, FiltersOfAPictureThatFillsTheLibraryMemorySpillToTheDis
             const int v = ((x / 9 + y / 13) % 4) * 60 + (x * 7 + y * 3) % 11;
             pixels.at(x, y) = rgba(uint8_t(v), uint8_t(255 - v), uint8_t((v * 3) % 256), 255);
         }
-    struct Case {
+    struct Case
+    {
         int32_t type, order;
     };
     const MagickCore::MagickSizeType memory = Magick::ResourceLimits::memory();

@@ -1,5 +1,5 @@
-#include "CancelTaskException.h"
 #include "ProgressHook.h"
+#include "CancelTaskException.h"
 #include "StageProgressListener.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@ namespace {
 using Triple = std::tuple<int, int, int>;
 
 // Records every forwarded triple; cancels while cancelNext is set.
-class RecordingListener : public StageProgressListener {
+class RecordingListener : public StageProgressListener
+{
 public:
     bool onStageProgress(int module, int step, int value) override
     {
@@ -27,7 +28,8 @@ public:
 
 // The hook state lives for the whole process; each test registers its own listener
 // and uses module numbers of its own, so the tests do not depend on their order.
-class ProgressHook : public ::testing::Test {
+class ProgressHook : public ::testing::Test
+{
 protected:
     void SetUp() override { setProgressReporter(&listener); }
     void TearDown() override { setProgressReporter(nullptr); }
@@ -105,7 +107,8 @@ TEST_F(ProgressHook, WithoutListenerNothingIsForwardedOrStored)
 
 TEST_F(ProgressHook, ScaledReportsRoundToTheNearestStep)
 {
-    struct Case {
+    struct Case
+    {
         bool by500;
         int i;
         int n;

@@ -1,10 +1,10 @@
+#include "RegionMerger.h"
 #include "BlockQuadtree.h"
 #include "CancelTaskException.h"
 #include "CoreEngine.h"
 #include "NeighbourTables.h"
 #include "PixelSegmentation.h"
 #include "ProgressHook.h"
-#include "RegionMerger.h"
 #include "StageProgressListener.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@ using Triple = std::array<int, 3>;
 
 // Records every forwarded triple; answers "cancel" at the forwarded report numbered
 // cancelAt (0-based), counted from the last prime().
-class RecordingListener : public StageProgressListener {
+class RecordingListener : public StageProgressListener
+{
 public:
     bool onStageProgress(int module, int step, int value) override
     {
@@ -53,12 +54,13 @@ public:
 
 const uint32_t kRed = packBgra(0, 0, 255, 255);
 const uint32_t kBlue = packBgra(255, 0, 0, 255);
-const uint32_t kHalfOrange = packBgra(25, 50, 100, 128);  // premultiplied
+const uint32_t kHalfOrange = packBgra(25, 50, 100, 128); // premultiplied
 const uint32_t kClear = packBgra(0, 0, 0, 0);
 const uint32_t kGrey = packBgra(200, 200, 200, 255);
 const uint32_t kGreen = packBgra(0, 160, 0, 255);
 
-class RegionMergerTest : public ::testing::Test {
+class RegionMergerTest : public ::testing::Test
+{
 protected:
     void SetUp() override { engine = std::make_unique<CoreEngine>(); }
     void TearDown() override { setProgressReporter(nullptr); }
@@ -109,7 +111,8 @@ protected:
 
 // The 4-connected areas of equal colour of the working image, numbered by their
 // first pixel in row-major order, with their pixel counts.
-struct Areas {
+struct Areas
+{
     std::vector<int> labels;
     std::vector<int> counts;
     std::vector<uint32_t> colours;
@@ -151,7 +154,8 @@ Areas connectedAreas(const BgraImage& image)
     return areas;
 }
 
-struct RegionCase {
+struct RegionCase
+{
     const char* name;
     int width;
     int height;
@@ -169,14 +173,10 @@ const RegionCase kRegionCases[] = {
     {"staircase", 37, 29, [](int x, int y) { return x / 4 > y / 3 ? kHalfOrange : kGrey; }, 2},
     {"disc", 33, 35, [](int x, int y) { return inDisc(x, y, 16.0, 17.5, 11.0) ? kGreen : kClear; }, 2},
     {"ringWithHole", 40, 40,
-     [](int x, int y) {
-         return inDisc(x, y, 19.5, 19.5, 15.0) && !inDisc(x, y, 19.5, 19.5, 7.0) ? kRed : kGrey;
-     },
-     3},
+     [](int x, int y) { return inDisc(x, y, 19.5, 19.5, 15.0) && !inDisc(x, y, 19.5, 19.5, 7.0) ? kRed : kGrey; }, 3},
     {"column1xN", 1, 37, [](int, int y) { return y < 17 ? kHalfOrange : (y < 30 ? kClear : kBlue); }, 3},
     {"rowNx1", 37, 1, [](int x, int) { return x < 17 ? kRed : kGreen; }, 2},
-    {"block17x17", 17, 17,
-     [](int x, int y) { return x == 16 && y == 16 ? kBlue : (x < 9 ? kGrey : kHalfOrange); }, 3},
+    {"block17x17", 17, 17, [](int x, int y) { return x == 16 && y == 16 ? kBlue : (x < 9 ? kGrey : kHalfOrange); }, 3},
 };
 
 void PrintTo(const RegionCase& c, std::ostream* os)
@@ -184,7 +184,9 @@ void PrintTo(const RegionCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class RegionMergerCaseTest : public RegionMergerTest, public ::testing::WithParamInterface<RegionCase> {};
+class RegionMergerCaseTest : public RegionMergerTest, public ::testing::WithParamInterface<RegionCase>
+{
+};
 
 void expectRegionsMatch(PixelSegmentation& seg, PixelMap& map, const Areas& expected,
                         const std::vector<int>& actualLabels)
@@ -398,7 +400,7 @@ TEST_F(RegionMergerTest, ForcedMergesApplyFromTheFirstSweepAtAConstantLambda)
     merger().lambda_initial = merger().lambda_final;
     merger().min_num_pixels = 2;
     merger().start();
-    seg().computeSegmentColors();  // no pre-merge: every pixel is its own region
+    seg().computeSegmentColors(); // no pre-merge: every pixel is its own region
     merger().mergePass(0);
     seg().computeSegmentColors();
     // The corner pixel is forced into a neighbour; grey pixels merge on cost.
@@ -460,7 +462,8 @@ TEST_F(RegionMergerTest, TinyAndEmptyImagesGoThroughBothPaths)
 
 TEST_F(RegionMergerTest, DegenerateSchedulesStayWithinTheImage)
 {
-    struct Setting {
+    struct Setting
+    {
         int maxIterations;
         float lambdaInitial;
         float riseFraction;

@@ -1,5 +1,5 @@
-#include "CoreEngine.h"
 #include "RingCostMemo.h"
+#include "CoreEngine.h"
 #include "SegmentationFixtures.h"
 
 #include <gtest/gtest.h>
@@ -65,13 +65,17 @@ TEST(RingCostMemo, DecidesEveryCandidateAsTheFullRingSumDoes)
         std::vector<double> full;
         for (const int32_t e : candidates)
             full.push_back(seg.segmentCostBelow(region, e, 0.0, HUGE_VAL));
-        struct Case {
+        struct Case
+        {
             const char* name;
             double offset;
-            int bound;  // 0: below the value, 1: the value itself, 2: just above, 3: far above
+            int bound; // 0: below the value, 1: the value itself, 2: just above, 3: far above
         };
-        const Case cases[] = {{"rejected", 0.0, 0}, {"tie", 0.0, 1},       {"just below", 0.0, 2},
-                              {"accepted", 0.0, 3}, {"negative offset", -5.0, 2}};
+        const Case cases[] = {{"rejected", 0.0, 0},
+                              {"tie", 0.0, 1},
+                              {"just below", 0.0, 2},
+                              {"accepted", 0.0, 3},
+                              {"negative offset", -5.0, 2}};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             RingCostMemo memo;
@@ -80,8 +84,7 @@ TEST(RingCostMemo, DecidesEveryCandidateAsTheFullRingSumDoes)
             for (int round = 0; round < 2; ++round)
                 for (size_t k = 0; k < candidates.size(); ++k) {
                     const double value = c.offset + full[k];
-                    const double bounds[] = {value * 0.5, value, std::nextafter(value, HUGE_VAL),
-                                             value * 2.0 + 1.0};
+                    const double bounds[] = {value * 0.5, value, std::nextafter(value, HUGE_VAL), value * 2.0 + 1.0};
                     const double bound = bounds[c.bound];
                     const double plain = seg.segmentCostBelow(region, candidates[k], c.offset, bound);
                     const double kept = memo.costBelow(candidates[k], c.offset, bound);
@@ -102,12 +105,13 @@ TEST(RingCostMemo, PartialSumsStopAtThePixelThePlainSumStopsAt)
     SubPixelSegmentation& seg = engine->subPixelSegmentation;
     const int32_t maxLabel = engine->pixelMap.maxLabel;
     const int32_t field = engine->pixelMap.labelAt(0, 0);
-    struct Case {
+    struct Case
+    {
         const char* name;
-        double scale;  // limit = full sum x scale + shift
+        double scale; // limit = full sum x scale + shift
         double shift;
     };
-    const Case cases[] = {{"negative", 0.0, -1.0}, {"zero", 0.0, 0.0},   {"first pixels", 0.1, 0.0},
+    const Case cases[] = {{"negative", 0.0, -1.0}, {"zero", 0.0, 0.0},       {"first pixels", 0.1, 0.0},
                           {"half", 0.5, 0.0},      {"at the sum", 1.0, 0.0}, {"above", 2.0, 1.0}};
     for (const int32_t region : {field, engine->pixelMap.labelAt(1, 1), engine->pixelMap.labelAt(2, 2)}) {
         for (const Case& c : cases) {

@@ -26,18 +26,12 @@ enum class Path { AntiAliased, AntiAliasedPlain, AntiAliasedGivenPalette, GivenP
 const char* pathName(Path path)
 {
     switch (path) {
-    case Path::AntiAliased:
-        return "anti-aliased";
-    case Path::AntiAliasedPlain:
-        return "anti-aliased without shadow rejection and clustering";
-    case Path::AntiAliasedGivenPalette:
-        return "anti-aliased with a given palette";
-    case Path::GivenPalette:
-        return "given palette";
-    case Path::OverSegmentation:
-        return "over-segmentation";
-    case Path::Plain:
-        return "plain merging";
+    case Path::AntiAliased: return "anti-aliased";
+    case Path::AntiAliasedPlain: return "anti-aliased without shadow rejection and clustering";
+    case Path::AntiAliasedGivenPalette: return "anti-aliased with a given palette";
+    case Path::GivenPalette: return "given palette";
+    case Path::OverSegmentation: return "over-segmentation";
+    case Path::Plain: return "plain merging";
     }
     return "";
 }
@@ -199,8 +193,8 @@ TEST(SegmenterGivenPalette, RegionsAreConnectedAreasOfOnePaletteColour)
     // Touching pixels of one palette colour share a region.
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x + 1 < 20; ++x) {
-            if (engine->shapeTable.shapes[map.labels.at(x, y)].paletteIndex ==
-                engine->shapeTable.shapes[map.labels.at(x + 1, y)].paletteIndex) {
+            if (engine->shapeTable.shapes[map.labels.at(x, y)].paletteIndex
+                == engine->shapeTable.shapes[map.labels.at(x + 1, y)].paletteIndex) {
                 EXPECT_EQ(map.labels.at(x, y), map.labels.at(x + 1, y));
             }
         }
@@ -220,7 +214,8 @@ TEST(SegmenterGivenPalette, EmptyGivenPaletteSegmentsAsWithoutPalette)
 
 TEST(SegmenterSmallImages, EveryPathFinishesOnTinyAndFlatImages)
 {
-    struct Picture {
+    struct Picture
+    {
         std::string name;
         BgraImage image;
     };
@@ -229,7 +224,8 @@ TEST(SegmenterSmallImages, EveryPathFinishesOnTinyAndFlatImages)
         BgraImage varied(size.first, size.second);
         for (int y = 0; y < size.second; ++y)
             for (int x = 0; x < size.first; ++x)
-                varied.at(x, y) = rgb(uint8_t(37 * x + 11 * y), uint8_t(200 - 23 * y), uint8_t(90 + 50 * ((x + y) % 2)));
+                varied.at(x, y) =
+                    rgb(uint8_t(37 * x + 11 * y), uint8_t(200 - 23 * y), uint8_t(90 + 50 * ((x + y) % 2)));
         const std::string dims = std::to_string(size.first) + "x" + std::to_string(size.second);
         pictures.push_back({dims + " varied", varied});
         BgraImage flat(size.first, size.second);
@@ -296,7 +292,7 @@ TEST(SegmenterProgress, DriverReportsOpenAndCloseModulesTwoAndSix)
     // reports its five steps between them, and it alone never enters the region merger.
     using Triple = std::tuple<int, int, int>;
     const std::vector<Triple> bare = {{2, -1, 0}, {6, -1, 0}, {6, -2, 0}};
-    const std::vector<Triple> givenPaletteSteps = {{2, -1, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0},
+    const std::vector<Triple> givenPaletteSteps = {{2, -1, 0}, {2, 0, 0}, {2, 1, 0},  {2, 2, 0},
                                                    {2, 3, 0},  {2, 4, 0}, {6, -1, 0}, {6, -2, 0}};
     const BgraImage picture = blendColumnImage(12, 8, 6, kRed, kBlue);
     for (Path path : {Path::AntiAliased, Path::GivenPalette, Path::OverSegmentation, Path::Plain}) {
@@ -350,8 +346,8 @@ TEST(SegmenterDeterminism, OneAndEightThreadsGiveIdenticalSegmentations)
             else if (x % 23 == 4)
                 picture.at(x, y) = rgb(40, 200, 90);
         }
-    for (Path path : {Path::AntiAliased, Path::AntiAliasedGivenPalette, Path::GivenPalette, Path::OverSegmentation,
-                      Path::Plain}) {
+    for (Path path :
+         {Path::AntiAliased, Path::AntiAliasedGivenPalette, Path::GivenPalette, Path::OverSegmentation, Path::Plain}) {
         SCOPED_TRACE(pathName(path));
         auto one = engineFor(picture, path);
         one->threadPool.setThreadCount(1);

@@ -1,7 +1,7 @@
+#include "ShadowFeatures.h"
 #include "CoreEngine.h"
 #include "DecisionTrees.h"
 #include "SegmentationFixtures.h"
-#include "ShadowFeatures.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,7 @@ namespace {
 const uint32_t kRed = rgb(200, 30, 40);
 const uint32_t kBlue = rgb(20, 60, 160);
 
-template <typename LabelOf>
-std::unique_ptr<CoreEngine> preparedEngine(const BgraImage& picture, LabelOf labelOf)
+template <typename LabelOf> std::unique_ptr<CoreEngine> preparedEngine(const BgraImage& picture, LabelOf labelOf)
 {
     auto engine = testsupport::labelledEngine(picture, labelOf);
     engine->subPixelSegmentation.prepare(0, false);
@@ -120,8 +119,7 @@ TEST(ShadowFeatures, FeaturesOfRegionsAndTheirNeighbours)
     // Gradients are summed per pixel and divided by the pixel count.
     EXPECT_GT(thin[ShadowFeatures::gradient_ssq], 0.0);
     EXPECT_DOUBLE_EQ(thin[ShadowFeatures::gradient_ssq_per_pixel], thin[ShadowFeatures::gradient_ssq] / 10.0);
-    EXPECT_DOUBLE_EQ(thin[ShadowFeatures::gradient_rms],
-                     std::sqrt(thin[ShadowFeatures::gradient_ssq] / 10.0));
+    EXPECT_DOUBLE_EQ(thin[ShadowFeatures::gradient_rms], std::sqrt(thin[ShadowFeatures::gradient_ssq] / 10.0));
     for (int k = ShadowFeatures::before_cost; k <= ShadowFeatures::delta_mean_cost; ++k)
         EXPECT_EQ(thin[k], 0.0);
 }
@@ -221,7 +219,8 @@ TEST(ShadowRejection, FlaggedRegionIsDissolvedOrRestoredAsTheReducedTreeDecides)
     // A band two pixels wide between red and blue, flagged as a shadow by hand: a blend
     // of the two sides (the reduced tree keeps the dissolution) and a red a little off
     // (near a large region's colour at a low cost: the tree restores the band).
-    struct Case {
+    struct Case
+    {
         const char* name;
         uint32_t left, right;
         bool dissolved;
@@ -249,8 +248,7 @@ TEST(ShadowRejection, FlaggedRegionIsDissolvedOrRestoredAsTheReducedTreeDecides)
         // 24 neighbours.
         EXPECT_DOUBLE_EQ(f[ShadowFeatures::before_mean_cost], f[ShadowFeatures::before_cost] / (24.0 + 48.0));
         EXPECT_DOUBLE_EQ(f[ShadowFeatures::after_mean_cost], f[ShadowFeatures::after_cost] / (24.0 + 48.0));
-        EXPECT_DOUBLE_EQ(f[ShadowFeatures::delta_cost],
-                         f[ShadowFeatures::after_cost] - f[ShadowFeatures::before_cost]);
+        EXPECT_DOUBLE_EQ(f[ShadowFeatures::delta_cost], f[ShadowFeatures::after_cost] - f[ShadowFeatures::before_cost]);
         EXPECT_EQ(decideShadowSegmentReduced(f.data(), engine->shared.shadowTreeMode), c.dissolved);
         // The segmentation was prepared again: labels consecutive, records fresh.
         EXPECT_GE(engine->subPixelSegmentation.subSegments.size, map.maxLabel + 1);

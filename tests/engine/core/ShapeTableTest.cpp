@@ -78,8 +78,8 @@ std::set<std::pair<int, int>> neighbourEntries(const ShapeTable& t, int node)
         return ::testing::AssertionFailure() << "node counts " << a.nodes.size << " and " << b.nodes.size;
     for (int i = 0; i < a.nodes.size; ++i) {
         if (a.nodes[i].state != b.nodes[i].state)
-            return ::testing::AssertionFailure() << "node " << i << " state " << int(a.nodes[i].state) << " and "
-                                                 << int(b.nodes[i].state);
+            return ::testing::AssertionFailure()
+                   << "node " << i << " state " << int(a.nodes[i].state) << " and " << int(b.nodes[i].state);
         if (a.nodes[i].lockCount != b.nodes[i].lockCount)
             return ::testing::AssertionFailure() << "node " << i << " lock count " << int(a.nodes[i].lockCount)
                                                  << " and " << int(b.nodes[i].lockCount);
@@ -110,7 +110,7 @@ TEST(ShapeTableFrame, BorderCountsAndCornerMarks)
 TEST(ShapeTableFrame, NearBorderNodesAndClamping)
 {
     ShapeTable t;
-    t.setImageSize(1, 1);  // no side nodes beyond the four corners
+    t.setImageSize(1, 1); // no side nodes beyond the four corners
     t.resizeNodes(4 + 3);
     const double pos[3][2] = {{1.0, 5.0}, {1.2, 5.0}, {-0.5, 9.95}};
     for (int k = 0; k < 3; ++k) {
@@ -130,7 +130,9 @@ TEST(ShapeTableFrame, NearBorderNodesAndClamping)
 TEST(ShapeTableArea, SignFollowsTheDirectionOfTheLoop)
 {
     ShapeTable t;
-    buildTable(t, {square(0, 0, 1), {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {{0, 0}, {4, 0}, {4, 3}, {2, 1}, {0, 3}},
+    buildTable(t, {square(0, 0, 1),
+                   {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+                   {{0, 0}, {4, 0}, {4, 3}, {2, 1}, {0, 3}},
                    {{5, 5}, {6, 5}}});
     const double expected[4] = {1.0, -1.0, 8.0, 0.0};
     for (int s = 0; s < 4; ++s) {
@@ -141,27 +143,28 @@ TEST(ShapeTableArea, SignFollowsTheDirectionOfTheLoop)
 
 TEST(ShapeTableGeometry, SegmentsCross)
 {
-    struct Case {
-        Polygon seg;  // p0, p1, q0, q1
+    struct Case
+    {
+        Polygon seg; // p0, p1, q0, q1
         int expected;
     };
     const Case cases[] = {
-        {{{0, 0}, {2, 2}, {0, 2}, {2, 0}}, -2},          // proper crossing
-        {{{0, 2}, {2, 0}, {0, 0}, {2, 2}}, 2},           // the same, swapped
-        {{{0, 0}, {1, 0}, {1, 0}, {1, 1}}, 1},           // touching at end points
-        {{{0, 0}, {2, 0}, {1, 0}, {1, -1}}, -1},         // an end point inside the other
-        {{{0, 0}, {2, 0}, {1, 1e-5}, {1, 2}}, 1},        // an end point within 1e-4
-        {{{0, 0}, {2, 0}, {0, 1}, {2, 1}}, 0},           // parallel
-        {{{0, 0}, {2, 0}, {1, 0}, {3, 0}}, 0},           // collinear overlap: parallel
-        {{{0, 0}, {1, 0}, {3, -1}, {3, 1}}, 0},          // apart
-        {{{0, 0}, {1, 1}, {2, 0}, {2, 0}}, 0},           // a point is no segment
+        {{{0, 0}, {2, 2}, {0, 2}, {2, 0}}, -2},   // proper crossing
+        {{{0, 2}, {2, 0}, {0, 0}, {2, 2}}, 2},    // the same, swapped
+        {{{0, 0}, {1, 0}, {1, 0}, {1, 1}}, 1},    // touching at end points
+        {{{0, 0}, {2, 0}, {1, 0}, {1, -1}}, -1},  // an end point inside the other
+        {{{0, 0}, {2, 0}, {1, 1e-5}, {1, 2}}, 1}, // an end point within 1e-4
+        {{{0, 0}, {2, 0}, {0, 1}, {2, 1}}, 0},    // parallel
+        {{{0, 0}, {2, 0}, {1, 0}, {3, 0}}, 0},    // collinear overlap: parallel
+        {{{0, 0}, {1, 0}, {3, -1}, {3, 1}}, 0},   // apart
+        {{{0, 0}, {1, 1}, {2, 0}, {2, 0}}, 0},    // a point is no segment
     };
     for (const Case& c : cases) {
         const Point2 p0{c.seg[0].first, c.seg[0].second}, p1{c.seg[1].first, c.seg[1].second};
         const Point2 q0{c.seg[2].first, c.seg[2].second}, q1{c.seg[3].first, c.seg[3].second};
         EXPECT_EQ(segmentsCross(p0, p1, q0, q1), c.expected)
-            << "(" << p0.x << "," << p0.y << ")-(" << p1.x << "," << p1.y << ") vs (" << q0.x << "," << q0.y
-            << ")-(" << q1.x << "," << q1.y << ")";
+            << "(" << p0.x << "," << p0.y << ")-(" << p1.x << "," << p1.y << ") vs (" << q0.x << "," << q0.y << ")-("
+            << q1.x << "," << q1.y << ")";
     }
 }
 
@@ -179,20 +182,21 @@ TEST(ShapeTableGeometry, PointOnSegment)
 
 TEST(ShapeTableGeometry, RayAgainstEdge)
 {
-    struct Case {
+    struct Case
+    {
         Point2 p, d, a, b;
         int expected;
     };
     const Case cases[] = {
-        {{0, 0}, {1, 0}, {2, -1}, {2, 1}, 2},    // edge crosses the ray one way
-        {{0, 0}, {1, 0}, {2, 1}, {2, -1}, -2},   // and the other
-        {{0, 0}, {1, 0}, {-2, 1}, {-2, -1}, 0},  // behind the ray
-        {{0, 0}, {1, 0}, {2, 0}, {2, 1}, 1},     // through an end point
+        {{0, 0}, {1, 0}, {2, -1}, {2, 1}, 2},   // edge crosses the ray one way
+        {{0, 0}, {1, 0}, {2, 1}, {2, -1}, -2},  // and the other
+        {{0, 0}, {1, 0}, {-2, 1}, {-2, -1}, 0}, // behind the ray
+        {{0, 0}, {1, 0}, {2, 0}, {2, 1}, 1},    // through an end point
         {{0, 0}, {1, 0}, {2, 1}, {2, 0}, -1},
-        {{0, 0}, {1, 0}, {-2, 0}, {-2, 1}, 0},   // an end point on the line behind the ray
-        {{0, 0}, {1, 0}, {0, 0}, {0, 1}, 0},     // an edge leaving the ray's origin
-        {{0, 0}, {1, 0}, {1, 1}, {3, 1}, 0},     // parallel
-        {{0, 0}, {1, 0}, {2, 3}, {2, 1}, 0},     // misses beside the edge's end
+        {{0, 0}, {1, 0}, {-2, 0}, {-2, 1}, 0}, // an end point on the line behind the ray
+        {{0, 0}, {1, 0}, {0, 0}, {0, 1}, 0},   // an edge leaving the ray's origin
+        {{0, 0}, {1, 0}, {1, 1}, {3, 1}, 0},   // parallel
+        {{0, 0}, {1, 0}, {2, 3}, {2, 1}, 0},   // misses beside the edge's end
     };
     for (const Case& c : cases)
         EXPECT_EQ(rayCrossesEdge(c.p, c.d, c.a, c.b), c.expected) << c.a.x << "," << c.a.y;
@@ -257,7 +261,7 @@ TEST(ShapeTableSearch, MoreNodesThanSearchPoints)
     ShapeTable t;
     buildTable(t, {{{0, 0}, {1, 0}, {1, 1}}, {{7, 7}, {8, 8}}}, 20);
     t.findNeighbourNodes();
-    EXPECT_EQ(t.searchEntries.size, 3);  // the two-node loop is left out
+    EXPECT_EQ(t.searchEntries.size, 3); // the two-node loop is left out
     EXPECT_EQ(t.nodes[0].neighbours.size, 2);
     EXPECT_EQ(t.nodes[3].neighbours.size, 0);
     EXPECT_EQ(t.nodes[3].state & 1, 0);
@@ -423,7 +427,7 @@ TEST(ShapeTableCrossings, DoublePassThroughACornerCountsOnlyWhenItCrosses)
     }
     const int found = t.countLoopCrossings(0);
     EXPECT_GT(found, 0);
-    EXPECT_EQ(t.nodes[11].lockCount, 3);  // the doubly passed corner
+    EXPECT_EQ(t.nodes[11].lockCount, 3); // the doubly passed corner
     EXPECT_EQ(all.countIntersections(), found);
     EXPECT_TRUE(sameMarks(all, t));
 }
@@ -472,8 +476,8 @@ TEST(ShapeTableCrossings, PoolChecksLongLoopsAsOneThreadDoes)
         const double slip = k % 97 == 0 ? -0.004 : 0.0;
         ring.push_back({400.0 + 300.0 * std::cos(angle + slip), 400.0 + 300.0 * std::sin(angle + slip)});
     }
-    const std::vector<Polygon> loops = {ring, square(10, 10, 3), square(13, 10, 3),
-                                        {{30, 30}, {32, 30}, {30, 32}, {32, 32}}};
+    const std::vector<Polygon> loops = {
+        ring, square(10, 10, 3), square(13, 10, 3), {{30, 30}, {32, 30}, {30, 32}, {32, 32}}};
     ShapeTable alone, pooled;
     buildTable(alone, loops);
     buildTable(pooled, loops);

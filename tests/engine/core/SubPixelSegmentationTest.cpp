@@ -21,8 +21,7 @@ const uint32_t kBlue = rgb(20, 60, 160);
 
 // An engine with the picture loaded and the labels of `labelOf` in the label map,
 // prepared for a sub-pixel run (which renumbers the labels in first-pixel order).
-template <typename LabelOf>
-std::unique_ptr<CoreEngine> preparedEngine(const BgraImage& picture, LabelOf labelOf)
+template <typename LabelOf> std::unique_ptr<CoreEngine> preparedEngine(const BgraImage& picture, LabelOf labelOf)
 {
     auto engine = testsupport::labelledEngine(picture, labelOf);
     engine->subPixelSegmentation.prepare(0, false);

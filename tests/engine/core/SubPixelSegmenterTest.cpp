@@ -24,12 +24,12 @@ uint32_t mix(uint32_t a, uint32_t b, double t)
     return packBgra(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-
 TEST(SubPixelMerging, OnePixelRegionJoinsTheNeighbourThatExplainsItBetter)
 {
     // Red left of x = 8, blue from x = 8 on; the pixel (8, 4) is a region of its own,
     // a blend leaning towards one side.
-    struct Case {
+    struct Case
+    {
         double towardsBlue;
         bool joinsBlue;
     };

@@ -11,7 +11,9 @@
 
 namespace {
 
-class ThreadPoolTest : public ::testing::TestWithParam<int> {};
+class ThreadPoolTest : public ::testing::TestWithParam<int>
+{
+};
 
 TEST_P(ThreadPoolTest, EveryTaskRunsExactlyOnceInEveryJob)
 {
@@ -165,8 +167,9 @@ TEST(ThreadPoolCount, PartsDependOnTheWorkOnly)
 
 TEST(ThreadPoolCount, WholeItemsSplitIntoPartsOfAboutEqualSize)
 {
-    struct Case {
-        std::vector<int32_t> starts;  // item i covers [starts[i], starts[i + 1])
+    struct Case
+    {
+        std::vector<int32_t> starts; // item i covers [starts[i], starts[i + 1])
         int32_t parts;
         std::vector<int32_t> bounds;
     };

@@ -74,8 +74,8 @@ std::string aiStructureProblem(const std::string& text)
         } else if (op == "Xa" || op == "XA") {
             if (pathOpen || tokens.size() != 4)
                 return "colour inside a path at line " + std::to_string(k);
-        } else if (l != "1 1 1 1 0 0 0 79 128 255 Lb" && l != "(Layer 1) Ln" && l != "10.43 M" &&
-                   l != "0.09375 w" && l != "[] 0.0000 d") {
+        } else if (l != "1 1 1 1 0 0 0 79 128 255 Lb" && l != "(Layer 1) Ln" && l != "10.43 M" && l != "0.09375 w"
+                   && l != "[] 0.0000 d") {
             return "unknown line " + l;
         }
     }
@@ -90,7 +90,8 @@ std::string aiStructureProblem(const std::string& text)
     return "";
 }
 
-class AiWriterTest : public testing::Test {
+class AiWriterTest : public testing::Test
+{
 protected:
     void SetUp() override { dir = testsupport::makeTempDir("luar-ai"); }
     void TearDown() override { fs::remove_all(dir); }
@@ -139,9 +140,9 @@ TEST_F(AiWriterTest, HeaderGeometryMappingAndStrokeColour)
         ASSERT_EQ(w.end(), 0);
     }
     const std::string text = readFile(path);
-    for (const char* line : {"\r\n%%BoundingBox: 0 0 612 792\r\n", "\r\n%%HiResBoundingBox: 0.0000 0.0000 612.00 792.00\r\n",
-                             "\r\n%AI5_ArtSize: 612 792\r\n", "\r\n%%AI3_PaperRect:0 0 612 792\r\n",
-                             "\r\n%%CreationDate: \r\n"}) {
+    for (const char* line :
+         {"\r\n%%BoundingBox: 0 0 612 792\r\n", "\r\n%%HiResBoundingBox: 0.0000 0.0000 612.00 792.00\r\n",
+          "\r\n%AI5_ArtSize: 612 792\r\n", "\r\n%%AI3_PaperRect:0 0 612 792\r\n", "\r\n%%CreationDate: \r\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
     // Fill and stroke colour, a compound path whose hole is painted separately, "b" paints.

@@ -18,7 +18,8 @@
 namespace {
 
 // Builds node loops and edge records by hand, the way the boundary tracer leaves them.
-struct TableBuilder {
+struct TableBuilder
+{
     ShapeTable table;
 
     int addNode(double x, double y, uint8_t mark = 0)
@@ -100,7 +101,7 @@ void expectPiecesTileLoop(const ShapeTable& table, int s)
         EXPECT_EQ(p.endPosition, next.startPosition);
         int span = (p.endPosition - p.startPosition + n) % n;
         if (span == 0)
-            span = n;  // one piece around the whole loop
+            span = n; // one piece around the whole loop
         steps += span;
         if (p.kind == 0) {
             EXPECT_EQ(span, 1);
@@ -124,9 +125,10 @@ void expectPiecesTileLoop(const ShapeTable& table, int s)
 // A rectangle split by a wavy boundary from A on the top edge to B on the bottom edge:
 // shape 0 on the left, shape 1 on the right, both loops through the shared nodes in
 // opposite directions. The frame sides carry free nodes too.
-struct SplitRectangle {
+struct SplitRectangle
+{
     TableBuilder b;
-    std::vector<int> divider;  // A, interior nodes, B (top to bottom)
+    std::vector<int> divider; // A, interior nodes, B (top to bottom)
 
     SplitRectangle(const CubicBezier& wave, int samples, uint32_t seed)
     {
@@ -190,7 +192,7 @@ TEST(CubicFit, InnerPointsOfAKnownCubicAreRecovered)
         std::vector<Point2> points;
         std::vector<double> t;
         for (int k = 1; k <= m; ++k) {
-            const double tk = std::pow(double(k) / (m + 1), 1.3);  // uneven spacing
+            const double tk = std::pow(double(k) / (m + 1), 1.3); // uneven spacing
             t.push_back(tk);
             points.push_back(truth.pointAt(tk));
         }
@@ -295,7 +297,8 @@ TEST(BezierFitter, SharedBoundaryIsOneCurveForwardsAndBackwards)
 {
     // A gentle bow is fitted as one cubic; the S-shaped wave needs several, and each is
     // still shared by both shapes.
-    const struct {
+    const struct
+    {
         CubicBezier wave;
         bool oneCurve;
     } cases[] = {
@@ -372,7 +375,8 @@ TEST(BezierFitter, PiecesTileEveryLoop)
         for (int s = 0; s < b.table.shapes.size; ++s)
             expectPiecesTileLoop(b.table, s);
 
-        SplitRectangle split(makeCubic({10.0 + seed % 10, 0}, {35, 5}, {3, 25}, {30.0 - seed % 10, 30}), 10 + seed, seed);
+        SplitRectangle split(makeCubic({10.0 + seed % 10, 0}, {35, 5}, {3, 25}, {30.0 - seed % 10, 30}), 10 + seed,
+                             seed);
         BezierFitter splitFitter(&split.b.table);
         splitFitter.run();
         expectPiecesTileLoop(split.b.table, 0);
@@ -462,7 +466,7 @@ TEST(BezierFitter, LoopsOfFewerThanThreeNodesAreSkipped)
     b.addShape({});
     b.addShape({p});
     b.addShape({p, q});
-    b.table.shapes[2].pieces.resize(1);  // stale pieces of an earlier fit go away
+    b.table.shapes[2].pieces.resize(1); // stale pieces of an earlier fit go away
     b.addShape({b.addNode(0, 0, 3), b.addNode(3, 0), b.addNode(3, 3, 3)});
     BezierFitter fitter(&b.table);
     fitter.run();
@@ -516,7 +520,8 @@ TEST(BezierFitter, ShortSegmentsAreChordsAndRaisedQuadratics)
 
 namespace {
 
-struct RecordingListener : StageProgressListener {
+struct RecordingListener : StageProgressListener
+{
     std::vector<std::tuple<int, int, int>> reports;
     int cancelAt = -1;
     bool onStageProgress(int module, int step, int value) override
@@ -553,14 +558,17 @@ namespace {
 // the two cells on its sides in opposite directions. Only the frame corners and every
 // third inner junction are fixed, so a cell's pieces often start and end inside a curve
 // that an earlier cell fitted.
-struct WavyGrid {
+struct WavyGrid
+{
     ShapeTable table;
     int columns;
     int rows;
-    int edgeNodes;  // free nodes along one edge, junctions not counted
+    int edgeNodes; // free nodes along one edge, junctions not counted
 
     WavyGrid(int columns, int rows, int edgeNodes, uint32_t seed)
-        : columns(columns), rows(rows), edgeNodes(edgeNodes)
+        : columns(columns)
+        , rows(rows)
+        , edgeNodes(edgeNodes)
     {
         const int junctions = (columns + 1) * (rows + 1);
         const int horizontal = columns * (rows + 1);
@@ -723,7 +731,8 @@ TEST(BezierFitterThreads, PoolGivesTheFitOfOneLoopOverTheShapes)
     // About 25,000 nodes: several batches of pieces on one thread, each split into many
     // tasks on several. A second run starts from the marks the first left, as a refit of
     // unchanged contours does.
-    const struct {
+    const struct
+    {
         int iterations;
         float finalThreshold;
     } cases[] = {{20, 0.2f}, {10, 3.0f}, {0, 0.2f}};

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -24,7 +24,8 @@ namespace {
 
 // A label map as rows of characters, one character per pixel; equal characters are
 // one colour. Colours are split into 4-connected regions numbered in row order.
-struct LabelMap {
+struct LabelMap
+{
     int w = 0;
     int h = 0;
     std::vector<int> label;
@@ -103,7 +104,8 @@ void loadLabels(CoreEngine& engine, const LabelMap& m, int shapeCount = -1)
     }
 }
 
-struct Corner {
+struct Corner
+{
     int x;
     int y;
     bool operator<(const Corner& o) const { return std::tie(x, y) < std::tie(o.x, o.y); }
@@ -182,9 +184,10 @@ bool isOutside(const LabelMap& m, const std::vector<char>& outside, int x, int y
 }
 
 // What the traced shapes must be, from flood fills of the label map.
-struct Truth {
+struct Truth
+{
     int area = 0;
-    std::set<std::tuple<int, int, int, int>> edges;  // outer boundary edges (from x, y, to x, y)
+    std::set<std::tuple<int, int, int, int>> edges; // outer boundary edges (from x, y, to x, y)
     std::vector<int> neighbours;
     int enclosing = -1;
     int firstPixel = -1;
@@ -209,8 +212,8 @@ std::vector<Truth> truthOf(const LabelMap& m)
                 if (t.firstPixel < 0)
                     t.firstPixel = x + y * m.w;
                 // The four edges of the pixel, each directed with the pixel on its right.
-                const int ex[4][4] = {{x, y, x + 1, y}, {x + 1, y, x + 1, y + 1}, {x + 1, y + 1, x, y + 1},
-                                      {x, y + 1, x, y}};
+                const int ex[4][4] = {
+                    {x, y, x + 1, y}, {x + 1, y, x + 1, y + 1}, {x + 1, y + 1, x, y + 1}, {x, y + 1, x, y}};
                 const int ox[4] = {x, x + 1, x, x - 1};
                 const int oy[4] = {y - 1, y, y + 1, y};
                 for (int k = 0; k < 4; ++k) {
@@ -265,8 +268,7 @@ void checkUnprunedLoops(const CoreEngine& engine, const LabelMap& m, const std::
             ASSERT_EQ(shape.edgeRecords[int(i)].neighbour, m.at(lx, ly)) << "step " << i;
             ASSERT_EQ(shape.edgeRecords[int(i)].stepCount, 1);
         }
-        ASSERT_EQ(std::vector<int>(shape.neighbourShapes.begin(), shape.neighbourShapes.end()),
-                  truth[j].neighbours);
+        ASSERT_EQ(std::vector<int>(shape.neighbourShapes.begin(), shape.neighbourShapes.end()), truth[j].neighbours);
     }
 }
 
@@ -377,7 +379,8 @@ std::vector<int> randomColours(Random15& rng, int w, int h)
     return c;
 }
 
-class BoundaryTracerTest : public ::testing::Test {
+class BoundaryTracerTest : public ::testing::Test
+{
 protected:
     std::unique_ptr<CoreEngine> engine = std::make_unique<CoreEngine>();
     BoundaryTracer& tracer() { return engine->boundaryTracer; }
@@ -458,8 +461,8 @@ TEST_F(BoundaryTracerTest, RingNotchedAtItsStartClosesAtTheStartCorner)
     // Frame nodes that are neither image corners nor junctions are pruned.
     std::vector<Corner> keptExpected;
     for (const Corner& k : expected)
-        if (!((k.x == 0 || k.x == 3 || k.y == 0 || k.y == 3) && !isJunction(m, k.x, k.y) &&
-              !((k.x == 0 || k.x == 3) && (k.y == 0 || k.y == 3))))
+        if (!((k.x == 0 || k.x == 3 || k.y == 0 || k.y == 3) && !isJunction(m, k.x, k.y)
+              && !((k.x == 0 || k.x == 3) && (k.y == 0 || k.y == 3))))
             keptExpected.push_back(k);
     EXPECT_EQ(c, keptExpected);
     table().updateArea(ring);
@@ -664,7 +667,8 @@ TEST_F(BoundaryTracerTest, RetraceReplacesTheOldNodes)
 
 TEST_F(BoundaryTracerTest, PatternTableMatchesInOrder)
 {
-    struct Case {
+    struct Case
+    {
         uint32_t runX;
         uint32_t runY;
         int length;
@@ -672,9 +676,9 @@ TEST_F(BoundaryTracerTest, PatternTableMatchesInOrder)
         uint32_t keep;
     };
     const Case cases[] = {
-        {0b11111u, 0u, 5, 5, 0b100001u},            // straight run: read through runY
-        {0b11111u, 0u, 4, 0, 0u},                    // too short for any pattern
-        {0b1010101011111u, 0u, 13, 5, 0b100001u},    // the first pattern wins
+        {0b11111u, 0u, 5, 5, 0b100001u},          // straight run: read through runY
+        {0b11111u, 0u, 4, 0, 0u},                 // too short for any pattern
+        {0b1010101011111u, 0u, 13, 5, 0b100001u}, // the first pattern wins
         {0b010101010u, 0b101010101u, 9, 9, 0b1001001001u},
         {0b010101010u, 0b101010101u, 8, 0, 0u},
         {0b010010010u, 0b101101101u, 9, 9, 0b1001001001u},

@@ -1,5 +1,5 @@
-#include "BuiltInConfigTexts.h"
 #include "ContourSmoother.h"
+#include "BuiltInConfigTexts.h"
 #include "CoreEngine.h"
 #include "ShapeScene.h"
 
@@ -98,7 +98,8 @@ void expectGradientMatches(CoreEngine& engine, ContourSmoother& smoother, const 
 
 TEST(ContourSmootherGradient, MatchesCentralDifferencesForEveryTerm)
 {
-    struct Case {
+    struct Case
+    {
         int measurement;
         int prior;
     };
@@ -185,8 +186,7 @@ TEST(ContourSmootherGradient, ZeroLengthEdgesAndZeroWeightsStayFinite)
 namespace {
 
 // Nodes that are neither image corners nor on the frame.
-template <typename F>
-void forInteriorNodes(CoreEngine& engine, F f)
+template <typename F> void forInteriorNodes(CoreEngine& engine, F f)
 {
     ShapeTable& table = engine.shapeTable;
     for (int32_t i = table.borderNodeCount(); i < table.nodeCount; ++i)
@@ -323,7 +323,8 @@ TEST(ContourSmootherRun, ImageCornersNeverMoveAndFrameNodesStayOnTheFrame)
         const int32_t vertical = table.leftBorderCount + table.rightBorderCount;
         for (int32_t i = 0; i < table.borderNodeCount(); ++i) {
             const ContourNode& node = table.nodes[i];
-            if (node.mark == 3 && (node.tracedX == 0 || node.tracedX == 24) && (node.tracedY == 0 || node.tracedY == 20)) {
+            if (node.mark == 3 && (node.tracedX == 0 || node.tracedX == 24)
+                && (node.tracedY == 0 || node.tracedY == 20)) {
                 EXPECT_EQ(node.x, node.tracedX);
                 EXPECT_EQ(node.y, node.tracedY);
             }
@@ -341,7 +342,8 @@ TEST(ContourSmootherRun, ImageCornersNeverMoveAndFrameNodesStayOnTheFrame)
 
 namespace {
 
-struct ProgressRecorder : StageProgressListener {
+struct ProgressRecorder : StageProgressListener
+{
     std::vector<std::array<int, 3>> reports;
     bool onStageProgress(int module, int step, int value) override
     {
@@ -366,7 +368,7 @@ TEST(ContourSmootherRun, ReportsProgressAndADisabledPhaseStillAdvancesIt)
     smoother.phaseSettings[2].cg_max_iter = 50;
     ProgressRecorder recorder;
     setProgressReporter(&recorder);
-    reportProgress(0, 0, 0);  // a triple unlike the stage's first one
+    reportProgress(0, 0, 0); // a triple unlike the stage's first one
     recorder.reports.clear();
     smoother.run(true);
     setProgressReporter(nullptr);
@@ -475,7 +477,7 @@ TEST(ContourSmootherPotential, LooseSpringIsFreeWithinItsDeadZone)
     for (int32_t i = first; i < table.nodeCount; ++i)
         table.nodes[i].x += 0.69;
     EXPECT_EQ(smoother.potential(), 0.0);
-    table.nodes[first].x += 0.31;  // 1.0 from its traced place: (1.0 - 0.7)^2
+    table.nodes[first].x += 0.31; // 1.0 from its traced place: (1.0 - 0.7)^2
     EXPECT_NEAR(smoother.potential(), 0.09, 1e-12);
 }
 
@@ -634,7 +636,8 @@ void disturbNodes(CoreEngine& engine)
     }
 }
 
-struct ThreadedResult {
+struct ThreadedResult
+{
     double potential = 0.0;
     std::vector<Point2> gradient;
     std::vector<Point2> smoothed;
@@ -688,7 +691,8 @@ TEST(ContourSmootherThreads, PotentialGradientAndStepsDoNotDependOnTheThreadCoun
         ASSERT_GT(positions, 4 * 4096);
         ASSERT_GT(engine->shapeTable.nodeCount, 4 * 4096);
     }
-    struct Case {
+    struct Case
+    {
         const char* name;
         int prior;
         int measurement;

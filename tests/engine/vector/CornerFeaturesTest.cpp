@@ -27,9 +27,9 @@ TEST(CornerFeatures, RightAngleCornerAndOrdering)
     CornerFeatures c;
     c.build(window);
     const double kink = 2.0 - 2.0 * std::cos(M_PI / 4);
-    EXPECT_NEAR(c.f[6], 2.0, 1e-12);       // C0
-    EXPECT_NEAR(c.f[0], kink, 1e-12);      // C-2 + C-1 + C+1 + C+2
-    EXPECT_NEAR(c.f[1], 0.0, 1e-12);       // C-1 + C+1
+    EXPECT_NEAR(c.f[6], 2.0, 1e-12);  // C0
+    EXPECT_NEAR(c.f[0], kink, 1e-12); // C-2 + C-1 + C+1 + C+2
+    EXPECT_NEAR(c.f[1], 0.0, 1e-12);  // C-1 + C+1
     // C-1 = C+1, so the order is kept: F4 = C-2 = 0, F8 = C+2 = kink.
     EXPECT_NEAR(c.f[4], 0.0, 1e-12);
     EXPECT_NEAR(c.f[8], kink, 1e-12);
@@ -37,15 +37,15 @@ TEST(CornerFeatures, RightAngleCornerAndOrdering)
     EXPECT_EQ(c.f[15], 1.0);
     EXPECT_NEAR(c.f[16], kink, 1e-12);
     EXPECT_NEAR(c.f[17], 0.0, 1e-12);
-    EXPECT_NEAR(c.f[14], std::sqrt(2.0), 1e-12);  // L6: (3,2) -> (4,3)
+    EXPECT_NEAR(c.f[14], std::sqrt(2.0), 1e-12); // L6: (3,2) -> (4,3)
 
     // Kinks before the node: C-1 > C+1 reverses F4..F8 so the kinked side comes last.
     const Point2 kinked[7] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}};
     c.build(kinked);
-    EXPECT_NEAR(c.f[4], 0.0, 1e-12);   // C+2
-    EXPECT_NEAR(c.f[5], 0.0, 1e-12);   // C+1
-    EXPECT_NEAR(c.f[7], kink, 1e-12);  // C-1
-    EXPECT_NEAR(c.f[8], kink, 1e-12);  // C-2
+    EXPECT_NEAR(c.f[4], 0.0, 1e-12);  // C+2
+    EXPECT_NEAR(c.f[5], 0.0, 1e-12);  // C+1
+    EXPECT_NEAR(c.f[7], kink, 1e-12); // C-1
+    EXPECT_NEAR(c.f[8], kink, 1e-12); // C-2
     EXPECT_NEAR(c.f[2], kink, 1e-12);
     EXPECT_EQ(c.f[15], 0.0);
 }

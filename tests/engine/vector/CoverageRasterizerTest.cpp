@@ -53,7 +53,8 @@ std::vector<ShapeSpec> offGridScene(double phase = 0.13)
     };
 }
 
-struct Fixture {
+struct Fixture
+{
     std::unique_ptr<CoreEngine> engine = std::make_unique<CoreEngine>();
     std::unique_ptr<CoverageRasterizer> rasterizer;
 
@@ -123,8 +124,9 @@ TEST(CoverageRasterizer, NodesOnTracedCornersReproduceTheLabelColours)
 
 TEST(CoverageRasterizer, PixelCutByALineMixesByArea)
 {
-    struct Case {
-        double x0, x1;  // the cut runs from (x0, 0) down to (x1, 4)
+    struct Case
+    {
+        double x0, x1; // the cut runs from (x0, 0) down to (x1, 4)
     };
     for (const Case& c : {Case{10.3, 10.3}, Case{9.2, 11.7}, Case{12.0, 8.5}, Case{4500.3, 4500.3}}) {
         const int width = c.x0 > 1000 ? 4600 : 20;
@@ -352,7 +354,9 @@ std::vector<ShapeSpec> manyRegionScene()
 
 // Parts of 256 loop positions, and of 16, where the frame's long edges alone outweigh
 // several parts (parts without an edge).
-class CoverageRasterizerParts : public ::testing::TestWithParam<int> {};
+class CoverageRasterizerParts : public ::testing::TestWithParam<int>
+{
+};
 
 TEST_P(CoverageRasterizerParts, ResultsAreTheSameForAnyThreadCount)
 {
@@ -371,7 +375,8 @@ TEST_P(CoverageRasterizerParts, ResultsAreTheSameForAnyThreadCount)
             n.y += jitter(rng);
         }
     }
-    struct Result {
+    struct Result
+    {
         double potential;
         std::vector<Point2> gradient;
         std::vector<Color4f> model;

@@ -67,10 +67,11 @@ std::vector<std::pair<int, std::string>> groups(const std::string& text)
     return pairs;
 }
 
-struct Drawing {
+struct Drawing
+{
     std::string insunits;
-    std::vector<std::string> layers;  // layer table, in order
-    std::vector<std::string> entities;  // "TYPE layer x y ..." with six decimals
+    std::vector<std::string> layers;   // layer table, in order
+    std::vector<std::string> entities; // "TYPE layer x y ..." with six decimals
     std::map<std::string, int> entitiesPerLayer;
 };
 
@@ -165,7 +166,7 @@ for e in doc.modelspace():
     print(e.dxftype(), e.dxf.layer, ' '.join('%.6f' % v for v in p))
 )PY";
 
-Palette paletteOf(std::initializer_list<std::array<float, 4>> colors)  // B, G, R, A
+Palette paletteOf(std::initializer_list<std::array<float, 4>> colors) // B, G, R, A
 {
     Palette palette;
     palette.colors.resize(int32_t(colors.size()));
@@ -183,7 +184,8 @@ ExporterSettings settingsFor(int cakeStackMode, int dxfMode)
     return settings;
 }
 
-class DxfWriterTest : public ::testing::Test {
+class DxfWriterTest : public ::testing::Test
+{
 protected:
     void SetUp() override { dir = testsupport::makeTempDir("dxfwriter"); }
     void TearDown() override { fs::remove_all(dir); }
@@ -209,7 +211,8 @@ protected:
     fs::path dir;
 };
 
-struct CommaDecimals : std::numpunct<char> {
+struct CommaDecimals : std::numpunct<char>
+{
     char do_decimal_point() const override { return ','; }
     char do_thousands_sep() const override { return '.'; }
     std::string do_grouping() const override { return "\3"; }
@@ -219,7 +222,8 @@ struct CommaDecimals : std::numpunct<char> {
 
 TEST_F(DxfWriterTest, DrawingMatchesGoldenInEveryMode)
 {
-    const struct {
+    const struct
+    {
         int cakeStackMode;
         int dxfMode;
         const char* golden;
@@ -229,7 +233,10 @@ TEST_F(DxfWriterTest, DrawingMatchesGoldenInEveryMode)
         // Colour layers in palette order, only for colours that shapes use.
         {2, 2, "small_cake2_dxf2.dxf", {"0", "color#0000ffff", "color#ff0000ff"}, {}},
         {1, 1, "small_cake1_dxf1.dxf", {"0", "shape0", "shape1", "shape2", "shape3"}, {}},
-        {0, 0, "small_cake0_dxf0.dxf", {"0", "shape0", "shape1", "shape2", "shape3"},
+        {0,
+         0,
+         "small_cake0_dxf0.dxf",
+         {"0", "shape0", "shape1", "shape2", "shape3"},
          {{"shape0", 4}, {"shape1", 4}, {"shape2", 4}}},
     };
     for (const auto& c : cases) {
@@ -238,7 +245,7 @@ TEST_F(DxfWriterTest, DrawingMatchesGoldenInEveryMode)
         expectGolden(maskLibraryVersion(text), c.golden);
 
         const Drawing d = readDrawing(text);
-        EXPECT_EQ(d.insunits, "1");  // inches
+        EXPECT_EQ(d.insunits, "1"); // inches
         EXPECT_EQ(d.layers, c.layers);
         for (const auto& [layer, count] : d.entitiesPerLayer) {
             EXPECT_NE(std::find(d.layers.begin(), d.layers.end(), layer), d.layers.end()) << layer;
@@ -320,7 +327,7 @@ TEST_F(DxfWriterTest, LayerNamesAndPointMapping)
 {
     DxfWriter writer(dir / "names.dxf");
     for (const auto& [count, first, last] : {std::tuple{150, "shape000", "shape149"}, std::tuple{9, "shape0", "shape8"},
-                                              std::tuple{10, "shape00", "shape09"}, std::tuple{0, "shape0", "shape0"}}) {
+                                             std::tuple{10, "shape00", "shape09"}, std::tuple{0, "shape0", "shape0"}}) {
         writer.setPalette(nullptr, count);
         EXPECT_EQ(writer.shapeLayerName(0), first);
         EXPECT_EQ(writer.shapeLayerName(count > 0 ? count - 1 : 0), last);
@@ -420,10 +427,10 @@ for lt in doc.linetypes:
         read[name] = dashes;
     }
     const std::vector<std::string> names = {
-        "BYBLOCK",  "BYLAYER",  "CONTINUOUS", "ACAD_ISO02W100", "ACAD_ISO03W100", "ACAD_ISO04W100", "ACAD_ISO05W100",
-        "BORDER",   "BORDER2",  "BORDERX2",   "CENTER",         "CENTER2",        "CENTERX2",       "DASHDOT",
-        "DASHDOT2", "DASHDOTX2", "DASHED",    "DASHED2",        "DASHEDX2",       "DIVIDE",         "DIVIDE2",
-        "DIVIDEX2", "DOT",      "DOT2",       "DOTX2"};
+        "BYBLOCK",  "BYLAYER",   "CONTINUOUS", "ACAD_ISO02W100", "ACAD_ISO03W100", "ACAD_ISO04W100", "ACAD_ISO05W100",
+        "BORDER",   "BORDER2",   "BORDERX2",   "CENTER",         "CENTER2",        "CENTERX2",       "DASHDOT",
+        "DASHDOT2", "DASHDOTX2", "DASHED",     "DASHED2",        "DASHEDX2",       "DIVIDE",         "DIVIDE2",
+        "DIVIDEX2", "DOT",       "DOT2",       "DOTX2"};
     ASSERT_EQ(order, names) << output;
     for (const char* solid : {"BYBLOCK", "BYLAYER", "CONTINUOUS"})
         EXPECT_TRUE(read[solid].empty()) << solid;

@@ -38,10 +38,14 @@ uint32_t word(const std::string& bytes, size_t at)
 const std::map<uint32_t, std::string>& recordNames()
 {
     static const std::map<uint32_t, std::string> names = {
-        {1, "HEADER"},         {5, "POLYBEZIERTO"},    {9, "SETWINDOWEXTEX"},   {11, "SETVIEWPORTEXTEX"},
-        {14, "EOF"},           {17, "SETMAPMODE"},     {27, "MOVETOEX"},        {37, "SELECTOBJECT"},
-        {38, "CREATEPEN"},     {39, "CREATEBRUSHINDIRECT"}, {40, "DELETEOBJECT"}, {54, "LINETO"},
-        {59, "BEGINPATH"},     {60, "ENDPATH"},        {62, "FILLPATH"},        {63, "STROKEANDFILLPATH"},
+        {1, "HEADER"},         {5, "POLYBEZIERTO"},
+        {9, "SETWINDOWEXTEX"}, {11, "SETVIEWPORTEXTEX"},
+        {14, "EOF"},           {17, "SETMAPMODE"},
+        {27, "MOVETOEX"},      {37, "SELECTOBJECT"},
+        {38, "CREATEPEN"},     {39, "CREATEBRUSHINDIRECT"},
+        {40, "DELETEOBJECT"},  {54, "LINETO"},
+        {59, "BEGINPATH"},     {60, "ENDPATH"},
+        {62, "FILLPATH"},      {63, "STROKEANDFILLPATH"},
         {70, "GDICOMMENT"},
     };
     return names;
@@ -49,7 +53,8 @@ const std::map<uint32_t, std::string>& recordNames()
 
 // One line per record: its name and every 32-bit field as a signed number (the header's
 // description as text), so the dump shows every byte of the file.
-struct EmfDump {
+struct EmfDump
+{
     std::vector<std::string> lines;
     std::vector<uint32_t> types;
     std::string error;
@@ -136,7 +141,8 @@ std::string quoted(const fs::path& path)
     return "'" + path.string() + "'";
 }
 
-class EmfWriterTest : public ::testing::Test {
+class EmfWriterTest : public ::testing::Test
+{
 protected:
     void SetUp() override { dir = testsupport::makeTempDir("emfwriter"); }
     void TearDown() override { fs::remove_all(dir); }
@@ -171,7 +177,8 @@ ExporterSettings settingsFor(int cakeStackMode, int strokingMode)
 
 TEST_F(EmfWriterTest, RecordSequenceMatchesGoldenInEveryMode)
 {
-    const struct {
+    const struct
+    {
         int cakeStackMode;
         int strokingMode;
         const char* golden;
@@ -194,7 +201,7 @@ TEST_F(EmfWriterTest, RecordSequenceMatchesGoldenInEveryMode)
         EXPECT_EQ(word(bytes, 52), dump.lines.size());
         EXPECT_EQ(dump.types.front(), 1u);
         EXPECT_EQ(dump.types.back(), 14u);
-        EXPECT_EQ(word(bytes, 40), 0x464D4520u);  // " EMF"
+        EXPECT_EQ(word(bytes, 40), 0x464D4520u); // " EMF"
 
         // Groups are marked only when shapes are grouped by colour: two red shapes in
         // one group, the blue one alone, the faint green one not written at all.
@@ -217,7 +224,7 @@ TEST_F(EmfWriterTest, MapsPointsAndExtentsToHundredthsOfAMillimetre)
     int32_t y = 0;
     writer.toDevice(10, 20, x, y);
     EXPECT_EQ(x, 352);
-    EXPECT_EQ(y, 1058);  // 35.27777778 * (50 - 20), truncated
+    EXPECT_EQ(y, 1058); // 35.27777778 * (50 - 20), truncated
     ASSERT_EQ(writer.end(), 0);
 
     const EmfDump dump(readBytes(dir / "map.emf"));
@@ -265,7 +272,7 @@ TEST_F(EmfWriterTest, ConvertersReadItAndTheRenderingIsUpright)
     };
     const std::array<int, 3> red = {255, 0, 0};
     const std::array<int, 3> blue = {0, 0, 255};
-    EXPECT_EQ(colorAt(12, 8), blue);  // the blue square lies in the upper half
+    EXPECT_EQ(colorAt(12, 8), blue); // the blue square lies in the upper half
     EXPECT_EQ(colorAt(12, 22), red);
     EXPECT_EQ(colorAt(3, 3), red);
     EXPECT_EQ(colorAt(36, 26), red);
@@ -293,7 +300,7 @@ TEST_F(EmfWriterTest, HandleTableStaysSmallForManyShapes)
     ASSERT_EQ(dump.error, "");
     EXPECT_EQ(dump.count(EmfRecorder::kCreatePen), 3000);
     EXPECT_EQ(dump.count(EmfRecorder::kCreateBrushIndirect), 3000);
-    EXPECT_EQ(dump.count(EmfRecorder::kDeleteObject), 6000);  // every object, the last ones at the end
+    EXPECT_EQ(dump.count(EmfRecorder::kDeleteObject), 6000); // every object, the last ones at the end
 }
 
 TEST_F(EmfWriterTest, UnwritableTargetGivesResult4AndNoFile)

@@ -23,7 +23,8 @@ std::time_t fixedClock()
     return 1797085121;
 }
 
-class EpsWriterTest : public testing::Test {
+class EpsWriterTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -79,8 +80,8 @@ TEST_F(EpsWriterTest, GhostscriptRendersEveryFile)
                 ASSERT_EQ(scene.exporter.writeEps(path), 0);
                 const fs::path png = dir / "check.png";
                 fs::remove(png);
-                EXPECT_EQ(run("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r144 -sOutputFile=" +
-                              quoted(png) + " " + quoted(path) + " >" + quoted(dir / "gs.log") + " 2>&1"),
+                EXPECT_EQ(run("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r144 -sOutputFile="
+                              + quoted(png) + " " + quoted(path) + " >" + quoted(dir / "gs.log") + " 2>&1"),
                           0)
                     << readFile(dir / "gs.log");
                 ASSERT_TRUE(fs::exists(png));
@@ -100,7 +101,7 @@ TEST_F(EpsWriterTest, ColourGroupIsOnePathFilledOnce)
     EXPECT_EQ(count(text, "closepath"), 3u);
     EXPECT_EQ(count(text, "setrgbcolor"), 3u);
     EXPECT_EQ(count(text, "\r\nfill\r\n"), 3u);
-    EXPECT_EQ(count(text, "moveto"), 8u);  // outlines of 0, 2, 1 and 3; holes: 3 in 0, 1 in 1
+    EXPECT_EQ(count(text, "moveto"), 8u); // outlines of 0, 2, 1 and 3; holes: 3 in 0, 1 in 1
     // No definitions in the full-name mode, and no trailer after the last fill.
     EXPECT_EQ(text.find(" def\r\n"), std::string::npos);
     const std::string tail = "setrgbcolor\r\nfill\r\n";

@@ -19,15 +19,19 @@
 
 namespace exportscene {
 
-struct CurveSpec {
+struct CurveSpec
+{
     int startPos;
     int endPos;
     CubicBezier curve;
 };
 
-class Builder {
+class Builder
+{
 public:
-    explicit Builder(ShapeTable& t) : table(t) {}
+    explicit Builder(ShapeTable& t)
+        : table(t)
+    {}
 
     int node(double x, double y)
     {
@@ -75,8 +79,8 @@ public:
                 curves.push_back(spec->curve);
                 p.reference = int(curves.size()) - 1;
                 const ContourNode& start = nodes[size_t(loop[size_t(e)])];
-                const bool forwards = std::abs(spec->curve.p[0].x - start.x) < 1e-6 &&
-                                      std::abs(spec->curve.p[0].y - start.y) < 1e-6;
+                const bool forwards =
+                    std::abs(spec->curve.p[0].x - start.x) < 1e-6 && std::abs(spec->curve.p[0].y - start.y) < 1e-6;
                 p.kind = forwards ? 1 : 2;
                 p.endPosition = spec->endPos % n;
                 p.endNode = loop[size_t(p.endPosition)];
@@ -154,7 +158,8 @@ inline void build(ShapeTable& table, bool opaque = false)
 }
 
 // An exporter over the scene with hole loops built and the page geometry set.
-struct Scene {
+struct Scene
+{
     ShapeTable table;
     Palette palette;
     VectorExporter exporter{&table, &palette};

@@ -7,8 +7,8 @@
 #include "AllocationFailures.h"
 #include "CoreEngine.h"
 #include "FatalError.h"
-#include "ImageLibrary.h"
 #include "IPercentProgressCallback.h"
+#include "ImageLibrary.h"
 #include "LuController.h"
 #include "ProgressHook.h"
 #include "StageProgressListener.h"
@@ -34,9 +34,14 @@ using Stage = LuController::Stage;
 
 // Sits between the progress hook and the controller: counts the reports of each stage
 // and runs an action (a cancel, an injected fault) at a chosen report of a chosen stage.
-class ReportTap : public StageProgressListener {
+class ReportTap : public StageProgressListener
+{
 public:
-    explicit ReportTap(LuController& c) : controller(c) { setProgressReporter(this); }
+    explicit ReportTap(LuController& c)
+        : controller(c)
+    {
+        setProgressReporter(this);
+    }
     ~ReportTap() override { setProgressReporter(&controller); }
 
     bool onStageProgress(int module, int step, int value) override
@@ -69,7 +74,8 @@ public:
 // was: one report no stage makes puts every run on the same footing.
 void resetHookMemory()
 {
-    class Silent : public StageProgressListener {
+    class Silent : public StageProgressListener
+    {
     public:
         bool onStageProgress(int, int, int) override { return false; }
     } silent;
@@ -103,7 +109,7 @@ LuVectorizationSettings flatLogoSettings()
 }
 
 // The stages in the order a conversion runs them.
-const Stage kChain[] = {Stage::Classification, Stage::PaletteSearch, Stage::Segmentation,
+const Stage kChain[] = {Stage::Classification,   Stage::PaletteSearch, Stage::Segmentation,
                         Stage::ContourSmoothing, Stage::BezierFitting, Stage::VectorWriting};
 
 const char* nameOf(Stage stage)
@@ -119,7 +125,8 @@ const char* nameOf(Stage stage)
     }
 }
 
-class StageFailures : public ::testing::Test {
+class StageFailures : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -224,8 +231,8 @@ TEST_F(StageFailures, CancelAtFirstMiddleAndLastReportOfEveryStage)
         const int n = reports[stage];
         ASSERT_GT(n, 0) << nameOf(stage);
         for (int at : {1, (n + 1) / 2, n}) {
-            const std::string what = std::string(nameOf(stage)) + " cancelled at report " + std::to_string(at) +
-                                     " of " + std::to_string(n);
+            const std::string what =
+                std::string(nameOf(stage)) + " cancelled at report " + std::to_string(at) + " of " + std::to_string(n);
             LuController c;
             ReportTap tap(c);
             load(c);
@@ -269,8 +276,8 @@ TEST_F(StageFailures, AllocationFailureAtEveryArrayOfAStageIsResultThreeAndRunsA
         ASSERT_GT(made, 0) << nameOf(stage);
         // Every one of them fails in turn.
         for (int64_t failing = 0; failing < made; ++failing) {
-            const std::string what = std::string(nameOf(stage)) + " out of memory at allocation " +
-                                     std::to_string(failing) + " of " + std::to_string(made);
+            const std::string what = std::string(nameOf(stage)) + " out of memory at allocation "
+                                     + std::to_string(failing) + " of " + std::to_string(made);
             LuController c;
             load(c);
             for (Stage before : kChain) {
@@ -291,16 +298,17 @@ TEST_F(StageFailures, AllocationFailureAtEveryArrayOfAStageIsResultThreeAndRunsA
 
 TEST_F(StageFailures, FormerProcessEndingChecksFailTheStageAndTheEngineGoesOn)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         Stage stage;
-        int report;  // of that stage
+        int report; // of that stage
         std::function<void(CoreEngine&)> inject;
         std::string message;
     };
     const Case cases[] = {
-        {"invalid prior code", Stage::ContourSmoothing, 1,
-         [](CoreEngine& e) { e.contourSmoother.prior_types[0] = 7; }, "Error, 7 is not a valid prior code."},
+        {"invalid prior code", Stage::ContourSmoothing, 1, [](CoreEngine& e) { e.contourSmoother.prior_types[0] = 7; },
+         "Error, 7 is not a valid prior code."},
         {"invalid measurement code", Stage::ContourSmoothing, 1,
          [](CoreEngine& e) { e.contourSmoother.measurement_types[2] = -1; },
          "Error, -1 is not a valid measurement model code."},
@@ -340,7 +348,8 @@ TEST_F(StageFailures, FormerProcessEndingChecksFailTheStageAndTheEngineGoesOn)
 
 TEST_F(StageFailures, ImageLibraryErrorInsideAStageIsAFailure)
 {
-    class LibraryError : public IPercentProgressCallback {
+    class LibraryError : public IPercentProgressCallback
+    {
     public:
         void reportPercent(int) override
         {
@@ -408,8 +417,8 @@ TEST_F(StageFailures, AStoppedRunAfterACompletedFitWritesThatFit)
         ASSERT_GT(n, 0) << nameOf(stage);
         for (int at : {1, n}) {
             for (const bool cancel : {true, false}) {
-                const std::string what = std::string(nameOf(stage)) + (cancel ? " cancelled" : " failed") +
-                                         " at report " + std::to_string(at) + " of " + std::to_string(n);
+                const std::string what = std::string(nameOf(stage)) + (cancel ? " cancelled" : " failed")
+                                         + " at report " + std::to_string(at) + " of " + std::to_string(n);
                 LuController c;
                 ASSERT_TRUE(converted(c)) << what;
                 ReportTap tap(c);
@@ -539,7 +548,7 @@ TEST(LuControllerStages, NewPictureLeavesNothingCurrent)
     LuController c;
     ASSERT_EQ(c.loadImagePixels(picture.data, picture.width, picture.height), 0);
     LuVectorizationSettings s = flatLogoSettings();
-    ASSERT_EQ(c.fitBeziers(s), LuResultOk);  // runs smoothing and segmentation first
+    ASSERT_EQ(c.fitBeziers(s), LuResultOk); // runs smoothing and segmentation first
     EXPECT_FALSE(c.needsSegmentation(s, nullptr));
     EXPECT_FALSE(c.needsBezierFitting(s, nullptr));
 

@@ -1,7 +1,7 @@
-#include "CoreEngine.h"
-#include "ImageLibrary.h"
-#include "IPercentProgressCallback.h"
 #include "LuController.h"
+#include "CoreEngine.h"
+#include "IPercentProgressCallback.h"
+#include "ImageLibrary.h"
 #include "TestSupport.h"
 
 #include <Magick++.h>
@@ -14,7 +14,8 @@
 
 namespace {
 
-class PercentLog : public IPercentProgressCallback {
+class PercentLog : public IPercentProgressCallback
+{
 public:
     void reportPercent(int p) override
     {
@@ -61,7 +62,8 @@ TEST(LuControllerSettings, ComplexityAndSmoothnessBoundaries)
     LuVectorizationSettings s;
     s.useAdvancedMode = true;
     CoreEngine& e = *c.engine();
-    struct Case {
+    struct Case
+    {
         int complexity;
         float lambdaInitial, lambdaFinal;
     };
@@ -102,7 +104,8 @@ TEST(LuControllerSettings, GivenPaletteOnlyWhereTheModeAsksForIt)
     CoreEngine& e = *c.engine();
     LuVectorizationSettings s;
     s.paletteColors = {{1.0f, 0.2f, 0.4f, 0.6f}, {1.0f, 1.0f, 1.0f, 1.0f}};
-    struct Case {
+    struct Case
+    {
         bool advanced;
         int category, mode;
         int expected;
@@ -238,14 +241,17 @@ TEST(LuControllerStages, CancelBeforeAnUnchangedStageIsStillACancel)
     ASSERT_EQ(c.smoothContours(s), 0);
     ASSERT_EQ(c.fitBeziers(s), 0);
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         int (*run)(LuController&, const LuVectorizationSettings&);
         bool (*needed)(LuController&, const LuVectorizationSettings&);
     };
     const Case cases[] = {
         {"palette", [](LuController& k, const LuVectorizationSettings& t) { return k.findPalettes(t, 2, 2); },
-         [](LuController& k, const LuVectorizationSettings& t) { return k.needsPaletteSearch(t, 2, 2, nullptr, false); }},
+         [](LuController& k, const LuVectorizationSettings& t) {
+             return k.needsPaletteSearch(t, 2, 2, nullptr, false);
+         }},
         {"segmentation", [](LuController& k, const LuVectorizationSettings& t) { return k.segmentImage(t); },
          [](LuController& k, const LuVectorizationSettings& t) { return k.needsSegmentation(t, nullptr); }},
         {"smoothing", [](LuController& k, const LuVectorizationSettings& t) { return k.smoothContours(t); },
@@ -275,17 +281,20 @@ TEST(LuControllerImages, FlattenCompositesThePremultipliedInputOverTheColour)
     // Straight-alpha pixels: half-transparent (200, 100, 50, 128), opaque, fully transparent.
     const uint32_t px[4] = {packBgra(50, 100, 200, 128), packBgra(10, 20, 30, 255), packBgra(0, 0, 255, 0),
                             packBgra(10, 20, 30, 255)};
-    struct Case {
+    struct Case
+    {
         int mode;
         ArgbColor color;
         uint32_t expected[3];
     };
     const Case cases[] = {
         // Preserve: the premultiplied input unchanged.
-        {0, {1.0f, 0.0f, 100.0f / 255.0f, 200.0f / 255.0f},
+        {0,
+         {1.0f, 0.0f, 100.0f / 255.0f, 200.0f / 255.0f},
          {packBgra(25, 50, 100, 128), packBgra(10, 20, 30, 255), 0u}},
         // Over the colour bytes (B, G, R, A) = (200, 100, 0, 255): c * (1 - a) + p.
-        {2, {1.0f, 0.0f, 100.0f / 255.0f, 200.0f / 255.0f},
+        {2,
+         {1.0f, 0.0f, 100.0f / 255.0f, 200.0f / 255.0f},
          {packBgra(125, 100, 100, 255), packBgra(10, 20, 30, 255), packBgra(200, 100, 0, 255)}},
     };
     for (const Case& k : cases) {
@@ -387,7 +396,8 @@ TEST(LuControllerStages, PaletteWorkAfterSegmentationMakesItRunAgain)
 TEST(LuControllerStages, OutOfMemoryInsideAStageIsResultThree)
 {
     LuController c;
-    class Thrower : public IPercentProgressCallback {
+    class Thrower : public IPercentProgressCallback
+    {
     public:
         void reportPercent(int) override { throw std::bad_alloc(); }
     } thrower;
@@ -460,7 +470,8 @@ TEST(LuControllerImages, AStagedPictureReplacesTheCurrentOneOnlyWhenTaken)
 TEST(LuControllerQueries, AlphaKindAndBounds)
 {
     ImageLibrary::initialise();
-    struct Case {
+    struct Case
+    {
         uint32_t second;
         int expected;
     };
@@ -551,7 +562,8 @@ TEST(LuControllerProgress, CalibrationExamplesAndCancelAnswer)
 TEST(LuControllerStages, TinyAndFlatImagesGoThroughEveryStage)
 {
     ImageLibrary::initialise();
-    struct Case {
+    struct Case
+    {
         int w, h;
         bool flat;
     };
@@ -567,8 +579,8 @@ TEST(LuControllerStages, TinyAndFlatImagesGoThroughEveryStage)
             LuVectorizationSettings s;
             s.imageCategory = category;
             s.paletteMode = 2;
-            const std::string what = std::to_string(k.w) + "x" + std::to_string(k.h) + " category " +
-                                     std::to_string(category);
+            const std::string what =
+                std::to_string(k.w) + "x" + std::to_string(k.h) + " category " + std::to_string(category);
             EXPECT_EQ(c.classifyImage(s), 0) << what;
             EXPECT_EQ(c.findPalettes(s, 2, 3), 0) << what;
             EXPECT_EQ(c.segmentImage(s), 0) << what;
@@ -576,8 +588,7 @@ TEST(LuControllerStages, TinyAndFlatImagesGoThroughEveryStage)
             EXPECT_EQ(c.fitBeziers(s), 0) << what;
             EXPECT_GE(c.shapeCount(), 1) << what;
             for (const char* ext : {".svg", ".pdf", ".eps", ".ai", ".emf", ".dxf"})
-                EXPECT_EQ(c.writeVectorFileW(dir / ("tiny" + std::string(ext)), ExporterSettings()), 0)
-                    << what << ext;
+                EXPECT_EQ(c.writeVectorFileW(dir / ("tiny" + std::string(ext)), ExporterSettings()), 0) << what << ext;
         }
     }
     std::filesystem::remove_all(dir);

@@ -16,13 +16,17 @@ namespace {
 
 // An objective over a plain vector, with a potential and (optionally) its gradient
 // given as functions; records what the optimizer did.
-class FunctionObjective : public OptimizerObjective {
+class FunctionObjective : public OptimizerObjective
+{
 public:
     using Potential = std::function<double(const std::vector<double>&)>;
     using Gradient = std::function<void(const std::vector<double>&, std::vector<double>&)>;
 
     FunctionObjective(std::vector<double> start, Potential f, Gradient g)
-        : x(std::move(start)), grad(x.size()), f_(std::move(f)), g_(std::move(g))
+        : x(std::move(start))
+        , grad(x.size())
+        , f_(std::move(f))
+        , g_(std::move(g))
     {
         direction.resize(x.size());
         for (size_t i = 0; i < x.size(); ++i) {
@@ -84,7 +88,8 @@ private:
 };
 
 // f(x) = 0.5 x'Ax - b'x with a fixed symmetric positive-definite A.
-struct Quadratic {
+struct Quadratic
+{
     static constexpr int n = 5;
     double a[n][n];
     double b[n] = {1.0, -2.0, 0.5, 3.0, -1.0};
@@ -144,8 +149,8 @@ FunctionObjective quadraticObjective(const Quadratic& q, bool withGradient)
     FunctionObjective::Gradient g;
     if (withGradient)
         g = [&q](const std::vector<double>& x, std::vector<double>& out) { q.gradient(x, out); };
-    return FunctionObjective(std::vector<double>(Quadratic::n, 0.0),
-                             [&q](const std::vector<double>& x) { return q.value(x); }, g);
+    return FunctionObjective(
+        std::vector<double>(Quadratic::n, 0.0), [&q](const std::vector<double>& x) { return q.value(x); }, g);
 }
 
 // A smooth non-quadratic valley.
@@ -186,14 +191,12 @@ TEST(Optimizer, ExactParabolaStepOnQuadraticAlongDirection)
 {
     // One variable pair, f = (x - 3)^2 + (y + 1)^2: steepest descent points at the
     // minimum, so one parabola step lands on it.
-    FunctionObjective obj({0.0, 0.0},
-                          [](const std::vector<double>& x) {
-                              return (x[0] - 3) * (x[0] - 3) + (x[1] + 1) * (x[1] + 1);
-                          },
-                          [](const std::vector<double>& x, std::vector<double>& g) {
-                              g[0] = 2 * (x[0] - 3);
-                              g[1] = 2 * (x[1] + 1);
-                          });
+    FunctionObjective obj(
+        {0.0, 0.0}, [](const std::vector<double>& x) { return (x[0] - 3) * (x[0] - 3) + (x[1] + 1) * (x[1] + 1); },
+        [](const std::vector<double>& x, std::vector<double>& g) {
+            g[0] = 2 * (x[0] - 3);
+            g[1] = 2 * (x[1] + 1);
+        });
     Optimizer opt;
     opt.attach(&obj);
     opt.settings.cg_max_iter = 1;
@@ -289,12 +292,12 @@ TEST(Optimizer, ConcaveDirectionKeepsBestSample)
 {
     // Along the descent direction the potential is concave (a < 0): no parabola step;
     // the farthest of the three samples is the best and is kept.
-    FunctionObjective obj({0.0, 0.0},
-                          [](const std::vector<double>& x) { return -x[0] * x[0] - x[0] - x[1]; },
-                          [](const std::vector<double>& x, std::vector<double>& g) {
-                              g[0] = -2 * x[0] - 1;
-                              g[1] = -1;
-                          });
+    FunctionObjective obj(
+        {0.0, 0.0}, [](const std::vector<double>& x) { return -x[0] * x[0] - x[0] - x[1]; },
+        [](const std::vector<double>& x, std::vector<double>& g) {
+            g[0] = -2 * x[0] - 1;
+            g[1] = -1;
+        });
     Optimizer opt;
     opt.attach(&obj);
     opt.settings.cg_max_iter = 1;
@@ -318,7 +321,7 @@ TEST(Optimizer, ObjectiveDirectionMethodFollowsTheObjectivesDirection)
     const std::vector<double> expected = q.minimum();
     for (int i = 0; i < Quadratic::n; ++i)
         EXPECT_NEAR(obj.x[i], expected[i], 1e-5);
-    double previous = 0.0;  // the start state's potential
+    double previous = 0.0; // the start state's potential
     for (double p : obj.atEnd) {
         EXPECT_LE(p, previous);
         previous = p;
@@ -327,7 +330,8 @@ TEST(Optimizer, ObjectiveDirectionMethodFollowsTheObjectivesDirection)
 
 TEST(OptimizerInternalError, RunsThatCannotStartAreInternalErrors)
 {
-    FunctionObjective obj({1.0}, [](const std::vector<double>& x) { return x[0] * x[0]; }, nullptr);
+    FunctionObjective obj(
+        {1.0}, [](const std::vector<double>& x) { return x[0] * x[0]; }, nullptr);
     Optimizer opt;
     std::string diagnostic;
     EXPECT_EQ(testsupport::internalErrorOf([&] { opt.attach(&obj); }, &diagnostic),
@@ -340,11 +344,12 @@ TEST(OptimizerInternalError, RunsThatCannotStartAreInternalErrors)
 
     // An objective without its own search direction cannot take that method; the same
     // optimizer then minimises it by conjugate gradients.
-    FunctionObjective bowl({3.0, -2.0}, [](const std::vector<double>& x) { return x[0] * x[0] + x[1] * x[1]; },
-                           [](const std::vector<double>& x, std::vector<double>& g) {
-                               g[0] = 2 * x[0];
-                               g[1] = 2 * x[1];
-                           });
+    FunctionObjective bowl(
+        {3.0, -2.0}, [](const std::vector<double>& x) { return x[0] * x[0] + x[1] * x[1]; },
+        [](const std::vector<double>& x, std::vector<double>& g) {
+            g[0] = 2 * x[0];
+            g[1] = 2 * x[1];
+        });
     bowl.ownDirection = false;
     Optimizer both;
     both.attach(&bowl);

@@ -18,7 +18,8 @@ using writertest::run;
 
 namespace {
 
-class PdfWriterTest : public testing::Test {
+class PdfWriterTest : public testing::Test
+{
 protected:
     void SetUp() override { dir = testsupport::makeTempDir("luar-pdf"); }
     void TearDown() override { fs::remove_all(dir); }
@@ -122,9 +123,9 @@ TEST_F(PdfWriterTest, ReadersAcceptEveryFileAndTheStructureIsConsistent)
             const fs::path log = dir / "check.log";
             EXPECT_EQ(run("qpdf --check " + quoted(path) + " >" + quoted(log) + " 2>&1"), 0) << readFile(log);
             EXPECT_EQ(readFile(log).find("WARNING"), std::string::npos) << readFile(log);
-            EXPECT_EQ(run("pdftoppm -r 144 -png " + quoted(path) + " " + quoted(dir / "page") + " >" + quoted(log) +
-                          " 2>&1"),
-                      0)
+            EXPECT_EQ(
+                run("pdftoppm -r 144 -png " + quoted(path) + " " + quoted(dir / "page") + " >" + quoted(log) + " 2>&1"),
+                0)
                 << readFile(log);
             EXPECT_EQ(readFile(log), "");
             const std::string pdf = readFile(path);
@@ -139,7 +140,7 @@ TEST_F(PdfWriterTest, FileWithoutShapesHoldsAllObjects)
     const std::string pdf = squares({});
     EXPECT_EQ(contentStream(pdf), "0.09375 w\r\n");
     expectConsistentXref(pdf);
-    EXPECT_NE(pdf.find("\r\n6 0 obj\r\n12\r\nendobj\r\n"), std::string::npos);  // 11 bytes of data and the CR
+    EXPECT_NE(pdf.find("\r\n6 0 obj\r\n12\r\nendobj\r\n"), std::string::npos); // 11 bytes of data and the CR
     EXPECT_NE(pdf.find("\r\n8 0 obj\r\n<</R7\r\n7 0 R\r\n>>endobj\r\n"), std::string::npos);
     const fs::path path = dir / "squares.pdf";
     EXPECT_EQ(run("qpdf --check " + quoted(path) + " >/dev/null 2>&1"), 0);
@@ -159,8 +160,9 @@ TEST_F(PdfWriterTest, TransparencySelectsOneStatePerAlphaChange)
     for (auto it = std::sregex_iterator(content.begin(), content.end(), gs); it != std::sregex_iterator(); ++it)
         selected.push_back((*it)[1]);
     EXPECT_EQ(selected, (std::vector<std::string>{"128", "255", "128"}));
-    EXPECT_NE(pdf.find("<</R7\r\n7 0 R\r\n/Lut128 <</CA 0.502/ca 0.502>>\r\n/Lut255 <</CA 1.000/ca 1.000>>\r\n>>endobj"),
-              std::string::npos);
+    EXPECT_NE(
+        pdf.find("<</R7\r\n7 0 R\r\n/Lut128 <</CA 0.502/ca 0.502>>\r\n/Lut255 <</CA 1.000/ca 1.000>>\r\n>>endobj"),
+        std::string::npos);
     expectConsistentXref(pdf);
     EXPECT_EQ(run("qpdf --check " + quoted(dir / "squares.pdf") + " >/dev/null 2>&1"), 0);
 }

@@ -14,7 +14,8 @@ TEST(ProgressCalibration, WritingMapsShapeProgressLinearly)
 
 TEST(ProgressCalibration, PointsRangesAndUnknownModules)
 {
-    struct Case {
+    struct Case
+    {
         CalibrationTable table;
         int module, step, value;
         double expected;

@@ -3,8 +3,8 @@
 // who the user is run in a child process that drops to the unprivileged user when the
 // tests run as root; the full-disk case runs in a child with a file-size limit.
 
-#include "ExportScene.h"
 #include "SafeFileTarget.h"
+#include "ExportScene.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,9 @@ void writeFile(const fs::path& p, const std::string& text, mode_t mode)
 
 mode_t modeOf(const fs::path& p)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     ::stat(p.c_str(), &info);
     return info.st_mode & 07777;
 }
@@ -56,7 +58,8 @@ std::set<std::string> entries(const fs::path& dir)
     return names;
 }
 
-struct Outcome {
+struct Outcome
+{
     int result = -1;
     std::string failure;
 };
@@ -77,8 +80,8 @@ bool dropPrivileges()
     const passwd* nobody = ::getpwnam("nobody");
     const group* nogroup = ::getgrnam("nogroup");
     const gid_t gid = nogroup ? nogroup->gr_gid : nobody->pw_gid;
-    return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 &&
-           ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) == 0;
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0
+           && ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) == 0;
 }
 
 // Files beyond 300 bytes fail to grow (EFBIG), as on a full disk.
@@ -142,7 +145,8 @@ Outcome save(Scene& scene, const fs::path& target, const std::string& extension,
     });
 }
 
-class SaveTable : public testing::TestWithParam<const char*> {
+class SaveTable : public testing::TestWithParam<const char*>
+{
 protected:
     void SetUp() override
     {

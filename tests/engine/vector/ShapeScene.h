@@ -17,9 +17,10 @@
 
 namespace scene {
 
-struct ShapeSpec {
-    uint32_t color;            // packed B, G, R, A
-    std::vector<Point2> loop;  // positive sense: the region on the right, y down
+struct ShapeSpec
+{
+    uint32_t color;           // packed B, G, R, A
+    std::vector<Point2> loop; // positive sense: the region on the right, y down
     int enclosing = -1;
 };
 

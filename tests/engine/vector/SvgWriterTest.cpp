@@ -19,7 +19,8 @@ using writertest::run;
 
 namespace {
 
-class SvgWriterTest : public testing::Test {
+class SvgWriterTest : public testing::Test
+{
 protected:
     void SetUp() override { dir = testsupport::makeTempDir("luar-svg"); }
     void TearDown() override { fs::remove_all(dir); }
@@ -87,7 +88,7 @@ TEST_F(SvgWriterTest, GroupIdsAreXmlNamesMadeOfTheColour)
         EXPECT_TRUE(std::regex_match((*it)[1].str(), std::regex("[A-Za-z_][A-Za-z0-9_.-]*"))) << (*it)[1];
         ++groups;
     }
-    EXPECT_EQ(groups, 3);  // red, blue, green; the grey shape is not written
+    EXPECT_EQ(groups, 3); // red, blue, green; the grey shape is not written
 }
 
 TEST_F(SvgWriterTest, OpacityAndRejectionByAlpha)
@@ -120,7 +121,8 @@ TEST_F(SvgWriterTest, DocumentFrameAndStroke)
 }
 
 namespace {
-struct CommaPunct : std::numpunct<char> {
+struct CommaPunct : std::numpunct<char>
+{
     char do_decimal_point() const override { return ','; }
     std::string do_grouping() const override { return "\3"; }
     char do_thousands_sep() const override { return '.'; }

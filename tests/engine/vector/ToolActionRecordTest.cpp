@@ -1,5 +1,5 @@
-#include "LuVectorizationSettings.h"
 #include "ToolActionRecord.h"
+#include "LuVectorizationSettings.h"
 
 #include <gtest/gtest.h>
 

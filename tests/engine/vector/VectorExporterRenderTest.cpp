@@ -30,7 +30,8 @@ namespace {
 constexpr int kWidth = 200;
 constexpr int kHeight = 120;
 
-struct Picture {
+struct Picture
+{
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgb;
@@ -103,7 +104,8 @@ Picture cropped(const Picture& p, int width, int height)
     return out;
 }
 
-class VectorExporterRenderTest : public testing::Test {
+class VectorExporterRenderTest : public testing::Test
+{
 protected:
     static void SetUpTestSuite() { Magick::InitializeMagick(nullptr); }
     void SetUp() override { dir = testsupport::makeTempDir("luar-render"); }
@@ -112,8 +114,8 @@ protected:
     Picture renderSvg(const fs::path& svg)
     {
         const fs::path png = dir / "svg.png";
-        EXPECT_EQ(run("rsvg-convert --background-color=white -w " + std::to_string(kWidth) + " -h " +
-                      std::to_string(kHeight) + " -o " + quoted(png) + " " + quoted(svg)),
+        EXPECT_EQ(run("rsvg-convert --background-color=white -w " + std::to_string(kWidth) + " -h "
+                      + std::to_string(kHeight) + " -o " + quoted(png) + " " + quoted(svg)),
                   0);
         return readPng(png);
     }
@@ -126,8 +128,8 @@ protected:
     {
         const fs::path png = dir / "eps.png";
         EXPECT_EQ(run("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -r1440 -dGraphicsAlphaBits=4 -sDEVICE=png16m "
-                      "-sOutputFile=" +
-                      quoted(png) + " " + quoted(eps)),
+                      "-sOutputFile="
+                      + quoted(png) + " " + quoted(eps)),
                   0);
         return readPng(png);
     }

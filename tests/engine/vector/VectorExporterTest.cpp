@@ -26,23 +26,25 @@ using writertest::readFile;
 namespace {
 
 // Records every call the exporter makes, one text per call.
-class RecordingWriter : public VectorWriter {
+class RecordingWriter : public VectorWriter
+{
 public:
-    RecordingWriter() : VectorWriter("unused") {}
+    RecordingWriter()
+        : VectorWriter("unused")
+    {}
     bool acceptAll = false;
     std::vector<std::string> calls;
 
     bool acceptColor(const uint8_t color[4]) override { return acceptAll || color[3] > 10; }
     int beginShape(const uint8_t c[4], bool hasHoles, bool beginsGroup) override
     {
-        calls.push_back(formatC("begin %02x%02x%02x%02x holes=%d group=%d", c[2], c[1], c[0], c[3], hasHoles,
-                                beginsGroup));
+        calls.push_back(
+            formatC("begin %02x%02x%02x%02x holes=%d group=%d", c[2], c[1], c[0], c[3], hasHoles, beginsGroup));
         return 0;
     }
     int endShape(const uint8_t c[4], bool hasHoles, bool endsGroup) override
     {
-        calls.push_back(formatC("end %02x%02x%02x%02x holes=%d group=%d", c[2], c[1], c[0], c[3], hasHoles,
-                                endsGroup));
+        calls.push_back(formatC("end %02x%02x%02x%02x holes=%d group=%d", c[2], c[1], c[0], c[3], hasHoles, endsGroup));
         return 0;
     }
     int line(double x0, double y0, double x1, double y1, int startFlag) override
@@ -81,12 +83,14 @@ std::set<std::string> folderEntries(const fs::path& dir)
     return names;
 }
 
-class CancelAtFirstReport : public StageProgressListener {
+class CancelAtFirstReport : public StageProgressListener
+{
 public:
     bool onStageProgress(int, int, int) override { return true; }
 };
 
-class RecordProgress : public StageProgressListener {
+class RecordProgress : public StageProgressListener
+{
 public:
     std::vector<std::string> triples;
     bool onStageProgress(int m, int s, int v) override
@@ -100,7 +104,8 @@ public:
 
 TEST(SplitWidePath, SplitsAtLastSeparatorAndDot)
 {
-    struct Case {
+    struct Case
+    {
         const char* path;
         const char* folder;
         const char* base;
@@ -129,8 +134,7 @@ TEST(BuildShapeLoops, CollectsChildrenAndTheirBorderingPiecesAsLoops)
     const ShapeTable& t = scene.table;
     EXPECT_EQ(std::vector<int>(t.shapes[0].childShapes.begin(), t.shapes[0].childShapes.end()),
               (std::vector<int>{1, 3, 4}));
-    EXPECT_EQ(std::vector<int>(t.shapes[1].childShapes.begin(), t.shapes[1].childShapes.end()),
-              (std::vector<int>{2}));
+    EXPECT_EQ(std::vector<int>(t.shapes[1].childShapes.begin(), t.shapes[1].childShapes.end()), (std::vector<int>{2}));
 
     const auto& loops = scene.exporter.holeLoops;
     ASSERT_EQ(loops.size(), t.shapes.size);
@@ -145,7 +149,7 @@ TEST(BuildShapeLoops, CollectsChildrenAndTheirBorderingPiecesAsLoops)
         }
     }
     ASSERT_EQ(loops[1].size(), 1u);
-    EXPECT_EQ(loops[1][0].size(), 4u);  // three lines and the curve of shape 2
+    EXPECT_EQ(loops[1][0].size(), 4u); // three lines and the curve of shape 2
     for (size_t s = 2; s < loops.size(); ++s)
         EXPECT_TRUE(loops[s].empty());
     EXPECT_EQ(scene.exporter.holeLoopsShapeCount, t.shapes.size);
@@ -336,7 +340,7 @@ TEST(WriteShapes, ReportsProgressEveryFourthShape)
     Scene scene(1);
     RecordProgress listener;
     setProgressReporter(&listener);
-    reportProgress(99, 0, 0);  // make the first triple of the run differ from the last one
+    reportProgress(99, 0, 0); // make the first triple of the run differ from the last one
     listener.triples.clear();
     RecordingWriter w;
     scene.exporter.writeShapes(w);
@@ -382,11 +386,8 @@ TEST(WriteByExtension, ChoosesTheWriterByExtension)
     const fs::path dir = testsupport::makeTempDir("luar-ext");
     Scene scene(2);
     const std::pair<const char*, const char*> cases[] = {
-        {".svg", "<?xml version=\"1.0\""},
-        {".pdf", "%PDF-1.4\r\n"},
-        {".ai", "%!PS-Adobe-3.0\r\n%%Creator"},
-        {".eps", "%!PS-Adobe-3.0 EPSF-3.0\r\n"},
-        {".dxf", "999\ndxflib "},
+        {".svg", "<?xml version=\"1.0\""},       {".pdf", "%PDF-1.4\r\n"}, {".ai", "%!PS-Adobe-3.0\r\n%%Creator"},
+        {".eps", "%!PS-Adobe-3.0 EPSF-3.0\r\n"}, {".dxf", "999\ndxflib "},
     };
     for (const auto& [ext, start] : cases) {
         const fs::path target = dir / (std::string("out") + ext);
@@ -399,7 +400,7 @@ TEST(WriteByExtension, ChoosesTheWriterByExtension)
     ASSERT_GT(emf.size(), 44u);
     EXPECT_EQ(emf.substr(0, 4), std::string("\x01\0\0\0", 4));
     EXPECT_EQ(emf.substr(40, 4), " EMF");
-    EXPECT_EQ(folderEntries(dir).size(), 6u);  // no temporary file left behind
+    EXPECT_EQ(folderEntries(dir).size(), 6u); // no temporary file left behind
     fs::remove_all(dir);
 }
 
