@@ -138,7 +138,8 @@ void MainModel::prepareForTask(ThreadTaskType task, LuVectorizationSettings* set
                 const int n = batchSettings_->advNumColors();
                 threadManager_->setPaletteRange(n, n);
             } else {
-                threadManager_->setPaletteRange(2, 12);
+                threadManager_->setPaletteRange(VectorizationSettings::kBatchMinColors,
+                                                VectorizationSettings::kBatchMaxColors);
             }
         }
         break;

@@ -82,8 +82,9 @@ void VectorizationSettings::keepToBatchChoices()
     basic |= keep(v.imageQuality, v.imageQuality >= LuQualityHigh && v.imageQuality <= LuQualityLow, LuQualityLow);
     basic |= keep(v.paletteMode, v.paletteMode == LuPaletteModeFixed || v.paletteMode == LuPaletteModeFlexible,
                   LuPaletteModeFixed);
-    // 0 asks for the count to be detected.
-    basic |= keep(v.batchNumColors, v.batchNumColors == 0 || (v.batchNumColors >= 2 && v.batchNumColors <= 12), 2);
+    basic |= keep(v.batchNumColors,
+                  v.batchNumColors == 0 || (v.batchNumColors >= kBatchMinColors && v.batchNumColors <= kBatchMaxColors),
+                  kBatchMinColors);
     const bool flatten =
         keep(v.flattenImageMode,
              v.flattenImageMode == FlattenImageModePreserve || v.flattenImageMode == FlattenImageModeWhite,

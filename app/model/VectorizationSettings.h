@@ -52,6 +52,9 @@ public:
     int paletteMode() const { return settings_.paletteMode; }
     int numPaletteColors() const { return settings_.numPaletteColors; }
     int batchNumColors() const { return settings_.batchNumColors; }
+    // The colour counts a batch run offers; 0 asks for the count to be detected among them.
+    static constexpr int kBatchMinColors = 2;
+    static constexpr int kBatchMaxColors = 12;
     int flattenImageMode() const { return settings_.flattenImageMode; }
     QColor flattenImageColor() const;
     int recommendedFlattenImageMode() const { return settings_.recommendedFlattenImageMode; }

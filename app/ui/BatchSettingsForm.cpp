@@ -53,7 +53,7 @@ void BatchSettingsForm::buildSettingsBox()
 
     using Items = QList<CustomMenuButton::Item>;
     Items colorCounts;
-    for (int n = 2; n <= 12; ++n)
+    for (int n = VectorizationSettings::kBatchMinColors; n <= VectorizationSettings::kBatchMaxColors; ++n)
         colorCounts.append({tr("%1 colors").arg(n), n});
     colorCounts.append({tr("Auto-detect"), 0});
     struct Row
