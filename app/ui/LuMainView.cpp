@@ -142,9 +142,13 @@ void LuMainView::setScaleToOne()
     recenter();
 }
 
-QSizeF LuMainView::fitRoom() const
+QMargins LuMainView::fitStrips() const
 {
-    const QMargins strips = mode_ == InputModeType::NoImage ? QMargins() : panelStrips();
+    return mode_ == InputModeType::NoImage ? QMargins() : panelStrips();
+}
+
+QSizeF LuMainView::fitRoom(const QMargins& strips) const
+{
     return viewportSize() - QSizeF(strips.left() + strips.right(), 0);
 }
 
@@ -153,8 +157,8 @@ void LuMainView::setScaleToFitAndRecenter()
     // The picture fits between the panels' strips and is centred there. A picture too
     // wide for the room at the slider's smallest scale goes below it, so that no panel
     // covers it (the slider then rests at its end).
-    const QMargins strips = mode_ == InputModeType::NoImage ? QMargins() : panelStrips();
-    const QSizeF room = fitRoom();
+    const QMargins strips = fitStrips();
+    const QSizeF room = fitRoom(strips);
     const QSizeF content = contentSize();
     if (content.width() > 0 && content.height() > 0 && room.width() > 0)
         applyScale(std::min({room.width() / content.width(), room.height() / content.height(), kMaximumScale}), true);
@@ -165,7 +169,7 @@ void LuMainView::setScaleToFitAndRecenter()
 
 void LuMainView::refitIfRoomChanged()
 {
-    if (fittedRoom_ && !batchMode_ && mode_ != InputModeType::NoImage && fitRoom() != *fittedRoom_)
+    if (fittedRoom_ && !batchMode_ && mode_ != InputModeType::NoImage && fitRoom(fitStrips()) != *fittedRoom_)
         setScaleToFitAndRecenter();
 }
 

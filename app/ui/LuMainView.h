@@ -185,8 +185,10 @@ private:
     QSizeF contentSizeOfImage() const;
     // Sets the scale as given (the callers bound it) and the slider to match.
     void applyScale(double scale, bool updateSlider);
-    // The room Fit fills: the viewport less the strips the panels cover.
-    QSizeF fitRoom() const;
+    // The strips Fit keeps clear (none while no image shows), and the room it fills:
+    // the viewport less those strips.
+    QMargins fitStrips() const;
+    QSizeF fitRoom(const QMargins& strips) const;
     // While the picture is at its fit, fits it again when the room has changed.
     void refitIfRoomChanged();
 
