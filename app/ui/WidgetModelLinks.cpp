@@ -34,8 +34,9 @@ MostRecentFilesWidget::EntriesSource recentFilesOf(const MainModel* model)
 
 CustomPaletteWidget* linkToModel(CustomPaletteWidget* editor, MainModel* model)
 {
+    // Once for all the editors of the one palette: an edit updates the buttons once.
     QObject::connect(model->currentSettings(), &VectorizationSettings::paletteChanged, model,
-                     &MainModel::updateButtonStatus);
+                     &MainModel::updateButtonStatus, Qt::UniqueConnection);
     QObject::connect(model, &MainModel::leavingPaletteWizardPage, editor, &CustomPaletteWidget::setNoSelection);
     return editor;
 }
