@@ -1,19 +1,15 @@
 #!/usr/bin/env bash
 # Applies the project's code style (.clang-format) to every C++ source and header git
 # tracks. With --check it changes nothing and lists the files that differ from the
-# style, exiting 1 when there are any.
+# style, exiting 1 when there are any; the files are checked on every processor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 format=$(command -v clang-format || command -v clang-format-14)
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
 if [ "${1:-}" = "--check" ]; then
-  status=0
-  for f in "${files[@]}"; do
-    if ! "$format" --dry-run --Werror "$f" >/dev/null 2>&1; then
-      echo "$f"
-      status=1
-    fi
-  done
-  exit $status
+  differing=$(git ls-files -z '*.cpp' '*.h' | xargs -0 -P "$(nproc)" -n 16 sh -c \
+    'for f; do "$0" --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' "$format" | sort)
+  [ -z "$differing" ] && exit 0
+  echo "$differing"
+  exit 1
 fi
-"$format" -i "${files[@]}"
+git ls-files -z '*.cpp' '*.h' | xargs -0 "$format" -i

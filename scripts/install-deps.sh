@@ -4,8 +4,9 @@
 set -euo pipefail
 
 PACKAGES=(
-  # build (ccache makes a rebuild of unchanged sources cheap, in any clone; lld links fast)
-  build-essential cmake ninja-build pkg-config ccache lld
+  # build (ccache makes a rebuild of unchanged sources cheap, in any clone; lld links fast;
+  # clang-format checks the code style)
+  build-essential cmake ninja-build pkg-config ccache lld clang-format
   # engine
   libmagick++-6.q16-dev liblapack-dev libgsl-dev libann-dev libdxflib-dev
   # application
