@@ -81,6 +81,13 @@ public:
     double pixelCost(int32_t x, int32_t y, int32_t substitute, int32_t replaced);
     // The same with the given unmixer (one per pool task).
     double pixelCost(PixelUnmixer& unmixer, int32_t x, int32_t y, int32_t substitute, int32_t replaced);
+    // The most pixelCost charges a pixel that its neighbourhood's colours explain
+    // exactly (no residual): both penalties at their largest, with the pixel's own
+    // region weighing 0 in the blend.
+    double explainedPixelCostBound() const
+    {
+        return double(self_weight_penalty_low) + double(self_weight_penalty_high) * double(self_weight_eps);
+    }
     // Squared error of a's interior pixels around the colour of b (b < 0: a's own).
     double statCost(int32_t a, int32_t b);
     // The stored cost of every region's own ring pixels.

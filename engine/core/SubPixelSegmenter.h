@@ -102,7 +102,9 @@ public:
     // The 42 features of every region into shadowFeatures.
     void computeShadowFeatures();
     // Dissolves each flagged region into its neighbours pixel by pixel and keeps the
-    // dissolution where the reduced shadow tree agrees.
+    // dissolution where the reduced shadow tree agrees and the dissolved pixels are
+    // explained as blends of their new neighbourhood (on average within
+    // SubPixelSegmentation::explainedPixelCostBound); otherwise the region stays.
     void rejectShadowSegments();
     // The pixels of one shadow region (ascending, all of its label), each taking the
     // label of its closest non-shadow 4-neighbour, the closest pixel first.

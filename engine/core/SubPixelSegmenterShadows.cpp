@@ -270,6 +270,8 @@ void SubPixelSegmenter::rejectShadowSegments()
         std::vector<int32_t> outside;
         double before = 0.0;
         double after = 0.0;
+        // The part of `after` that the shadow's own pixels cost.
+        double ownAfter = 0.0;
     };
     std::vector<Shadow> shadows;
     for (int32_t i = 0; i < labelCount; ++i) {
@@ -325,6 +327,7 @@ void SubPixelSegmenter::rejectShadowSegments()
         double after = 0.0;
         for (const int32_t p : s.own)
             after += seg.pixelCost(p % w, p / w, -1, -1);
+        s.ownAfter = after;
         for (const int32_t p : s.outside)
             after += seg.pixelCost(p % w, p / w, -1, -1);
         s.after = after;
@@ -336,7 +339,13 @@ void SubPixelSegmenter::rejectShadowSegments()
     for (const Shadow& s : shadows) {
         ShadowFeatures& f = shadowFeatures[size_t(s.label)];
         f.setDissolutionCosts(s.before, s.after, double(s.own.size() + s.outside.size()));
-        if (!decideShadowSegmentReduced(f.data(), shared->shadowTreeMode)) {
+        // A shadow is a blend of the colours around it: once dissolved, its pixels are
+        // explained by their new neighbourhoods, and a pixel explained exactly costs at
+        // most the bound. Pixels that cost more on average hold a colour of their own (a
+        // thin line along an edge, say): the region is a shape of the picture and stays,
+        // whatever the tree says.
+        const bool blended = s.ownAfter <= seg.explainedPixelCostBound() * double(s.own.size());
+        if (!blended || !decideShadowSegmentReduced(f.data(), shared->shadowTreeMode)) {
             // The region stays as it was.
             for (const int32_t p : s.own)
                 stored[p] = s.label;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -163,6 +164,76 @@ TEST(SegmenterAntiAliasing, GivenPaletteColoursTheRegionsWithItsEntries)
         const Shape& shape = engine->shapeTable.shapes[i];
         ASSERT_GE(shape.paletteIndex, 0);
         EXPECT_EQ(shape.packedColor(), palette[size_t(shape.paletteIndex)]);
+    }
+}
+
+// A cream dome with an anti-aliased round edge on a slate ground; a line two pixels
+// high in the given colour runs along its flat bottom edge. A colour half way between
+// cream and slate makes that line a blended edge instead.
+BgraImage domeWithBottomLine(uint32_t line)
+{
+    const uint32_t cream = rgb(253, 233, 169);
+    const uint32_t slate = rgb(60, 70, 90);
+    const int w = 48, h = 36;
+    BgraImage picture(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (y >= 26 && y < 28 && x >= 6 && x < 42) {
+                picture.at(x, y) = line;
+                continue;
+            }
+            int inside = 0;
+            for (int sy = 0; sy < 8; ++sy)
+                for (int sx = 0; sx < 8; ++sx) {
+                    const double u = x + (sx + 0.5) / 8.0 - 24.0;
+                    const double v = y + (sy + 0.5) / 8.0 - 26.0;
+                    inside += (v < 0.0 && u * u + v * v <= 18.0 * 18.0) ? 1 : 0;
+                }
+            uint8_t bytes[4];
+            for (int c = 0; c < 4; ++c) {
+                const double a = double(uint8_t(cream >> (8 * c)));
+                const double b = double(uint8_t(slate >> (8 * c)));
+                bytes[c] = uint8_t(std::floor(b + inside / 64.0 * (a - b) + 0.5));
+            }
+            picture.at(x, y) = packBgra(bytes[0], bytes[1], bytes[2], bytes[3]);
+        }
+    return picture;
+}
+
+TEST(SegmenterAntiAliasing, LineOfItsOwnColourAlongAnEdgeStaysARegion)
+{
+    // Logo with blended edges at high and medium quality, as the basic mode runs it.
+    struct Case
+    {
+        const char* name;
+        uint32_t line;
+        bool kept;
+    };
+    const Case cases[] = {{"dark yellow line", rgb(233, 185, 19), true},
+                          {"magenta line", rgb(180, 40, 120), true},
+                          {"blend of dome and ground", rgb(157, 152, 130), false}};
+    for (const int quality : {0, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (quality == 0 ? ", high" : ", medium"));
+            auto engine = std::make_unique<CoreEngine>();
+            loadIntoEngine(*engine, domeWithBottomLine(c.line));
+            engine->parameterRegistry.parse(std::string(BuiltInConfigTexts::text(
+                BuiltInConfigTexts::indexFor(BuiltInConfigTexts::Segmentation, false, 1, quality))));
+            ASSERT_EQ(engine->shared.is_anti_aliased, 1);
+            engine->segmenter.run(false, true, false);
+            expectConsistentResult(*engine, c.name);
+            const PixelMap& map = engine->pixelMap;
+            const int32_t line = map.labels.at(24, 26);
+            const Shape& shape = engine->shapeTable.shapes[line];
+            if (c.kept) {
+                EXPECT_EQ(shape.packedColor(), c.line);
+                for (int y = 26; y < 28; ++y)
+                    for (int x = 6; x < 42; ++x)
+                        EXPECT_EQ(map.labels.at(x, y), line) << x << ", " << y;
+            } else {
+                EXPECT_TRUE(line == map.labels.at(24, 20) || line == map.labels.at(24, 32));
+            }
+        }
     }
 }
 

@@ -270,4 +270,35 @@ TEST(ShadowRejection, FlaggedRegionIsDissolvedOrRestoredAsTheReducedTreeDecides)
     }
 }
 
+TEST(ShadowRejection, BandOfItsOwnColourStaysWhenItsDissolvedPixelsAreNoBlend)
+{
+    // A yellow band two pixels wide between red and blue, flagged by hand. Its
+    // dissolution raises the cost far more than the tree's bound while the band cost
+    // almost nothing before, so the reduced tree answers "dissolve"; but yellow is no
+    // blend of red and blue, and the band stays.
+    BgraImage picture(20, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x)
+            picture.at(x, y) = x < 9 ? kRed : (x < 11 ? rgb(233, 185, 19) : kBlue);
+    auto engine = preparedEngine(picture, [](int x, int) { return x < 9 ? 0 : (x < 11 ? 1 : 2); });
+    SubPixelSegmenter& segmenter = engine->segmenter.subPixelSegmenter;
+    segmenter.computeShadowFeatures();
+    PixelMap& map = engine->pixelMap;
+    const int32_t band = map.labelAt(9, 0);
+    engine->subPixelSegmentation.subSegment(band).flags |= 1;
+    segmenter.rejectShadowSegments();
+
+    const ShadowFeatures& f = segmenter.shadowFeatures[size_t(band)];
+    EXPECT_TRUE(decideShadowSegmentReduced(f.data(), engine->shared.shadowTreeMode));
+    EXPECT_GT(f[ShadowFeatures::after_cost], 24.0 * engine->subPixelSegmentation.explainedPixelCostBound());
+    EXPECT_EQ(map.maxLabel, 2);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 9; x < 11; ++x)
+            EXPECT_EQ(map.labelAt(x, y), map.labelAt(9, 0));
+    EXPECT_NE(map.labelAt(9, 0), map.labelAt(0, 0));
+    EXPECT_NE(map.labelAt(9, 0), map.labelAt(19, 0));
+    for (int32_t i = 0; i <= map.maxLabel; ++i)
+        EXPECT_EQ(engine->subPixelSegmentation.subSegment(i).flags, 0);
+}
+
 } // namespace
