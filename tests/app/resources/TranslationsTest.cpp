@@ -2,12 +2,14 @@
 // collection: every text is translated; each translation keeps its source's
 // placeholders, accelerator, HTML tags and links, surrounding blanks, list items and
 // key sequences; help page names lead to the pages of the catalogue's language; the
-// help pages name each control as the screen of their language does; and the program
-// finds each compiled catalogue where start-up loads it.
+// help pages name each control as the screen of their language does, in bold and in
+// the terms of a wizard page's entries; and the program finds each compiled catalogue
+// where start-up loads it.
 #include <QtTest>
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocumentFragment>
@@ -194,6 +196,21 @@ QStringList boldNames(const QString& page)
     return names;
 }
 
+// The names a wizard page's help gives its choices, boxes, sliders and tools: the
+// terms of its definition lists.
+QStringList termNames(const QString& page)
+{
+    QFile file(QStringLiteral(":/Resources/") + page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression term(QStringLiteral("<dt>(.*?)</dt>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QStringList names;
+    for (const QRegularExpressionMatch& m : term.globalMatch(QString::fromUtf8(file.readAll())))
+        names << shownText(m.captured(1));
+    return names;
+}
+
 // Whether the screen shows this name: a text of the catalogue, or the start of one up
 // to its key or level in brackets ("Vector" for "Vector (V)") or up to a comma (the
 // "Lines only" that two choices begin with).
@@ -205,6 +222,31 @@ bool onScreen(const QString& name, const QSet<QString>& texts)
         return (text.startsWith(name + QStringLiteral(" (")) && text.endsWith(QLatin1Char(')')))
                || text.startsWith(name + QStringLiteral(", "));
     });
+}
+
+// The word that joins the last two names of a list ("Width, Height and Scale").
+QString andWord(const QString& language)
+{
+    static const QHash<QString, QString> words = {{QString(), QStringLiteral("and")},
+                                                  {QStringLiteral("de"), QStringLiteral("und")},
+                                                  {QStringLiteral("es"), QStringLiteral("y")},
+                                                  {QStringLiteral("fr"), QStringLiteral("et")},
+                                                  {QStringLiteral("it"), QStringLiteral("e")}};
+    return words.value(language);
+}
+
+// Whether a help term names what the screen shows: one name, or a list of names that
+// each are on the screen. The scale buttons show "x1", "x2" and "x4" in every language.
+bool namesOnScreen(const QString& name, const QSet<QString>& texts, const QString& language)
+{
+    if (onScreen(name, texts))
+        return true;
+    static const QStringList untranslated = {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x4")};
+    const QRegularExpression separator(QStringLiteral(", | %1 ").arg(andWord(language)));
+    const QStringList parts = name.split(separator);
+    return parts.size() > 1 && std::all_of(parts.begin(), parts.end(), [&](const QString& part) {
+               return untranslated.contains(part) || onScreen(part, texts);
+           });
 }
 
 } // namespace
@@ -279,8 +321,9 @@ private slots:
         QVERIFY(pages > 0);
     }
 
-    // A name in bold on a help page is a control's name as its language's screen shows
-    // it: a text of that language's catalogue (the sources for English).
+    // A name in bold on a help page, and the term of each entry in a wizard page's help,
+    // is a control's name as its language's screen shows it: a text of that language's
+    // catalogue (the sources for English); a term may list several such names.
     void helpNamesControlsAsTheScreenDoes_data()
     {
         QTest::addColumn<QString>("language");
@@ -315,6 +358,11 @@ private slots:
             ++pages;
             for (const QString& name : boldNames(page))
                 if (!onScreen(name, texts))
+                    unknown << page + QStringLiteral(": ") + name;
+            if (!page.startsWith(QStringLiteral("wp_")) || page == QStringLiteral("wp_template.html"))
+                continue;
+            for (const QString& name : termNames(page))
+                if (!namesOnScreen(name, texts, language))
                     unknown << page + QStringLiteral(": ") + name;
         }
         QVERIFY(pages >= 23);
@@ -381,6 +429,27 @@ private slots:
         QFETCH(QString, translation);
         QFETCH(QString, lost);
         QCOMPARE(lostFeatures(source, translation, QStringLiteral("de")).join(QStringLiteral(", ")), lost);
+    }
+
+    void namesAreFoundOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a text") << "Width" << true;
+        QTest::newRow("before its key") << "Pan" << true;
+        QTest::newRow("a list of texts") << "Width, Height and Scale" << true;
+        QTest::newRow("untranslated buttons") << "x1, x2, x4 and More" << true;
+        QTest::newRow("a description") << "The folder line" << false;
+        QTest::newRow("a list with a stranger") << "Width, Depth and Scale" << false;
+        QTest::newRow("another language's word") << "Width und Height" << false;
+    }
+    void namesAreFoundOnTheScreen()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+        const QSet<QString> texts = {QStringLiteral("Width"), QStringLiteral("Height"), QStringLiteral("Scale"),
+                                     QStringLiteral("More"), QStringLiteral("Pan (A)")};
+        QCOMPARE(namesOnScreen(name, texts, QString()), shown);
     }
 
 private:
