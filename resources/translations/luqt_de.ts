@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). </source>
-        <translation>Schalten Sie die Kantenglättung ein, wenn Ihr Bild weiche Kanten hat (geglättet ist). </translation>
+        <translation>Berücksichtigen Sie weiche Kanten, wenn Ihr Bild welche hat (Übergangspixel zwischen den Farben). </translation>
     </message>
     <message>
         <source>This has a big impact on the color detection.</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Use Anti-Aliasing Engine</source>
-        <translation>Kantenglättung verwenden</translation>
+        <translation>Weiche Kanten berücksichtigen</translation>
     </message>
     <message>
         <source>Auto-Update Palette</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Anti-aliased&lt;/b&gt;.</source>
-        <translation>&lt;b&gt;Mit Kantenglättung&lt;/b&gt;.</translation>
+        <translation>&lt;b&gt;Weiche Kanten&lt;/b&gt; durch Übergangspixel.</translation>
     </message>
     <message>
         <source>Most common category.</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Not&lt;/b&gt; anti-aliased.</source>
-        <translation>&lt;b&gt;Ohne&lt;/b&gt; Kantenglättung.</translation>
+        <translation>&lt;b&gt;Ohne&lt;/b&gt; weiche Kanten.</translation>
     </message>
     <message>
         <source>Zoom in on edge to inspect.</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Sometimes the borders of transparent regions are anti-aliased to a color, instead of to transparent.  It is then necessary to flatten the image to get good results.&lt;br&gt; &lt;b&gt;If a white outline shows up when hovering over &apos;Flatten to Custom Color&apos;, then the image should be flattened to white&lt;/b&gt;.  </source>
-        <translation>Manchmal sind die Ränder transparenter Bereiche nicht zur Transparenz hin geglättet, sondern zu einer Farbe. Für ein gutes Ergebnis muss das Bild dann hinterlegt werden.&lt;br&gt; &lt;b&gt;Erscheint ein weißer Umriss, wenn Sie mit der Maus über „Mit eigener Farbe hinterlegen“ fahren, sollte das Bild mit Weiß hinterlegt werden&lt;/b&gt;.  </translation>
+        <translation>Manchmal gehen die weichen Kanten transparenter Bereiche nicht in die Transparenz über, sondern in eine Farbe. Für ein gutes Ergebnis muss das Bild dann hinterlegt werden.&lt;br&gt; &lt;b&gt;Erscheint ein weißer Umriss, wenn Sie mit der Maus über „Mit eigener Farbe hinterlegen“ fahren, sollte das Bild mit Weiß hinterlegt werden&lt;/b&gt;.  </translation>
     </message>
     <message>
         <source>Leave Transparent</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Suitable if image is anti-aliased to transparent.</source>
-        <translation>Geeignet, wenn die Kanten zur Transparenz hin geglättet sind.</translation>
+        <translation>Geeignet, wenn weiche Kanten in die Transparenz übergehen.</translation>
     </message>
     <message>
         <source>Typical of PNG images.</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to &lt;b&gt;white&lt;/b&gt;.</source>
-        <translation>Geeignet, wenn die Kanten zu &lt;b&gt;Weiß&lt;/b&gt; hin geglättet sind.</translation>
+        <translation>Geeignet, wenn weiche Kanten in &lt;b&gt;Weiß&lt;/b&gt; übergehen.</translation>
     </message>
     <message>
         <source>Typical of GIF images.</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Suitable if the image was anti-aliased to some other color.</source>
-        <translation>Geeignet, wenn die Kanten zu einer anderen Farbe hin geglättet sind.</translation>
+        <translation>Geeignet, wenn weiche Kanten in eine andere Farbe übergehen.</translation>
     </message>
     <message>
         <source>Output Detail</source>
@@ -1864,15 +1864,15 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     </message>
     <message>
         <source>Anti-Aliasing Engine</source>
-        <translation>Kantenglättung</translation>
+        <translation>Weiche Kanten</translation>
     </message>
     <message>
         <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). This has a big impact on the shapes produced.</source>
-        <translation>Schalten Sie die Kantenglättung ein, wenn Ihr Bild weiche Kanten hat (geglättet ist). Das wirkt sich stark auf die erzeugten Formen aus.</translation>
+        <translation>Berücksichtigen Sie weiche Kanten, wenn Ihr Bild welche hat (Übergangspixel zwischen den Farben). Das wirkt sich stark auf die erzeugten Formen aus.</translation>
     </message>
     <message>
         <source>Use Anti-Aliasing Engine</source>
-        <translation>Kantenglättung verwenden</translation>
+        <translation>Weiche Kanten berücksichtigen</translation>
     </message>
     <message>
         <source>Number of Nodes</source>
@@ -2054,11 +2054,11 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
     </message>
     <message>
         <source>Anti-Aliasing Artifact Rejection</source>
-        <translation>Unterdrückung von Glättungsartefakten</translation>
+        <translation>Artefakte weicher Kanten unterdrücken</translation>
     </message>
     <message>
         <source>Anti-aliasing can lead to undesired segments between shapes. </source>
-        <translation>Kantenglättung kann unerwünschte Segmente zwischen Formen erzeugen. </translation>
+        <translation>Weiche Kanten können unerwünschte Segmente zwischen Formen erzeugen. </translation>
     </message>
     <message>
         <source>Artifact rejection removes such segments.</source>
@@ -2181,7 +2181,7 @@ zur Anzeige</translation>
     </message>
     <message>
         <source>This can happen if your logo actually has blending along the boundaries.</source>
-        <translation>Das kann passieren, wenn Ihr Logo an den Grenzen doch weiche Übergänge hat.</translation>
+        <translation>Das kann passieren, wenn Ihr Logo an den Grenzen doch weiche Kanten hat.</translation>
     </message>
     <message>
         <source>With Blending</source>
@@ -2193,7 +2193,7 @@ zur Anzeige</translation>
     </message>
     <message>
         <source>This can happen if your logo actually lacks blending along the boundaries.</source>
-        <translation>Das kann passieren, wenn Ihr Logo an den Grenzen doch keine weichen Übergänge hat.</translation>
+        <translation>Das kann passieren, wenn Ihr Logo an den Grenzen doch keine weichen Kanten hat.</translation>
     </message>
     <message>
         <source>Without Blending</source>

@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>The segmentation is the crude partitioning of the image into pieces that are then smoothed to produce the final vector art.</source>
-        <translation>La segmentación es la división aproximada de la imagen en zonas que después se suavizan para producir el gráfico vectorial final.</translation>
+        <translation>La segmentación es la división aproximada de la imagen en zonas que después se alisan para producir el gráfico vectorial final.</translation>
     </message>
     <message>
         <source>Edit Segmentation</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Path Smoothing</source>
-        <translation>Suavizado de trazados</translation>
+        <translation>Alisado de trazados</translation>
     </message>
     <message>
         <source>wp_contour_smoothing.html</source>
@@ -775,7 +775,7 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
     </message>
     <message>
         <source>Drag me</source>
-        <translation>Arrástrame</translation>
+        <translation>Arrástreme</translation>
     </message>
     <message>
         <source>Drag the result to another application, or</source>
@@ -1542,7 +1542,7 @@ Si quiere guardar un resultado, complete una vectorización siguiendo el asisten
     </message>
     <message>
         <source>Smoothing Result</source>
-        <translation>Suavizando el resultado</translation>
+        <translation>Alisando el resultado</translation>
     </message>
     <message>
         <source>Reducing Nodes</source>
@@ -1582,7 +1582,7 @@ Si quiere guardar un resultado, complete una vectorización siguiendo el asisten
     </message>
     <message>
         <source>The result could not be smoothed.</source>
-        <translation>No se pudo suavizar el resultado.</translation>
+        <translation>No se pudo alisar el resultado.</translation>
     </message>
     <message>
         <source>The curves could not be fitted.</source>
@@ -1844,15 +1844,15 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
     <name>PathSmoothingPanel</name>
     <message>
         <source>Smoothness</source>
-        <translation>Suavidad</translation>
+        <translation>Alisado</translation>
     </message>
     <message>
         <source>Less Smoothing</source>
-        <translation>Menos suavizado</translation>
+        <translation>Menos alisado</translation>
     </message>
     <message>
         <source>More Smoothing</source>
-        <translation>Más suavizado</translation>
+        <translation>Más alisado</translation>
     </message>
     <message>
         <source>Detect Sharp Corners</source>
@@ -2217,15 +2217,15 @@ grande para mostrarla</translation>
     </message>
     <message>
         <source>Choose a lower quality setting to get smoother boundaries.</source>
-        <translation>Elija una calidad más baja para obtener bordes más suaves.</translation>
+        <translation>Elija una calidad más baja para obtener bordes más lisos.</translation>
     </message>
     <message>
         <source>Smoother Boundaries (Medium)</source>
-        <translation>Bordes más suaves (Media)</translation>
+        <translation>Bordes más lisos (Media)</translation>
     </message>
     <message>
         <source>Smoothest Boundaries (Low)</source>
-        <translation>Bordes lo más suaves (Baja)</translation>
+        <translation>Bordes lo más lisos (Baja)</translation>
     </message>
     <message>
         <source>Noisy result?</source>

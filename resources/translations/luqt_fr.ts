@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Revert all manual edits to the palette</source>
-        <translation>Annuler toutes les modifications manuelles de la palette</translation>
+        <translation>Restaurer la palette d&apos;avant les modifications manuelles</translation>
     </message>
 </context>
 <context>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Not&lt;/b&gt; anti-aliased.</source>
-        <translation>&lt;b&gt;Sans&lt;/b&gt; pixels de transition sur les bords.</translation>
+        <translation>&lt;b&gt;Sans&lt;/b&gt; bords adoucis.</translation>
     </message>
     <message>
         <source>Zoom in on edge to inspect.</source>

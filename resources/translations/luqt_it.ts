@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). </source>
-        <translation>Attivate il motore di anti-aliasing se l&apos;immagine ha bordi sfumati (è anti-aliasata). </translation>
+        <translation>Attivate il motore dei bordi sfumati se l&apos;immagine ha bordi sfumati (pixel di transizione tra i colori). </translation>
     </message>
     <message>
         <source>This has a big impact on the color detection.</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Use Anti-Aliasing Engine</source>
-        <translation>Usa il motore di anti-aliasing</translation>
+        <translation>Usa il motore dei bordi sfumati</translation>
     </message>
     <message>
         <source>Auto-Update Palette</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Revert all manual edits to the palette</source>
-        <translation>Annulla tutte le modifiche manuali alla tavolozza</translation>
+        <translation>Ripristina la tavolozza com&apos;era prima delle modifiche manuali</translation>
     </message>
 </context>
 <context>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Anti-aliased&lt;/b&gt;.</source>
-        <translation>&lt;b&gt;Con anti-aliasing&lt;/b&gt; sui bordi.</translation>
+        <translation>&lt;b&gt;Bordi sfumati&lt;/b&gt; con pixel di transizione.</translation>
     </message>
     <message>
         <source>Most common category.</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Not&lt;/b&gt; anti-aliased.</source>
-        <translation>&lt;b&gt;Senza&lt;/b&gt; anti-aliasing.</translation>
+        <translation>&lt;b&gt;Senza&lt;/b&gt; bordi sfumati.</translation>
     </message>
     <message>
         <source>Zoom in on edge to inspect.</source>
@@ -775,7 +775,7 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
     </message>
     <message>
         <source>Drag me</source>
-        <translation>Trascinami</translation>
+        <translation>Trascinatemi</translation>
     </message>
     <message>
         <source>Drag the result to another application, or</source>
@@ -1864,15 +1864,15 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     </message>
     <message>
         <source>Anti-Aliasing Engine</source>
-        <translation>Motore di anti-aliasing</translation>
+        <translation>Motore dei bordi sfumati</translation>
     </message>
     <message>
         <source>Enable the anti-aliasing engine if your image has blended edges (is anti-aliased). This has a big impact on the shapes produced.</source>
-        <translation>Attivate il motore di anti-aliasing se l&apos;immagine ha bordi sfumati (è anti-aliasata). Questo influisce molto sulle forme prodotte.</translation>
+        <translation>Attivate il motore dei bordi sfumati se l&apos;immagine ha bordi sfumati (pixel di transizione tra i colori). Questo influisce molto sulle forme prodotte.</translation>
     </message>
     <message>
         <source>Use Anti-Aliasing Engine</source>
-        <translation>Usa il motore di anti-aliasing</translation>
+        <translation>Usa il motore dei bordi sfumati</translation>
     </message>
     <message>
         <source>Number of Nodes</source>
@@ -2054,11 +2054,11 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
     </message>
     <message>
         <source>Anti-Aliasing Artifact Rejection</source>
-        <translation>Eliminazione degli artefatti di anti-aliasing</translation>
+        <translation>Eliminazione degli artefatti dei bordi sfumati</translation>
     </message>
     <message>
         <source>Anti-aliasing can lead to undesired segments between shapes. </source>
-        <translation>L&apos;anti-aliasing può creare segmenti indesiderati tra le forme. </translation>
+        <translation>I bordi sfumati possono creare segmenti indesiderati tra le forme. </translation>
     </message>
     <message>
         <source>Artifact rejection removes such segments.</source>
@@ -2217,15 +2217,15 @@ per la visualizzazione</translation>
     </message>
     <message>
         <source>Choose a lower quality setting to get smoother boundaries.</source>
-        <translation>Scegliete una qualità più bassa per contorni più lisci.</translation>
+        <translation>Scegliete una qualità più bassa per contorni più levigati.</translation>
     </message>
     <message>
         <source>Smoother Boundaries (Medium)</source>
-        <translation>Contorni più lisci (Media)</translation>
+        <translation>Contorni più levigati (Media)</translation>
     </message>
     <message>
         <source>Smoothest Boundaries (Low)</source>
-        <translation>Contorni più lisci possibile (Bassa)</translation>
+        <translation>Contorni il più levigati possibile (Bassa)</translation>
     </message>
     <message>
         <source>Noisy result?</source>

@@ -2,12 +2,15 @@
 // collection: every text is translated; each translation keeps its source's
 // placeholders, accelerator, HTML tags and links, surrounding blanks, list items and
 // key sequences; help page names lead to the pages of the catalogue's language; the
-// help pages name each control as the screen of their language does; and the program
-// finds each compiled catalogue where start-up loads it.
+// help pages name each control as the screen of their language does, in bold and in
+// the terms of a wizard page's entries; each idea has one word in each language, in
+// the catalogue and the help alike; and the program finds each compiled catalogue
+// where start-up loads it.
 #include <QtTest>
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocumentFragment>
@@ -194,6 +197,21 @@ QStringList boldNames(const QString& page)
     return names;
 }
 
+// The names a wizard page's help gives its choices, boxes, sliders and tools: the
+// terms of its definition lists.
+QStringList termNames(const QString& page)
+{
+    QFile file(QStringLiteral(":/Resources/") + page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression term(QStringLiteral("<dt>(.*?)</dt>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QStringList names;
+    for (const QRegularExpressionMatch& m : term.globalMatch(QString::fromUtf8(file.readAll())))
+        names << shownText(m.captured(1));
+    return names;
+}
+
 // Whether the screen shows this name: a text of the catalogue, or the start of one up
 // to its key or level in brackets ("Vector" for "Vector (V)") or up to a comma (the
 // "Lines only" that two choices begin with).
@@ -205,6 +223,133 @@ bool onScreen(const QString& name, const QSet<QString>& texts)
         return (text.startsWith(name + QStringLiteral(" (")) && text.endsWith(QLatin1Char(')')))
                || text.startsWith(name + QStringLiteral(", "));
     });
+}
+
+// The word that joins the last two names of a list ("Width, Height and Scale").
+QString andWord(const QString& language)
+{
+    static const QHash<QString, QString> words = {{QString(), QStringLiteral("and")},
+                                                  {QStringLiteral("de"), QStringLiteral("und")},
+                                                  {QStringLiteral("es"), QStringLiteral("y")},
+                                                  {QStringLiteral("fr"), QStringLiteral("et")},
+                                                  {QStringLiteral("it"), QStringLiteral("e")}};
+    return words.value(language);
+}
+
+// Whether a help term names what the screen shows: one name, or a list of names that
+// each are on the screen. The scale buttons show "x1", "x2" and "x4" in every language.
+bool namesOnScreen(const QString& name, const QSet<QString>& texts, const QString& language)
+{
+    if (onScreen(name, texts))
+        return true;
+    static const QStringList untranslated = {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x4")};
+    const QRegularExpression separator(QStringLiteral(", | %1 ").arg(andWord(language)));
+    const QStringList parts = name.split(separator);
+    return parts.size() > 1 && std::all_of(parts.begin(), parts.end(), [&](const QString& part) {
+               return untranslated.contains(part) || onScreen(part, texts);
+           });
+}
+
+// One idea of the program and the one word that names it in a language: every text
+// of the catalogue whose source names the idea says it with the term and with none of
+// the others (words of a neighbouring idea), as does the help's entry for a control
+// named with the term; and the stray words, which once named it and name nothing
+// else, are in no text and no help page of the language.
+struct IdeaTerm
+{
+    const char* language;
+    const char* idea;
+    const char* about = ""; // the sources that name the idea; none when empty
+    const char* term = "";
+    const char* others = "";
+    const char* stray = "";
+};
+
+// Path smoothing (the Smoothness slider and its page) and blended edges (the image's
+// anti-aliasing, which the logo choices and the engines are about) are two ideas in
+// every language; so are Revert and Undo; and the user is addressed in one form.
+const IdeaTerm kIdeaTerms[] = {
+    {.language = "de",
+     .idea = "path smoothing",
+     .about = "smooth",
+     .term = "gl[aä]tt",
+     .others = "weiche[nrs]? Kanten",
+     .stray = "\\bGlätte\\b"},
+    {.language = "de",
+     .idea = "blended edges",
+     .about = "anti-alias|blended|blending",
+     .term = "weiche[nrs]? Kanten",
+     .others = "gl[aä]tt",
+     .stray = "Kantenglätt|Glättungsartefakt|Anti-?Aliasing|weiche Übergänge|geglättete"},
+    {.language = "de", .idea = "revert", .about = "\\brevert", .term = "verwerf", .others = "rückgängig"},
+    {.language = "de", .idea = "formal address", .stray = "\\b(du|dich|dir|dein|deine|deinen|deinem|deiner)\\b"},
+    {.language = "es",
+     .idea = "path smoothing",
+     .about = "smooth",
+     .term = "alis|\\blis[oa]s\\b",
+     .others = "suav",
+     .stray = "suavidad|suaviz\\w* (de )?(los )?trazados|(curvas|bordes|contornos) (más |lo más )?suaves"},
+    {.language = "es",
+     .idea = "blended edges",
+     .about = "anti-alias|blended|blending",
+     .term = "suaviz",
+     .others = "alis|\\blis[oa]s\\b",
+     .stray = "anti-?aliasing"},
+    {.language = "es", .idea = "revert", .about = "\\brevert", .term = "revert", .others = "deshac"},
+    {.language = "es", .idea = "polite address", .stray = "arrástrame|\\b(tú|tu|tus|te|puedes|quieres)\\b"},
+    {.language = "fr", .idea = "path smoothing", .about = "smooth", .term = "liss", .others = "adouci"},
+    {.language = "fr",
+     .idea = "blended edges",
+     .about = "anti-alias|blended|blending",
+     .term = "adouci",
+     .others = "liss",
+     .stray = "anti-?aliasing"},
+    {.language = "fr", .idea = "revert", .about = "\\brevert", .term = "restaur", .others = "annul"},
+    {.language = "fr", .idea = "formal address", .stray = "\\b(tu|toi|ton|tes)\\b"},
+    {.language = "it",
+     .idea = "path smoothing",
+     .about = "smooth",
+     .term = "levig",
+     .others = "sfumat|alias",
+     .stray = "levigatezza|\\blisci\\b|curve morbide"},
+    {.language = "it",
+     .idea = "blended edges",
+     .about = "anti-alias|blended|blending",
+     .term = "sfumat",
+     .others = "levig",
+     .stray = "anti-?alias|ammorbidit"},
+    {.language = "it", .idea = "revert", .about = "\\brevert", .term = "ripristin", .others = "annull"},
+    {.language = "it", .idea = "polite address", .stray = "trascinami|\\b(tu|tuo|tua|tuoi|tue|puoi|vuoi)\\b"},
+};
+
+QRegularExpression wordPattern(const char* pattern)
+{
+    return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::CaseInsensitiveOption
+                                                              | QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// The text of a help page as a reader sees it.
+QString helpText(const QString& page)
+{
+    QFile file(QStringLiteral(":/Resources/") + page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QTextDocumentFragment::fromHtml(QString::fromUtf8(file.readAll())).toPlainText().simplified();
+}
+
+// The entries of a help page's definition lists: each term with its description, as a
+// reader sees them.
+QList<std::pair<QString, QString>> helpEntries(const QString& page)
+{
+    QFile file(QStringLiteral(":/Resources/") + page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression entry(QStringLiteral("<dt>(.*?)</dt>\\s*<dd>(.*?)</dd>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    QList<std::pair<QString, QString>> entries;
+    for (const QRegularExpressionMatch& m : entry.globalMatch(QString::fromUtf8(file.readAll())))
+        entries.append({shownText(m.captured(1)), shownText(m.captured(2))});
+    return entries;
 }
 
 } // namespace
@@ -279,8 +424,9 @@ private slots:
         QVERIFY(pages > 0);
     }
 
-    // A name in bold on a help page is a control's name as its language's screen shows
-    // it: a text of that language's catalogue (the sources for English).
+    // A name in bold on a help page, and the term of each entry in a wizard page's help,
+    // is a control's name as its language's screen shows it: a text of that language's
+    // catalogue (the sources for English); a term may list several such names.
     void helpNamesControlsAsTheScreenDoes_data()
     {
         QTest::addColumn<QString>("language");
@@ -316,9 +462,69 @@ private slots:
             for (const QString& name : boldNames(page))
                 if (!onScreen(name, texts))
                     unknown << page + QStringLiteral(": ") + name;
+            if (!page.startsWith(QStringLiteral("wp_")) || page == QStringLiteral("wp_template.html"))
+                continue;
+            for (const QString& name : termNames(page))
+                if (!namesOnScreen(name, texts, language))
+                    unknown << page + QStringLiteral(": ") + name;
         }
         QVERIFY(pages >= 23);
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char('\n'))));
+    }
+
+    void eachIdeaHasOneTerm_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kIdeaTerms)); ++i)
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 %2").arg(QLatin1String(kIdeaTerms[i].language), QLatin1String(kIdeaTerms[i].idea))))
+                << i;
+    }
+    void eachIdeaHasOneTerm()
+    {
+        QFETCH(int, row);
+        const IdeaTerm& idea = kIdeaTerms[row];
+        const QString language = QString::fromLatin1(idea.language);
+        QString error;
+        const QList<Message> messages = readCatalogue(translationSource(language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QRegularExpression about = wordPattern(idea.about);
+        const QRegularExpression term = wordPattern(idea.term);
+        const QRegularExpression others = wordPattern(idea.others);
+        const QRegularExpression stray = wordPattern(idea.stray);
+        QStringList faults;
+        int named = 0;
+        for (const Message& m : messages) {
+            // A help page's file name names a page, not an idea.
+            const bool aboutIt =
+                *idea.about && !m.source.endsWith(QStringLiteral(".html")) && about.match(m.source).hasMatch();
+            named += aboutIt ? 1 : 0;
+            for (const QString& translation : m.translations) {
+                const QString shown = screenText(translation);
+                if (aboutIt && !term.match(shown).hasMatch())
+                    faults << QStringLiteral("without the term: %1").arg(shown);
+                if (aboutIt && *idea.others && others.match(shown).hasMatch())
+                    faults << QStringLiteral("with another word: %1").arg(shown);
+                if (*idea.stray && stray.match(shown).hasMatch())
+                    faults << QStringLiteral("stray word: %1").arg(shown);
+            }
+        }
+        QVERIFY(!*idea.about || named > 0);
+        const QString suffix = QLatin1Char('_') + language + QStringLiteral(".html");
+        for (const QString& page : QDir(QStringLiteral(":/Resources")).entryList({QLatin1Char('*') + suffix})) {
+            if (*idea.stray) {
+                const QRegularExpressionMatch m = stray.match(helpText(page));
+                if (m.hasMatch())
+                    faults << QStringLiteral("stray word in %1: %2").arg(page, m.captured());
+            }
+            // The help's entry for a control of the idea describes it without the others.
+            if (*idea.about && *idea.others) {
+                for (const auto& [name, description] : helpEntries(page))
+                    if (term.match(name).hasMatch() && others.match(description).hasMatch())
+                        faults << QStringLiteral("with another word in %1: %2").arg(page, description);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Start-up loads ":/Resources/luqt_<code>"; the compiled catalogue answers there.
@@ -381,6 +587,27 @@ private slots:
         QFETCH(QString, translation);
         QFETCH(QString, lost);
         QCOMPARE(lostFeatures(source, translation, QStringLiteral("de")).join(QStringLiteral(", ")), lost);
+    }
+
+    void namesAreFoundOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a text") << "Width" << true;
+        QTest::newRow("before its key") << "Pan" << true;
+        QTest::newRow("a list of texts") << "Width, Height and Scale" << true;
+        QTest::newRow("untranslated buttons") << "x1, x2, x4 and More" << true;
+        QTest::newRow("a description") << "The folder line" << false;
+        QTest::newRow("a list with a stranger") << "Width, Depth and Scale" << false;
+        QTest::newRow("another language's word") << "Width und Height" << false;
+    }
+    void namesAreFoundOnTheScreen()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+        const QSet<QString> texts = {QStringLiteral("Width"), QStringLiteral("Height"), QStringLiteral("Scale"),
+                                     QStringLiteral("More"), QStringLiteral("Pan (A)")};
+        QCOMPARE(namesOnScreen(name, texts, QString()), shown);
     }
 
 private:
