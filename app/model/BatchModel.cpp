@@ -145,8 +145,9 @@ void BatchModel::addImageFilenames(const QStringList& paths)
     }
     if (!duplicates.isEmpty() && messageBox_) {
         messageBox_->showMessageBox(
-            QMessageBox::Warning, tr("Failed To Add File(s)"),
-            tr("Some/all of the selected filenames have already been added and have been ignored."),
+            QMessageBox::Warning, tr("Failed To Add File(s)", nullptr, int(duplicates.size())),
+            tr("Some/all of the selected filenames have already been added and have been ignored.", nullptr,
+               int(duplicates.size())),
             duplicates.join(QLatin1Char('\n')) + QLatin1Char(' '), QMessageBox::Close);
     }
 }

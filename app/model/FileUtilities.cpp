@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 QString formatFileSize(int64_t bytes)
 {
@@ -17,7 +18,7 @@ QString formatFileSize(int64_t bytes)
         value *= 0.001;
         ++step;
     }
-    return QCoreApplication::translate("FileUtilities", units[step]).arg(QString::asprintf("%.1f", value));
+    return QCoreApplication::translate("FileUtilities", units[step]).arg(QLocale().toString(value, 'f', 1));
 }
 
 int readWholeFile(const QString& path, QByteArray& contents)

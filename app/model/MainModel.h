@@ -253,7 +253,8 @@ public:
     // unique within the run with "_1", "_2" ..., in the folder, with the format as suffix.
     static QStringList batchOutputFileNames(const QStringList& sources, const QString& directory,
                                             const QString& format);
-    // ": minutes:seconds.milliseconds", seconds with two digits and milliseconds with three.
+    // "minutes:seconds.milliseconds", seconds with two digits and milliseconds with three,
+    // the decimal mark the language's.
     static QString batchElapsedText(qint64 ms);
     // A load failure's reason as the user reads it (the file reader's known reasons translated).
     static QString loadFailureReasonText(const QString& reason);

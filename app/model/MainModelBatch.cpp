@@ -29,6 +29,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 
 namespace {
@@ -96,7 +97,12 @@ void MainModel::appendBatchLog(const QString& line)
 QString MainModel::batchElapsedText(qint64 ms)
 {
     const QChar zero(u'0');
-    return QStringLiteral(": %1:%2.%3").arg(ms / 60000).arg((ms / 1000) % 60, 2, 10, zero).arg(ms % 1000, 3, 10, zero);
+    // The seconds' fraction with the language's decimal mark ("1:05,123" in French).
+    return QStringLiteral("%1:%2%3%4")
+        .arg(ms / 60000)
+        .arg((ms / 1000) % 60, 2, 10, zero)
+        .arg(QLocale().decimalPoint())
+        .arg(ms % 1000, 3, 10, zero);
 }
 
 // ---------------------------------------------------------------------------------
@@ -132,12 +138,12 @@ void MainModel::startBatchProcessing()
         return;
     }
 
-    setBatchLog(tr("Starting batch processing of %1 images...").arg(count));
+    setBatchLog(tr("Starting batch processing of %n images...", nullptr, count));
     batchStartTime = QTime::currentTime();
     batchClock.start();
-    appendBatchLog(QLatin1Char('\n') + tr("Start time") + QStringLiteral(": ") + batchStartTime.toString(kTimeFormat));
-    appendBatchLog(QLatin1Char('\n') + tr("Export directory:") + QStringLiteral(" '")
-                   + QDir::toNativeSeparators(batchModel_->exportDirectory()) + QLatin1Char('\''));
+    appendBatchLog(QLatin1Char('\n') + tr("Start time: %1").arg(batchStartTime.toString(kTimeFormat)));
+    appendBatchLog(QLatin1Char('\n')
+                   + tr("Export directory: '%1'").arg(QDir::toNativeSeparators(batchModel_->exportDirectory())));
 
     // An output name for every image; an existing file is left alone unless the user says otherwise.
     QStringList sources;
@@ -204,20 +210,17 @@ void MainModel::startBatchProcessing()
     emit batchProgressNotification(0, count);
 
     const VectorizationSettings* b = batchSettings_;
-    const auto line = [this](const QString& label, const QString& value) {
-        appendBatchLog(label + QLatin1Char(' ') + value);
-    };
     appendBatchLog(QLatin1Char('\n') + tr("Using the following settings:"));
     if (b->useAdvancedMode()) {
         appendBatchLog(QLatin1Char('\n') + tr("Saved Advanced Settings"));
     } else {
-        appendBatchLog(QLatin1Char('\n') + tr("Image Category:") + QLatin1Char(' ') + b->imageCategoryText());
-        line(tr("Image Quality:"), b->imageQualityText());
-        line(tr("Palette Mode:"), b->paletteModeText());
-        line(tr("Number of Colors:"),
-             b->batchNumColors() == 0 ? tr("Auto-detect") : QString::number(b->batchNumColors()));
+        appendBatchLog(QLatin1Char('\n') + tr("Image Category: %1").arg(b->imageCategoryText()));
+        appendBatchLog(tr("Image Quality: %1").arg(b->imageQualityText()));
+        appendBatchLog(tr("Palette Mode: %1").arg(b->paletteModeText()));
+        appendBatchLog(tr("Number of Colors: %1")
+                           .arg(b->batchNumColors() == 0 ? tr("Auto-detect") : QString::number(b->batchNumColors())));
     }
-    line(tr("Transparency Mode:"), b->flattenModeText());
+    appendBatchLog(tr("Transparency Mode: %1").arg(b->flattenModeText()));
 
     appendBatchLog(QLatin1Char('\n') + tr("Starting to process images..."));
     batchModel_->setProcessingIndex(-1);
@@ -257,9 +260,8 @@ void MainModel::startNextBatchImage()
         syncBatchSettings();
         appendBatchLog(
             QLatin1Char('\n')
-            + tr("Converting '%1' to '%2'")
-                  .arg(QFileInfo(record->fileName()).fileName(), QFileInfo(record->outputFileName()).fileName())
-            + QStringLiteral("..."));
+            + tr("Converting '%1' to '%2'...")
+                  .arg(QFileInfo(record->fileName()).fileName(), QFileInfo(record->outputFileName()).fileName()));
         setImageFilename(record->fileName());
         return;
     }
@@ -271,8 +273,8 @@ void MainModel::finishBatchProcessing()
     batchRunActive = false;
     batchCancelRequested = false;
     batchEndTime = QTime::currentTime();
-    appendBatchLog(QLatin1Char('\n') + tr("End time") + QStringLiteral(": ") + batchEndTime.toString(kTimeFormat));
-    appendBatchLog(tr("Elapsed time") + batchElapsedText(batchClock.elapsed()));
+    appendBatchLog(QLatin1Char('\n') + tr("End time: %1").arg(batchEndTime.toString(kTimeFormat)));
+    appendBatchLog(tr("Elapsed time: %1").arg(batchElapsedText(batchClock.elapsed())));
     appendBatchLog(QLatin1Char('\n') + tr("Done processing images."));
     // The outcome first, so that a run where every image failed never reads like one
     // where all went well.

@@ -313,8 +313,8 @@ void MainModel::reportFailedSave(ThreadTaskType task, LuResultCode result)
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + tr("Reason: %1").arg(translatedSaveFailure(reason));
     if (unwritten.size() > 1)
-        text += QStringLiteral("\n\n") + tr("These files were not saved either:") + QLatin1Char('\n')
-                + unwritten.mid(1).join(QLatin1Char('\n'));
+        text += QStringLiteral("\n\n") + tr("These files were not saved either:", nullptr, int(unwritten.size() - 1))
+                + QLatin1Char('\n') + unwritten.mid(1).join(QLatin1Char('\n'));
     window->showMessageBox(QMessageBox::Warning, tr("Failed To Save File"), text, QString(), QMessageBox::Ok);
 
     if (task == ThreadTaskType::SaveVectorFile)

@@ -146,18 +146,17 @@ void MainModel::prepareForTask(ThreadTaskType task, LuVectorizationSettings* set
     case ThreadTaskType::Segmentation: {
         if (!settings)
             break;
-        const auto line = [this](const QString& label, const QString& value) {
-            appendBatchLog(label + QLatin1Char(' ') + value);
-        };
         if (settings->useAdvancedMode) {
             if (settings->paletteMode == LuPaletteModeFixed)
-                line(tr("Number of Colors:"), QString::number(settings->numPaletteColors));
+                appendBatchLog(tr("Number of Colors: %1").arg(settings->numPaletteColors));
         } else {
-            line(tr("Image Category:"), VectorizationSettings::imageCategoryText(settings->imageCategory));
+            appendBatchLog(
+                tr("Image Category: %1").arg(VectorizationSettings::imageCategoryText(settings->imageCategory)));
             if (settings->imageCategory != LuImageCategoryPhoto) {
-                line(tr("Palette Mode:"), VectorizationSettings::paletteModeText(settings->paletteMode));
+                appendBatchLog(
+                    tr("Palette Mode: %1").arg(VectorizationSettings::paletteModeText(settings->paletteMode)));
                 if (settings->paletteMode == LuPaletteModeFixed)
-                    line(tr("Number of Colors:"), QString::number(settings->numPaletteColors));
+                    appendBatchLog(tr("Number of Colors: %1").arg(settings->numPaletteColors));
             }
         }
         break;
@@ -189,10 +188,12 @@ void MainModel::startedTask(ThreadTaskType task)
     case ThreadTaskType::BezierFitting: name = tr("Reducing Nodes"); break;
     case ThreadTaskType::LoadImage: name = tr("Loading Image"); break;
     case ThreadTaskType::SaveVectorFile:
-    case ThreadTaskType::ExportBitmap:
-        name = (task == ThreadTaskType::SaveVectorFile ? tr("Saving ") : tr("Exporting "))
-               + QFileInfo(threadManager_->runningTask().fileName).suffix().toUpper();
+    case ThreadTaskType::ExportBitmap: {
+        // One message with the format in it, so that a language places the format itself.
+        const QString format = QFileInfo(threadManager_->runningTask().fileName).suffix().toUpper();
+        name = task == ThreadTaskType::SaveVectorFile ? tr("Saving %1").arg(format) : tr("Exporting %1").arg(format);
         break;
+    }
     default: name = tr("UNKNOWN"); break;
     }
     name += QStringLiteral("...");

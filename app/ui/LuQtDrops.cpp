@@ -76,20 +76,22 @@ void LuQt::dropEvent(QDropEvent* event)
         d->model_->setWizardPage(WizardPageIdType::BatchProcessing);
     }
     QStringList recognised;
-    QString unrecognised;
+    QStringList unrecognised;
     for (const QUrl& url : urls) {
         const QString name = url.toLocalFile();
         if (isRecognisedImageFile(name))
             recognised << name;
         else
-            unrecognised += (unrecognised.isEmpty() ? QString() : QStringLiteral("\n")) + name;
+            unrecognised << name;
     }
     if (!recognised.isEmpty())
         addBatchImages(recognised);
-    if (!unrecognised.isEmpty())
-        showMessageBox(QMessageBox::Warning, tr("Failed To Open File(s)"),
-                       tr("File extension(s) not recognized.  Failed to open (some) file(s)."),
-                       unrecognised + QLatin1Char(' '), QMessageBox::Close);
+    if (!unrecognised.isEmpty()) {
+        const int count = int(unrecognised.size());
+        showMessageBox(QMessageBox::Warning, tr("Failed To Open File(s)", nullptr, count),
+                       tr("File extension(s) not recognized.  Failed to open (some) file(s).", nullptr, count),
+                       unrecognised.join(QLatin1Char('\n')) + QLatin1Char(' '), QMessageBox::Close);
+    }
 }
 
 void LuQt::blockDrops(bool blocked)

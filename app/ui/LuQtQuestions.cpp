@@ -43,8 +43,11 @@ void LuQt::showMessageBox(QMessageBox::Icon icon, const QString& title, const QS
 OverwriteAnswer LuQt::askOverwrite(const QString& fileListText)
 {
     d->overwriteBox_->setIcon(QMessageBox::Question);
-    d->overwriteBox_->setWindowTitle(tr("Overwrite Existing File(s)?"));
-    d->overwriteBox_->setText(tr("Some file(s) already exist. How would you like to proceed?"));
+    // One file or several: the list holds one name a line, and a language words the
+    // question for the count.
+    const int count = int(fileListText.count(QLatin1Char('\n'))) + 1;
+    d->overwriteBox_->setWindowTitle(tr("Overwrite Existing File(s)?", nullptr, count));
+    d->overwriteBox_->setText(tr("Some file(s) already exist. How would you like to proceed?", nullptr, count));
     d->overwriteBox_->setDetailedText(fileListText);
     // The box is reused: the button clicked last time would otherwise keep the focus
     // and answer Return, so Skip is made the default again each time.

@@ -27,6 +27,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -81,15 +82,15 @@ void LuQt::updateStatusMessage()
     }
     QString text;
     if (width >= 1 && height >= 1) {
-        text =
-            tr("%1x%2 (%3 megapixel)  ").arg(width).arg(height).arg(double(width) * double(height) * 1e-6, 0, 'f', 1);
+        const QString megapixels = QLocale().toString(double(width) * double(height) * 1e-6, 'f', 1);
+        text = tr("%1x%2 (%3 megapixel)  ").arg(width).arg(height).arg(megapixels);
     }
     if (p != WizardPageIdType::LoadImage) {
         const VectorizationSettings* s = d->model_->currentSettings();
         if (s->useAdvancedMode())
             text += tr("Advanced  ");
         else
-            text += tr("Basic: ") + s->summaryText(QStringLiteral("  ")) + QStringLiteral("  ");
+            text += tr("Basic: %1  ").arg(s->summaryText(QStringLiteral("  ")));
     }
     d->statusMessageLabel_->setText(text);
 }

@@ -39,6 +39,24 @@ int LuStartup::languageCodeForLocale(const QLocale& locale)
     }
 }
 
+QLocale LuStartup::localeForCode(int code, const QLocale& system)
+{
+    QLocale::Language language = QLocale::English;
+    switch (code) {
+    case 1: language = QLocale::French; break;
+    case 2: language = QLocale::German; break;
+    case 3: language = QLocale::Italian; break;
+    case 4: language = QLocale::Spanish; break;
+    default: break;
+    }
+    if (language == QLocale::English) {
+        QLocale english(QLocale::English, QLocale::UnitedStates);
+        english.setNumberOptions(QLocale::OmitGroupSeparator);
+        return english;
+    }
+    return system.language() == language ? system : QLocale(language);
+}
+
 int LuStartup::storedLanguageCode(QSettings& store, const QLocale& locale)
 {
     const int code = store.value(SettingsKeys::Language::code, SettingsKeys::Language::noCode).toInt();
@@ -84,8 +102,10 @@ int LuStartup::run(int& argc, char** argv, const PassHook& hook)
         QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganisationDomain));
         QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
 
-        // The application's locale: the system's, unless a default was set.
-        const int code = readLanguageCode(*AppSettings::open(), QLocale());
+        // The language: the stored one, else the system's. Numbers follow it, not the
+        // system (a French interface writes "0,5" on an English system).
+        const int code = readLanguageCode(*AppSettings::open(), QLocale::system());
+        QLocale::setDefault(localeForCode(code, QLocale::system()));
         // Qt's own texts (the standard buttons of message boxes and dialogs) from the
         // system's catalogues, then ours, which are searched first. English has no
         // catalogue; a failed load leaves the texts as written.

@@ -2,7 +2,8 @@
 // The program's start-up loop. Each pass creates the application object, sets the
 // organisation and application names that place the settings store, reads the
 // interface language ("Language"/"code", taken from the system locale when absent and
-// written back), installs the matching translation from ":/Resources/", shows the
+// written back), makes the language's locale the default one (numbers shown as the
+// language writes them), installs the matching translation from ":/Resources/", shows the
 // splash picture while the main window is built and runs the event loop. A pass that
 // ends with exit code 2 (a language change) runs again with a new application and
 // window; any other code ends the program. The window of a pass is destroyed (and
@@ -34,6 +35,10 @@ public:
     static QString languageSuffixForCode(int code);
     // French 1, German 2, Italian 3, Spanish 4, any other language 0.
     static int languageCodeForLocale(const QLocale& locale);
+    // The locale the program's numbers follow for a language code: the system's when it
+    // speaks that language (its country's customs kept), else the language's own. English
+    // (and any unknown code) writes numbers as "1000.5", without group separators.
+    static QLocale localeForCode(int code, const QLocale& system);
     // The one definition of the interface language's setting, read by the start-up and
     // the language dialog alike: the stored code, or the locale's when none is stored.
     static int storedLanguageCode(QSettings& store, const QLocale& locale);

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QSettings>
 #include <QToolButton>
@@ -219,7 +220,11 @@ void CustomBitmapExportWidget::updateFromHeight(int height)
 
 void CustomBitmapExportWidget::updateScaleView()
 {
-    scaleField_->setText(QString::number(scale_ * 100.0, 'f', 1));
+    // The language's decimal mark ("150,0" in French), without group separators: the
+    // user edits the text and it is read back.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    scaleField_->setText(locale.toString(scale_ * 100.0, 'f', 1));
 }
 
 void CustomBitmapExportWidget::updateFromScaleEdit()
@@ -227,8 +232,14 @@ void CustomBitmapExportWidget::updateFromScaleEdit()
     QString text = scaleField_->text().trimmed();
     if (text.endsWith(QLatin1Char('%')))
         text.chop(1);
-    // Text that is no number reads as 0.
-    updateFromScale(text.trimmed().toDouble() * 0.01);
+    text = text.trimmed();
+    // A number as the language writes it, or with a decimal point; text that is no
+    // number reads as 0.
+    bool ok = false;
+    double value = QLocale().toDouble(text, &ok);
+    if (!ok)
+        value = text.toDouble();
+    updateFromScale(value * 0.01);
 }
 
 void CustomBitmapExportWidget::updateFromScaleButton(int id)

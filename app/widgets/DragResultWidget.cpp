@@ -44,9 +44,10 @@ DragResultWidget::DragResultWidget(QWidget* parent, ImageNameSource imageName)
                        "url(:/Resources/vectorgfx_disabled.png); }"));
     dragPixmap_ = QPixmap(QStringLiteral(":/Resources/vectorgfx_icon.png"));
 
-    hintLabel_ = new QLabel(tr("Drag the result to another application, or") + QLatin1Char('\n')
-                                + tr("double-click to open in default viewer."),
-                            this);
+    // One message, so that a language breaks its lines where its words allow; the
+    // no-break space keeps "or" with the words before it when the label wraps.
+    hintLabel_ = new QLabel(
+        tr("Drag the result to another application,\u00a0or\ndouble-click to open in default viewer."), this);
     hintLabel_->setWordWrap(true);
     hintLabel_->installEventFilter(this);
     formatButton_ = new FormatButton(this, vectorExportFormats());

@@ -136,11 +136,13 @@ void QuickSaveWidget::savePressed()
     }
 
     if (!existing.isEmpty()) {
-        const QString heading =
-            existing.size() == 1 ? tr("This file already exists:") : tr("These files already exist:");
-        const QString text = heading + QStringLiteral("\n\n") + existing.join(QLatin1Char('\n'))
-                             + QStringLiteral("\n\n") + tr("Overwrite?");
-        if (ask(tr("Overwrite Existing Files?"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        // Whole messages for one file and for several, the title with the count.
+        const int count = int(existing.size());
+        const QString list = existing.join(QLatin1Char('\n'));
+        const QString text = count == 1 ? tr("This file already exists:\n\n%1\n\nOverwrite?").arg(list)
+                                        : tr("These files already exist:\n\n%1\n\nOverwrite?").arg(list);
+        if (ask(tr("Overwrite Existing Files?", nullptr, count), text, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::No)
             != QMessageBox::Yes)
             return;
     }

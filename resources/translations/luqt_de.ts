@@ -82,13 +82,19 @@
 </context>
 <context>
     <name>BatchModel</name>
-    <message>
+    <message numerus="yes">
         <source>Failed To Add File(s)</source>
-        <translation>Dateien nicht hinzugefügt</translation>
+        <translation>
+            <numerusform>Datei nicht hinzugefügt</numerusform>
+            <numerusform>Dateien nicht hinzugefügt</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
-        <translation>Einige oder alle der ausgewählten Dateien wurden bereits hinzugefügt und werden ignoriert.</translation>
+        <translation>
+            <numerusform>Eine ausgewählte Datei wurde bereits hinzugefügt und wird ignoriert.</numerusform>
+            <numerusform>Einige oder alle der ausgewählten Dateien wurden bereits hinzugefügt und werden ignoriert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -778,16 +784,13 @@ Klicken Sie ins Bild, um die Farbe zu setzen (Strg-Klick zum Mischen).</translat
         <translation>Mich ziehen</translation>
     </message>
     <message>
-        <source>Drag the result to another application, or</source>
-        <translation>Ziehen Sie das Ergebnis in ein anderes Programm, oder</translation>
-    </message>
-    <message>
-        <source>double-click to open in default viewer.</source>
-        <translation>doppelklicken Sie, um es im Standardbetrachter zu öffnen.</translation>
-    </message>
-    <message>
         <source>Minimize on drag</source>
         <translation>Beim Ziehen minimieren</translation>
+    </message>
+    <message>
+        <source>Drag the result to another application,&#xa0;or
+double-click to open in default viewer.</source>
+        <translation>Ziehen Sie das Ergebnis in ein anderes Programm, oder doppelklicken Sie, um es im Standardbetrachter zu öffnen.</translation>
     </message>
 </context>
 <context>
@@ -1059,13 +1062,19 @@ Would you like to return to the start page and add these images?</source>
 
 Möchten Sie zur Startseite zurückkehren und diese Bilder hinzufügen?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Failed To Open File(s)</source>
-        <translation>Dateien konnten nicht geöffnet werden</translation>
+        <translation>
+            <numerusform>Datei konnte nicht geöffnet werden</numerusform>
+            <numerusform>Dateien konnten nicht geöffnet werden</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>File extension(s) not recognized.  Failed to open (some) file(s).</source>
-        <translation>Dateiendung(en) nicht erkannt. (Einige) Dateien konnten nicht geöffnet werden.</translation>
+        <translation>
+            <numerusform>Dateiendung nicht erkannt.  Die Datei konnte nicht geöffnet werden.</numerusform>
+            <numerusform>Dateiendungen nicht erkannt.  Diese Dateien konnten nicht geöffnet werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;p&gt;The purpose of this page is to let you manually correct segmentation mistakes made by Lumetra. </source>
@@ -1091,13 +1100,19 @@ Möchten Sie zur Startseite zurückkehren und diese Bilder hinzufügen?</transla
         <source>&lt;b&gt;Try it out!&lt;/b&gt; You can always &lt;i&gt;undo/reset&lt;/i&gt; your edits.</source>
         <translation>&lt;b&gt;Probieren Sie es aus!&lt;/b&gt; Sie können Ihre Änderungen jederzeit &lt;i&gt;rückgängig machen/verwerfen&lt;/i&gt;.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Overwrite Existing File(s)?</source>
-        <translation>Vorhandene Dateien überschreiben?</translation>
+        <translation>
+            <numerusform>Vorhandene Datei überschreiben?</numerusform>
+            <numerusform>Vorhandene Dateien überschreiben?</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Some file(s) already exist. How would you like to proceed?</source>
-        <translation>Einige Dateien sind bereits vorhanden. Wie möchten Sie fortfahren?</translation>
+        <translation>
+            <numerusform>Eine Datei ist bereits vorhanden. Wie möchten Sie fortfahren?</numerusform>
+            <numerusform>Einige Dateien sind bereits vorhanden. Wie möchten Sie fortfahren?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Will Flatten Image</source>
@@ -1180,10 +1195,6 @@ Wenn Sie ein neues Bild laden möchten, brechen Sie bitte zuerst die laufende Ve
         <translation>Erweitert  </translation>
     </message>
     <message>
-        <source>Basic: </source>
-        <translation>Einfach: </translation>
-    </message>
-    <message>
         <source>  &amp;Reset</source>
         <translation>  Zurück&amp;setzen</translation>
     </message>
@@ -1237,6 +1248,10 @@ Overwrite it?</source>
         <translation>Dateiendung nicht erkannt. Die Datei konnte nicht geöffnet werden:
 %1</translation>
     </message>
+    <message>
+        <source>Basic: %1  </source>
+        <translation>Einfach: %1  </translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1247,18 +1262,6 @@ Overwrite it?</source>
     <message>
         <source>There are no items in the list of files to process.  Please add files and try again.</source>
         <translation>Die Liste der zu verarbeitenden Dateien ist leer. Bitte fügen Sie Dateien hinzu und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Starting batch processing of %1 images...</source>
-        <translation>Stapelverarbeitung von %1 Bildern wird gestartet...</translation>
-    </message>
-    <message>
-        <source>Start time</source>
-        <translation>Startzeit</translation>
-    </message>
-    <message>
-        <source>Export directory:</source>
-        <translation>Exportordner:</translation>
     </message>
     <message>
         <source>Some files would be overwritten.</source>
@@ -1297,44 +1300,12 @@ Bitte erlauben Sie das Überschreiben, wählen Sie einen anderen Exportordner, o
         <translation>Gespeicherte erweiterte Einstellungen</translation>
     </message>
     <message>
-        <source>Image Category:</source>
-        <translation>Bildtyp:</translation>
-    </message>
-    <message>
-        <source>Image Quality:</source>
-        <translation>Bildqualität:</translation>
-    </message>
-    <message>
-        <source>Palette Mode:</source>
-        <translation>Farbmodus:</translation>
-    </message>
-    <message>
-        <source>Number of Colors:</source>
-        <translation>Anzahl der Farben:</translation>
-    </message>
-    <message>
         <source>Auto-detect</source>
         <translation>Automatisch erkennen</translation>
     </message>
     <message>
-        <source>Transparency Mode:</source>
-        <translation>Transparenzmodus:</translation>
-    </message>
-    <message>
         <source>Starting to process images...</source>
         <translation>Verarbeitung der Bilder beginnt...</translation>
-    </message>
-    <message>
-        <source>Converting &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation>„%1“ wird in „%2“ umgewandelt</translation>
-    </message>
-    <message>
-        <source>End time</source>
-        <translation>Endzeit</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Benötigte Zeit</translation>
     </message>
     <message>
         <source>Done processing images.</source>
@@ -1508,9 +1479,12 @@ Wenn Sie ein Ergebnis speichern möchten, führen Sie bitte zuerst mit dem Assis
         <source>Could not write the image file:</source>
         <translation>Die Bilddatei konnte nicht geschrieben werden:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files were not saved either:</source>
-        <translation>Auch diese Dateien wurden nicht gespeichert:</translation>
+        <translation>
+            <numerusform>Auch diese Datei wurde nicht gespeichert:</numerusform>
+            <numerusform>Auch diese Dateien wurden nicht gespeichert:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Overwrite Palette Edits?</source>
@@ -1551,14 +1525,6 @@ Wenn Sie ein Ergebnis speichern möchten, führen Sie bitte zuerst mit dem Assis
     <message>
         <source>Loading Image</source>
         <translation>Bild wird geladen</translation>
-    </message>
-    <message>
-        <source>Saving </source>
-        <translation>Speichern als </translation>
-    </message>
-    <message>
-        <source>Exporting </source>
-        <translation>Exportieren als </translation>
     </message>
     <message>
         <source>UNKNOWN</source>
@@ -1783,6 +1749,61 @@ Würde überschreiben: nein</translation>
         <source>The picture could not be reduced: %1</source>
         <translation>Das Bild konnte nicht verkleinert werden: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Starting batch processing of %n images...</source>
+        <translation>
+            <numerusform>Stapelverarbeitung von %n Bild wird gestartet...</numerusform>
+            <numerusform>Stapelverarbeitung von %n Bildern wird gestartet...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start time: %1</source>
+        <translation>Startzeit: %1</translation>
+    </message>
+    <message>
+        <source>Export directory: &apos;%1&apos;</source>
+        <translation>Exportordner: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Image Category: %1</source>
+        <translation>Bildtyp: %1</translation>
+    </message>
+    <message>
+        <source>Image Quality: %1</source>
+        <translation>Bildqualität: %1</translation>
+    </message>
+    <message>
+        <source>Palette Mode: %1</source>
+        <translation>Farbmodus: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Anzahl der Farben: %1</translation>
+    </message>
+    <message>
+        <source>Transparency Mode: %1</source>
+        <translation>Transparenzmodus: %1</translation>
+    </message>
+    <message>
+        <source>Converting &apos;%1&apos; to &apos;%2&apos;...</source>
+        <translation>„%1“ wird in „%2“ umgewandelt...</translation>
+    </message>
+    <message>
+        <source>End time: %1</source>
+        <translation>Endzeit: %1</translation>
+    </message>
+    <message>
+        <source>Elapsed time: %1</source>
+        <translation>Benötigte Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Speichern als %1</translation>
+    </message>
+    <message>
+        <source>Exporting %1</source>
+        <translation>Exportieren als %1</translation>
+    </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>
@@ -1953,25 +1974,40 @@ Sie können andere Programme schließen, um Arbeitsspeicher freizugeben, oder Ih
         <source>Export filename is the same as the source filename.  Please enter a different filename.</source>
         <translation>Der Exportdateiname ist derselbe wie der Name der Quelldatei. Bitte geben Sie einen anderen Dateinamen ein.</translation>
     </message>
-    <message>
-        <source>This file already exists:</source>
-        <translation>Diese Datei ist bereits vorhanden:</translation>
-    </message>
-    <message>
-        <source>These files already exist:</source>
-        <translation>Diese Dateien sind bereits vorhanden:</translation>
-    </message>
-    <message>
-        <source>Overwrite?</source>
-        <translation>Überschreiben?</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Overwrite Existing Files?</source>
-        <translation>Vorhandene Dateien überschreiben?</translation>
+        <translation>
+            <numerusform>Vorhandene Datei überschreiben?</numerusform>
+            <numerusform>Vorhandene Dateien überschreiben?</numerusform>
+        </translation>
     </message>
     <message>
         <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
         <translation>Ein Dateiname darf keinen Ordner enthalten. Bitte wählen Sie den Ordner mit „Durchsuchen“ und geben Sie nur den Namen ein.</translation>
+    </message>
+    <message>
+        <source>This file already exists:
+
+%1
+
+Overwrite?</source>
+        <translation>Diese Datei ist bereits vorhanden:
+
+%1
+
+Überschreiben?</translation>
+    </message>
+    <message>
+        <source>These files already exist:
+
+%1
+
+Overwrite?</source>
+        <translation>Diese Dateien sind bereits vorhanden:
+
+%1
+
+Überschreiben?</translation>
     </message>
 </context>
 <context>

@@ -82,13 +82,19 @@
 </context>
 <context>
     <name>BatchModel</name>
-    <message>
+    <message numerus="yes">
         <source>Failed To Add File(s)</source>
-        <translation>No se pudieron añadir los archivos</translation>
+        <translation>
+            <numerusform>No se pudo añadir el archivo</numerusform>
+            <numerusform>No se pudieron añadir los archivos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
-        <translation>Algunos o todos los archivos seleccionados ya estaban añadidos y se han omitido.</translation>
+        <translation>
+            <numerusform>Un archivo seleccionado ya estaba añadido y se ha omitido.</numerusform>
+            <numerusform>Algunos o todos los archivos seleccionados ya estaban añadidos y se han omitido.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -778,16 +784,13 @@ Haga clic en la imagen para fijar el color (Ctrl-clic para mezclar).</translatio
         <translation>Arrástreme</translation>
     </message>
     <message>
-        <source>Drag the result to another application, or</source>
-        <translation>Arrastre el resultado a otro programa, o</translation>
-    </message>
-    <message>
-        <source>double-click to open in default viewer.</source>
-        <translation>haga doble clic para abrirlo en el visor predeterminado.</translation>
-    </message>
-    <message>
         <source>Minimize on drag</source>
         <translation>Minimizar al arrastrar</translation>
+    </message>
+    <message>
+        <source>Drag the result to another application,&#xa0;or
+double-click to open in default viewer.</source>
+        <translation>Arrastre el resultado a otro programa, o haga doble clic para abrirlo en el visor predeterminado.</translation>
     </message>
 </context>
 <context>
@@ -1059,13 +1062,19 @@ Would you like to return to the start page and add these images?</source>
 
 ¿Quiere volver a la página inicial y añadir estas imágenes?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Failed To Open File(s)</source>
-        <translation>No se pudieron abrir los archivos</translation>
+        <translation>
+            <numerusform>No se pudo abrir el archivo</numerusform>
+            <numerusform>No se pudieron abrir los archivos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>File extension(s) not recognized.  Failed to open (some) file(s).</source>
-        <translation>Extensión de archivo no reconocida.  No se pudieron abrir (algunos) archivos.</translation>
+        <translation>
+            <numerusform>Extensión de archivo no reconocida.  No se pudo abrir el archivo.</numerusform>
+            <numerusform>Extensiones de archivo no reconocidas.  No se pudieron abrir estos archivos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;p&gt;The purpose of this page is to let you manually correct segmentation mistakes made by Lumetra. </source>
@@ -1091,13 +1100,19 @@ Would you like to return to the start page and add these images?</source>
         <source>&lt;b&gt;Try it out!&lt;/b&gt; You can always &lt;i&gt;undo/reset&lt;/i&gt; your edits.</source>
         <translation>&lt;b&gt;¡Pruébelo!&lt;/b&gt; Siempre puede &lt;i&gt;deshacer o revertir&lt;/i&gt; sus cambios.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Overwrite Existing File(s)?</source>
-        <translation>¿Sobrescribir los archivos existentes?</translation>
+        <translation>
+            <numerusform>¿Sobrescribir el archivo existente?</numerusform>
+            <numerusform>¿Sobrescribir los archivos existentes?</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Some file(s) already exist. How would you like to proceed?</source>
-        <translation>Algunos archivos ya existen. ¿Qué quiere hacer?</translation>
+        <translation>
+            <numerusform>Ya existe un archivo. ¿Qué quiere hacer?</numerusform>
+            <numerusform>Algunos archivos ya existen. ¿Qué quiere hacer?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Will Flatten Image</source>
@@ -1180,10 +1195,6 @@ Si quiere cargar una imagen nueva, cancele primero el trabajo actual.</translati
         <translation>Avanzado  </translation>
     </message>
     <message>
-        <source>Basic: </source>
-        <translation>Básico: </translation>
-    </message>
-    <message>
         <source>  &amp;Reset</source>
         <translation>  &amp;Restablecer</translation>
     </message>
@@ -1237,6 +1248,10 @@ Overwrite it?</source>
         <translation>Extensión de archivo no reconocida.  No se pudo abrir el archivo:
 %1</translation>
     </message>
+    <message>
+        <source>Basic: %1  </source>
+        <translation>Básico: %1  </translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1247,18 +1262,6 @@ Overwrite it?</source>
     <message>
         <source>There are no items in the list of files to process.  Please add files and try again.</source>
         <translation>La lista de archivos que procesar está vacía.  Añada archivos y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Starting batch processing of %1 images...</source>
-        <translation>Iniciando el procesamiento por lotes de %1 imágenes...</translation>
-    </message>
-    <message>
-        <source>Start time</source>
-        <translation>Hora de inicio</translation>
-    </message>
-    <message>
-        <source>Export directory:</source>
-        <translation>Carpeta de exportación:</translation>
     </message>
     <message>
         <source>Some files would be overwritten.</source>
@@ -1297,44 +1300,12 @@ Permita sobrescribir, cambie la carpeta de exportación, o añada más archivos.
         <translation>Ajustes avanzados guardados</translation>
     </message>
     <message>
-        <source>Image Category:</source>
-        <translation>Tipo de imagen:</translation>
-    </message>
-    <message>
-        <source>Image Quality:</source>
-        <translation>Calidad de la imagen:</translation>
-    </message>
-    <message>
-        <source>Palette Mode:</source>
-        <translation>Modo de color:</translation>
-    </message>
-    <message>
-        <source>Number of Colors:</source>
-        <translation>Número de colores:</translation>
-    </message>
-    <message>
         <source>Auto-detect</source>
         <translation>Detección automática</translation>
     </message>
     <message>
-        <source>Transparency Mode:</source>
-        <translation>Modo de transparencia:</translation>
-    </message>
-    <message>
         <source>Starting to process images...</source>
         <translation>Empezando a procesar las imágenes...</translation>
-    </message>
-    <message>
-        <source>Converting &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation>Convirtiendo &apos;%1&apos; en &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>End time</source>
-        <translation>Hora de finalización</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Tiempo transcurrido</translation>
     </message>
     <message>
         <source>Done processing images.</source>
@@ -1508,9 +1479,12 @@ Si quiere guardar un resultado, complete una vectorización siguiendo el asisten
         <source>Could not write the image file:</source>
         <translation>No se pudo escribir el archivo de imagen:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files were not saved either:</source>
-        <translation>Tampoco se guardaron estos archivos:</translation>
+        <translation>
+            <numerusform>Tampoco se guardó este archivo:</numerusform>
+            <numerusform>Tampoco se guardaron estos archivos:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Overwrite Palette Edits?</source>
@@ -1551,14 +1525,6 @@ Si quiere guardar un resultado, complete una vectorización siguiendo el asisten
     <message>
         <source>Loading Image</source>
         <translation>Cargando la imagen</translation>
-    </message>
-    <message>
-        <source>Saving </source>
-        <translation>Guardando </translation>
-    </message>
-    <message>
-        <source>Exporting </source>
-        <translation>Exportando </translation>
     </message>
     <message>
         <source>UNKNOWN</source>
@@ -1662,11 +1628,11 @@ Se sobrescribiría: no</translation>
     </message>
     <message>
         <source>%1 converted, %2 failed, %3 skipped.</source>
-        <translation>%1 convertidas, %2 con errores, %3 omitidas.</translation>
+        <translation>Convertidas: %1, con errores: %2, omitidas: %3.</translation>
     </message>
     <message>
         <source>%1 converted, %2 failed.</source>
-        <translation>%1 convertidas, %2 con errores.</translation>
+        <translation>Convertidas: %1, con errores: %2.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1782,6 +1748,61 @@ Se sobrescribiría: no</translation>
     <message>
         <source>The picture could not be reduced: %1</source>
         <translation>No se pudo reducir la imagen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starting batch processing of %n images...</source>
+        <translation>
+            <numerusform>Iniciando el procesamiento por lotes de %n imagen...</numerusform>
+            <numerusform>Iniciando el procesamiento por lotes de %n imágenes...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start time: %1</source>
+        <translation>Hora de inicio: %1</translation>
+    </message>
+    <message>
+        <source>Export directory: &apos;%1&apos;</source>
+        <translation>Carpeta de exportación: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Image Category: %1</source>
+        <translation>Tipo de imagen: %1</translation>
+    </message>
+    <message>
+        <source>Image Quality: %1</source>
+        <translation>Calidad de la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Palette Mode: %1</source>
+        <translation>Modo de color: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Número de colores: %1</translation>
+    </message>
+    <message>
+        <source>Transparency Mode: %1</source>
+        <translation>Modo de transparencia: %1</translation>
+    </message>
+    <message>
+        <source>Converting &apos;%1&apos; to &apos;%2&apos;...</source>
+        <translation>Convirtiendo &apos;%1&apos; en &apos;%2&apos;...</translation>
+    </message>
+    <message>
+        <source>End time: %1</source>
+        <translation>Hora de finalización: %1</translation>
+    </message>
+    <message>
+        <source>Elapsed time: %1</source>
+        <translation>Tiempo transcurrido: %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Guardando %1</translation>
+    </message>
+    <message>
+        <source>Exporting %1</source>
+        <translation>Exportando %1</translation>
     </message>
 </context>
 <context>
@@ -1953,25 +1974,40 @@ Puede cerrar otros programas para intentar liberar más memoria, o reducir su im
         <source>Export filename is the same as the source filename.  Please enter a different filename.</source>
         <translation>El nombre del archivo exportado es el mismo que el del archivo de origen.  Escriba otro nombre de archivo.</translation>
     </message>
-    <message>
-        <source>This file already exists:</source>
-        <translation>Este archivo ya existe:</translation>
-    </message>
-    <message>
-        <source>These files already exist:</source>
-        <translation>Estos archivos ya existen:</translation>
-    </message>
-    <message>
-        <source>Overwrite?</source>
-        <translation>¿Sobrescribir?</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Overwrite Existing Files?</source>
-        <translation>¿Sobrescribir los archivos existentes?</translation>
+        <translation>
+            <numerusform>¿Sobrescribir el archivo existente?</numerusform>
+            <numerusform>¿Sobrescribir los archivos existentes?</numerusform>
+        </translation>
     </message>
     <message>
         <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
         <translation>Un nombre de archivo no puede contener una carpeta.  Elija la carpeta con Examinar y escriba solo el nombre.</translation>
+    </message>
+    <message>
+        <source>This file already exists:
+
+%1
+
+Overwrite?</source>
+        <translation>Este archivo ya existe:
+
+%1
+
+¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>These files already exist:
+
+%1
+
+Overwrite?</source>
+        <translation>Estos archivos ya existen:
+
+%1
+
+¿Sobrescribirlos?</translation>
     </message>
 </context>
 <context>

@@ -82,13 +82,19 @@
 </context>
 <context>
     <name>BatchModel</name>
-    <message>
+    <message numerus="yes">
         <source>Failed To Add File(s)</source>
-        <translation>Impossible d&apos;ajouter les fichiers</translation>
+        <translation>
+            <numerusform>Impossible d&apos;ajouter le fichier</numerusform>
+            <numerusform>Impossible d&apos;ajouter les fichiers</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
-        <translation>Une partie ou la totalité des fichiers sélectionnés figurait déjà dans la liste et a été ignorée.</translation>
+        <translation>
+            <numerusform>Un fichier sélectionné figurait déjà dans la liste et a été ignoré.</numerusform>
+            <numerusform>Une partie ou la totalité des fichiers sélectionnés figurait déjà dans la liste et a été ignorée.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -778,16 +784,13 @@ Cliquez dans l&apos;image pour fixer la couleur (Ctrl-clic pour mélanger).</tra
         <translation>Glissez-moi</translation>
     </message>
     <message>
-        <source>Drag the result to another application, or</source>
-        <translation>Faites glisser le résultat dans une autre application, ou</translation>
-    </message>
-    <message>
-        <source>double-click to open in default viewer.</source>
-        <translation>double-cliquez pour l&apos;ouvrir dans la visionneuse par défaut.</translation>
-    </message>
-    <message>
         <source>Minimize on drag</source>
         <translation>Réduire pendant le glissement</translation>
+    </message>
+    <message>
+        <source>Drag the result to another application,&#xa0;or
+double-click to open in default viewer.</source>
+        <translation>Faites glisser le résultat dans une autre application, ou double-cliquez pour l&apos;ouvrir dans la visionneuse par défaut.</translation>
     </message>
 </context>
 <context>
@@ -1059,13 +1062,19 @@ Would you like to return to the start page and add these images?</source>
 
 Voulez-vous revenir à la page de départ et ajouter ces images&#xa0;?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Failed To Open File(s)</source>
-        <translation>Échec de l&apos;ouverture des fichiers</translation>
+        <translation>
+            <numerusform>Échec de l&apos;ouverture du fichier</numerusform>
+            <numerusform>Échec de l&apos;ouverture des fichiers</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>File extension(s) not recognized.  Failed to open (some) file(s).</source>
-        <translation>Extension de fichier non reconnue.  Impossible d&apos;ouvrir un ou plusieurs fichiers.</translation>
+        <translation>
+            <numerusform>Extension de fichier non reconnue.  Impossible d&apos;ouvrir le fichier.</numerusform>
+            <numerusform>Extensions de fichier non reconnues.  Impossible d&apos;ouvrir ces fichiers.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;p&gt;The purpose of this page is to let you manually correct segmentation mistakes made by Lumetra. </source>
@@ -1091,13 +1100,19 @@ Voulez-vous revenir à la page de départ et ajouter ces images&#xa0;?</translat
         <source>&lt;b&gt;Try it out!&lt;/b&gt; You can always &lt;i&gt;undo/reset&lt;/i&gt; your edits.</source>
         <translation>&lt;b&gt;Essayez&#xa0;!&lt;/b&gt; Vous pouvez toujours &lt;i&gt;annuler ou restaurer&lt;/i&gt; vos retouches.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Overwrite Existing File(s)?</source>
-        <translation>Écraser les fichiers existants&#xa0;?</translation>
+        <translation>
+            <numerusform>Écraser le fichier existant&#xa0;?</numerusform>
+            <numerusform>Écraser les fichiers existants&#xa0;?</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Some file(s) already exist. How would you like to proceed?</source>
-        <translation>Certains fichiers existent déjà. Que voulez-vous faire&#xa0;?</translation>
+        <translation>
+            <numerusform>Un fichier existe déjà. Que voulez-vous faire&#xa0;?</numerusform>
+            <numerusform>Certains fichiers existent déjà. Que voulez-vous faire&#xa0;?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Will Flatten Image</source>
@@ -1180,10 +1195,6 @@ Pour charger une nouvelle image, annulez d&apos;abord le traitement en cours.</t
         <translation>Avancé  </translation>
     </message>
     <message>
-        <source>Basic: </source>
-        <translation>Simple&#xa0;: </translation>
-    </message>
-    <message>
         <source>  &amp;Reset</source>
         <translation>  &amp;Réinitialiser</translation>
     </message>
@@ -1237,6 +1248,10 @@ L&apos;écraser&#xa0;?</translation>
         <translation>Extension de fichier non reconnue.  Impossible d&apos;ouvrir le fichier&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <source>Basic: %1  </source>
+        <translation>Simple&#xa0;: %1  </translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1247,18 +1262,6 @@ L&apos;écraser&#xa0;?</translation>
     <message>
         <source>There are no items in the list of files to process.  Please add files and try again.</source>
         <translation>La liste des fichiers à traiter est vide.  Ajoutez des fichiers puis réessayez.</translation>
-    </message>
-    <message>
-        <source>Starting batch processing of %1 images...</source>
-        <translation>Début du traitement par lots de %1 images...</translation>
-    </message>
-    <message>
-        <source>Start time</source>
-        <translation>Heure de début</translation>
-    </message>
-    <message>
-        <source>Export directory:</source>
-        <translation>Dossier d&apos;exportation&#xa0;:</translation>
     </message>
     <message>
         <source>Some files would be overwritten.</source>
@@ -1297,44 +1300,12 @@ Autorisez l&apos;écrasement, choisissez un autre dossier d&apos;exportation, ou
         <translation>Réglages avancés enregistrés</translation>
     </message>
     <message>
-        <source>Image Category:</source>
-        <translation>Type d&apos;image&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Image Quality:</source>
-        <translation>Qualité de l&apos;image&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Palette Mode:</source>
-        <translation>Mode de couleur&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Number of Colors:</source>
-        <translation>Nombre de couleurs&#xa0;:</translation>
-    </message>
-    <message>
         <source>Auto-detect</source>
         <translation>Détection automatique</translation>
     </message>
     <message>
-        <source>Transparency Mode:</source>
-        <translation>Transparence&#xa0;:</translation>
-    </message>
-    <message>
         <source>Starting to process images...</source>
         <translation>Début du traitement des images...</translation>
-    </message>
-    <message>
-        <source>Converting &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation>Conversion de «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;»</translation>
-    </message>
-    <message>
-        <source>End time</source>
-        <translation>Heure de fin</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Durée totale</translation>
     </message>
     <message>
         <source>Done processing images.</source>
@@ -1508,9 +1479,12 @@ Pour enregistrer un résultat, effectuez d&apos;abord une vectorisation en suiva
         <source>Could not write the image file:</source>
         <translation>Impossible d&apos;écrire le fichier image&#xa0;:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files were not saved either:</source>
-        <translation>Ces fichiers n&apos;ont pas non plus été enregistrés&#xa0;:</translation>
+        <translation>
+            <numerusform>Ce fichier n&apos;a pas non plus été enregistré&#xa0;:</numerusform>
+            <numerusform>Ces fichiers n&apos;ont pas non plus été enregistrés&#xa0;:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Overwrite Palette Edits?</source>
@@ -1551,14 +1525,6 @@ Pour enregistrer un résultat, effectuez d&apos;abord une vectorisation en suiva
     <message>
         <source>Loading Image</source>
         <translation>Chargement de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Saving </source>
-        <translation>Enregistrement en </translation>
-    </message>
-    <message>
-        <source>Exporting </source>
-        <translation>Exportation en </translation>
     </message>
     <message>
         <source>UNKNOWN</source>
@@ -1783,6 +1749,61 @@ Fichier vectoriel&#xa0;: &apos;%3&apos;
         <source>The picture could not be reduced: %1</source>
         <translation>L&apos;image n&apos;a pas pu être réduite&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Starting batch processing of %n images...</source>
+        <translation>
+            <numerusform>Début du traitement par lots de %n image...</numerusform>
+            <numerusform>Début du traitement par lots de %n images...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start time: %1</source>
+        <translation>Heure de début&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Export directory: &apos;%1&apos;</source>
+        <translation>Dossier d&apos;exportation&#xa0;: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Image Category: %1</source>
+        <translation>Type d&apos;image&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Image Quality: %1</source>
+        <translation>Qualité de l&apos;image&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Palette Mode: %1</source>
+        <translation>Mode de couleur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Nombre de couleurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Transparency Mode: %1</source>
+        <translation>Transparence&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Converting &apos;%1&apos; to &apos;%2&apos;...</source>
+        <translation>Conversion de «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;»...</translation>
+    </message>
+    <message>
+        <source>End time: %1</source>
+        <translation>Heure de fin&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Elapsed time: %1</source>
+        <translation>Durée totale&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Enregistrement en %1</translation>
+    </message>
+    <message>
+        <source>Exporting %1</source>
+        <translation>Exportation en %1</translation>
+    </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>
@@ -1953,25 +1974,40 @@ Vous pouvez fermer d&apos;autres programmes pour tenter de libérer de la mémoi
         <source>Export filename is the same as the source filename.  Please enter a different filename.</source>
         <translation>Le nom du fichier d&apos;exportation est celui du fichier source.  Saisissez un autre nom de fichier.</translation>
     </message>
-    <message>
-        <source>This file already exists:</source>
-        <translation>Ce fichier existe déjà&#xa0;:</translation>
-    </message>
-    <message>
-        <source>These files already exist:</source>
-        <translation>Ces fichiers existent déjà&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Overwrite?</source>
-        <translation>Écraser&#xa0;?</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Overwrite Existing Files?</source>
-        <translation>Écraser les fichiers existants&#xa0;?</translation>
+        <translation>
+            <numerusform>Écraser le fichier existant&#xa0;?</numerusform>
+            <numerusform>Écraser les fichiers existants&#xa0;?</numerusform>
+        </translation>
     </message>
     <message>
         <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
         <translation>Un nom de fichier ne peut pas contenir de dossier.  Choisissez le dossier avec Parcourir et saisissez le nom seul.</translation>
+    </message>
+    <message>
+        <source>This file already exists:
+
+%1
+
+Overwrite?</source>
+        <translation>Ce fichier existe déjà&#xa0;:
+
+%1
+
+L&apos;écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>These files already exist:
+
+%1
+
+Overwrite?</source>
+        <translation>Ces fichiers existent déjà&#xa0;:
+
+%1
+
+Les écraser&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -82,13 +82,19 @@
 </context>
 <context>
     <name>BatchModel</name>
-    <message>
+    <message numerus="yes">
         <source>Failed To Add File(s)</source>
-        <translation>Impossibile aggiungere i file</translation>
+        <translation>
+            <numerusform>Impossibile aggiungere il file</numerusform>
+            <numerusform>Impossibile aggiungere i file</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Some/all of the selected filenames have already been added and have been ignored.</source>
-        <translation>Alcuni o tutti i file selezionati erano già stati aggiunti e sono stati ignorati.</translation>
+        <translation>
+            <numerusform>Un file selezionato era già stato aggiunto ed è stato ignorato.</numerusform>
+            <numerusform>Alcuni o tutti i file selezionati erano già stati aggiunti e sono stati ignorati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -778,16 +784,13 @@ Fare clic nell&apos;immagine per impostare il colore (Ctrl-clic per mescolare).<
         <translation>Trascinatemi</translation>
     </message>
     <message>
-        <source>Drag the result to another application, or</source>
-        <translation>Trascinate il risultato in un altro programma, oppure</translation>
-    </message>
-    <message>
-        <source>double-click to open in default viewer.</source>
-        <translation>fate doppio clic per aprirlo nel visualizzatore predefinito.</translation>
-    </message>
-    <message>
         <source>Minimize on drag</source>
         <translation>Riduci durante il trascinamento</translation>
+    </message>
+    <message>
+        <source>Drag the result to another application,&#xa0;or
+double-click to open in default viewer.</source>
+        <translation>Trascinate il risultato in un altro programma, oppure fate doppio clic per aprirlo nel visualizzatore predefinito.</translation>
     </message>
 </context>
 <context>
@@ -1059,13 +1062,19 @@ Would you like to return to the start page and add these images?</source>
 
 Volete tornare alla pagina iniziale e aggiungere queste immagini?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Failed To Open File(s)</source>
-        <translation>Impossibile aprire i file</translation>
+        <translation>
+            <numerusform>Impossibile aprire il file</numerusform>
+            <numerusform>Impossibile aprire i file</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>File extension(s) not recognized.  Failed to open (some) file(s).</source>
-        <translation>Estensione dei file non riconosciuta.  Impossibile aprire alcuni file.</translation>
+        <translation>
+            <numerusform>Estensione del file non riconosciuta.  Impossibile aprire il file.</numerusform>
+            <numerusform>Estensioni dei file non riconosciute.  Impossibile aprire questi file.</numerusform>
+        </translation>
     </message>
     <message>
         <source>&lt;p&gt;The purpose of this page is to let you manually correct segmentation mistakes made by Lumetra. </source>
@@ -1091,13 +1100,19 @@ Volete tornare alla pagina iniziale e aggiungere queste immagini?</translation>
         <source>&lt;b&gt;Try it out!&lt;/b&gt; You can always &lt;i&gt;undo/reset&lt;/i&gt; your edits.</source>
         <translation>&lt;b&gt;Provate!&lt;/b&gt; Potete sempre &lt;i&gt;annullare o ripristinare&lt;/i&gt; i vostri ritocchi.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Overwrite Existing File(s)?</source>
-        <translation>Sovrascrivere i file esistenti?</translation>
+        <translation>
+            <numerusform>Sovrascrivere il file esistente?</numerusform>
+            <numerusform>Sovrascrivere i file esistenti?</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Some file(s) already exist. How would you like to proceed?</source>
-        <translation>Alcuni file esistono già. Come volete procedere?</translation>
+        <translation>
+            <numerusform>Un file esiste già. Come volete procedere?</numerusform>
+            <numerusform>Alcuni file esistono già. Come volete procedere?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Will Flatten Image</source>
@@ -1180,10 +1195,6 @@ Per caricare una nuova immagine, annullate prima il lavoro in corso.</translatio
         <translation>Avanzata  </translation>
     </message>
     <message>
-        <source>Basic: </source>
-        <translation>Base: </translation>
-    </message>
-    <message>
         <source>  &amp;Reset</source>
         <translation>  &amp;Reimposta</translation>
     </message>
@@ -1237,6 +1248,10 @@ Sovrascriverlo?</translation>
         <translation>Estensione del file non riconosciuta.  Impossibile aprire il file:
 %1</translation>
     </message>
+    <message>
+        <source>Basic: %1  </source>
+        <translation>Base: %1  </translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
@@ -1247,18 +1262,6 @@ Sovrascriverlo?</translation>
     <message>
         <source>There are no items in the list of files to process.  Please add files and try again.</source>
         <translation>Nell&apos;elenco dei file da elaborare non ci sono elementi.  Aggiungete dei file e riprovate.</translation>
-    </message>
-    <message>
-        <source>Starting batch processing of %1 images...</source>
-        <translation>Avvio dell&apos;elaborazione in serie di %1 immagini...</translation>
-    </message>
-    <message>
-        <source>Start time</source>
-        <translation>Ora di inizio</translation>
-    </message>
-    <message>
-        <source>Export directory:</source>
-        <translation>Cartella di esportazione:</translation>
     </message>
     <message>
         <source>Some files would be overwritten.</source>
@@ -1297,44 +1300,12 @@ Consentite la sovrascrittura, cambiate la cartella di esportazione, oppure aggiu
         <translation>Impostazioni avanzate salvate</translation>
     </message>
     <message>
-        <source>Image Category:</source>
-        <translation>Tipo di immagine:</translation>
-    </message>
-    <message>
-        <source>Image Quality:</source>
-        <translation>Qualità dell&apos;immagine:</translation>
-    </message>
-    <message>
-        <source>Palette Mode:</source>
-        <translation>Modalità colore:</translation>
-    </message>
-    <message>
-        <source>Number of Colors:</source>
-        <translation>Numero di colori:</translation>
-    </message>
-    <message>
         <source>Auto-detect</source>
         <translation>Rilevamento automatico</translation>
     </message>
     <message>
-        <source>Transparency Mode:</source>
-        <translation>Modalità trasparenza:</translation>
-    </message>
-    <message>
         <source>Starting to process images...</source>
         <translation>Avvio dell&apos;elaborazione delle immagini...</translation>
-    </message>
-    <message>
-        <source>Converting &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation>Conversione di «%1» in «%2»</translation>
-    </message>
-    <message>
-        <source>End time</source>
-        <translation>Ora di fine</translation>
-    </message>
-    <message>
-        <source>Elapsed time</source>
-        <translation>Tempo trascorso</translation>
     </message>
     <message>
         <source>Done processing images.</source>
@@ -1508,9 +1479,12 @@ Per salvare un risultato, completate una vettorizzazione seguendo la procedura g
         <source>Could not write the image file:</source>
         <translation>Impossibile scrivere il file immagine:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These files were not saved either:</source>
-        <translation>Non sono stati salvati nemmeno questi file:</translation>
+        <translation>
+            <numerusform>Non è stato salvato nemmeno questo file:</numerusform>
+            <numerusform>Non sono stati salvati nemmeno questi file:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Overwrite Palette Edits?</source>
@@ -1551,14 +1525,6 @@ Per salvare un risultato, completate una vettorizzazione seguendo la procedura g
     <message>
         <source>Loading Image</source>
         <translation>Caricamento dell&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Saving </source>
-        <translation>Salvataggio </translation>
-    </message>
-    <message>
-        <source>Exporting </source>
-        <translation>Esportazione </translation>
     </message>
     <message>
         <source>UNKNOWN</source>
@@ -1783,6 +1749,61 @@ Sovrascriverebbe: no</translation>
         <source>The picture could not be reduced: %1</source>
         <translation>Non è stato possibile ridurre l&apos;immagine: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Starting batch processing of %n images...</source>
+        <translation>
+            <numerusform>Avvio dell&apos;elaborazione in serie di %n immagine...</numerusform>
+            <numerusform>Avvio dell&apos;elaborazione in serie di %n immagini...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start time: %1</source>
+        <translation>Ora di inizio: %1</translation>
+    </message>
+    <message>
+        <source>Export directory: &apos;%1&apos;</source>
+        <translation>Cartella di esportazione: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Image Category: %1</source>
+        <translation>Tipo di immagine: %1</translation>
+    </message>
+    <message>
+        <source>Image Quality: %1</source>
+        <translation>Qualità dell&apos;immagine: %1</translation>
+    </message>
+    <message>
+        <source>Palette Mode: %1</source>
+        <translation>Modalità colore: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Numero di colori: %1</translation>
+    </message>
+    <message>
+        <source>Transparency Mode: %1</source>
+        <translation>Modalità trasparenza: %1</translation>
+    </message>
+    <message>
+        <source>Converting &apos;%1&apos; to &apos;%2&apos;...</source>
+        <translation>Conversione di «%1» in «%2»...</translation>
+    </message>
+    <message>
+        <source>End time: %1</source>
+        <translation>Ora di fine: %1</translation>
+    </message>
+    <message>
+        <source>Elapsed time: %1</source>
+        <translation>Tempo trascorso: %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Salvataggio in %1</translation>
+    </message>
+    <message>
+        <source>Exporting %1</source>
+        <translation>Esportazione in %1</translation>
+    </message>
 </context>
 <context>
     <name>MostRecentDirectoriesWidget</name>
@@ -1953,25 +1974,40 @@ Potete chiudere altri programmi per liberare memoria, oppure ridurre l&apos;imma
         <source>Export filename is the same as the source filename.  Please enter a different filename.</source>
         <translation>Il nome del file di esportazione coincide con quello del file di origine.  Inserite un nome diverso.</translation>
     </message>
-    <message>
-        <source>This file already exists:</source>
-        <translation>Questo file esiste già:</translation>
-    </message>
-    <message>
-        <source>These files already exist:</source>
-        <translation>Questi file esistono già:</translation>
-    </message>
-    <message>
-        <source>Overwrite?</source>
-        <translation>Sovrascrivere?</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Overwrite Existing Files?</source>
-        <translation>Sovrascrivere i file esistenti?</translation>
+        <translation>
+            <numerusform>Sovrascrivere il file esistente?</numerusform>
+            <numerusform>Sovrascrivere i file esistenti?</numerusform>
+        </translation>
     </message>
     <message>
         <source>A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone.</source>
         <translation>Un nome di file non può contenere una cartella.  Scegliete la cartella con Sfoglia e inserite solo il nome.</translation>
+    </message>
+    <message>
+        <source>This file already exists:
+
+%1
+
+Overwrite?</source>
+        <translation>Questo file esiste già:
+
+%1
+
+Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>These files already exist:
+
+%1
+
+Overwrite?</source>
+        <translation>Questi file esistono già:
+
+%1
+
+Sovrascriverli?</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "BatchModel.h"
 #include "GraphicsButtonItem.h"
+#include "MarkingTranslator.h"
 #include "RecordingMessageBox.h"
 #include "TemporarySettingsStore.h"
 
@@ -25,6 +26,7 @@ private slots:
     void init();
     void cleanup();
     void duplicatesRefusedWithOneMessage();
+    void theDuplicatesMessageCountsTheFiles();
     void readdingAfterDeletionSucceeds();
     void tileLayout();
     void wideImageThumbnailSizeAndPlace();
@@ -138,6 +140,26 @@ void BatchModelTest::duplicatesRefusedWithOneMessage()
     BatchModel silent(nullptr, nullptr, nullptr);
     silent.addImageFilenames({a, a});
     QCOMPARE(silent.recordCount(), 1);
+}
+
+// The message is asked for with the number of files, so that a language speaks of one
+// file or of several.
+void BatchModelTest::theDuplicatesMessageCountsTheFiles()
+{
+    BatchModel model(nullptr, &messages, scene);
+    const QString a = writeImage(QStringLiteral("a.png"), 10, 10);
+    const QString b = writeImage(QStringLiteral("b.png"), 10, 10);
+    model.addImageFilenames({a, b});
+    MarkingTranslator translator("BatchModel");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    model.addImageFilenames({a});
+    model.addImageFilenames({a, b});
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(messages.messages.at(0).title, QStringLiteral("<Failed To Add File(s)|1>"));
+    QCOMPARE(messages.messages.at(1).title, QStringLiteral("<Failed To Add File(s)|2>"));
+    QVERIFY(messages.messages.at(0).text.endsWith(QStringLiteral("|1>")));
+    QVERIFY(messages.messages.at(1).text.endsWith(QStringLiteral("|2>")));
 }
 
 void BatchModelTest::readdingAfterDeletionSucceeds()

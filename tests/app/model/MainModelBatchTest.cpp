@@ -1,4 +1,5 @@
-// The batch run: output names made unique within the run, the log's text line by line,
+// The batch run: output names made unique within the run, the log's text line by line
+// (each line one translated message, counts and numbers in the user's language),
 // the answers to the overwrite question, the empty list and the list with nothing to
 // process, the settings lines, the elapsed-time text, a cancel that a stage finished
 // before seeing, and whole runs on real pictures: outputs written and readable, an
@@ -12,6 +13,7 @@
 #include "MainModel.h"
 #include "MarkingTranslator.h"
 #include "ModelTestSupport.h"
+#include "ProgramLanguage.h"
 #include "ThreadManager.h"
 #include "ThumbsThread.h"
 #include "VectorRenderThread.h"
@@ -35,12 +37,13 @@ constexpr int kRunTimeoutMs = 180000;
 // The log with its clock readings replaced by fixed marks, split into lines.
 QStringList logLinesWithoutTimes(QString log)
 {
-    static const QRegularExpression clock(QStringLiteral("^(Start time|End time): \\d\\d:\\d\\d:\\d\\d$"),
+    // A line may be marked as one translated message ("<Start time: 12:00:00>").
+    static const QRegularExpression clock(QStringLiteral("^(<?)(Start time|End time): \\d\\d:\\d\\d:\\d\\d(>?)$"),
                                           QRegularExpression::MultilineOption);
-    static const QRegularExpression elapsed(QStringLiteral("^Elapsed time: \\d+:\\d\\d\\.\\d\\d\\d$"),
+    static const QRegularExpression elapsed(QStringLiteral("^(<?)Elapsed time: \\d+:\\d\\d\\.\\d\\d\\d(>?)$"),
                                             QRegularExpression::MultilineOption);
-    log.replace(clock, QStringLiteral("\\1: <clock>"));
-    log.replace(elapsed, QStringLiteral("Elapsed time: <elapsed>"));
+    log.replace(clock, QStringLiteral("\\1\\2: <clock>\\3"));
+    log.replace(elapsed, QStringLiteral("\\1Elapsed time: <elapsed>\\2"));
     return log.split(QLatin1Char('\n'));
 }
 
@@ -312,6 +315,100 @@ private slots:
         QVERIFY2(log.contains("\n<a missing file> kept us from opening it\n"), qPrintable(log));
     }
 
+    // Each line of the log is one message of its own, the values inside it: a language
+    // words and punctuates the whole line ("Heure de début : 13:47:00").
+    void eachLogLineIsOneWholeMessage()
+    {
+        MarkingTranslator translator("MainModel");
+        prepareBatch({"one.png", "dir/two.jpg"});
+        QVERIFY(writeFile(exported("two.ai"), "kept"));
+        window.overwriteAnswers = {OverwriteAnswer::Skip};
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        model->processNextPress();
+        QCoreApplication::removeTranslator(&translator);
+
+        QCOMPARE(model->wizardPage(), Page::BatchSummary);
+        const QString sourceDir = QDir::toNativeSeparators(sources->path());
+        const QStringList expected{
+            "<0 converted, 1 failed, 1 skipped.>",
+            "<Starting batch processing of 2 images...|2>",
+            "",
+            "<Start time: <clock>>",
+            "",
+            "<Export directory: '" + QDir::toNativeSeparators(exports->path()) + "'>",
+            "",
+            "<Bitmap Filename: 'one.png'",
+            "Bitmap Directory: '" + sourceDir + "'",
+            "Vector Filename: 'one.ai'",
+            "Would Overwrite: false>",
+            "",
+            "<Bitmap Filename: 'two.jpg'",
+            "Bitmap Directory: '" + sourceDir + "/dir'",
+            "Vector Filename: 'two.ai'",
+            "Would Overwrite: true>",
+            "",
+            "<Some files would be overwritten.>",
+            "<Asking the user what to do...>",
+            "<The user has decided to skip any files that would overwrite existing files.>",
+            "",
+            "<Using the following settings:>",
+            "",
+            "<Image Category: Logo without blending>",
+            "<Image Quality: Medium>",
+            "<Palette Mode: Fixed Palette>",
+            "<Number of Colors: <Auto-detect>>",
+            "<Transparency Mode: Flatten to white>",
+            "",
+            "<Starting to process images...>",
+            "",
+            "<Converting 'one.png' to 'one.ai'...>",
+            "<Failed To Open File. Reason: <no such file>>",
+            "",
+            "<End time: <clock>>",
+            "<Elapsed time: <elapsed>>",
+            "",
+            "<Done processing images.>",
+        };
+        QCOMPARE(logLinesWithoutTimes(model->batchLogText()), expected);
+    }
+
+    // The settings each image's segmentation ran with, one message a line as well.
+    void theSettingsOfEachImageAreWholeMessages()
+    {
+        MarkingTranslator translator("MainModel");
+        QVERIFY(twoColourPicture(24, 24).save(source("one.png")));
+        prepareBatch({"one.png"}, QStringLiteral("svg"));
+        model->batchSettings()->setBatchNumColors(2);
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        model->processNextPress();
+        QTRY_COMPARE_WITH_TIMEOUT(model->wizardPage(), Page::BatchSummary, kRunTimeoutMs);
+        QVERIFY(waitUntilIdle(*model));
+        QCoreApplication::removeTranslator(&translator);
+
+        const QString log = model->batchLogText();
+        // Once among the run's settings, once before the image's segmentation.
+        QCOMPARE(log.count("\n<Image Category: Logo without blending>\n"), 2);
+        QCOMPARE(log.count("\n<Palette Mode: Fixed Palette>\n"), 2);
+        QCOMPARE(log.count("\n<Number of Colors: 2>\n"), 2);
+    }
+
+    // The counts and the clock as the language writes them.
+    void theLogReadsInTheUsersLanguage()
+    {
+        const ProgramLanguage french(QStringLiteral("fr"));
+        QVERIFY(french.loaded());
+        prepareBatch({"one.png"});
+        model->processNextPress();
+
+        const QStringList log = model->batchLogText().split(QLatin1Char('\n'));
+        QVERIFY2(log.contains(QStringLiteral("Début du traitement par lots de 1 image...")),
+                 qPrintable(log.join('\n')));
+        static const QRegularExpression start(QStringLiteral("^Heure de début\u00a0: \\d\\d:\\d\\d:\\d\\d$"));
+        static const QRegularExpression elapsed(QStringLiteral("^Durée totale\u00a0: \\d+:\\d\\d,\\d\\d\\d$"));
+        QVERIFY2(!log.filter(start).isEmpty(), qPrintable(log.join('\n')));
+        QVERIFY2(!log.filter(elapsed).isEmpty(), qPrintable(log.join('\n')));
+    }
+
     // A picture the image library cannot read: the reason, the library's known words
     // included, in the user's language.
     void aFailedOpenGivesItsReasonTranslated()
@@ -399,18 +496,23 @@ private slots:
 
     void elapsedTimeText_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<qint64>("ms");
         QTest::addColumn<QString>("text");
-        QTest::newRow("one minute, five seconds, 123 ms") << qint64(65123) << ": 1:05.123";
-        QTest::newRow("nothing") << qint64(0) << ": 0:00.000";
-        QTest::newRow("just under a minute") << qint64(59999) << ": 0:59.999";
-        QTest::newRow("past the hour, minutes go on") << qint64(3723004) << ": 62:03.004";
+        QTest::newRow("one minute, five seconds, 123 ms") << "en" << qint64(65123) << "1:05.123";
+        QTest::newRow("nothing") << "en" << qint64(0) << "0:00.000";
+        QTest::newRow("just under a minute") << "en" << qint64(59999) << "0:59.999";
+        QTest::newRow("past the hour, minutes go on") << "en" << qint64(3723004) << "62:03.004";
+        QTest::newRow("French decimal mark") << "fr" << qint64(65123) << "1:05,123";
+        QTest::newRow("German decimal mark") << "de" << qint64(3723004) << "62:03,004";
     }
 
     void elapsedTimeText()
     {
+        QFETCH(QString, language);
         QFETCH(qint64, ms);
         QFETCH(QString, text);
+        const ProgramLanguage numbers(language, false);
         QCOMPARE(MainModel::batchElapsedText(ms), text);
     }
 

@@ -3,13 +3,15 @@
 // the loaded image never written over (also through a symbolic link to its folder),
 // every unwritten name reported, bitmap exports that keep transparency only in PNG,
 // come out on white otherwise, read back in every format, run their progress steps
-// and report a writer that fails; Save As and its refusals, the recent save folders.
+// and report a writer that fails; Save As and its refusals, the recent save folders;
+// the task's name with the format in one message.
 #include <QtTest>
 
 #include "FakeMainWindow.h"
 #include "ImageLibrary.h"
 #include "LuController.h"
 #include "MainModel.h"
+#include "MarkingTranslator.h"
 #include "ModelTestSupport.h"
 #include "PlatformServices.h"
 #include "ThreadManager.h"
@@ -249,6 +251,31 @@ private slots:
         QCOMPARE(model->recentSaveDirectories().items.value(0), QDir::toNativeSeparators(dir.path()));
     }
 
+    // The Working page's title names the format inside one message ("Saving SVG"), so
+    // that a language places it where its grammar wants.
+    void theTaskNameIsOneMessageWithTheFormat()
+    {
+        QVERIFY(loadTransparentResult());
+        QSignalSpy started(model.get(), &MainModel::taskStartedNotification);
+        model->saveVectorFiles({path("named.svg")});
+        QVERIFY(waitIdle(*model));
+        model->exportBitmapFiles({path("named.png")});
+        QVERIFY(waitIdle(*model));
+        {
+            MarkingTranslator translator("MainModel");
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+            model->saveVectorFiles({path("marked.pdf")});
+            QVERIFY(waitIdle(*model));
+            model->exportBitmapFiles({path("marked.jpg")});
+            QVERIFY(waitIdle(*model));
+            QCoreApplication::removeTranslator(&translator);
+        }
+        QStringList names;
+        for (const QList<QVariant>& signal : started)
+            names << signal.first().toString();
+        QCOMPARE(names, (QStringList{"Saving SVG...", "Exporting PNG...", "<Saving PDF>...", "<Exporting JPG>..."}));
+    }
+
     void everyNameAfterAFailedSaveIsReportedUnwritten()
     {
         QVERIFY(loadTransparentResult());
@@ -400,6 +427,23 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].contains("Could not write the image file:\n" + names[1]));
         QVERIFY(boxes[0].contains("These files were not saved either:\n" + names[2]));
+    }
+
+    // The files after the failed one are asked for with their count, so that a language
+    // speaks of one file or of several.
+    void theFilesNotSavedEitherAreCounted()
+    {
+        QVERIFY(loadTransparentResult());
+        const QStringList names{path("no-folder/counted.svg"), path("counted.pdf"), path("counted.eps")};
+        MarkingTranslator translator("MainModel");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        model->saveVectorFiles(names);
+        QVERIFY(waitIdle(*model));
+        QCoreApplication::removeTranslator(&translator);
+        const QStringList boxes = window.calls.filter("showMessageBox");
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains("<These files were not saved either:|2>\n" + names[1] + "\n" + names[2]),
+                 qPrintable(boxes[0]));
     }
 
     void saveAsProposesTheWholeBaseNameAndSavesTheAnswer()

@@ -4,8 +4,9 @@
 // key sequences; help page names lead to the pages of the catalogue's language; the
 // help pages name each control as the screen of their language does, in bold and in
 // the terms of a wizard page's entries; each idea has one word in each language, in
-// the catalogue and the help alike; and the program finds each compiled catalogue
-// where start-up loads it.
+// the catalogue and the help alike; a message with a count has its form for one;
+// French double punctuation has its space; whole messages read as the user sees them;
+// and the program finds each compiled catalogue where start-up loads it.
 #include <QtTest>
 
 #include <QDir>
@@ -55,18 +56,20 @@ QList<Message> readCatalogue(const QString& path, QString* error)
             } else if (name == QLatin1String("translation")) {
                 const QStringView type = xml.attributes().value(QLatin1String("type"));
                 message.unfinished = !type.isEmpty();
-                // A plural message holds its forms as children; a plain one holds text.
+                // A plural message holds its forms as children (the blanks between them
+                // are layout); a plain one holds text.
+                QString text;
                 while (!xml.atEnd()) {
                     xml.readNext();
                     if (xml.isCharacters())
-                        message.translations << xml.text().toString();
+                        text += xml.text();
                     else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
                         message.translations << xml.readElementText();
                     else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
                         break;
                 }
                 if (message.translations.isEmpty())
-                    message.translations << QString();
+                    message.translations << text;
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             messages << message;
@@ -525,6 +528,138 @@ private slots:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A message with a count has a form for one and a form for several, and they
+    // differ: "1 image", never "1 images" or "Files" for one file.
+    void pluralMessagesHaveAFormForOne_data() { rows(); }
+    void pluralMessagesHaveAFormForOne()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const QList<Message> messages = readCatalogue(translationSource(language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList faults;
+        int plurals = 0;
+        for (const Message& m : messages) {
+            if (m.translations.size() < 2)
+                continue;
+            ++plurals;
+            if (m.translations.size() != 2 || m.translations.at(0) == m.translations.at(1))
+                faults << m.context + QStringLiteral(": ") + m.source;
+        }
+        QVERIFY(plurals > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // French puts a no-break space before its double punctuation (": ", " ?"), also
+    // where a value follows a label.
+    void frenchDoublePunctuationHasItsSpace()
+    {
+        QString error;
+        const QList<Message> messages = readCatalogue(translationSource(QStringLiteral("fr")), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        // A mark after a character other than a no-break space, except in a link, a
+        // time or the markup.
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>|(https?|qrc):\\S*"));
+        static const QRegularExpression tight(QStringLiteral("[^\\s\u00a0\u202f][:?!;](?!\\d|%\\d)"));
+        QStringList faults;
+        for (const Message& m : messages)
+            for (const QString& translation : m.translations)
+                if (QString(translation).remove(tag).contains(tight))
+                    faults << m.source + QStringLiteral(" -> ") + translation;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Messages with their values as a catalogue gives them to the user: one text with
+    // the values inside, the form for the count, the language's punctuation.
+    void wholeMessagesAsTheUserReadsThem_data()
+    {
+        struct Row
+        {
+            const char* name = nullptr;
+            QString language = {};
+            QByteArray context = {};
+            QByteArray source = {};
+            int n = -1;
+            QStringList values = {};
+            QString shown = {};
+        };
+        const Row rows[] = {
+            {.name = "French start time",
+             .language = "fr",
+             .context = "MainModel",
+             .source = "Start time: %1",
+             .values = {"13:47:00"},
+             .shown = "Heure de début\u00a0: 13:47:00"},
+            {.name = "French, one image",
+             .language = "fr",
+             .context = "MainModel",
+             .source = "Starting batch processing of %n images...",
+             .n = 1,
+             .shown = "Début du traitement par lots de 1 image..."},
+            {.name = "French, three images",
+             .language = "fr",
+             .context = "MainModel",
+             .source = "Starting batch processing of %n images...",
+             .n = 3,
+             .shown = "Début du traitement par lots de 3 images..."},
+            {.name = "French saving",
+             .language = "fr",
+             .context = "MainModel",
+             .source = "Saving %1",
+             .values = {"SVG"},
+             .shown = "Enregistrement en SVG"},
+            {.name = "French, one file to overwrite",
+             .language = "fr",
+             .context = "QuickSaveWidget",
+             .source = "Overwrite Existing Files?",
+             .n = 1,
+             .shown = "Écraser le fichier existant\u00a0?"},
+            {.name = "Italian, one image",
+             .language = "it",
+             .context = "MainModel",
+             .source = "Starting batch processing of %n images...",
+             .n = 1,
+             .shown = "Avvio dell'elaborazione in serie di 1 immagine..."},
+            {.name = "Spanish, one converted",
+             .language = "es",
+             .context = "MainModel",
+             .source = "%1 converted, %2 failed.",
+             .values = {"1", "0"},
+             .shown = "Convertidas: 1, con errores: 0."},
+            {.name = "German, one file not saved",
+             .language = "de",
+             .context = "MainModel",
+             .source = "These files were not saved either:",
+             .n = 1,
+             .shown = "Auch diese Datei wurde nicht gespeichert:"},
+        };
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("shown");
+        for (const Row& r : rows)
+            QTest::newRow(r.name) << r.language << r.context << r.source << r.n << r.values << r.shown;
+    }
+    void wholeMessagesAsTheUserReadsThem()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, source);
+        QFETCH(int, n);
+        QFETCH(QStringList, values);
+        QFETCH(QString, shown);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral("luqt_") + language, QStringLiteral(":/Resources/")));
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        QString text = QCoreApplication::translate(context.constData(), source.constData(), nullptr, n);
+        QCoreApplication::removeTranslator(&catalogue);
+        for (const QString& value : values)
+            text = text.arg(value);
+        QCOMPARE(text, shown);
     }
 
     // Start-up loads ":/Resources/luqt_<code>"; the compiled catalogue answers there.

@@ -1,6 +1,8 @@
 #pragma once
 // A catalogue that translates every text of one context as "<text>": a test sees which
-// parts of a message went through a translation, and with which values.
+// parts of a message went through a translation, and with which values. A count given
+// with the text follows a bar ("<%n files|2>"), so that a test sees the count a plural
+// message was asked for.
 
 #include <QString>
 #include <QTranslator>
@@ -13,9 +15,12 @@ public:
     {}
 
     bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override
+    QString translate(const char* context, const char* source, const char*, int n) const override
     {
-        return qstrcmp(context, context_) == 0 ? QStringLiteral("<%1>").arg(QString::fromUtf8(source)) : QString();
+        if (qstrcmp(context, context_) != 0)
+            return QString();
+        const QString text = QString::fromUtf8(source);
+        return n < 0 ? QStringLiteral("<%1>").arg(text) : QStringLiteral("<%1|%2>").arg(text, QString::number(n));
     }
 
 private:

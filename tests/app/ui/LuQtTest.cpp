@@ -30,7 +30,9 @@
 #include "LuQt.h"
 #include "LuQtDialogs.h"
 #include "MainModel.h"
+#include "MarkingTranslator.h"
 #include "ModelTestSupport.h"
+#include "ProgramLanguage.h"
 #include "ScriptedDialogs.h"
 #include "TemporarySettingsStore.h"
 #include "ToggleGroupBox.h"
@@ -209,6 +211,35 @@ private slots:
         model->completedTask(ThreadTaskType::None, LuResultOk, true, false);
         w.window.updateWizardView();
         QCOMPARE(w.statusMessageLabel()->text(), QStringLiteral("800x600 (0.5 megapixel)  "));
+    }
+
+    // The size and mode as the user's language writes them: one message each, the
+    // megapixels with the language's decimal mark.
+    void statusTextFollowsTheLanguage()
+    {
+        Window w;
+        MainModel* model = w.window.model();
+        std::vector<uint32_t> pixels(800 * 600, 0xff3060c0u);
+        QCOMPARE(model->controller()->loadImagePixels(pixels.data(), 800, 600), 0);
+        model->completedTask(ThreadTaskType::None, LuResultOk, true, false);
+        {
+            const ProgramLanguage french(QStringLiteral("fr"));
+            QVERIFY(french.loaded());
+            w.window.updateWizardView();
+            QCOMPARE(w.statusMessageLabel()->text(), QStringLiteral("800x600 (0,5\u00a0mégapixels)  "));
+        }
+
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(1);
+        s->setImageQuality(0);
+        s->setPaletteMode(2);
+        model->setWizardPage(WizardPageIdType::WizardMode);
+        MarkingTranslator translator("LuQt");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        w.window.updateWizardView();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(w.statusMessageLabel()->text(),
+                 QStringLiteral("<800x600 (0.5 megapixel)  ><Basic: Anti-aliased logo  High  Flexible colors  >"));
     }
 
     // Reset on the first page empties the view; the image's size goes with it.
@@ -432,6 +463,39 @@ private slots:
         QCOMPARE(w.window.model()->imageFilename(), image);
     }
 
+    // Files of unknown types dropped in batch mode: one message asked with their count,
+    // the names in the details.
+    void unknownFilesDroppedInBatchModeAreCounted()
+    {
+        Window w;
+        QTemporaryDir dir;
+        QList<QUrl> urls;
+        for (const char* name : {"a.txt", "b.doc"}) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            urls << QUrl::fromLocalFile(file.fileName());
+        }
+        w.window.model()->setIsBatchMode(true);
+        MarkingTranslator translator("LuQt");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        for (const qsizetype count : {1, 2}) {
+            QMimeData data;
+            data.setUrls(urls.mid(0, count));
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w.window, &enter);
+            QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w.window, &event);
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(
+            w.dialogs->asked,
+            (QStringList{"box:<Failed To Open File(s)|1>|<File extension(s) not recognized.  Failed to open (some) "
+                         "file(s).|1>",
+                         "box:<Failed To Open File(s)|2>|<File extension(s) not recognized.  Failed to open (some) "
+                         "file(s).|2>"}));
+        QCOMPARE(w.window.model()->batchModel()->recordCount(), 0);
+    }
+
     void imagesDroppedInBatchModeJoinTheListAndTheirFolderBecomesCurrent()
     {
         Window w;
@@ -464,6 +528,31 @@ private slots:
         // Closed with the window's own button.
         QCOMPARE(w.window.askOverwrite(QStringLiteral("a.svg")), OverwriteAnswer::Cancel);
         QVERIFY(w.dialogs->asked.first().startsWith(QStringLiteral("box:Overwrite Existing File(s)?|Some file(s)")));
+    }
+
+    // One existing file or several: a language words the question for the count, in
+    // both the title and the text (French: "le fichier existant", "les fichiers").
+    void overwriteQuestionSpeaksOfOneFileOrSeveral_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("one") << "a.svg"
+                             << "box:Écraser le fichier existant\u00a0?|Un fichier existe déjà. Que voulez-vous "
+                                "faire\u00a0?";
+        QTest::newRow("two") << "a.svg\nb.svg"
+                             << "box:Écraser les fichiers existants\u00a0?|Certains fichiers existent déjà. Que "
+                                "voulez-vous faire\u00a0?";
+    }
+    void overwriteQuestionSpeaksOfOneFileOrSeveral()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, asked);
+        const ProgramLanguage french(QStringLiteral("fr"));
+        QVERIFY(french.loaded());
+        Window w;
+        w.dialogs->buttonsToClick = {QString()};
+        (void)w.window.askOverwrite(list);
+        QCOMPARE(w.dialogs->asked, QStringList{asked});
     }
 
     // The user's last answer must not become the next question's default: Return on the

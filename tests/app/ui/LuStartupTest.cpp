@@ -1,8 +1,8 @@
 // The start-up loop, run as a child process of this test (each pass creates its own
 // application object): a language change restarts into the stored language with the
 // window geometry kept and the old model gone, and an out-of-memory result shows the
-// "Out of memory" box once and ends with exit code 1 without a restart. The language
-// helpers are tested in the parent.
+// "Out of memory" box once and ends with exit code 1 without a restart; each pass writes
+// numbers as its language does. The language helpers are tested in the parent.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -94,6 +94,8 @@ int runScenario(const QByteArray& scenario, int& argc, char** argv)
                 .arg(QCoreApplication::translate("ContentManager", "wp_load_image.html")));
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);
         say(QStringLiteral("CANCEL %1 %2").arg(pass).arg(buttons.button(QDialogButtonBox::Cancel)->text()));
+        // Numbers as the pass's language writes them.
+        say(QStringLiteral("NUMBER %1 %2").arg(pass).arg(QLocale().toString(1234.5, 'f', 1)));
         if (scenario == "oom") {
             MainModel* model = window.model();
             QTimer::singleShot(50, model, [model] {
@@ -208,6 +210,36 @@ private slots:
         QCOMPARE(LuStartup::languageCodeForLocale(QLocale(QLocale::Italian, QLocale::Italy)), 3);
     }
 
+    // The locale of the program's numbers: the system's where it speaks the language
+    // chosen, else the language's own; English without group separators.
+    void localeFollowsTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("English on a French system") << 0 << "fr_FR"
+                                                    << "1234.5";
+        QTest::newRow("unknown code") << 7 << "de_DE"
+                                      << "1234.5";
+        QTest::newRow("French on an English system") << 1 << "en_US"
+                                                     << "1\u202f234,5";
+        QTest::newRow("German on a C system") << 2 << "C"
+                                              << "1.234,5";
+        QTest::newRow("German on a Swiss German system") << 2 << "de_CH"
+                                                         << "1\u2019234.5";
+        QTest::newRow("Italian on a Spanish system") << 3 << "es_ES"
+                                                     << "1.234,5";
+        QTest::newRow("Spanish on a C system") << 4 << "C"
+                                               << "1234,5";
+    }
+    void localeFollowsTheChosenLanguage()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, system);
+        QFETCH(QString, number);
+        QCOMPARE(LuStartup::localeForCode(code, QLocale(system)).toString(1234.5, 'f', 1), number);
+    }
+
     void languageChangeRestartsWithGeometryKeptAndTheOldModelGoneAndTheImageNotReopened()
     {
         QTemporaryDir store;
@@ -243,6 +275,9 @@ private slots:
         QVERIFY(child.lines.contains(QStringLiteral("HELP 1 wp_load_image_de.html")));
         QVERIFY(child.lines.contains(QStringLiteral("CANCEL 0 Cancel")));
         QVERIFY(child.lines.contains(QStringLiteral("CANCEL 1 Abbrechen")));
+        // The numbers follow the language chosen, not the system's (C here).
+        QVERIFY(child.lines.contains(QStringLiteral("NUMBER 0 1234.5")));
+        QVERIFY2(child.lines.contains(QStringLiteral("NUMBER 1 1.234,5")), qPrintable(output));
     }
 
     // A French system with no stored settings starts in French and stores its code.
@@ -254,6 +289,7 @@ private slots:
         QCOMPARE(child.exitCode, 0);
         QVERIFY2(child.lines.contains(QStringLiteral("HELP 0 wp_load_image_fr.html")), qPrintable(output));
         QVERIFY2(child.lines.contains(QStringLiteral("CANCEL 0 Annuler")), qPrintable(output));
+        QVERIFY2(child.lines.contains(QStringLiteral("NUMBER 0 1\u202f234,5")), qPrintable(output));
         AppSettings::setStoreFolder(store.path());
         QCOMPARE(AppSettings::open()->value(QStringLiteral("Language/code")).toInt(), 1);
     }

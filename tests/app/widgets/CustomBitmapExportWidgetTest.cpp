@@ -1,7 +1,8 @@
 // The Bitmap Export box: width, height and scale kept together for the loaded image
 // (each way of setting the size, the spinners' clamp, scales that are no number or
-// absurdly large), the model's scale shown without an echo, a new image at the same
-// scale, and the box's settings.
+// absurdly large), the scale written and read as the user's language writes numbers,
+// the model's scale shown without an echo, a new image at the same scale, and the box's
+// settings.
 #include <QAction>
 #include <QButtonGroup>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "MainModel.h"
 #include "ModelTestSupport.h"
 #include "MostRecentItemList.h"
+#include "ProgramLanguage.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "WidgetModelLinks.h"
@@ -190,6 +192,39 @@ private slots:
         // A scale that is no number changes nothing.
         box->setScale(std::numeric_limits<double>::quiet_NaN());
         QCOMPARE(box->scale(), 12.5);
+    }
+
+    // The scale field writes and reads numbers as the user's language does ("150,0"),
+    // without group separators, and still takes a number typed with a decimal point.
+    void theScaleFieldSpeaksTheLanguagesNumbers_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("French comma") << "fr"
+                                      << "250,5" << 2.505 << "250,5";
+        QTest::newRow("French, a decimal point typed") << "fr"
+                                                       << "250.5 %" << 2.505 << "250,5";
+        QTest::newRow("French, large, no group separator") << "fr"
+                                                           << "1200" << 12.0 << "1200,0";
+        QTest::newRow("German comma") << "de"
+                                      << "37,5%" << 0.375 << "37,5";
+        QTest::newRow("English program") << "en"
+                                         << "1250" << 12.5 << "1250.0";
+    }
+    void theScaleFieldSpeaksTheLanguagesNumbers()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(double, scale);
+        QFETCH(QString, field);
+        const ProgramLanguage numbers(language, false);
+        giveImage(800, 600);
+        box->scaleField()->setText(typed);
+        emit box->scaleField()->editingFinished();
+        QVERIFY2(qAbs(box->scale() - scale) < 1e-12, qPrintable(QString::number(box->scale())));
+        QCOMPARE(box->scaleField()->text(), field);
     }
 
     void aNewImageKeepsTheScale()

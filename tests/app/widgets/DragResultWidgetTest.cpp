@@ -15,6 +15,7 @@
 #include "DragResultWidget.h"
 #include "FormatButton.h"
 #include "MainModel.h"
+#include "MarkingTranslator.h"
 #include "ModelTestSupport.h"
 #include "MouseEventLabel.h"
 #include "VectorRenderThread.h"
@@ -108,6 +109,19 @@ private slots:
         destroyModel();
         temporary.reset();
         pictures.reset();
+    }
+
+    // The hint is one message: a language breaks it where its words allow, and no
+    // "or" is left alone on a line of its own.
+    void theHintIsOneMessage()
+    {
+        MarkingTranslator translator("DragResultWidget");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        DragResultWidget marked(nullptr, [] { return QString(); });
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(marked.hintLabel()->text(),
+                 QStringLiteral(
+                     "<Drag the result to another application,\u00a0or\ndouble-click to open in default viewer.>"));
     }
 
     void aNarrowBoxStillShowsTheWholeWrappedHint()

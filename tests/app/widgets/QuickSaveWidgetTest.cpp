@@ -21,6 +21,7 @@
 #include "FileNameAndFormatWidget.h"
 #include "FormatButton.h"
 #include "MainModel.h"
+#include "MarkingTranslator.h"
 #include "MostRecentItemList.h"
 #include "QuickSaveWidget.h"
 #include "TemporarySettingsStore.h"
@@ -287,6 +288,25 @@ private slots:
             QCOMPARE(file.readAll(), QByteArray("kept"));
             QVERIFY(file.remove());
         }
+    }
+
+    // The question about one existing file is one message, asked with the count, so
+    // that a language's title speaks of one file ("Écraser le fichier existant ?").
+    void theOverwriteQuestionSpeaksOfOneFile()
+    {
+        QFile file(root + "/out/single.ai");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+        file.close();
+        typeName("single");
+        MarkingTranslator translator("QuickSaveWidget");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        box->saveButton()->click();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(boxes.titles, QStringList{"<Overwrite Existing Files?|1>"});
+        QCOMPARE(boxes.texts, QStringList{"<This file already exists:\n\n" + root + "/out/single.ai\n\nOverwrite?>"});
+        QCOMPARE(saves->size(), 0);
+        QVERIFY(file.remove());
     }
 
     void aNameThatHoldsAFolderIsRefused_data()
