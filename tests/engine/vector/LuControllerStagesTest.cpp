@@ -62,6 +62,8 @@ public:
         const Stage stage = controller.runningStage();
         const int n = ++looks[stage];
         const bool cancel = controller.onCancelCheck();
+        if (cancel && whenCancelSeen)
+            whenCancelSeen();
         runAction(Moment::AfterLook, stage, n);
         return cancel;
     }
@@ -82,6 +84,8 @@ public:
     Stage actionStage = Stage::None;
     int actionAt = 0;
     std::function<void()> action;
+    // Called at the look at which the running stage sees its cancel.
+    std::function<void()> whenCancelSeen;
 
 private:
     void runAction(Moment moment, Stage stage, int n)
@@ -353,6 +357,40 @@ TEST_F(StageFailures, AWriteIsCancelledUpToItsRenameAndCompletesAfterIt)
         EXPECT_EQ(withoutCreationDate(readBytes(target)), complete) << ext;
         fs::remove(target);
     }
+}
+
+// The drawing's entities are written after the exporter's last progress report, for
+// seconds on a large result: a cancel that comes then stops the output long before the
+// file is whole, not at the rename.
+TEST_F(StageFailures, ACancelWhileTheDrawingIsWrittenStopsItEarly)
+{
+    LuController c;
+    ReportTap tap(c);
+    ASSERT_NO_FATAL_FAILURE(convertWithoutWriting(c));
+    const fs::path target = dir / "drawing.dxf";
+    resetHookMemory();
+    tap.counts.clear();
+    c.startTask();
+    ASSERT_EQ(c.writeVectorFileW(target, ExporterSettings()), LuResultOk);
+    const uintmax_t complete = fs::file_size(target);
+    fs::remove(target);
+
+    const int lastReport = tap.counts[Stage::VectorWriting];
+    ASSERT_GT(lastReport, 0);
+    resetHookMemory();
+    tap.counts.clear();
+    tap.at(ReportTap::Moment::AfterReport, Stage::VectorWriting, lastReport, [&c] { c.cancel(); });
+    // How much of the drawing is in its temporary file when the cancel is seen.
+    uintmax_t writtenWhenSeen = 0;
+    tap.whenCancelSeen = [&] {
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename().string().rfind(".lu", 0) == 0)
+                writtenWhenSeen = entry.file_size();
+    };
+    c.startTask();
+    EXPECT_EQ(c.writeVectorFileW(target, ExporterSettings()), LuResultCancelled);
+    EXPECT_LT(writtenWhenSeen, complete / 2) << "of " << complete << " bytes";
+    EXPECT_TRUE(files().empty());
 }
 
 TEST_F(StageFailures, AllocationFailureAtEveryArrayOfAStageIsResultThreeAndRunsAgain)
