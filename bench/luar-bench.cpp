@@ -5,6 +5,9 @@
 // Output names are checked before converting; every failure is one line on the error
 // stream naming the file and the reason, with exit status 1 (2 for a usage error, 130
 // when SIGINT or SIGTERM cancelled the conversion, which leaves no temporary file).
+// A signal during a write cancels that file up to its rename: the file named in the
+// "not written" line keeps its old content (or stays absent); a file renamed before the
+// cancel was seen is complete, and the line says so.
 //
 //   luar-bench [--category auto|photo|logo-blended|logo-flat] [--quality high|medium|low]
 //              [--colors N] INPUT OUTPUT...
@@ -338,5 +341,11 @@ int main(int argc, char** argv)
         fail("not written: " + notWritten);
         return interrupted ? 130 : 1;
     }
-    return interrupted ? interruptedExit() : 0;
+    // A signal that came after the last write's final look at the cancel found every
+    // file written (and renamed): that is said, not "interrupted, nothing written".
+    if (interrupted) {
+        std::cerr << "luar-bench: interrupted after every file was written\n";
+        return 130;
+    }
+    return 0;
 }

@@ -1,5 +1,7 @@
 #include "LuBaseThread.h"
 
+#include "CancelTaskException.h"
+
 #include <QDebug>
 
 #include <exception>
@@ -16,6 +18,10 @@ void LuBaseThread::run()
     LuResultCode result = LuResultFailure;
     try {
         result = runTask();
+    } catch (const CancelTaskException&) {
+        // A cancel seen outside a stage operation (a bitmap export's last look before
+        // its file is renamed).
+        result = LuResultCancelled;
     } catch (const std::bad_alloc&) {
         result = LuResultOutOfMemory;
     } catch (const std::exception& e) {

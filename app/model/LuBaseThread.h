@@ -1,8 +1,8 @@
 #pragma once
 // Base of the threads that run one engine call: the task workers of ThreadManager
 // and the preview renderer. run() calls runTask() and keeps its result; nothing
-// thrown inside escapes the thread (an allocation failure becomes result 3, any
-// other exception result 1). The result, and the reason a failed task may give, are
+// thrown inside escapes the thread (a cancel becomes result 2, an allocation failure
+// result 3, any other exception result 1). The result, and the reason a failed task may give, are
 // written by the worker before finished() and read on the GUI thread after it.
 
 #include "LuTypes.h"

@@ -216,8 +216,10 @@ public:
     // Paints the vector result into target (any thread; takes the render mutex). View
     // mode: the job's rectangle with margins at the job's scale, out scale and corner
     // set; export mode: the whole image at the job's scale, written to the job's file
-    // (true when it was written; else failure, when given, says why). strokes: the
-    // opaque outlines under the fills; overlay: the paths and nodes instead of the fills.
+    // (true when it was written; else failure, when given, says why; a cancel of the
+    // task before the file's rename throws CancelTaskException and writes nothing).
+    // strokes: the opaque outlines under the fills; overlay: the paths and nodes
+    // instead of the fills.
     bool renderVectorImage(QImage& target, double& outScale, double& outX, double& outY, bool exportMode,
                            const RenderJob& job, bool strokes, bool overlay, QString* failure = nullptr);
 

@@ -8,6 +8,7 @@
 
 #include "FatalErrorHandler.h"
 #include "LuController.h"
+#include "ProgressHook.h"
 #include "SafeFileTarget.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
@@ -368,6 +369,7 @@ bool MainModel::renderVectorImage(QImage& target, double& outScale, double& outX
         target = QImage(pw, ph, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         target.fill(opaque ? QColor(255, 255, 255, 255) : QColor(0, 0, 0, 0));
         emit taskProgressNotification(10);
+        checkCancel();
     }
 
     if (!target.isNull()) {
@@ -379,12 +381,16 @@ bool MainModel::renderVectorImage(QImage& target, double& outScale, double& outX
         if (!overlay) {
             if (strokes)
                 renderState_.paintStrokes(painter);
-            if (exportMode)
+            if (exportMode) {
                 emit taskProgressNotification(45);
+                checkCancel();
+            }
             renderState_.paintFills(painter);
         }
-        if (exportMode)
+        if (exportMode) {
             emit taskProgressNotification(55);
+            checkCancel();
+        }
         if (overlay && !exportMode)
             renderState_.paintOverlay(painter);
         painter.end();
@@ -400,6 +406,9 @@ bool MainModel::renderVectorImage(QImage& target, double& outScale, double& outX
     // A picture that could not be made or written is a failure, never a silent success.
     // The file is encoded in memory, then written through the same safe target as the
     // vector files: complete under its name or not there at all, with the reason.
+    // The task's cancel is looked at after each step and last just before the rename,
+    // as the vector writers do; a cancel leaves as CancelTaskException and the target
+    // stays as it was.
     bool written = false;
     QString reason;
     if (target.isNull()) {
@@ -416,6 +425,7 @@ bool MainModel::renderVectorImage(QImage& target, double& outScale, double& outX
         if (!writer.write(target)) {
             reason = writer.errorString();
         } else {
+            checkCancel();
             SafeFileTarget file(std::filesystem::path(QFile::encodeName(job.fileName).toStdString()));
             std::ofstream out;
             if (file.open(out)) {

@@ -41,7 +41,8 @@ LuResultCode VectorRenderThread::runTask()
     double outX = 0.0;
     double outY = 0.0;
     if (exportFlag) {
-        // An allocation failure leaves through the base class as result 3.
+        // An allocation failure leaves through the base class as result 3, a cancel of
+        // the export (honoured up to the file's rename) as result 2.
         QImage target;
         QString failure;
         const bool written = model->renderVectorImage(target, outScale, outX, outY, true, job, true, false, &failure);

@@ -61,6 +61,13 @@ int reportProgress(int module, int step, int value)
     return cancel ? 1 : 0;
 }
 
+void checkCancel()
+{
+    StageProgressListener* listener = hookState().listener;
+    if (listener && listener->onCancelCheck())
+        throw CancelTaskException();
+}
+
 int reportProgressScaled50(int module, int step, int i, int n)
 {
     return reportProgress(module, step, scaledValue(i, n, 50));

@@ -1,6 +1,7 @@
 #include "DxfWriter.h"
 
 #include "DxfStreamWriter.h"
+#include "ProgressHook.h"
 #include "ShapeTable.h"
 #include "TextFormat.h"
 
@@ -312,8 +313,15 @@ void DxfWriter::writeTables(DxfStreamWriter& dw)
 
 void DxfWriter::writeEntities(DxfStreamWriter& dw)
 {
+    // The entities are written after the exporter's last progress report, and a large
+    // drawing takes seconds: the cancel is looked at every so many entities (a few
+    // milliseconds of writing).
+    constexpr size_t kEntitiesPerCancelCheck = 1024;
     size_t c = 0;
+    size_t written = 0;
     for (const Entity& entity : entities_) {
+        if (written++ % kEntitiesPerCancelCheck == 0)
+            checkCancel();
         const std::string& layer = entity.layer >= 0 ? layerNames_[size_t(entity.layer)] : std::string("0");
         const DL_Attributes attributes(layer, 256, -1, "BYLAYER", 1.0);
         const double* p = coordinates_.data() + c;

@@ -8,6 +8,7 @@
 // The layer table comes before the entities in the file but must name exactly the
 // layers the entities use, so the entities are kept in memory until end(), which
 // writes the whole drawing to a file beside the target and renames it onto the target.
+// end() reports no progress but looks at the task's cancel while it writes.
 
 #include "Palette.h"
 #include "SafeFileTarget.h"

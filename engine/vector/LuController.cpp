@@ -251,7 +251,12 @@ int LuController::runStage(const LuVectorizationSettings* settings, std::string*
         failure = e.what();
     }
     percent_ = 100;
-    if (cancelled || cancelRequested.exchange(0)) {
+    // A cancel that came after the work's last look at it still makes a stage run again
+    // next time, except a write: a written file has replaced the user's, and the save is
+    // reported as the completed save it is.
+    const bool lateCancel = cancelRequested.exchange(0) != 0;
+    const bool fileWritten = result == LuResultOk && runningStage_ == Stage::VectorWriting;
+    if (cancelled || (lateCancel && !fileWritten)) {
         // A cancellation is not a failure: nothing to show.
         setError("");
         return LuResultCancelled;

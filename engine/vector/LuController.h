@@ -29,7 +29,7 @@
 // takeStagedImage() hands it over between tasks. Shared state and its writers:
 //   cancelRequested   atomic; set by cancel() (any thread), cleared by startTask()
 //                     (the thread that starts tasks) and by the stage thread when a
-//                     stage ends cancelled;
+//                     stage ends (cancelled, or a write completed despite it);
 //   percent_          atomic; written by the stage thread;
 //   runningStage_     atomic; written by the stage thread;
 //   alphaKindCache    atomic; written by whichever thread computes it first after a load;
@@ -87,10 +87,13 @@ public:
     LuController& operator=(const LuController&) = delete;
 
     bool onStageProgress(int module, int step, int value) override;
+    bool onCancelCheck() override { return cancelRequested != 0; }
 
     // Lifecycle and control.
     void resetEngine();
-    // Asks the running stage to stop at its next progress report (any thread).
+    // Asks the running stage to stop at its next progress report or cancel check (any
+    // thread). A file write stops at the latest just before its rename; a write that
+    // has renamed its file has completed and returns 0.
     void cancel() { cancelRequested = 1; }
     // Called when a task starts, before its stage operation: a cancel that arrives
     // after this point is never lost.

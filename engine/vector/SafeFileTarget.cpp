@@ -1,5 +1,8 @@
 #include "SafeFileTarget.h"
 
+#include "CancelTaskException.h"
+#include "ProgressHook.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -173,6 +176,8 @@ bool SafeFileTarget::commit()
         return false;
     }
     if (inPlace_) {
+        // Once the copy has begun the target must be finished: the last look is here.
+        lastLookAtCancel();
         const bool copied = copyOverTarget();
         discard();
         return copied;
@@ -194,6 +199,8 @@ bool SafeFileTarget::commit()
     }
     ::close(fd_);
     fd_ = -1;
+    // After the sync, which may take long for a large file, and just before the rename.
+    lastLookAtCancel();
     if (::rename(temporary_.c_str(), resolved_.c_str()) != 0) {
         noteWriteError(errno);
         discard();
@@ -207,6 +214,16 @@ bool SafeFileTarget::commit()
     }
     done_ = true;
     return true;
+}
+
+void SafeFileTarget::lastLookAtCancel()
+{
+    try {
+        checkCancel();
+    } catch (const CancelTaskException&) {
+        discard();
+        throw;
+    }
 }
 
 // The in-place write: the target keeps its inode (and so its mode, owner and links),

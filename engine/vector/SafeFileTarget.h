@@ -3,6 +3,12 @@
 // target once the file is complete, and a target never committed leaves no file
 // behind (the user's existing file stays as it was).
 //
+// A cancel is honoured up to the rename and no further: commit() looks at the engine's
+// cancel (checkCancel) as its last step before the rename (before the copy, in place)
+// and, when the task is cancelled, removes the temporary file and lets
+// CancelTaskException through with the target untouched. Once renamed, the file is
+// the user's and the write has completed, whatever comes after.
+//
 // What the user sees of the target is kept:
 // - a symbolic link is followed: the file it points to is replaced, the link stays;
 // - an existing file keeps its permission bits (and, where allowed, its owner and
@@ -48,7 +54,8 @@ public:
 
     // Sync the temporary file, give it the target's mode and rename it onto the target
     // (or, in place, copy it over the target); false (and the temporary file removed)
-    // when any step fails.
+    // when any step fails. Throws CancelTaskException (the temporary file removed, the
+    // target untouched) when the running task was cancelled before the rename.
     bool commit();
     // Remove the temporary file without touching the target.
     void discard();
@@ -57,7 +64,7 @@ public:
     // when it cannot be written.
     bool open(std::ofstream& out);
     // Flush and close a stream opened with open(), then commit: 0, or 4 when writing,
-    // closing or renaming failed (the target stays as it was).
+    // closing or renaming failed (the target stays as it was); a cancel as commit().
     int finish(std::ofstream& out);
 
     // Records the error of a failed write (errno right after the stream failed) when
@@ -72,6 +79,8 @@ private:
     void prepare();
     bool createTemporary(const std::filesystem::path& folder);
     bool copyOverTarget();
+    // Throws CancelTaskException, the temporary file removed, when the task is cancelled.
+    void lastLookAtCancel();
 
     std::filesystem::path target_;
     std::filesystem::path resolved_;

@@ -9,7 +9,10 @@
 // A file is written to a temporary name beside the target and renamed onto it only
 // when the writer finished without error, so a failed or cancelled save never
 // leaves a half-written file over the user's file. The text formats get this from
-// writeFile; the EMF and DXF writers keep their own temporary file.
+// writeFile; the EMF and DXF writers keep their own temporary file. A cancel is
+// honoured up to the rename (SafeFileTarget looks at it last, just before): a
+// cancelled write throws CancelTaskException and leaves the target as it was, and a
+// write that returned 0 has replaced the target.
 
 #include "ExporterSettings.h"
 #include "VectorWriter.h"

@@ -8,16 +8,18 @@ MAGICK_TEMPORARY_PATH) and checks: the exit status (1, or a conversion where the
 allows one; never a crash), one line on the error stream naming the file and the
 reason, the peak memory of the run, and that the temporary folder is empty afterwards.
 Then every listed raster format must convert, and a SIGTERM during writing must leave
-no temporary file. Fixtures are made here (Python's imaging library, zlib, and
+no temporary file, and every output either its old content or its complete new one. Fixtures are made here (Python's imaging library, zlib, and
 ImageMagick's convert for PSD, JNG and MNG). Prints one line per case and a closing
 'N passed, N failed' line.
 """
 import os
+import re
 import shutil
 import signal
 import struct
 import subprocess
 import sys
+import time
 import zlib
 
 from PIL import Image
@@ -108,6 +110,36 @@ def run(bench, args, tmp):
     _, status, usage = os.wait4(p.pid, 0)
     p.returncode = os.waitstatus_to_exitcode(status)
     return p.returncode, err, usage.ru_maxrss
+
+
+def without_creation_date(data):
+    """A written file without the clock time that EPS and AI files carry."""
+    return re.sub(rb"%%CreationDate: [^\r\n]*", b"", data)
+
+
+def signal_while_writing(bench, args, outdir, delay):
+    """Runs the tool and sends SIGTERM `delay` seconds after the first output's temporary
+    file appears, once the last stage before writing has ended; (exit status, error
+    text, whether the signal was sent before the tool ended)."""
+    p = subprocess.Popen([bench] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    for line in p.stdout:
+        if line.startswith("percent fit"):
+            break
+    signalled = False
+    while p.poll() is None:
+        if any(n.startswith(".lu") for n in os.listdir(outdir)):
+            end = time.monotonic() + delay
+            while time.monotonic() < end and p.poll() is None:
+                time.sleep(0.001)
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+                signalled = True
+            break
+        time.sleep(0.001)
+    p.stdout.read()
+    err = p.stderr.read()
+    p.wait()
+    return p.returncode, err, signalled
 
 
 # (name, fixture key, exit statuses allowed, words the message must hold)
@@ -221,6 +253,52 @@ def main():
     if os.listdir(outdir):
         problems.append(f"left in the output folder: {os.listdir(outdir)}")
     report("SIGTERM while writing", problems, f"({err.strip()!r})")
+
+    # SIGTERM at points spread over the writes of all six formats, over old files: a
+    # write is cancelled up to its rename. Every file either keeps its old content or is
+    # complete, no temporary file remains, and the one line names exactly the files that
+    # kept their old content (or says that every file was written).
+    outdir = os.path.join(work, "interrupted-writes")
+    refdir = os.path.join(work, "uninterrupted-writes")
+    os.makedirs(outdir)
+    os.makedirs(refdir)
+    noise = os.path.join(work, "noise.png")
+    Image.effect_noise((200, 140), 80).convert("RGB").save(noise)
+    names = ["result" + e for e in (".svg", ".pdf", ".eps", ".ai", ".emf", ".dxf")]
+    options = ["--category", "logo-flat", "--quality", "high", noise]
+    p = subprocess.run([bench] + options + [os.path.join(refdir, n) for n in names], capture_output=True, text=True)
+    complete = {n: without_creation_date(open(os.path.join(refdir, n), "rb").read()) for n in names}
+    writing = sum(float(line.split()[2]) for line in p.stdout.splitlines() if line.startswith("stage write"))
+    for fraction in (0.0, 0.2, 0.4, 0.6, 0.8, 0.95):
+        for n in names:
+            with open(os.path.join(outdir, n), "wb") as f:
+                f.write(b"old " + n.encode())
+        code, err, signalled = signal_while_writing(bench, options + [os.path.join(outdir, n) for n in names],
+                                                    outdir, fraction * writing)
+        problems = []
+        kept = []
+        for n in names:
+            data = open(os.path.join(outdir, n), "rb").read()
+            if data == b"old " + n.encode():
+                kept.append(n)
+            elif without_creation_date(data) != complete[n]:
+                problems.append(f"{n} is neither the old file nor complete ({len(data)} bytes)")
+        if sorted(os.listdir(outdir)) != sorted(names):
+            problems.append(f"in the output folder: {sorted(os.listdir(outdir))}")
+        if not signalled:
+            want_code, want_err = 0, ""
+        elif kept:
+            want_code = 130
+            want_err = "luar-bench: not written: " + ", ".join(f"{os.path.join(outdir, n)} (interrupted)"
+                                                               for n in kept) + "\n"
+        else:
+            want_code, want_err = 130, "luar-bench: interrupted after every file was written\n"
+        if code != want_code or err != want_err:
+            problems.append(f"exit {code}, {err!r} (want {want_code}, {want_err!r})")
+        if fraction == 0.0 and not kept:
+            problems.append("signalled as the first file was begun, yet every file was written")
+        report(f"SIGTERM at {fraction:.0%} of the writes", problems,
+               f"(exit {code}, {len(names) - len(kept)} written, {len(kept)} kept old)")
 
     # An output name that cannot be written is refused before converting.
     os.makedirs(os.path.join(work, "taken.svg"))

@@ -14,6 +14,8 @@
 #include "MarkingTranslator.h"
 #include "ModelTestSupport.h"
 #include "PlatformServices.h"
+#include "ProgressHook.h"
+#include "StageProgressListener.h"
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
 #include "VectorResultFixture.h"
@@ -27,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cmath>
 
 #include <memory>
@@ -96,6 +99,51 @@ QByteArray readAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Sits between the progress hook and the model's controller on the task's worker: counts
+// the looks at the cancel a save or export makes without a progress report, and at a
+// chosen one presses Cancel as the window does (the model's cancelTask, run on the GUI
+// thread while the worker waits), just before the controller answers or just after.
+class CancelAtALook : public StageProgressListener
+{
+public:
+    explicit CancelAtALook(MainModel& m)
+        : model(m)
+        , controller(*m.controller())
+    {
+        setProgressReporter(this);
+    }
+    ~CancelAtALook() override { setProgressReporter(&controller); }
+
+    bool onStageProgress(int module, int step, int value) override
+    {
+        return controller.onStageProgress(module, step, value);
+    }
+    bool onCancelCheck() override
+    {
+        const int n = ++looks;
+        if (n == cancelAt && !afterAnswer)
+            pressCancel();
+        const bool cancel = controller.onCancelCheck();
+        if (n == cancelAt && afterAnswer)
+            pressCancel();
+        return cancel;
+    }
+
+    std::atomic<int> looks{0};
+    int cancelAt = 0;
+    bool afterAnswer = false;
+
+private:
+    void pressCancel()
+    {
+        QMetaObject::invokeMethod(
+            &model, [this] { model.cancelTask(); }, Qt::BlockingQueuedConnection);
+    }
+
+    MainModel& model;
+    LuController& controller;
+};
 
 } // namespace
 
@@ -548,6 +596,72 @@ private slots:
         const QStringList boxes = window.calls.filter("showMessageBox");
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(text.replace("@", dir.path())), qPrintable(boxes[0]));
+    }
+
+    // Cancel pressed while a file is being written: up to the rename the old file stays,
+    // no temporary file remains and the file is reported as not saved; a cancel that
+    // comes once the file is renamed is too late, and the save is reported as done.
+    void aCancelledSaveKeepsTheOldFileAndOneThatCompletedSaysSo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("lastLook");
+        QTest::addColumn<bool>("afterAnswer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("vector, before the rename") << "drawing.svg" << true << false << false;
+        QTest::newRow("vector, after the rename") << "drawing.svg" << true << true << true;
+        QTest::newRow("bitmap, while it is painted") << "picture.png" << false << false << false;
+        QTest::newRow("bitmap, before the rename") << "picture.png" << true << false << false;
+        QTest::newRow("bitmap, after the rename") << "picture.png" << true << true << true;
+    }
+    void aCancelledSaveKeepsTheOldFileAndOneThatCompletedSaysSo()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, lastLook);
+        QFETCH(bool, afterAnswer);
+        QFETCH(bool, written);
+        QVERIFY(loadTransparentResult());
+        const QString folder = path(QString(QTest::currentDataTag()).replace(' ', '-').remove(','));
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/" + name;
+        const bool vector = name.endsWith(".svg");
+        const auto save = [&] {
+            if (vector)
+                model->saveFile(target);
+            else
+                model->exportBitmapFiles({target});
+            return waitIdle(*model);
+        };
+        CancelAtALook tap(*model);
+        // The uninterrupted write: what it writes and how often it looks at the cancel.
+        QVERIFY(save());
+        const QByteArray complete = readAll(target);
+        QVERIFY(!complete.isEmpty());
+        const int looks = tap.looks;
+        QVERIFY(looks > 0);
+
+        {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("the old file") > 0);
+        }
+        tap.looks = 0;
+        tap.cancelAt = lastLook ? looks : 1;
+        tap.afterAnswer = afterAnswer;
+        SaveLog log(*model);
+        FileLog files(*model);
+        // A cancel is no error of the worker's.
+        QTest::failOnWarning(QRegularExpression("unexpected error"));
+        QVERIFY(save());
+        QCOMPARE(readAll(target), written ? complete : QByteArray("the old file"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{name});
+        QCOMPARE(files.reports, QStringList{target + (written ? "|true" : "|false")});
+        if (vector)
+            QCOMPARE(log.saved, QList<bool>{written});
+        QVERIFY(window.calls.filter("showMessageBox").isEmpty());
+        // A bitmap cancelled while it is painted stops there: nothing is painted further.
+        if (!vector && !lastLook) {
+            QTest::qWait(50);
+            QVERIFY2(!log.progress.contains(45), qPrintable(QString::number(log.progress.size())));
+        }
     }
 
     void anExtensionInCapitalsStillChoosesTheFormat()

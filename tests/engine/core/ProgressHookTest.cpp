@@ -22,6 +22,8 @@ public:
         return cancelNext;
     }
 
+    bool onCancelCheck() override { return cancelNext; }
+
     std::vector<Triple> received;
     bool cancelNext = false;
 };
@@ -166,3 +168,19 @@ TEST(ProgressHookStart, FirstReportOfZerosIsDropped)
 }
 
 } // namespace
+
+// A look at the cancel without a report: it throws when the listener cancels, and it
+// neither forwards a triple nor changes the last one.
+TEST_F(ProgressHook, CancelCheckAsksWithoutAReport)
+{
+    reportProgress(105, 1, 3);
+    EXPECT_NO_THROW(checkCancel());
+    listener.cancelNext = true;
+    EXPECT_THROW(checkCancel(), CancelTaskException);
+    listener.cancelNext = false;
+    reportProgress(105, 1, 3);
+    const std::vector<Triple> expected = {{105, 1, 3}};
+    EXPECT_EQ(listener.received, expected);
+    setProgressReporter(nullptr);
+    EXPECT_NO_THROW(checkCancel());
+}

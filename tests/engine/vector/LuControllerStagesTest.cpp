@@ -33,10 +33,14 @@ namespace {
 using Stage = LuController::Stage;
 
 // Sits between the progress hook and the controller: counts the reports of each stage
-// and runs an action (a cancel, an injected fault) at a chosen report of a chosen stage.
+// and its looks at the cancel without a report, and runs an action (a cancel, an
+// injected fault) at a chosen report of a chosen stage, or just after one: after the
+// controller has answered, as a cancel that arrives between two looks.
 class ReportTap : public StageProgressListener
 {
 public:
+    enum class Moment { AtReport, AfterReport, AfterLook };
+
     explicit ReportTap(LuController& c)
         : controller(c)
     {
@@ -48,26 +52,50 @@ public:
     {
         const Stage stage = controller.runningStage();
         const int n = ++counts[stage];
-        if (action && stage == actionStage && n == actionAt) {
-            auto run = std::move(action);
-            action = nullptr;
-            run();
-        }
-        return controller.onStageProgress(module, step, value);
+        runAction(Moment::AtReport, stage, n);
+        const bool cancel = controller.onStageProgress(module, step, value);
+        runAction(Moment::AfterReport, stage, n);
+        return cancel;
+    }
+    bool onCancelCheck() override
+    {
+        const Stage stage = controller.runningStage();
+        const int n = ++looks[stage];
+        const bool cancel = controller.onCancelCheck();
+        if (cancel && whenCancelSeen)
+            whenCancelSeen();
+        runAction(Moment::AfterLook, stage, n);
+        return cancel;
     }
 
-    void at(Stage stage, int report, std::function<void()> run)
+    void at(Stage stage, int report, std::function<void()> run) { at(Moment::AtReport, stage, report, std::move(run)); }
+    void at(Moment moment, Stage stage, int n, std::function<void()> run)
     {
+        actionMoment = moment;
         actionStage = stage;
-        actionAt = report;
+        actionAt = n;
         action = std::move(run);
     }
 
     LuController& controller;
     std::map<Stage, int> counts;
+    std::map<Stage, int> looks;
+    Moment actionMoment = Moment::AtReport;
     Stage actionStage = Stage::None;
     int actionAt = 0;
     std::function<void()> action;
+    // Called at the look at which the running stage sees its cancel.
+    std::function<void()> whenCancelSeen;
+
+private:
+    void runAction(Moment moment, Stage stage, int n)
+    {
+        if (action && moment == actionMoment && stage == actionStage && n == actionAt) {
+            auto run = std::move(action);
+            action = nullptr;
+            run();
+        }
+    }
 };
 
 // The hook drops a triple equal to the last one it forwarded, whatever controller that
@@ -89,6 +117,17 @@ std::string readBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A written file without its creation time (EPS writes the clock's second), for
+// comparing two writes of one result.
+std::string withoutCreationDate(std::string text)
+{
+    const std::string head = "%%CreationDate: ";
+    const size_t at = text.find(head);
+    if (at != std::string::npos)
+        text.erase(at + head.size(), text.find("\r\n", at) - at - head.size());
+    return text;
 }
 
 LuVectorizationSettings blendedLogoSettings()
@@ -154,6 +193,16 @@ protected:
     {
         resetHookMemory();
         ASSERT_EQ(c.loadImagePixels(picture.data, picture.width, picture.height), 0);
+    }
+    // Loads the picture and runs every stage but the write.
+    void convertWithoutWriting(LuController& c)
+    {
+        load(c);
+        for (Stage stage : kChain) {
+            if (stage != Stage::VectorWriting) {
+                ASSERT_EQ(run(c, stage), LuResultOk) << nameOf(stage);
+            }
+        }
     }
     fs::path output() const { return dir / "out.svg"; }
     int run(LuController& c, Stage stage)
@@ -252,6 +301,96 @@ TEST_F(StageFailures, CancelAtFirstMiddleAndLastReportOfEveryStage)
             expectRecovery(c, stage, what);
         }
     }
+}
+
+// A cancel during a write, in every format, is honoured up to the file's rename: one
+// that comes after the writer's last progress report (the window the writers spend
+// finishing, closing and syncing the file) keeps the user's old file and leaves no
+// temporary file; one that comes after the last look, when the file is as good as
+// renamed, is too late, and the write reports the completed save it is.
+TEST_F(StageFailures, AWriteIsCancelledUpToItsRenameAndCompletesAfterIt)
+{
+    LuController c;
+    ReportTap tap(c);
+    ASSERT_NO_FATAL_FAILURE(convertWithoutWriting(c));
+    const std::string old = "the user's old drawing";
+    for (const char* ext : {".svg", ".pdf", ".eps", ".ai", ".emf", ".dxf"}) {
+        const fs::path target = dir / (std::string("drawing") + ext);
+        const auto write = [&] {
+            resetHookMemory();
+            tap.counts.clear();
+            tap.looks.clear();
+            c.startTask();
+            return c.writeVectorFileW(target, ExporterSettings());
+        };
+        // The uninterrupted write: its bytes, its reports and its looks at the cancel.
+        ASSERT_EQ(write(), LuResultOk) << ext;
+        const std::string complete = withoutCreationDate(readBytes(target));
+        const int reportCount = tap.counts[Stage::VectorWriting];
+        const int lookCount = tap.looks[Stage::VectorWriting];
+        ASSERT_GT(reportCount, 0) << ext;
+        ASSERT_GT(lookCount, 0) << ext;
+
+        struct Case
+        {
+            const char* when;
+            ReportTap::Moment moment;
+            int at;
+            int result;
+        };
+        const Case cases[] = {
+            {"after the last progress report", ReportTap::Moment::AfterReport, reportCount, LuResultCancelled},
+            {"after the first look", ReportTap::Moment::AfterLook, 1, lookCount > 1 ? LuResultCancelled : LuResultOk},
+            {"after the last look", ReportTap::Moment::AfterLook, lookCount, LuResultOk},
+        };
+        for (const Case& k : cases) {
+            const std::string what = std::string(ext) + ", cancelled " + k.when;
+            std::ofstream(target, std::ios::binary) << old;
+            tap.at(k.moment, Stage::VectorWriting, k.at, [&c] { c.cancel(); });
+            EXPECT_EQ(write(), k.result) << what;
+            EXPECT_EQ(withoutCreationDate(readBytes(target)), k.result == LuResultOk ? complete : old) << what;
+            EXPECT_EQ(files(), std::vector<std::string>{target.filename().string()}) << what;
+            EXPECT_EQ(c.lastErrorMessage(), "") << what;
+        }
+        // The controller goes on: the next write replaces the old file.
+        ASSERT_EQ(write(), LuResultOk) << ext;
+        EXPECT_EQ(withoutCreationDate(readBytes(target)), complete) << ext;
+        fs::remove(target);
+    }
+}
+
+// The drawing's entities are written after the exporter's last progress report, for
+// seconds on a large result: a cancel that comes then stops the output long before the
+// file is whole, not at the rename.
+TEST_F(StageFailures, ACancelWhileTheDrawingIsWrittenStopsItEarly)
+{
+    LuController c;
+    ReportTap tap(c);
+    ASSERT_NO_FATAL_FAILURE(convertWithoutWriting(c));
+    const fs::path target = dir / "drawing.dxf";
+    resetHookMemory();
+    tap.counts.clear();
+    c.startTask();
+    ASSERT_EQ(c.writeVectorFileW(target, ExporterSettings()), LuResultOk);
+    const uintmax_t complete = fs::file_size(target);
+    fs::remove(target);
+
+    const int lastReport = tap.counts[Stage::VectorWriting];
+    ASSERT_GT(lastReport, 0);
+    resetHookMemory();
+    tap.counts.clear();
+    tap.at(ReportTap::Moment::AfterReport, Stage::VectorWriting, lastReport, [&c] { c.cancel(); });
+    // How much of the drawing is in its temporary file when the cancel is seen.
+    uintmax_t writtenWhenSeen = 0;
+    tap.whenCancelSeen = [&] {
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename().string().rfind(".lu", 0) == 0)
+                writtenWhenSeen = entry.file_size();
+    };
+    c.startTask();
+    EXPECT_EQ(c.writeVectorFileW(target, ExporterSettings()), LuResultCancelled);
+    EXPECT_LT(writtenWhenSeen, complete / 2) << "of " << complete << " bytes";
+    EXPECT_TRUE(files().empty());
 }
 
 TEST_F(StageFailures, AllocationFailureAtEveryArrayOfAStageIsResultThreeAndRunsAgain)

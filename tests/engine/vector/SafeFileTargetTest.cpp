@@ -4,7 +4,10 @@
 // tests run as root; the full-disk case runs in a child with a file-size limit.
 
 #include "SafeFileTarget.h"
+#include "CancelTaskException.h"
 #include "ExportScene.h"
+#include "ProgressHook.h"
+#include "StageProgressListener.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -131,8 +134,12 @@ Outcome inChild(const std::function<Outcome()>& work)
 Outcome save(Scene& scene, const fs::path& target, const std::string& extension, Writer who)
 {
     const auto write = [&]() -> Outcome {
-        const int r = scene.exporter.writeByExtension(target, extension);
-        return {r, scene.exporter.lastFailure};
+        try {
+            const int r = scene.exporter.writeByExtension(target, extension);
+            return {r, scene.exporter.lastFailure};
+        } catch (const CancelTaskException&) {
+            return {2, "cancelled"};
+        }
     };
     if (who == Writer::Self)
         return write();
@@ -272,6 +279,36 @@ TEST_P(SaveTable, FullDiskKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(readFile(target), "old");
     EXPECT_EQ(modeOf(target), 0644u);
     EXPECT_EQ(entries(dir).size(), 1u);
+}
+
+// A cancel that comes after the writer's last progress report, in the folder beside
+// the target and in place: the last look before the rename (before the copy, in place)
+// honours it, the old file stays whole and no temporary file remains.
+TEST_P(SaveTable, CancelAfterTheLastProgressReportKeepsTheOldFile)
+{
+    class CancelOnlyWhenLooked : public StageProgressListener
+    {
+    public:
+        bool onStageProgress(int, int, int) override { return false; }
+        bool onCancelCheck() override { return true; }
+    } cancel;
+    for (const bool inPlace : {false, true}) {
+        if (inPlace && ::geteuid() == 0 && !canDropPrivileges())
+            continue;
+        SCOPED_TRACE(inPlace ? "in place" : "beside the target");
+        const fs::path target = dir / ("kept" + extension);
+        writeFile(target, "the user's old drawing", 0666);
+        if (inPlace)
+            ::chmod(dir.c_str(), 0555);
+        const Writer who = inPlace && ::geteuid() == 0 ? Writer::Unprivileged : Writer::Self;
+        setProgressReporter(&cancel);
+        const Outcome o = save(scene, target, extension, who);
+        setProgressReporter(nullptr);
+        ::chmod(dir.c_str(), 0777);
+        EXPECT_EQ(o.result, 2) << o.failure;
+        EXPECT_EQ(readFile(target), "the user's old drawing");
+        EXPECT_EQ(entries(dir), (std::set<std::string>{"kept" + extension}));
+    }
 }
 
 TEST_P(SaveTable, FolderAsTargetIsRefused)
