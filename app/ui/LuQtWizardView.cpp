@@ -6,6 +6,7 @@
 #include "LuQt_p.h"
 
 #include "ControllerState.h"
+#include "CustomBitmapExportWidget.h"
 #include "CustomHelpWidget.h"
 #include "CustomToolButton.h"
 #include "FileNameAndFormatWidget.h"
@@ -214,8 +215,14 @@ void LuQt::enterPressed()
             return;
         }
     }
-    // The side bar's Return shortcut reaches here before the Quick Save name field sees the key.
-    for (QuickSaveWidget* box : {d->advancedResultBoxes_->quickSave(), d->basicResultBoxes_->quickSave()}) {
+    // The side bar's Return shortcut reaches here before the name field of a Quick Save
+    // or Bitmap Export box sees the key.
+    QList<QuickSaveWidget*> saveBoxes;
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        saveBoxes << box;
+    for (const auto& [box, prefix] : bitmapExportBoxes())
+        saveBoxes << box;
+    for (QuickSaveWidget* box : saveBoxes) {
         if (box && box->fileNameWidget()->nameField()->hasFocus()) {
             box->returnInNameField();
             return;
