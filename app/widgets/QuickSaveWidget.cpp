@@ -91,6 +91,10 @@ QMessageBox::StandardButton QuickSaveWidget::ask(const QString& title, const QSt
 void QuickSaveWidget::savePressed()
 {
     if (holdsFolder(fileNameWidget_->fileName())) {
+        // The refused name stays in the field as typed and the folder as it was: neither
+        // the message taking the focus from the field (or Return's end of editing) nor
+        // leaving the field later takes the path apart and moves the folder.
+        fileNameWidget_->keepName();
         ask(tr("Invalid filename."),
             tr("A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone."),
             QMessageBox::Ok, QMessageBox::NoButton);

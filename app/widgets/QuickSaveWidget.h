@@ -4,7 +4,8 @@
 // extension picks its format), resolves it against the folder and checks it before
 // anything is asked of the program: an empty name, or one that holds a folder
 // separator, is refused (the file written is always the folder shown, the name
-// shown and the format shown); a missing folder is created only when the user
+// shown and the format shown; a refused name leaves the name field and the folder
+// as they were); a missing folder is created only when the user
 // agrees (and a folder that cannot be made is reported); the loaded image's own
 // file is never a target; an existing file is replaced only when the user agrees.
 // Then saveAsFile() carries the absolute target without extension and the

@@ -365,6 +365,34 @@ private slots:
         QCOMPARE(saves->size(), 0);
         QCOMPARE(boxes.titles, QStringList{"Invalid filename."});
         QVERIFY(boxes.texts.first().startsWith("A filename cannot contain a folder."));
+        // The refusal leaves the box as it was: the folder shown, the name as typed.
+        QCOMPARE(box->folderWidget()->directory(), native(root + "/out"));
+        QCOMPARE(field->text(), name);
+        // Leaving the field, then Save again, is refused the same way.
+        emit field->editingFinished();
+        box->saveButton()->click();
+        QCOMPARE(boxes.titles, QStringList({"Invalid filename.", "Invalid filename."}));
+        QCOMPARE(box->folderWidget()->directory(), native(root + "/out"));
+        QVERIFY(!QFileInfo::exists(root + "/out/inner/logo.ai"));
+    }
+
+    void aRefusalShownAsAWindowLeavesTheBoxAsItWas()
+    {
+        // The message box takes the focus from the name field, as the real one does.
+        box->setMessageBoxRunner([this](QMessageBox* message) {
+            boxes.titles << message->windowTitle();
+            QTimer::singleShot(50, message, [message] { message->button(QMessageBox::Ok)->click(); });
+            message->exec();
+        });
+        showBoxForTyping();
+        QLineEdit* field = box->fileNameWidget()->nameField();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        typeKeys("sub/logo");
+        box->saveButton()->click();
+        QCOMPARE(boxes.titles, QStringList{"Invalid filename."});
+        QCOMPARE(box->folderWidget()->directory(), native(root + "/out"));
+        QCOMPARE(field->text(), QString("sub/logo"));
+        QCOMPARE(saves->size(), 0);
     }
 
     void agreeingMakesTheFolderOrReplacesTheFile()
