@@ -354,6 +354,10 @@ void LuQt::showLanguageDialog()
     d->languageDialog_->resetFocus();
     if (d->dialogs_->runDialog(d->languageDialog_) == QDialog::Accepted) {
         const int newCode = d->languageDialog_->currentLanguageId();
+        // The restart closes the images and results: the user agrees first, and No keeps
+        // the language as it was (nothing is stored, so the next start is not changed either).
+        if (newCode >= 0 && newCode != oldCode && !agreeToCloseForRestart())
+            return;
         if (newCode >= 0) {
             LuStartup::storeLanguageCode(*store, newCode);
             store->sync();
@@ -361,4 +365,15 @@ void LuQt::showLanguageDialog()
                 LuStartup::requestRestart();
         }
     }
+}
+
+bool LuQt::agreeToCloseForRestart()
+{
+    if (!d->model_->haveImage() && d->model_->batchModel()->recordCount() == 0)
+        return true;
+    return askMessageBox(QMessageBox::Question, tr("Change Language?"),
+                         tr("Changing the language restarts the program: the images you have opened and any result "
+                            "you have not saved will be closed.\n\nChange the language and restart now?"),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }

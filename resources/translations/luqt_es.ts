@@ -1237,6 +1237,18 @@ Overwrite it?</source>
         <translation>Extensión de archivo no reconocida.  No se pudo abrir el archivo:
 %1</translation>
     </message>
+    <message>
+        <source>Change Language?</source>
+        <translation>¿Cambiar el idioma?</translation>
+    </message>
+    <message>
+        <source>Changing the language restarts the program: the images you have opened and any result you have not saved will be closed.
+
+Change the language and restart now?</source>
+        <translation>Al cambiar el idioma el programa se reinicia: se cerrarán las imágenes abiertas y cualquier resultado que no se haya guardado.
+
+¿Cambiar el idioma y reiniciar ahora?</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>
