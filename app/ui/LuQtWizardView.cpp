@@ -69,6 +69,12 @@ void LuQt::updateWizardView()
 
 void LuQt::updateStatusMessage()
 {
+    // The batch pages show no picture (the one last loaded is hidden in batch mode), so
+    // the status names neither its size nor the mode it was converted in.
+    if (d->model_->isBatchMode()) {
+        d->statusMessageLabel_->clear();
+        return;
+    }
     const WizardPageIdType p = d->model_->wizardPage();
     const ControllerState& engine = d->model_->controllerState();
     int width = engine.labelMapWidth();
