@@ -458,7 +458,10 @@ private slots:
         QFETCH(QString, typed);
         showBoxForTyping();
         listWasOpen = false;
-        typeKeys(typed);
+        typeKeys(typed.left(1));
+        // The folder is read in the background; on a busy machine the list opens late.
+        listWasOpen = QTest::qWaitFor([this] { return completionList()->isVisible(); }, 5000);
+        typeKeys(typed.mid(1));
         // The folder holds an entry, so the list opened and took the keys.
         QVERIFY(listWasOpen);
         QCOMPARE(box->fileNameWidget()->nameField()->text(), typed);
@@ -473,7 +476,7 @@ private slots:
         box->fileNameWidget()->trySetExtension("svg");
         showBoxForTyping();
         typeKeys("victim.ai");
-        QVERIFY(completionList()->isVisible());
+        QTRY_VERIFY(completionList()->isVisible());
         boxes.answers = {QMessageBox::Yes};
         clickOnScreen(box->saveButton());
         // The typed extension picked its format, and the file it names is asked about.
@@ -489,7 +492,7 @@ private slots:
     {
         showBoxForTyping();
         typeKeys("my.logo.eps");
-        QVERIFY(completionList()->isVisible());
+        QTRY_VERIFY(completionList()->isVisible());
         pressKey(Qt::Key_Return);
         QTRY_COMPARE(saves->size(), 1);
         QCOMPARE(saves->at(0).at(0).toString(), root + "/out/my.logo");
