@@ -285,7 +285,9 @@ signals:
     void showResizeFrame(bool is_large, QString message, QString small_label, QString large_label);
     void advancedSettingsReverted();
     void mainModelReset();
-    void bitmapExportScaleChanged(double scale);
+    // fitted: the scale is a Bitmap Export box's fit of the user's scale to the picture
+    // (each side within the box's limits), not a scale the user chose.
+    void bitmapExportScaleChanged(double scale, bool fitted);
     void taskProgressNotification(int percent_complete);
     void taskStartedNotification(QString task_name);
     void taskCancellingNotification();
@@ -352,7 +354,8 @@ public slots:
     // Saving and bitmap export.
     void trySaveAsSingleFile();
     void saveFile(QString filename);
-    void setBitmapExportScale(double scale);
+    // The scale the bitmap export renders at; fitted as announced (bitmapExportScaleChanged).
+    void setBitmapExportScale(double scale, bool fitted = false);
     void setCakeStackMode(int mode);
     void setEpsCompatibilityMode(int mode);
     void setShapeStrokingMode(int mode);

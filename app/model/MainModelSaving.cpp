@@ -102,10 +102,10 @@ void MainModel::setDxfMode(int mode)
     emit exporterSettingsChanged();
 }
 
-void MainModel::setBitmapExportScale(double scale)
+void MainModel::setBitmapExportScale(double scale, bool fitted)
 {
     bitmapExportScale_ = scale;
-    emit bitmapExportScaleChanged(scale);
+    emit bitmapExportScaleChanged(scale, fitted);
 }
 
 // ---------------------------------------------------------------------------------

@@ -134,7 +134,8 @@ public slots:
     void lumetraUrlClicked(const QString& address);
     // The start page's "More Options": the About box, the reset of every setting and
     // list, and the language choice, which stores the new language and, when it
-    // changed, ends the event loop with the restart code.
+    // changed, ends the event loop with the restart code (when the restart would close
+    // an image or the batch list, only once the user agrees; otherwise nothing changes).
     void showAboutBox();
     void resetEverything();
     void showLanguageDialog();
@@ -205,6 +206,9 @@ private:
     void showProcessingRefusal();
     // A warning box with an OK button, parented on the window.
     void showWarningBox(const QString& title, const QString& text);
+    // True when a restart (a new language) closes nothing, or the user agrees to close
+    // the images and results it would close.
+    bool agreeToCloseForRestart();
     QString buildStyleSheet() const;
     // A check box kept in group "LuQt" under key; box is null until its page has it.
     struct CheckBoxSetting

@@ -54,6 +54,8 @@ QString LuQtDialogs::saveFileName(QWidget* parent, const QString& title, const Q
     QFileDialog dialog(parent, title, proposedName, filter);
     prepare(dialog, QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
     const QString answer = run(dialog).value(0);
     if (selectedFilter)
         *selectedFilter = answer.isEmpty() ? QString() : dialog.selectedNameFilter();

@@ -23,7 +23,8 @@ public:
     virtual QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
                                       const QString& filter);
     virtual QString existingDirectory(QWidget* parent, const QString& title, const QString& folder);
-    // selectedFilter, when given, receives the filter (file type) chosen in the dialog.
+    // selectedFilter, when given, receives the filter (file type) chosen in the dialog;
+    // when it is not empty on the way in, the dialog opens on that filter.
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposedName,
                                  const QString& filter, QString* selectedFilter = nullptr);
     virtual QString text(QWidget* parent, const QString& title, const QString& label, const QString& proposal,

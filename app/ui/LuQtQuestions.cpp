@@ -88,18 +88,24 @@ QString LuQt::askText(const QString& title, const QString& label, const QString&
 
 QString LuQt::askSaveFileName(const QString& title, const QString& proposedName, const QString& filter)
 {
+    QString proposal = proposedName;
     QString chosenFilter;
-    const QString answer = d->dialogs_->saveFileName(this, title, proposedName, filter, &chosenFilter);
-    const QString target = withChosenExtension(answer, filter, chosenFilter);
-    // The dialog asked about the name as typed; when the chosen type adds an extension,
-    // the file really written is another one, and replacing it needs its own answer.
-    if (target != answer && QFileInfo::exists(target)
-        && askMessageBox(QMessageBox::Warning, tr("Overwrite Existing File?"),
-                         tr("This file already exists:\n\n%1\n\nOverwrite it?").arg(QDir::toNativeSeparators(target)),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               != QMessageBox::Yes)
-        return QString();
-    return target;
+    for (;;) {
+        const QString answer = d->dialogs_->saveFileName(this, title, proposal, filter, &chosenFilter);
+        const QString target = withChosenExtension(answer, filter, chosenFilter);
+        // The dialog asked about the name as typed; when the chosen type adds an extension,
+        // the file really written is another one, and replacing it needs its own answer.
+        if (target == answer || !QFileInfo::exists(target)
+            || askMessageBox(
+                   QMessageBox::Warning, tr("Overwrite Existing File?"),
+                   tr("This file already exists:\n\n%1\n\nOverwrite it?").arg(QDir::toNativeSeparators(target)),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                   == QMessageBox::Yes)
+            return target;
+        // No goes back to the dialog with the name and type chosen, as the dialog's own
+        // question does; only the dialog's Cancel ends Save As.
+        proposal = answer;
+    }
 }
 
 QString LuQt::withChosenExtension(const QString& name, const QString& filters, const QString& chosenFilter)
@@ -351,6 +357,10 @@ void LuQt::showLanguageDialog()
     d->languageDialog_->resetFocus();
     if (d->dialogs_->runDialog(d->languageDialog_) == QDialog::Accepted) {
         const int newCode = d->languageDialog_->currentLanguageId();
+        // The restart closes the images and results: the user agrees first, and No keeps
+        // the language as it was (nothing is stored, so the next start is not changed either).
+        if (newCode >= 0 && newCode != oldCode && !agreeToCloseForRestart())
+            return;
         if (newCode >= 0) {
             LuStartup::storeLanguageCode(*store, newCode);
             store->sync();
@@ -358,4 +368,15 @@ void LuQt::showLanguageDialog()
                 LuStartup::requestRestart();
         }
     }
+}
+
+bool LuQt::agreeToCloseForRestart()
+{
+    if (!d->model_->haveImage() && d->model_->batchModel()->recordCount() == 0)
+        return true;
+    return askMessageBox(QMessageBox::Question, tr("Change Language?"),
+                         tr("Changing the language restarts the program: the images you have opened and any result "
+                            "you have not saved will be closed.\n\nChange the language and restart now?"),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }

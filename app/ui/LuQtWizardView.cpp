@@ -6,6 +6,7 @@
 #include "LuQt_p.h"
 
 #include "ControllerState.h"
+#include "CustomBitmapExportWidget.h"
 #include "CustomHelpWidget.h"
 #include "CustomToolButton.h"
 #include "FileNameAndFormatWidget.h"
@@ -69,6 +70,12 @@ void LuQt::updateWizardView()
 
 void LuQt::updateStatusMessage()
 {
+    // The batch pages show no picture (the one last loaded is hidden in batch mode), so
+    // the status names neither its size nor the mode it was converted in.
+    if (d->model_->isBatchMode()) {
+        d->statusMessageLabel_->clear();
+        return;
+    }
     const WizardPageIdType p = d->model_->wizardPage();
     const ControllerState& engine = d->model_->controllerState();
     int width = engine.labelMapWidth();
@@ -215,8 +222,14 @@ void LuQt::enterPressed()
             return;
         }
     }
-    // The side bar's Return shortcut reaches here before the Quick Save name field sees the key.
-    for (QuickSaveWidget* box : {d->advancedResultBoxes_->quickSave(), d->basicResultBoxes_->quickSave()}) {
+    // The side bar's Return shortcut reaches here before the name field of a Quick Save
+    // or Bitmap Export box sees the key.
+    QList<QuickSaveWidget*> saveBoxes;
+    for (const auto& [box, prefix] : quickSaveBoxes())
+        saveBoxes << box;
+    for (const auto& [box, prefix] : bitmapExportBoxes())
+        saveBoxes << box;
+    for (QuickSaveWidget* box : saveBoxes) {
         if (box && box->fileNameWidget()->nameField()->hasFocus()) {
             box->returnInNameField();
             return;

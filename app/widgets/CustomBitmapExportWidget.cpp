@@ -162,12 +162,23 @@ void CustomBitmapExportWidget::addScaleButton(const QString& text, double scale,
     scaleButtons_.append(button);
 }
 
-bool CustomBitmapExportWidget::takeScale(double scale)
+void CustomBitmapExportWidget::takeScale(double scale)
 {
     if (scale == scale_)
-        return false;
+        return;
     scale_ = scale;
-    return true;
+    emit scaleChanged(scale_, scale_ != userScale_);
+}
+
+void CustomBitmapExportWidget::takeUserScale(double scale)
+{
+    if (scale == userScale_ && scale == scale_)
+        return;
+    // Announced even when it is the scale written already (a fit the user then typed):
+    // the other boxes take it as the user's scale.
+    userScale_ = scale;
+    scale_ = scale;
+    emit scaleChanged(scale_, false);
 }
 
 void CustomBitmapExportWidget::showSizesForScale()
@@ -175,13 +186,13 @@ void CustomBitmapExportWidget::showSizesForScale()
     const int width = roundedSide(imageWidth_ * scale_);
     widthSpinner_->setValue(width, false);
     if (widthSpinner_->value() != width) {
-        updateFromWidth(widthSpinner_->value());
+        fitToWidth(widthSpinner_->value());
         return;
     }
     const int height = roundedSide(imageHeight_ * scale_);
     heightSpinner_->setValue(height, false);
     if (heightSpinner_->value() != height) {
-        updateFromHeight(heightSpinner_->value());
+        fitToHeight(heightSpinner_->value());
         return;
     }
     updateScaleView();
@@ -190,31 +201,49 @@ void CustomBitmapExportWidget::showSizesForScale()
 void CustomBitmapExportWidget::updateFromScale(double new_scale)
 {
     // NaN reads as no number (0); infinities and absurd scales stop at the largest one.
-    const double scale = std::isnan(new_scale) ? 0.0 : std::clamp(new_scale, 0.0, kMaximumScale);
-    if (takeScale(scale))
-        emit scaleChanged(scale_);
+    takeUserScale(std::isnan(new_scale) ? 0.0 : std::clamp(new_scale, 0.0, kMaximumScale));
     showSizesForScale();
 }
 
 void CustomBitmapExportWidget::updateFromWidth(int width)
 {
-    if (takeScale(double(width) / imageWidth_))
-        emit scaleChanged(scale_);
-    const int height = roundedSide(imageHeight_ * scale_);
-    heightSpinner_->setValue(height, false);
-    if (heightSpinner_->value() != height)
-        updateFromHeight(heightSpinner_->value());
-    updateScaleView();
+    takeUserScale(double(width) / imageWidth_);
+    showHeightForScale();
 }
 
 void CustomBitmapExportWidget::updateFromHeight(int height)
 {
-    if (takeScale(double(height) / imageHeight_))
-        emit scaleChanged(scale_);
+    takeUserScale(double(height) / imageHeight_);
+    showWidthForScale();
+}
+
+void CustomBitmapExportWidget::fitToWidth(int width)
+{
+    takeScale(double(width) / imageWidth_);
+    showHeightForScale();
+}
+
+void CustomBitmapExportWidget::fitToHeight(int height)
+{
+    takeScale(double(height) / imageHeight_);
+    showWidthForScale();
+}
+
+void CustomBitmapExportWidget::showHeightForScale()
+{
+    const int height = roundedSide(imageHeight_ * scale_);
+    heightSpinner_->setValue(height, false);
+    if (heightSpinner_->value() != height)
+        fitToHeight(heightSpinner_->value());
+    updateScaleView();
+}
+
+void CustomBitmapExportWidget::showWidthForScale()
+{
     const int width = roundedSide(imageWidth_ * scale_);
     widthSpinner_->setValue(width, false);
     if (widthSpinner_->value() != width)
-        updateFromWidth(widthSpinner_->value());
+        fitToWidth(widthSpinner_->value());
     updateScaleView();
 }
 
@@ -260,12 +289,18 @@ void CustomBitmapExportWidget::updateFromViewScale()
         updateFromScale(viewZoom_());
 }
 
-void CustomBitmapExportWidget::setScale(double new_scale)
+void CustomBitmapExportWidget::setScale(double new_scale, bool fitted)
 {
-    if (std::isnan(new_scale) || !takeScale(std::clamp(new_scale, 0.0, kMaximumScale)))
+    // Another box's fit is made for the picture, which this box fits from the user's scale itself.
+    if (std::isnan(new_scale) || fitted)
         return;
-    // What the model will write, shown at once; a side the spinners cannot show sends
-    // the scale of the clamped side back.
+    const double scale = std::clamp(new_scale, 0.0, kMaximumScale);
+    userScale_ = scale;
+    if (scale == scale_)
+        return;
+    // What the model will write, shown at once (the model has it already, so it is not
+    // sent back); a side the spinners cannot show sends the scale of the clamped side.
+    scale_ = scale;
     showSizesForScale();
 }
 
@@ -278,13 +313,15 @@ void CustomBitmapExportWidget::setImageSize(int width, int height)
     imageHeight_ = height;
     imageWidthLabel_->setText(sizeLabelText(width));
     imageHeightLabel_->setText(sizeLabelText(height));
+    // A fit made for the last picture is not kept: the user's scale, fitted again only if this picture needs it.
+    takeScale(userScale_);
     showSizesForScale();
 }
 
 void CustomBitmapExportWidget::saveSettings(QSettings& store, const QString& prefix) const
 {
     QuickSaveWidget::saveSettings(store, prefix);
-    store.setValue(prefix + SettingsKeys::Boxes::scale, scale_);
+    store.setValue(prefix + SettingsKeys::Boxes::scale, userScale_);
 }
 
 void CustomBitmapExportWidget::loadSettings(QSettings& store, const QString& prefix)

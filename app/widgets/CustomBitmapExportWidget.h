@@ -6,10 +6,19 @@
 // trunc(side x scale + 0.5), and a side the spinner clamps to 1 .. 10000 sets the
 // scale from the clamped side instead.
 //
-// The scale is the model's: a change the user makes goes out through scaleChanged();
-// the model's own announcement comes back through setScale(), which refreshes the
-// size fields silently, so that every box over one model shows what will be written.
-// The owner tells the box the loaded image's size through setImageSize().
+// Two scales are kept apart: the user's scale, which the user sets (buttons, menu,
+// field, the view's zoom, a width or height typed) and which the settings keep, and the
+// scale written, which is the user's scale fitted to the loaded picture (a side the
+// spinners clamp). A fit belongs to its picture: a new picture starts from the user's
+// scale again and is fitted only if it needs it.
+//
+// The scale written is the model's: every change goes out through scaleChanged(), with
+// fitted set when it is a fit rather than the user's choice; the model's announcement
+// comes back through setScale(), which refreshes the size fields silently and takes a
+// scale chosen in another box over the same model as this box's user scale (a fit made
+// by another box is not a choice and changes nothing here), so that every box over one
+// model shows what will be written. The owner tells the box the loaded image's size
+// through setImageSize().
 // A typed scale is clamped to 0 .. kMaximumScale before any integer arithmetic; text
 // that is no number (or NaN) counts as 0.
 //
@@ -51,6 +60,7 @@ public:
     // Collapsed, the working directory, scale 1.0 and png.
     void resetToDefaults();
 
+    // The scale written (the user's scale fitted to the picture).
     double scale() const { return scale_; }
     int imageWidth() const { return imageWidth_; }
     int imageHeight() const { return imageHeight_; }
@@ -64,11 +74,12 @@ public:
     const QList<CustomToolButton*>& scaleButtons() const { return scaleButtons_; }
 
 signals:
-    void scaleChanged(double scale);
+    // The scale written; fitted: the user's scale fitted to the picture, not a choice.
+    void scaleChanged(double scale, bool fitted);
 
 public slots:
-    // The model's scale, shown without a signal.
-    void setScale(double new_scale);
+    // The model's scale, shown without a signal; a fitted one leaves the box as it is.
+    void setScale(double new_scale, bool fitted = false);
     void updateFromViewScale();
     void updateFromScaleMenu(QAction* action);
     void updateFromScaleButton(int id);
@@ -85,11 +96,18 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    // Takes the scale; true when it changed.
-    bool takeScale(double scale);
+    // Takes the scale written and announces it when it changed.
+    void takeScale(double scale);
+    // Takes the user's scale, written unless the picture needs a fit, and announces it.
+    void takeUserScale(double scale);
     // The spinners from the scale, without signals; a side the spinner clamps sets the
-    // scale from the clamped side (with scaleChanged).
+    // scale from the clamped side (a fit).
     void showSizesForScale();
+    // The scale from a side the spinner clamped, then the other side from it.
+    void fitToWidth(int width);
+    void fitToHeight(int height);
+    void showHeightForScale();
+    void showWidthForScale();
 
     CustomSpinner* widthSpinner_;
     CustomSpinner* heightSpinner_;
@@ -106,4 +124,5 @@ private:
     int imageWidth_ = 150;
     int imageHeight_ = 250;
     double scale_ = 1.0;
+    double userScale_ = 1.0;
 };

@@ -114,13 +114,16 @@ bool CustomPaletteWidget::isSelectionInPalette() const
     return selected_ >= 0 && selected_ < std::min(paletteSize(), CustomPaletteView::kCells);
 }
 
-void CustomPaletteWidget::clearSelection()
+void CustomPaletteWidget::clearSelection(bool colourGone)
 {
     selected_ = -1;
     // No release comes once the eye-dropper has ended.
     pressed_ = false;
     blendCount_ = 1;
     emit colorDeselected();
+    // A colour that left the palette is no longer shown beside it.
+    if (colourGone)
+        picker_->resetColors(true);
     updateButtons();
 }
 
@@ -152,7 +155,7 @@ void CustomPaletteWidget::updateView()
 {
     // A palette that shrank below the selected cell leaves nothing selected.
     if (selected_ >= 0 && !isSelectionInPalette())
-        clearSelection();
+        clearSelection(true);
     // A colour changed from outside (Revert, a palette from the list) becomes the one
     // shown beside the palette and the one later blends start from.
     if (isSelectionInPalette()) {
@@ -252,7 +255,7 @@ void CustomPaletteWidget::deleteSelectedColor()
 {
     const int cell = selected_;
     const bool inPalette = isSelectionInPalette();
-    clearSelection();
+    clearSelection(inPalette);
     if (inPalette)
         settings()->deleteColor(cell);
     updateView();

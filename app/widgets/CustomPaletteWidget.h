@@ -15,7 +15,8 @@
 //
 // Whenever the palette changes the cells follow it; a selection that no longer lies
 // inside the palette is cleared, so Delete and the colour dialog never reach past its
-// end. Delete is offered only while the palette keeps at least two colours after it.
+// end. A deselected colour stays in the swatches beside the cells while it is in the
+// palette; a deleted one does not. Delete is offered only while the palette keeps at least two colours after it.
 // The settings must outlive the widget. GUI thread only.
 #pragma once
 
@@ -87,7 +88,9 @@ private:
     int paletteSize() const;
     bool isSelectionInPalette() const;
     // Clears the selection and ends the eye-dropper; the cells are redrawn by the caller.
-    void clearSelection();
+    // colourGone: the selected colour left the palette, and the swatches beside the
+    // cells show no colour instead of it.
+    void clearSelection(bool colourGone = false);
     void updateButtons();
     void drawCells();
 

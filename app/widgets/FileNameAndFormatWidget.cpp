@@ -4,13 +4,19 @@
 #include "FormatButton.h"
 #include "NameOnlyFileIconProvider.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QWindow>
 
 FileNameAndFormatWidget::FileNameAndFormatWidget(QWidget* parent, const QList<QPair<QString, QString>>& formats)
     : QFrame(parent)
@@ -37,7 +43,14 @@ FileNameAndFormatWidget::FileNameAndFormatWidget(QWidget* parent, const QList<QP
     directoryModel_->setRootPath(QString());
     completer_->setModel(directoryModel_);
     completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    nameField_->setCompleter(completer_);
+    // The completer works for the field, not through it: a field that owns a completer
+    // completes its text against the file system's root instead of the current
+    // directory, and puts each highlighted entry in place of what was typed.
+    completer_->setWidget(nameField_);
+    QAbstractItemView* list = completer_->popup();
+    list->installEventFilter(this);
+    // A press outside the list is handed on from here; Qt must not deliver it a second time.
+    list->setAttribute(Qt::WA_NoMouseReplay);
 
     QStringList filters;
     for (const auto& format : formats)
@@ -48,10 +61,11 @@ FileNameAndFormatWidget::FileNameAndFormatWidget(QWidget* parent, const QList<QP
     formatButton_->setFixedHeight(22);
     layout->addWidget(formatButton_, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
-    connect(nameField_, &QLineEdit::editingFinished, this, &FileNameAndFormatWidget::ensureFilenameValid);
-    connect(nameField_, &QLineEdit::textEdited, this, &FileNameAndFormatWidget::updateCompletionPrefix);
+    connect(nameField_, &QLineEdit::editingFinished, this, &FileNameAndFormatWidget::nameFieldEditingFinished);
+    connect(nameField_, &QLineEdit::textEdited, this, &FileNameAndFormatWidget::nameFieldEdited);
     connect(nameField_, &QLineEdit::returnPressed, this, &FileNameAndFormatWidget::returnPressed);
     connect(completer_, qOverload<const QString&>(&QCompleter::activated), this, &FileNameAndFormatWidget::setFileName);
+    connect(directoryModel_, &QFileSystemModel::directoryLoaded, this, &FileNameAndFormatWidget::folderRead);
 
     formatButton_->resetToDefaults();
 }
@@ -82,11 +96,32 @@ void FileNameAndFormatWidget::updateCompletionPrefix(const QString& text)
     QString prefix = text != QLatin1String(".") && !canonical.isEmpty()
                          ? QDir::toNativeSeparators(canonical)
                          : QDir::toNativeSeparators(resolved.absoluteFilePath());
-    // An empty name lists the current directory itself.
-    if (text.isEmpty())
+    // An empty name lists the current directory itself, and a name ending in a
+    // separator the folder it names.
+    const bool endsInSeparator = text.endsWith(QLatin1Char('/')) || text.endsWith(QLatin1Char('\\'));
+    if ((text.isEmpty() || endsInSeparator) && !prefix.endsWith(QDir::separator()))
         prefix += QDir::separator();
     completer_->setCompletionPrefix(prefix);
-    if (isVisible())
+    // The model reads a folder only when asked, and in the background: the folder whose
+    // entries complete the name is asked for here, and the list opens once it is read.
+    const QString path = QDir::fromNativeSeparators(prefix);
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = cut > 0 ? path.left(cut) : QStringLiteral("/");
+    directoryModel_->setRootPath(folder);
+    awaitedFolder_.clear();
+    if (!isVisible())
+        return;
+    completer_->complete();
+    if (!completer_->popup()->isVisible())
+        awaitedFolder_ = folder;
+}
+
+void FileNameAndFormatWidget::folderRead(const QString& folder)
+{
+    if (folder != awaitedFolder_)
+        return;
+    awaitedFolder_.clear();
+    if (nameField_->hasFocus())
         completer_->complete();
 }
 
@@ -107,6 +142,7 @@ void FileNameAndFormatWidget::setFileName(const QString& fileName)
     if (fileName == QLatin1String("..")) {
         emit directoryChanged(currentDirectory_ + QStringLiteral("/../"));
         nameField_->clear();
+        keepName();
         return;
     }
 
@@ -123,6 +159,7 @@ void FileNameAndFormatWidget::setFileName(const QString& fileName)
         formatButton_->trySetExtension(resolved.suffix(), true);
     // Only the last extension is taken off: the other dots belong to the name ("logo.v2").
     nameField_->setText(resolved.fileName().isEmpty() ? QString() : resolved.completeBaseName());
+    keepName();
     emit directoryChanged(resolved.absoluteDir().path());
     if (nameField_->text().isEmpty())
         updateCompletionPrefix(QString());
@@ -130,7 +167,82 @@ void FileNameAndFormatWidget::setFileName(const QString& fileName)
 
 void FileNameAndFormatWidget::ensureFilenameValid()
 {
+    // Taking a name apart twice would take more off it ("my.logo.eps" gives "my.logo", then "my").
+    if (nameSettled_ && nameField_->text() == settledName_)
+        return;
     setFileName(nameField_->text());
+}
+
+void FileNameAndFormatWidget::keepName()
+{
+    nameSettled_ = true;
+    settledName_ = nameField_->text();
+}
+
+void FileNameAndFormatWidget::nameFieldEditingFinished()
+{
+    // The completion list opening under the field sends the field a focus-out, but the
+    // focus stays there: the user is still typing, and the name is not taken apart yet.
+    if (nameField_->hasFocus() && QApplication::activePopupWidget() == completer_->popup())
+        return;
+    ensureFilenameValid();
+}
+
+void FileNameAndFormatWidget::nameFieldEdited(const QString& text)
+{
+    nameSettled_ = false;
+    updateCompletionPrefix(text);
+}
+
+bool FileNameAndFormatWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    QAbstractItemView* list = completer_->popup();
+    if (watched != list)
+        return QFrame::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (!list->rect().contains(press->position().toPoint())) {
+            forwardPressOutsideList(press);
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Return picks an entry only when the user chose one with the arrow keys; the
+        // entry the list merely scrolled to is not a choice. Otherwise Return closes the
+        // list and is the field's own.
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && !list->selectionModel()->hasSelection()) {
+            list->hide();
+            QCoreApplication::sendEvent(nameField_, key);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void FileNameAndFormatWidget::forwardPressOutsideList(QMouseEvent* press)
+{
+    const QPointF global = press->globalPosition();
+    completer_->popup()->hide();
+    QWidget* target = QApplication::widgetAt(global.toPoint());
+    if (!target)
+        return;
+    // As a press of its own would: the focus first, to the first widget up the chain that takes it on a click.
+    for (QWidget* w = target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    }
+    // Through the window, as the window system's press goes: the window then also sends
+    // the coming release to the widget pressed.
+    QWindow* window = target->window()->windowHandle();
+    if (!window)
+        return;
+    const QPointF local = window->mapFromGlobal(global.toPoint());
+    QMouseEvent forwarded(QEvent::MouseButtonPress, local, local, global, press->button(), press->buttons(),
+                          press->modifiers(), press->pointingDevice());
+    QCoreApplication::sendEvent(window, &forwarded);
 }
 
 void FileNameAndFormatWidget::setFieldWidth(int width)

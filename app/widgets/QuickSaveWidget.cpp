@@ -90,16 +90,23 @@ QMessageBox::StandardButton QuickSaveWidget::ask(const QString& title, const QSt
 
 void QuickSaveWidget::savePressed()
 {
+    if (holdsFolder(fileNameWidget_->fileName())) {
+        // The refused name stays in the field as typed and the folder as it was: neither
+        // the message taking the focus from the field (or Return's end of editing) nor
+        // leaving the field later takes the path apart and moves the folder.
+        fileNameWidget_->keepName();
+        ask(tr("Invalid filename."),
+            tr("A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone."),
+            QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    // A name still as typed (Save takes no focus, so the field may not have been left)
+    // is taken apart first: "logo.svg" is logo in the svg format, not "logo.svg.ai".
+    fileNameWidget_->ensureFilenameValid();
     const QString name = fileNameWidget_->fileName();
     if (name.isEmpty()) {
         ask(tr("Invalid filename."), tr("Filename is empty.  Please enter a valid filename."), QMessageBox::Ok,
             QMessageBox::NoButton);
-        return;
-    }
-    if (holdsFolder(name)) {
-        ask(tr("Invalid filename."),
-            tr("A filename cannot contain a folder.  Please choose the folder with Browse and enter the name alone."),
-            QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
     const QFileInfo resolved(QDir(folderWidget_->directory()), name);
@@ -193,7 +200,7 @@ void QuickSaveWidget::returnInNameField()
         savePressed();
         return;
     }
-    fileNameWidget_->setFileName(fileNameWidget_->fileName());
+    fileNameWidget_->ensureFilenameValid();
     saveButton_->animateClick();
 }
 

@@ -1,15 +1,17 @@
 // The collapsible Quick Save box: a folder field, a file-name field with its
 // format button and a Save button, for saving a result without a file dialog.
-// Save resolves the name against the folder and checks it before anything is
-// asked of the program: an empty name, or one that holds a folder separator, is
-// refused (the file written is always the folder shown, the name shown and the
-// format shown); a missing folder is created
-// only when the user agrees (and a folder that cannot be made is reported); the
-// loaded image's own file is never a target; an existing file is replaced only
-// when the user agrees. Then saveAsFile() carries the absolute target without
-// extension and the extensions to write (each with its dot). The box never
-// writes files itself. The "(Result saved)" notice shows for five seconds once
-// the writer reports (saveCompleted) that a file this box asked for was written.
+// Save takes a name still as typed apart as leaving the field does (a known
+// extension picks its format), resolves it against the folder and checks it before
+// anything is asked of the program: an empty name, or one that holds a folder
+// separator, is refused (the file written is always the folder shown, the name
+// shown and the format shown; a refused name leaves the name field and the folder
+// as they were); a missing folder is created only when the user
+// agrees (and a folder that cannot be made is reported); the loaded image's own
+// file is never a target; an existing file is replaced only when the user agrees.
+// Then saveAsFile() carries the absolute target without extension and the
+// extensions to write (each with its dot). The box never writes files itself. The
+// "(Result saved)" notice shows for five seconds once the writer reports
+// (saveCompleted) that a file this box asked for was written.
 //
 // Message boxes run through the runner the owner installs (the main window
 // passes its dialogs; tests answer in place of the user); without one they run

@@ -1252,6 +1252,18 @@ Overwrite it?</source>
         <source>Basic: %1  </source>
         <translation>Einfach: %1  </translation>
     </message>
+    <message>
+        <source>Change Language?</source>
+        <translation>Sprache wechseln?</translation>
+    </message>
+    <message>
+        <source>Changing the language restarts the program: the images you have opened and any result you have not saved will be closed.
+
+Change the language and restart now?</source>
+        <translation>Beim Wechsel der Sprache startet das Programm neu: Die geöffneten Bilder und jedes nicht gespeicherte Ergebnis werden geschlossen.
+
+Sprache jetzt wechseln und neu starten?</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>

@@ -1252,6 +1252,18 @@ Overwrite it?</source>
         <source>Basic: %1  </source>
         <translation>Básico: %1  </translation>
     </message>
+    <message>
+        <source>Change Language?</source>
+        <translation>¿Cambiar el idioma?</translation>
+    </message>
+    <message>
+        <source>Changing the language restarts the program: the images you have opened and any result you have not saved will be closed.
+
+Change the language and restart now?</source>
+        <translation>Al cambiar el idioma el programa se reinicia: se cerrarán las imágenes abiertas y cualquier resultado que no se haya guardado.
+
+¿Cambiar el idioma y reiniciar ahora?</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>

@@ -1252,6 +1252,18 @@ L&apos;écraser&#xa0;?</translation>
         <source>Basic: %1  </source>
         <translation>Simple&#xa0;: %1  </translation>
     </message>
+    <message>
+        <source>Change Language?</source>
+        <translation>Changer de langue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Changing the language restarts the program: the images you have opened and any result you have not saved will be closed.
+
+Change the language and restart now?</source>
+        <translation>Changer de langue redémarre le programme&#xa0;: les images ouvertes et tout résultat non enregistré seront fermés.
+
+Changer de langue et redémarrer maintenant&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>

@@ -1252,6 +1252,18 @@ Sovrascriverlo?</translation>
         <source>Basic: %1  </source>
         <translation>Base: %1  </translation>
     </message>
+    <message>
+        <source>Change Language?</source>
+        <translation>Cambiare lingua?</translation>
+    </message>
+    <message>
+        <source>Changing the language restarts the program: the images you have opened and any result you have not saved will be closed.
+
+Change the language and restart now?</source>
+        <translation>Cambiando la lingua il programma si riavvia: le immagini aperte e i risultati non salvati verranno chiusi.
+
+Cambiare la lingua e riavviare ora?</translation>
+    </message>
 </context>
 <context>
     <name>MainModel</name>

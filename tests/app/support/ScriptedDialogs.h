@@ -36,10 +36,13 @@ public:
     QStringList askedFolders;
     // The text input is accepted with newName, and cancelled while it is empty.
     QString newName;
-    // The save dialog answers saveName (the proposed name while it is empty) with
-    // saveFilter as the chosen file type.
+    // The save dialog takes saveNames in turn (an empty one is Cancel); once they run out
+    // it answers saveName (the proposed name while it is empty). saveFilter is the chosen
+    // file type. Each opening is recorded as "proposed name|file type it opened on".
     QString saveName;
     QString saveFilter;
+    QStringList saveNames;
+    QStringList askedSaves;
 
     void runMessageBox(QMessageBox* box) override
     {
@@ -80,8 +83,11 @@ public:
     QString saveFileName(QWidget*, const QString&, const QString& proposedName, const QString&,
                          QString* selectedFilter) override
     {
+        askedSaves << proposedName + QStringLiteral("|") + (selectedFilter ? *selectedFilter : QString());
         if (selectedFilter)
             *selectedFilter = saveFilter;
+        if (!saveNames.isEmpty())
+            return saveNames.takeFirst();
         return saveName.isEmpty() ? proposedName : saveName;
     }
 };

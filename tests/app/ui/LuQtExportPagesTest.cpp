@@ -403,6 +403,8 @@ private slots:
         }
         w.dialogs->saveName = folders->path("victim");
         w.dialogs->saveFilter = vectorSaveFileFilters().at(0);
+        // No goes back to the dialog, which is then cancelled.
+        w.dialogs->saveNames = {folders->path("victim"), QString()};
 
         w.model().trySaveAsSingleFile();
         QVERIFY(waitIdle(w.model()));
@@ -423,6 +425,29 @@ private slots:
         QVERIFY(waitIdle(w.model()));
         QVERIFY(readAll(folders->path("fresh.ai")).contains("%!PS"));
         QCOMPARE(w.dialogs->titles, QStringList());
+    }
+
+    // As with the dialog's own question: No to replacing the file goes back to the dialog,
+    // on the name and type chosen, and the name chosen next is written.
+    void noToReplacingTheFileGoesBackToTheDialog()
+    {
+        Window w;
+        QVERIFY(openToVectorResult(w.model(), picture("flag.png"), logoSettings()));
+        const QString victim = folders->path("victim.ai");
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        w.dialogs->saveFilter = vectorSaveFileFilters().at(0);
+        w.dialogs->saveNames = {folders->path("victim"), folders->path("other")};
+        w.model().trySaveAsSingleFile();
+        QVERIFY(waitIdle(w.model()));
+        QCOMPARE(w.dialogs->titles, QStringList{"Overwrite Existing File?"});
+        QCOMPARE(w.dialogs->askedSaves.size(), 2);
+        QCOMPARE(w.dialogs->askedSaves.at(1), folders->path("victim") + "|" + vectorSaveFileFilters().at(0));
+        QCOMPARE(readAll(victim), QByteArray("kept"));
+        QVERIFY(readAll(folders->path("other.ai")).contains("%!PS"));
     }
 
     void aQuickSaveNameWithAFolderWritesNothingOutsideTheFolderShown()

@@ -1,6 +1,7 @@
 // The start page's bottom row: the update button and the "More Options" menu with
 // its three entries (About box, reset of everything, language choice). The language
-// choice is stored at once and a change ends the event loop with the restart code;
+// choice is stored at once and a change ends the event loop with the restart code
+// (asked about first when an image or the batch list would be closed);
 // the reset asks first and clears the recent lists, the settings and the window's
 // check boxes only on Yes; web links open only the maker's own pages.
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include "AppSettings.h"
+#include "BatchModel.h"
 #include "CustomRadioGroup.h"
 #include "CustomToolButton.h"
 #include "LanguageDialog.h"
@@ -245,6 +247,57 @@ private slots:
         QCOMPARE(runLanguageDialogInEventLoop(w.window), exitCode);
         QCOMPARE(w.dialogs->shownLanguageIds, QList<int>{shown});
         QCOMPARE(storedLanguage(), storedAfter >= 0 ? std::optional<int>(storedAfter) : std::nullopt);
+    }
+
+    // A restart closes the loaded image with its result, and the batch list: a new
+    // language asks first, and No keeps everything as it was, the language too.
+    void aRestartThatClosesWorkAsksFirst_data()
+    {
+        QTest::addColumn<QString>("work"); // what is open: nothing, image, batch
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<int>("answer"); // QMessageBox::StandardButton
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("storedAfter");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("image, No") << "image" << 2 << int(QMessageBox::No) << true << 0 << kNoExit;
+        QTest::newRow("image, closed") << "image" << 2 << int(QMessageBox::NoButton) << true << 0 << kNoExit;
+        QTest::newRow("image, Yes") << "image" << 2 << int(QMessageBox::Yes) << true << 2
+                                    << LuStartup::kRestartExitCode;
+        QTest::newRow("batch list, No") << "batch" << 1 << int(QMessageBox::No) << true << 0 << kNoExit;
+        QTest::newRow("image, the same language") << "image" << 0 << int(QMessageBox::No) << false << 0 << kNoExit;
+        QTest::newRow("nothing open") << "nothing" << 2 << int(QMessageBox::No) << false << 2
+                                      << LuStartup::kRestartExitCode;
+    }
+    void aRestartThatClosesWorkAsksFirst()
+    {
+        QFETCH(QString, work);
+        QFETCH(int, pick);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, storedAfter);
+        QFETCH(int, exitCode);
+        AppSettings::open()->setValue(QStringLiteral("Language/code"), 0);
+        Window w;
+        if (work == "image") {
+            QImage picture(40, 30, QImage::Format_ARGB32);
+            picture.fill(Qt::darkRed);
+            w.model().setImageFromClipboardImage(picture);
+            QVERIFY(w.model().haveImage());
+        } else if (work == "batch") {
+            w.model().batchModel()->addImageFilenames({samplePicture(QStringLiteral("sample-logo.png"))});
+            QCOMPARE(w.model().batchModel()->recordCount(), 1);
+        }
+        w.dialogs->languageToPick = pick;
+        w.dialogs->acceptLanguage = true;
+        w.dialogs->answers = {QMessageBox::StandardButton(answer)};
+
+        QCOMPARE(runLanguageDialogInEventLoop(w.window), exitCode);
+        QCOMPARE(w.dialogs->titles, asked ? QStringList{"Change Language?"} : QStringList());
+        if (asked)
+            QVERIFY(w.dialogs->texts.first().startsWith("Changing the language restarts the program"));
+        QCOMPARE(storedLanguage(), std::optional<int>(storedAfter));
+        if (work == "image")
+            QVERIFY(w.model().haveImage());
     }
 
     // With no code stored, the dialog shows the language the start-up runs in (the

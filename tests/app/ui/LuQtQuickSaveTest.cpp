@@ -224,25 +224,41 @@ private slots:
         QVERIFY(box->savedNotice()->isHidden());
     }
 
+    void returnInTheNameFieldPressesSave_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("Quick Save") << "basicQuickSave"
+                                    << "logo.pdf"
+                                    << ".pdf";
+        QTest::newRow("Bitmap Export") << "basicBitmapExport"
+                                       << "logo.jpg"
+                                       << ".jpg";
+    }
     void returnInTheNameFieldPressesSave()
     {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, extension);
         Window w;
         w.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         w.model().setWizardPage(WizardPageIdType::ExportResultBasic);
-        QuickSaveWidget* box = w.find<QuickSaveWidget>("basicQuickSave");
-        box->setToggleState(true);
-        box->setDirectory(root);
-        QSignalSpy requests(box, &QuickSaveWidget::saveAsFile);
-        QLineEdit* field = box->fileNameWidget()->nameField();
+        QuickSaveWidget* saveBox = w.find<QuickSaveWidget>(box);
+        saveBox->setToggleState(true);
+        saveBox->setDirectory(root);
+        QSignalSpy requests(saveBox, &QuickSaveWidget::saveAsFile);
+        QLineEdit* field = saveBox->fileNameWidget()->nameField();
         QTRY_VERIFY(field->isVisible());
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
-        field->setText(QStringLiteral("logo.pdf"));
-        QTest::keyClick(field, Qt::Key_Return);
+        field->setText(typed);
+        // Through the window, where the side bar's Return shortcut sees the key first.
+        QTest::keyClick(w.window.windowHandle(), Qt::Key_Return);
         QTRY_COMPARE(requests.size(), 1);
         QCOMPARE(requests.at(0).at(0).toString(), root + "/logo");
-        QCOMPARE(requests.at(0).at(1).toStringList(), QStringList({".pdf"}));
+        QCOMPARE(requests.at(0).at(1).toStringList(), QStringList({extension}));
         QVERIFY(waitIdle(w.model()));
     }
 

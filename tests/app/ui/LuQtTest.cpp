@@ -259,6 +259,28 @@ private slots:
         QCOMPARE(w.statusMessageLabel()->text(), QString());
     }
 
+    // The batch pages show no picture: the one loaded before names nothing there, and
+    // is named again once the single-picture pages show it.
+    void theBatchPagesNameNoPicture()
+    {
+        Window w;
+        MainModel* model = w.window.model();
+        model->setImageFilename(samplePicture(QStringLiteral("sample-logo.png")));
+        QVERIFY(waitUntilIdle(*model));
+        model->setWizardPage(WizardPageIdType::LoadImage);
+        QVERIFY(w.statusMessageLabel()->text().contains(QStringLiteral("megapixel")));
+        model->processButtonPress(int(LoadImageChoice::Batch));
+        for (WizardPageIdType page :
+             {WizardPageIdType::BatchProcessing, WizardPageIdType::BatchSettings, WizardPageIdType::BatchSummary}) {
+            model->setWizardPage(page);
+            QCOMPARE(model->wizardPage(), page);
+            QCOMPARE(w.statusMessageLabel()->text(), QString());
+        }
+        model->setWizardPage(WizardPageIdType::LoadImage);
+        QVERIFY(!model->isBatchMode());
+        QVERIFY(w.statusMessageLabel()->text().contains(QStringLiteral("megapixel")));
+    }
+
     void statusTextNamesTheBasicSettingsWithTwoBlanks()
     {
         Window w;

@@ -242,6 +242,47 @@ private slots:
         QCOMPARE(box->widthSpinner()->value(), 200);
     }
 
+    void aScaleFittedToAPictureIsNotTheUsersScale()
+    {
+        // Two boxes over one model, as on the two result pages.
+        CustomBitmapExportWidget other(
+            nullptr, [] { return 1.0; }, &recent, bitmapExportFormats());
+        linkToModel(&other, model.get());
+        connect(&other, &CustomBitmapExportWidget::scaleChanged, model.get(), &MainModel::setBitmapExportScale);
+        for (CustomBitmapExportWidget* b : {box.get(), &other})
+            connect(model.get(), &MainModel::bitmapExportScaleChanged, b, &CustomBitmapExportWidget::setScale);
+        const auto shows = [&](double scale, int width, int height) {
+            for (CustomBitmapExportWidget* b : {box.get(), &other}) {
+                QCOMPARE(b->scale(), scale);
+                QCOMPARE(b->widthSpinner()->value(), width);
+                QCOMPARE(b->heightSpinner()->value(), height);
+            }
+            // The model writes what the boxes show.
+            QCOMPARE(model->bitmapExportScale(), scale);
+        };
+
+        giveImage(800, 600);
+        other.scaleButtons().at(0)->click();
+        // x1 would be 16000 wide: the picture is written at the largest width, 10000.
+        giveImage(16000, 10);
+        shows(0.625, 10000, 6);
+        QCOMPARE(box->scaleField()->text(), QString("62.5"));
+        // The next picture is written at the user's x1 again.
+        giveImage(480, 360);
+        shows(1.0, 480, 360);
+        QCOMPARE(box->scaleField()->text(), QString("100.0"));
+
+        // x2 chosen while a picture needs a fit is kept as x2, in the settings too.
+        giveImage(16000, 10);
+        box->scaleButtons().at(1)->click();
+        shows(0.625, 10000, 6);
+        QSettings store(settingsFolder.filePath("fitted.ini"), QSettings::IniFormat);
+        other.saveSettings(store, "bitmap_size_widget");
+        QCOMPARE(store.value("bitmap_size_widgetscale").toDouble(), 2.0);
+        giveImage(480, 360);
+        shows(2.0, 960, 720);
+    }
+
     void settingsKeepScaleFormatAndFolder()
     {
         QSettings store(settingsFolder.filePath("store.ini"), QSettings::IniFormat);

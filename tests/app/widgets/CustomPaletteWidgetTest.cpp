@@ -123,6 +123,26 @@ private slots:
         }
     }
 
+    void aDeletedColourLeavesTheSwatchesBesideTheCells()
+    {
+        takePalette(settings(), 4);
+        CustomPaletteWidget w(nullptr, settings());
+        const QColor deleted = settings()->paletteColor(1);
+        w.setSelectedColor(1);
+        QCOMPARE(w.picker()->referenceColor(), deleted);
+        button(w, "delete_color_button")->click();
+        // Nothing is selected now, so the swatches show no colour.
+        QCOMPARE(w.picker()->referenceColor().alpha(), 0);
+        QCOMPARE(w.picker()->sampleColor().alpha(), 0);
+        // The cell selected next shows its own colour.
+        w.setSelectedColor(1);
+        QCOMPARE(w.picker()->referenceColor(), settings()->paletteColor(1));
+        QCOMPARE(w.picker()->sampleColor(), settings()->paletteColor(1));
+        // A plain deselection keeps the colour, which is still in the palette.
+        w.setNoSelection();
+        QCOMPARE(w.picker()->referenceColor(), settings()->paletteColor(1));
+    }
+
     // A smaller palette taken while a high cell is selected clears the selection, so
     // Delete and the dialog can no longer reach past the palette's end.
     void aShrunkPaletteLeavesDeleteHarmless()
@@ -137,6 +157,8 @@ private slots:
         settings()->setPaletteFromList(2);
         QCOMPARE(w.selectedCell(), -1);
         QCOMPARE(deselected.count(), 1);
+        // The colour of cell 6 is no longer in the palette, nor beside it.
+        QCOMPARE(w.picker()->referenceColor().alpha(), 0);
         QVERIFY(!button(w, "delete_color_button")->isEnabled());
         QVERIFY(!button(w, "pick_color_button")->isEnabled());
         w.deleteSelectedColor();

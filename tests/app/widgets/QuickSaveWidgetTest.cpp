@@ -28,6 +28,7 @@
 #include "VectorRenderThread.h"
 #include "WidgetModelLinks.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QFileSystemModel>
 
@@ -86,6 +87,46 @@ class QuickSaveWidgetTest : public QObject
     {
         box->fileNameWidget()->nameField()->setText(text);
         emit box->fileNameWidget()->nameField()->editingFinished();
+    }
+
+    // The box on screen, opened, with the keyboard in its empty name field.
+    void showBoxForTyping()
+    {
+        // As wide as in the side bar: the list under the name field leaves the Save button free.
+        box->resize(420, box->sizeHint().height());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        box->activateWindow();
+        box->toggleState();
+        box->fileNameWidget()->nameField()->clear();
+        box->fileNameWidget()->nameField()->setFocus();
+    }
+
+    QAbstractItemView* completionList() const { return box->fileNameWidget()->completer()->popup(); }
+
+    // Keys as the window system delivers them (to the completion list while it is open),
+    // one at a time with the events of each handled before the next.
+    void typeKeys(const QString& text)
+    {
+        for (const QChar c : text) {
+            listWasOpen = listWasOpen || completionList()->isVisible();
+            QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
+            QTest::qWait(20);
+        }
+    }
+    bool listWasOpen = false;
+    void pressKey(Qt::Key key)
+    {
+        QTest::keyClick(QGuiApplication::focusWindow(), key);
+        QTest::qWait(20);
+    }
+
+    // A click where the user sees the widget, through the window system: while the
+    // completion list is open, it is the list that gets the press first.
+    void clickOnScreen(QWidget* widget)
+    {
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          widget->mapTo(box.get(), widget->rect().center()));
     }
 
 private slots:
@@ -344,6 +385,34 @@ private slots:
         QCOMPARE(saves->size(), 0);
         QCOMPARE(boxes.titles, QStringList{"Invalid filename."});
         QVERIFY(boxes.texts.first().startsWith("A filename cannot contain a folder."));
+        // The refusal leaves the box as it was: the folder shown, the name as typed.
+        QCOMPARE(box->folderWidget()->directory(), native(root + "/out"));
+        QCOMPARE(field->text(), name);
+        // Leaving the field, then Save again, is refused the same way.
+        emit field->editingFinished();
+        box->saveButton()->click();
+        QCOMPARE(boxes.titles, QStringList({"Invalid filename.", "Invalid filename."}));
+        QCOMPARE(box->folderWidget()->directory(), native(root + "/out"));
+        QVERIFY(!QFileInfo::exists(root + "/out/inner/logo.ai"));
+    }
+
+    void aRefusalShownAsAWindowLeavesTheBoxAsItWas()
+    {
+        // The message box takes the focus from the name field, as the real one does.
+        box->setMessageBoxRunner([this](QMessageBox* message) {
+            boxes.titles << message->windowTitle();
+            QTimer::singleShot(50, message, [message] { message->button(QMessageBox::Ok)->click(); });
+            message->exec();
+        });
+        showBoxForTyping();
+        QLineEdit* field = box->fileNameWidget()->nameField();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        typeKeys("sub/logo");
+        box->saveButton()->click();
+        QCOMPARE(boxes.titles, QStringList{"Invalid filename."});
+        QCOMPARE(box->folderWidget()->directory(), native(root + "/out"));
+        QCOMPARE(field->text(), QString("sub/logo"));
+        QCOMPARE(saves->size(), 0);
     }
 
     void agreeingMakesTheFolderOrReplacesTheFile()
@@ -395,6 +464,75 @@ private slots:
         QTRY_COMPARE(saves->size(), 1);
         QCOMPARE(saves->at(0).at(0).toString(), root + "/out/logo");
         QCOMPARE(saves->at(0).at(1).toStringList(), QStringList({".svg"}));
+    }
+
+    void typingWithTheCompletionListOpenKeepsEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a known extension") << "victim.ai";
+        QTest::newRow("a version in the name") << "logo.v2";
+        QTest::newRow("dots in the name") << "my.logo.eps";
+    }
+    void typingWithTheCompletionListOpenKeepsEveryCharacter()
+    {
+        QFETCH(QString, typed);
+        showBoxForTyping();
+        listWasOpen = false;
+        typeKeys(typed.left(1));
+        // The folder is read in the background; on a busy machine the list opens late.
+        listWasOpen = QTest::qWaitFor([this] { return completionList()->isVisible(); }, 5000);
+        typeKeys(typed.mid(1));
+        // The folder holds an entry, so the list opened and took the keys.
+        QVERIFY(listWasOpen);
+        QCOMPARE(box->fileNameWidget()->nameField()->text(), typed);
+        QCOMPARE(box->folderWidget()->directory(), native(root + "/out"));
+    }
+
+    void oneClickOnSaveWithTheListOpenSavesTheTypedName()
+    {
+        QFile existing(root + "/out/victim.ai");
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        box->fileNameWidget()->trySetExtension("svg");
+        showBoxForTyping();
+        typeKeys("victim.ai");
+        QTRY_VERIFY(completionList()->isVisible());
+        boxes.answers = {QMessageBox::Yes};
+        clickOnScreen(box->saveButton());
+        // The typed extension picked its format, and the file it names is asked about.
+        QCOMPARE(boxes.titles, QStringList{"Overwrite Existing Files?"});
+        QCOMPARE(saves->size(), 1);
+        QCOMPARE(saves->at(0).at(0).toString(), root + "/out/victim");
+        QCOMPARE(saves->at(0).at(1).toStringList(), QStringList({".ai"}));
+        QVERIFY(!completionList()->isVisible());
+        QVERIFY(existing.remove());
+    }
+
+    void returnWithTheListOpenSavesUnlessAnEntryWasChosen()
+    {
+        showBoxForTyping();
+        typeKeys("my.logo.eps");
+        QTRY_VERIFY(completionList()->isVisible());
+        pressKey(Qt::Key_Return);
+        QTRY_COMPARE(saves->size(), 1);
+        QCOMPARE(saves->at(0).at(0).toString(), root + "/out/my.logo");
+        QCOMPARE(saves->at(0).at(1).toStringList(), QStringList({".eps"}));
+        // Return again saves the same name: a name is taken apart once, not once per Return.
+        QTRY_VERIFY(!box->saveButton()->isDown());
+        pressKey(Qt::Key_Return);
+        QTRY_COMPARE(saves->size(), 2);
+        QCOMPARE(saves->at(1).at(0).toString(), root + "/out/my.logo");
+
+        // A folder chosen in the list with the arrow keys is entered, and nothing is saved.
+        box->fileNameWidget()->nameField()->clear();
+        typeKeys("inn");
+        QTRY_VERIFY(completionList()->isVisible());
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Return);
+        QCOMPARE(box->folderWidget()->directory(), native(root + "/out/inner"));
+        QCOMPARE(box->fileNameWidget()->nameField()->text(), QString());
+        QTest::qWait(300);
+        QCOMPARE(saves->size(), 2);
     }
 
     void browseAsksForAFolderFromTheCurrentOne()
