@@ -43,9 +43,16 @@ void LabelLink::updateText()
 {
     if (fullText.isEmpty())
         return;
-    const QString elided = fontMetrics().elidedText(fullText, Qt::ElideMiddle, width() - kTextMargin);
+    const QString elided =
+        wordWrap() ? fullText : fontMetrics().elidedText(fullText, Qt::ElideMiddle, width() - kTextMargin);
     setToolTip(elided == fullText ? QString() : fullText);
     setText(QStringLiteral("<u>") + elided.toHtmlEscaped() + QStringLiteral("</u>"));
+}
+
+void LabelLink::setWrapsText(bool wraps)
+{
+    setWordWrap(wraps);
+    updateText();
 }
 
 void LabelLink::repeatClickWithId()

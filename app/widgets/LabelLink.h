@@ -1,5 +1,6 @@
 // A label that behaves like a link: it shows either a pixmap in a frame (icon mode)
-// or an underlined text elided in the middle (text mode), highlights while the mouse
+// or an underlined text (text mode), elided in the middle or, for a link that wraps,
+// whole on as many lines as its width needs; it highlights while the mouse
 // is over it, and reports a click inside it with its id. Rows that highlight as a
 // whole switch the hover highlight off and drive setHighlighted/unsetHighlighted
 // themselves. The look comes from the dynamic properties "is_icon" and
@@ -22,9 +23,14 @@ public:
     static QString linkStyleSheet();
 
     // Elides the text to the label's width less 20 pixels and shows it underlined; the
-    // tool tip holds the full text only when it had to be shortened. An empty text
-    // leaves the label as it is.
+    // tool tip holds the full text only when it had to be shortened. A link that wraps
+    // shows the whole text, broken into lines at blanks. An empty text leaves the label
+    // as it is.
     void updateText();
+    // Whether the text wraps instead of being elided: for texts that read as a whole,
+    // such as a summary of settings, rather than paths whose two ends matter most.
+    void setWrapsText(bool wraps);
+    bool wrapsText() const { return wordWrap(); }
 
     LabelLinkMode mode() const { return mode_; }
     bool isHighlighted() const { return property("is_highlighted").toBool(); }
@@ -34,7 +40,7 @@ public:
     static bool isInside(const QPointF& position, const QSize& size);
 
     bool highlightOnHover = true;
-    // The whole text of a text link, shown elided by updateText().
+    // The whole text of a text link, shown by updateText().
     QString fullText;
     int id = 0;
 
