@@ -27,10 +27,11 @@ public:
     // shows the whole text, broken into lines at blanks. An empty text leaves the label
     // as it is.
     void updateText();
-    // Whether the text wraps instead of being elided: for texts that read as a whole,
-    // such as a summary of settings, rather than paths whose two ends matter most.
-    void setWrapsText(bool wraps);
-    bool wrapsText() const { return wordWrap(); }
+    // The text wraps instead of being elided, for texts that read as a whole (a summary
+    // of settings) rather than paths whose two ends matter most: the link is
+    // shortestHeight high on one line and as high as its lines need otherwise.
+    void setWrapping(int shortestHeight);
+    bool wrapsText() const { return shortestHeight_ > 0; }
 
     LabelLinkMode mode() const { return mode_; }
     bool isHighlighted() const { return property("is_highlighted").toBool(); }
@@ -62,6 +63,8 @@ protected:
 
 private:
     void setHighlightProperty(bool on);
+    void showWrapped();
 
     LabelLinkMode mode_;
+    int shortestHeight_ = 0;
 };

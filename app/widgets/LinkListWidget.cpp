@@ -49,8 +49,7 @@ void LinkListWidget::updateView()
         link->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         // A summary of settings reads as a whole: a long one goes on to a second line
         // rather than losing its middle.
-        link->setWrapsText(true);
-        link->setMinimumHeight(18);
+        link->setWrapping(18);
         link->setMinimumWidth(1);
         link->setText(QStringLiteral("Placeholder"));
         linksLayout_->addWidget(link);

@@ -450,7 +450,7 @@ private slots:
                 continue;
             ++links;
             const QString shown = QTextDocumentFragment::fromHtml(link->text()).toPlainText();
-            if (shown != link->fullText)
+            if (shown.simplified() != link->fullText)
                 cut << QStringLiteral("\"%1\" shows as \"%2\"").arg(link->fullText, shown);
         }
         QCOMPARE(links, 3);

@@ -3,6 +3,7 @@
 // tip, shown as written even when it looks like markup, and how a wrapping link shows
 // the whole text on more lines instead.
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include "HoverEvents.h"
@@ -103,14 +104,17 @@ private slots:
     void aWrappingLinkShowsTheWholeTextOnMoreLines()
     {
         LabelLink link(nullptr, 0, LabelLinkMode::Text);
-        link.setWrapsText(true);
+        link.setWrapping(18);
         const QString summary = "Logo with soft edges & more, Medium, Flexible colors";
         link.resize(link.fontMetrics().horizontalAdvance(summary) / 2, 18);
         link.fullText = summary;
         link.updateText();
-        QCOMPARE(link.text(), QString("<u>Logo with soft edges &amp; more, Medium, Flexible colors</u>"));
+        QVERIFY(link.text().startsWith("<u>Logo with soft"));
+        QVERIFY(link.text().contains("<br>"));
+        QCOMPARE(QTextDocumentFragment::fromHtml(link.text()).toPlainText().simplified(),
+                 QString("Logo with soft edges & more, Medium, Flexible colors"));
         QVERIFY(link.toolTip().isEmpty());
-        QVERIFY(link.heightForWidth(link.width()) >= 2 * link.fontMetrics().lineSpacing());
+        QVERIFY(link.height() >= 18 + link.fontMetrics().lineSpacing());
     }
 
     void aNameThatLooksLikeMarkupIsShownAsWritten()
