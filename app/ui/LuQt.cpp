@@ -8,6 +8,7 @@
 #include "BatchModel.h"
 #include "BatchSettingsForm.h"
 #include "ContentManager.h"
+#include "ControlButtonRow.h"
 #include "CustomHelpWidget.h"
 #include "CustomProgressWidget.h"
 #include "CustomToolButton.h"
@@ -134,9 +135,8 @@ LuQt::LuQt(QWidget* parent, Qt::WindowFlags flags, bool openCommandLineImage, st
     d->messageBox_ = new QMessageBox(d->centralWidget_);
     d->overwriteBox_ = new QMessageBox(d->centralWidget_);
     d->overwriteBox_->setDetailedText(QString());
-    // The box sizes itself by its buttons' minimum widths, and the style sheet's fixed
-    // minimum would cut a longer translation of Qt's own "Show Details..." button: here
-    // each button is as wide as its text needs.
+    // The question's buttons are as wide as their texts, without the style sheet's
+    // 80-pixel minimum (runMessageBox keeps them from being narrower).
     d->overwriteBox_->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; }"));
     d->overwriteButton_ = d->overwriteBox_->addButton(tr("Overwrite"), QMessageBox::YesRole);
     d->skipButton_ = d->overwriteBox_->addButton(tr("Skip"), QMessageBox::NoRole);
@@ -306,20 +306,17 @@ void LuQt::buildControlButtons()
         button->setObjectName(QStringLiteral("control_flow_button"));
         button->setIconSize(QSize(32, 32));
     }
+
+    d->controlRow_ = new ControlButtonRow(d->centralWidget_);
+    d->controlRow_->setObjectName(QStringLiteral("controlButtons"));
+    d->controlRow_->addButton(d->startOverButton_);
+    d->controlRow_->addButton(d->backButton_);
+    d->controlRow_->addButton(d->nextButton_);
     qtUpdateButtonStatus(StartOverButtonType::ResetDisabled, BackButtonType::BackDisabled,
                          NextButtonType::NextDisabled);
 
-    auto* container = new QWidget(d->centralWidget_);
-    container->setObjectName(QStringLiteral("controlButtons"));
-    d->controlLayout_ = new QHBoxLayout(container);
-    d->controlLayout_->setContentsMargins(0, 0, 0, 0);
-    d->controlLayout_->setSpacing(10);
-    d->controlLayout_->addWidget(d->startOverButton_);
-    d->controlLayout_->addWidget(d->backButton_);
-    d->controlLayout_->addWidget(d->nextButton_);
-
     d->controlStack_ = new QStackedLayout;
-    d->controlStack_->addWidget(container);
+    d->controlStack_->addWidget(d->controlRow_);
     d->progressWidget_ = new CustomProgressWidget(d->centralWidget_);
     d->controlStack_->addWidget(d->progressWidget_);
     d->sideLayout_->addLayout(d->controlStack_);

@@ -204,6 +204,9 @@ private:
     void loadBoxStates(QSettings& store);
     void saveBoxStates(QSettings& store) const;
     void showProcessingRefusal();
+    // Runs a message box through the dialog runner, each of its buttons at least as wide
+    // as its text needs.
+    void runMessageBox(QMessageBox* box);
     // A warning box with an OK button, parented on the window.
     void showWarningBox(const QString& title, const QString& text);
     // True when a restart (a new language) closes nothing, or the user agrees to close

@@ -61,7 +61,7 @@ void LuQt::dropEvent(QDropEvent* event)
             QMessageBox box(QMessageBox::Warning, tr("Failed To Open File"),
                             tr("File extension not recognized.  Failed to open the file:\n%1").arg(name),
                             QMessageBox::Close, this);
-            d->dialogs_->runMessageBox(&box);
+            runMessageBox(&box);
         }
         return;
     }
@@ -70,7 +70,7 @@ void LuQt::dropEvent(QDropEvent* event)
                         tr("Images may only be added on the start page.\n\nWould you like to return to the start page "
                            "and add these images?"),
                         QMessageBox::Yes | QMessageBox::No, this);
-        d->dialogs_->runMessageBox(&box);
+        runMessageBox(&box);
         if (box.standardButton(box.clickedButton()) != QMessageBox::Yes)
             return;
         d->model_->setWizardPage(WizardPageIdType::BatchProcessing);

@@ -22,12 +22,25 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
+
+void LuQt::runMessageBox(QMessageBox* box)
+{
+    // A message box is as narrow as its layout allows, and the style sheet's min-width
+    // gives each button a minimum that is not its text's width (80 pixels, or none in the
+    // overwrite question): a longer translation, Qt's own "Show Details..." among them,
+    // or the room some platforms keep for button icons would be cut. The row of buttons
+    // keeps the width its buttons' texts need.
+    if (auto* buttons = box->findChild<QDialogButtonBox*>())
+        buttons->setMinimumWidth(buttons->sizeHint().width());
+    d->dialogs_->runMessageBox(box);
+}
 
 void LuQt::showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                           const QString& detailedText, QMessageBox::StandardButtons buttons)
@@ -37,7 +50,7 @@ void LuQt::showMessageBox(QMessageBox::Icon icon, const QString& title, const QS
     d->messageBox_->setText(text);
     d->messageBox_->setDetailedText(detailedText);
     d->messageBox_->setStandardButtons(buttons);
-    d->dialogs_->runMessageBox(d->messageBox_);
+    runMessageBox(d->messageBox_);
 }
 
 OverwriteAnswer LuQt::askOverwrite(const QString& fileListText)
@@ -53,7 +66,7 @@ OverwriteAnswer LuQt::askOverwrite(const QString& fileListText)
     // and answer Return, so Skip is made the default again each time.
     d->overwriteBox_->setDefaultButton(d->skipButton_);
     d->skipButton_->setFocus();
-    d->dialogs_->runMessageBox(d->overwriteBox_);
+    runMessageBox(d->overwriteBox_);
     QAbstractButton* clicked = d->overwriteBox_->clickedButton();
     if (clicked == d->overwriteButton_)
         return OverwriteAnswer::Overwrite;
@@ -75,7 +88,7 @@ QMessageBox::StandardButton LuQt::askMessageBox(QMessageBox::Icon icon, const QS
 {
     QMessageBox box(icon, title, text, buttons, this);
     box.setDefaultButton(defaultButton);
-    d->dialogs_->runMessageBox(&box);
+    runMessageBox(&box);
     if (QAbstractButton* clicked = box.clickedButton())
         return box.standardButton(clicked);
     return QMessageBox::NoButton;
@@ -137,7 +150,7 @@ void LuQt::showProcessingRefusal()
 void LuQt::showWarningBox(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
-    d->dialogs_->runMessageBox(&box);
+    runMessageBox(&box);
 }
 
 void LuQt::tryBrowsingForFile()
@@ -306,7 +319,7 @@ void LuQt::showAboutBox()
                 + QLatin1Char('\n') + tr("LAPACK with BLAS, for linear algebra") + QLatin1Char('\n')
                 + tr("ANN, for nearest-neighbour searches"));
     box.setStandardButtons(QMessageBox::Ok);
-    d->dialogs_->runMessageBox(&box);
+    runMessageBox(&box);
 }
 
 void LuQt::resetEverything()
@@ -316,7 +329,7 @@ void LuQt::resetEverything()
                        "most-recently-used lists to their factory defaults?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
-    d->dialogs_->runMessageBox(&box);
+    runMessageBox(&box);
     if (!box.clickedButton() || box.standardButton(box.clickedButton()) != QMessageBox::Yes)
         return;
     // The boxes go back to the working directory first, so that the recent folders they

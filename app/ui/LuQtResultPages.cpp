@@ -35,7 +35,7 @@ void LuQt::buildResultPages()
 ResultBoxes* LuQt::addResultBoxes(ResultBoxes::Kind kind, WizardPageIdType pageId)
 {
     ResultBoxes::Services services{[view = d->view_] { return view->currentScale(); },
-                                   [this](QMessageBox* message) { d->dialogs_->runMessageBox(message); }};
+                                   [this](QMessageBox* message) { runMessageBox(message); }};
     auto* boxes = new ResultBoxes(kind, page(pageId), pageWidgetArea(pageId), d->model_.get(), services);
     connect(boxes, &ResultBoxes::dragStarted, this, &LuQt::blockDrops);
     connect(boxes, &ResultBoxes::hideWindowRequested, this, &LuQt::hideApp);

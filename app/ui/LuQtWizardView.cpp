@@ -5,6 +5,7 @@
 #include "LuQt.h"
 #include "LuQt_p.h"
 
+#include "ControlButtonRow.h"
 #include "ControllerState.h"
 #include "CustomBitmapExportWidget.h"
 #include "CustomHelpWidget.h"
@@ -107,12 +108,12 @@ void LuQt::qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType ba
     switch (startOver) {
     case StartOverButtonType::ResetDisabled:
     case StartOverButtonType::Reset:
-        d->startOverButton_->setText(tr("  &Reset"));
+        d->controlRow_->setButtonText(d->startOverButton_, tr("  &Reset"));
         d->startOverButton_->setIcon(d->undoIcon_);
         break;
     case StartOverButtonType::StartPageDisabled:
     case StartOverButtonType::StartPage:
-        d->startOverButton_->setText(tr("Sta&rt Page"));
+        d->controlRow_->setButtonText(d->startOverButton_, tr("Sta&rt Page"));
         d->startOverButton_->setIcon(d->startIcon_);
         break;
     }
@@ -122,19 +123,19 @@ void LuQt::qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType ba
     switch (back) {
     case BackButtonType::BackDisabled:
     case BackButtonType::Back:
-        d->backButton_->setText(tr("  &Back"));
+        d->controlRow_->setButtonText(d->backButton_, tr("  &Back"));
         d->backButton_->setIcon(d->backIcon_);
         break;
     case BackButtonType::Revert:
-        d->backButton_->setText(tr("  Re&vert"));
+        d->controlRow_->setButtonText(d->backButton_, tr("  Re&vert"));
         d->backButton_->setIcon(d->undoIcon_);
         break;
     case BackButtonType::Cancel:
-        d->backButton_->setText(tr("  &Cancel"));
+        d->controlRow_->setButtonText(d->backButton_, tr("  &Cancel"));
         d->backButton_->setIcon(d->cancelIcon_);
         break;
     case BackButtonType::CancellingDisabled:
-        d->backButton_->setText(tr(" Cancelling"));
+        d->controlRow_->setButtonText(d->backButton_, tr(" Cancelling"));
         d->backButton_->setIcon(d->cancelIcon_);
         break;
     }
@@ -143,11 +144,11 @@ void LuQt::qtUpdateButtonStatus(StartOverButtonType startOver, BackButtonType ba
     switch (next) {
     case NextButtonType::NextDisabled:
     case NextButtonType::Next:
-        d->nextButton_->setText(tr("  &Next"));
+        d->controlRow_->setButtonText(d->nextButton_, tr("  &Next"));
         d->nextButton_->setIcon(d->nextIcon_);
         break;
     case NextButtonType::Update:
-        d->nextButton_->setText(tr(" &Update"));
+        d->controlRow_->setButtonText(d->nextButton_, tr(" &Update"));
         d->nextButton_->setIcon(d->redoIcon_);
         break;
     }

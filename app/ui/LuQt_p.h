@@ -17,6 +17,7 @@
 class AdvancedPalettePanel;
 class BatchProcessingPage;
 class BatchSettingsForm;
+class ControlButtonRow;
 class CustomHelpWidget;
 class CustomPaletteListWidget;
 class CustomProgressWidget;
@@ -61,7 +62,7 @@ struct LuQtPrivate
     // The control row (start over, back, next), which the progress display replaces
     // while a task runs, and the buttons' icons for their changing roles.
     QStackedLayout* controlStack_ = nullptr;
-    QHBoxLayout* controlLayout_ = nullptr;
+    ControlButtonRow* controlRow_ = nullptr;
     CustomToolButton* startOverButton_ = nullptr;
     CustomToolButton* backButton_ = nullptr;
     CustomToolButton* nextButton_ = nullptr;

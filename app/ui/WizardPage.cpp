@@ -1,5 +1,6 @@
 #include "WizardPage.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,6 +10,15 @@
 #include "CustomToolButton.h"
 #include "WizardButton.h"
 #include "WizardPageContent.h"
+
+namespace {
+
+// Between the help button and the right end of the title bar.
+constexpr int kHelpButtonGap = 10;
+// Between the end of the title's text and the help button.
+constexpr int kTitleTextGap = 4;
+
+} // namespace
 
 WizardPage::WizardPage(QWidget* parent, WizardPageIdType pageId, CustomHelpWidget* helpPanel, const QString& helpFile,
                        int bottomStretch)
@@ -22,8 +32,11 @@ WizardPage::WizardPage(QWidget* parent, WizardPageIdType pageId, CustomHelpWidge
     titleLabel_ = new QLabel(tr("Page Title"), this);
     titleLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     titleLabel_->setObjectName(QStringLiteral("wizard_page_title_label"));
-    auto* titleRow = new QHBoxLayout(titleLabel_);
-    titleRow->setContentsMargins(0, 0, 0, 0);
+    // The help button sits over the title's right end, in a row that shares the title's
+    // cell. A title too long for the rest of the bar wraps before the button: the label
+    // keeps the button's room free of text.
+    titleLabel_->setWordWrap(true);
+    auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(0);
     titleRow->addStretch(1);
 
@@ -37,15 +50,26 @@ WizardPage::WizardPage(QWidget* parent, WizardPageIdType pageId, CustomHelpWidge
         helpButton_ =
             new CustomToolButton(QStringLiteral(":/Resources/question_mark.png"), helpText, titleRow, true, this);
     }
-    titleRow->setAlignment(helpButton_, Qt::AlignRight | Qt::AlignVCenter);
-    titleRow->addSpacing(10);
+    titleRow->addSpacing(kHelpButtonGap);
+    // The button sits inside the title's border and padding, which the style sheet gives
+    // the label as contents margins, beside the title's first line.
+    titleLabel_->ensurePolished();
+    const QMargins inset = titleLabel_->contentsMargins();
+    titleRow->setContentsMargins(0, inset.top(), inset.right(), 0);
+    titleRow->setAlignment(helpButton_, Qt::AlignRight | Qt::AlignTop);
+    const int helpRoom = helpButton_->sizeHint().width() + kHelpButtonGap + kTitleTextGap;
+    titleLabel_->setContentsMargins(inset + QMargins(0, 0, helpRoom, 0));
+    auto* titleBar = new QGridLayout;
+    titleBar->setContentsMargins(0, 0, 0, 0);
+    titleBar->addWidget(titleLabel_, 0, 0);
+    titleBar->addLayout(titleRow, 0, 0);
 
     descriptionLabel_ = new QLabel(tr("Please select the best option:"), this);
     descriptionLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     descriptionLabel_->setWordWrap(true);
 
     mainLayout_ = new QVBoxLayout(this);
-    mainLayout_->addWidget(titleLabel_);
+    mainLayout_->addLayout(titleBar);
     mainLayout_->addWidget(descriptionLabel_);
     choiceLayout_ = new QVBoxLayout;
     choiceLayout_->setSpacing(3);

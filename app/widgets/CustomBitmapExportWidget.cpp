@@ -65,11 +65,15 @@ CustomBitmapExportWidget::CustomBitmapExportWidget(QWidget* parent, ZoomSource v
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("<u>") + tr("Export Size") + QStringLiteral("</u>"), contentFrame_), 0, 1,
-                    Qt::AlignLeft);
-    grid->addWidget(new QLabel(QStringLiteral("<center><u>") + tr("Original Size") + QStringLiteral("</u></center>"),
-                               contentFrame_),
-                    0, 3, Qt::AlignLeft);
+    // The column headings wrap where a translation is longer than its column, so that
+    // they do not widen the box, and the side bar with it.
+    auto* exportSize = new QLabel(QStringLiteral("<u>") + tr("Export Size") + QStringLiteral("</u>"), contentFrame_);
+    exportSize->setWordWrap(true);
+    grid->addWidget(exportSize, 0, 1);
+    auto* originalSize = new QLabel(
+        QStringLiteral("<center><u>") + tr("Original Size") + QStringLiteral("</u></center>"), contentFrame_);
+    originalSize->setWordWrap(true);
+    grid->addWidget(originalSize, 0, 3);
 
     const auto makeSpinner = [this] {
         auto* spinner = new CustomSpinner(contentFrame_, QString(), 1, kMaximumSide, 1000, 25, tr("px"));

@@ -43,9 +43,46 @@ void LabelLink::updateText()
 {
     if (fullText.isEmpty())
         return;
+    if (shortestHeight_ > 0) {
+        showWrapped();
+        return;
+    }
     const QString elided = fontMetrics().elidedText(fullText, Qt::ElideMiddle, width() - kTextMargin);
     setToolTip(elided == fullText ? QString() : fullText);
     setText(QStringLiteral("<u>") + elided.toHtmlEscaped() + QStringLiteral("</u>"));
+}
+
+// The lines are broken here rather than by the label's word wrap, whose size hint
+// guesses a narrower width than the link has and would leave the box around it too tall.
+void LabelLink::showWrapped()
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int room = width() - kTextMargin;
+    QStringList lines;
+    QString line;
+    for (const QString& word : fullText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    for (QString& l : lines)
+        l = l.toHtmlEscaped();
+    setToolTip(QString());
+    setText(QStringLiteral("<u>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</u>"));
+    setFixedHeight(shortestHeight_ + (int(lines.size()) - 1) * metrics.lineSpacing());
+}
+
+void LabelLink::setWrapping(int shortestHeight)
+{
+    shortestHeight_ = shortestHeight;
+    setFixedHeight(shortestHeight);
+    updateText();
 }
 
 void LabelLink::repeatClickWithId()

@@ -1,5 +1,6 @@
 // A label that behaves like a link: it shows either a pixmap in a frame (icon mode)
-// or an underlined text elided in the middle (text mode), highlights while the mouse
+// or an underlined text (text mode), elided in the middle or, for a link that wraps,
+// whole on as many lines as its width needs; it highlights while the mouse
 // is over it, and reports a click inside it with its id. Rows that highlight as a
 // whole switch the hover highlight off and drive setHighlighted/unsetHighlighted
 // themselves. The look comes from the dynamic properties "is_icon" and
@@ -22,9 +23,15 @@ public:
     static QString linkStyleSheet();
 
     // Elides the text to the label's width less 20 pixels and shows it underlined; the
-    // tool tip holds the full text only when it had to be shortened. An empty text
-    // leaves the label as it is.
+    // tool tip holds the full text only when it had to be shortened. A link that wraps
+    // shows the whole text, broken into lines at blanks. An empty text leaves the label
+    // as it is.
     void updateText();
+    // The text wraps instead of being elided, for texts that read as a whole (a summary
+    // of settings) rather than paths whose two ends matter most: the link is
+    // shortestHeight high on one line and as high as its lines need otherwise.
+    void setWrapping(int shortestHeight);
+    bool wrapsText() const { return shortestHeight_ > 0; }
 
     LabelLinkMode mode() const { return mode_; }
     bool isHighlighted() const { return property("is_highlighted").toBool(); }
@@ -34,7 +41,7 @@ public:
     static bool isInside(const QPointF& position, const QSize& size);
 
     bool highlightOnHover = true;
-    // The whole text of a text link, shown elided by updateText().
+    // The whole text of a text link, shown by updateText().
     QString fullText;
     int id = 0;
 
@@ -56,6 +63,8 @@ protected:
 
 private:
     void setHighlightProperty(bool on);
+    void showWrapped();
 
     LabelLinkMode mode_;
+    int shortestHeight_ = 0;
 };

@@ -47,7 +47,9 @@ void LinkListWidget::updateView()
     while (links_.size() < items.size()) {
         auto* link = new LabelLink(contentFrame_, int(links_.size()), LabelLinkMode::Text);
         link->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        link->setFixedHeight(18);
+        // A summary of settings reads as a whole: a long one goes on to a second line
+        // rather than losing its middle.
+        link->setWrapping(18);
         link->setMinimumWidth(1);
         link->setText(QStringLiteral("Placeholder"));
         linksLayout_->addWidget(link);

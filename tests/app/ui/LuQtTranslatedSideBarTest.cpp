@@ -1,23 +1,31 @@
 // The window in each language the program ships: every wizard page's contents fit the
-// side bar's width (a wider page pushes its right edge, title button and boxes under
-// the scroll bar), every text of every page, box and dialog reads in full at the
-// window's smallest size, and the image view's floating panels stand apart with the help open.
+// side bar's width, with its boxes closed and open (a wider page pushes its right edge,
+// title button and boxes under the scroll bar), every text of every page, box, dialog
+// and batch question reads in full at the window's smallest size, the page titles beside
+// the Help button, the control buttons in every state the model sends and the recent
+// settings links too, and the image view's floating panels stand apart with the help open.
 #include <QtTest>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 
+#include "BatchModel.h"
+#include "LabelLink.h"
+#include "LinkListWidget.h"
 #include "LuMainView.h"
 #include "LuQt.h"
 #include "LuQtDialogs.h"
@@ -26,6 +34,7 @@
 #include "SliderWithKeyCapture.h"
 #include "TemporarySettingsStore.h"
 #include "ToggleGroupBox.h"
+#include "VectorizationSettings.h"
 #include "WindowFixture.h"
 #include "WizardPage.h"
 
@@ -42,8 +51,10 @@ QString nameOf(const QWidget* w)
 }
 
 // The texts among the visible widgets under root that do not read in full: a label or
-// button narrower than its text needs, a wrapped label shorter than its lines, a box
-// narrower than its title, a text shortened with an ellipsis.
+// button narrower than its text needs, a wrapped label shorter than its lines, a label
+// whose text runs under a widget laid over it (the Help button over a page title), a box
+// narrower than its title, a text shortened with an ellipsis, a row of dialog buttons
+// that its dialog may make narrower than the buttons' texts.
 QStringList cutTexts(const QWidget* root)
 {
     QStringList cut;
@@ -65,6 +76,19 @@ QStringList cutTexts(const QWidget* root)
             } else if (label->width() < label->sizeHint().width()) {
                 report(w, text, QStringLiteral("%1 px wide of %2").arg(label->width()).arg(label->sizeHint().width()));
             }
+            // Buttons laid over a plain label, as its children or beside it in its parent.
+            if (Qt::mightBeRichText(text))
+                continue;
+            const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const QRect textArea = label->fontMetrics().boundingRect(label->contentsRect(), flags, text);
+            QList<QAbstractButton*> over = label->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+            if (const QWidget* parent = label->parentWidget())
+                over += parent->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+            for (const QAbstractButton* o : over) {
+                const QRect area = o->parentWidget() == label ? textArea : textArea.translated(label->pos());
+                if (o->isVisible() && !o->isWindow() && o->geometry().intersects(area))
+                    report(w, text, QStringLiteral("under %1 from x %2").arg(nameOf(o)).arg(o->x()));
+            }
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             const QString text = button->text();
             if (text.isEmpty())
@@ -82,6 +106,13 @@ QStringList cutTexts(const QWidget* root)
             if (!box->title().isEmpty() && box->width() < box->minimumSizeHint().width())
                 report(w, box->title(),
                        QStringLiteral("%1 px wide of %2").arg(box->width()).arg(box->minimumSizeHint().width()));
+        } else if (const auto* row = qobject_cast<const QDialogButtonBox*>(w)) {
+            // A message box makes itself as narrow as its layout allows: the row must not
+            // allow less than its buttons' texts need, whatever the platform's button size.
+            const int least = row->minimumWidth() > 0 ? row->minimumWidth() : row->minimumSizeHint().width();
+            if (least < row->sizeHint().width())
+                report(w, QStringLiteral("buttons"),
+                       QStringLiteral("may shrink to %1 px of %2").arg(least).arg(row->sizeHint().width()));
         }
     }
     return cut;
@@ -99,7 +130,7 @@ void showEverything(QWidget* page)
 }
 
 // Measures each box and dialog the window runs, shown as the user sees it, then
-// dismisses it.
+// answers a message box with its default button (or dismisses it).
 class MeasuringDialogs : public LuQtDialogs
 {
 public:
@@ -109,28 +140,82 @@ public:
     void runMessageBox(QMessageBox* box) override
     {
         box->show();
-        // The details of a box are part of it; they open as the user would open them.
+        seen << box->windowTitle();
+        measure(box, QString());
+        // The details of a box are part of it; they open as the user would open them,
+        // and the button that opens them reads "Hide" then.
         for (QAbstractButton* button : box->buttons())
-            if (box->buttonRole(button) == QMessageBox::ActionRole && !box->detailedText().isEmpty())
+            if (box->buttonRole(button) == QMessageBox::ActionRole && !box->detailedText().isEmpty()) {
                 button->click();
-        measure(box);
+                measure(box, QStringLiteral(" (details shown)"));
+            }
+        if (QPushButton* answer = box->defaultButton())
+            answer->click();
+        box->hide();
     }
     int runDialog(QDialog* dialog) override
     {
         dialog->show();
-        measure(dialog);
+        seen << dialog->windowTitle();
+        measure(dialog, QString());
+        dialog->hide();
         return QDialog::Rejected;
     }
 
 private:
-    void measure(QWidget* dialog)
+    void measure(QWidget* dialog, const QString& state)
     {
         QCoreApplication::processEvents();
-        seen << dialog->windowTitle();
         for (const QString& c : cutTexts(dialog))
-            cut << dialog->windowTitle() + QStringLiteral(": ") + c;
-        dialog->hide();
+            cut << dialog->windowTitle() + state + QStringLiteral(": ") + c;
     }
+};
+
+// The control buttons' states as the pages send them, with where each is seen.
+struct ControlState
+{
+    const char* where;
+    StartOverButtonType startOver;
+    BackButtonType back;
+    NextButtonType next;
+};
+const ControlState kControlStates[] = {
+    {.where = "start page, no image",
+     .startOver = StartOverButtonType::ResetDisabled,
+     .back = BackButtonType::BackDisabled,
+     .next = NextButtonType::NextDisabled},
+    {.where = "start page, an image",
+     .startOver = StartOverButtonType::Reset,
+     .back = BackButtonType::BackDisabled,
+     .next = NextButtonType::Next},
+    {.where = "batch list with images",
+     .startOver = StartOverButtonType::Reset,
+     .back = BackButtonType::Back,
+     .next = NextButtonType::Next},
+    {.where = "a question page",
+     .startOver = StartOverButtonType::StartPage,
+     .back = BackButtonType::Back,
+     .next = NextButtonType::Next},
+    {.where = "an unanswered question",
+     .startOver = StartOverButtonType::StartPage,
+     .back = BackButtonType::Back,
+     .next = NextButtonType::NextDisabled},
+    {.where = "a stage not yet run",
+     .startOver = StartOverButtonType::StartPage,
+     .back = BackButtonType::Back,
+     .next = NextButtonType::Update},
+    {.where = "a stage's settings changed (a pencil edit)",
+     .startOver = StartOverButtonType::StartPageDisabled,
+     .back = BackButtonType::Revert,
+     .next = NextButtonType::Update},
+    {.where = "a task running",
+     .startOver = StartOverButtonType::StartPageDisabled,
+     .back = BackButtonType::Cancel,
+     .next = NextButtonType::NextDisabled},
+    {.where = "a task cancelling",
+     .startOver = StartOverButtonType::StartPageDisabled,
+     .back = BackButtonType::CancellingDisabled,
+     .next = NextButtonType::NextDisabled},
 };
 
 // Our catalogue and Qt's own (the standard buttons of the boxes), as start-up loads them.
@@ -201,14 +286,24 @@ private slots:
             if (scroll->isVisible())
                 room = scroll->maximumViewportSize().width();
         QVERIFY(room > 200);
+        // Each page is measured on show, as it opens and then with every box open: an
+        // open box must not widen its page, or the whole side bar moves under the scroll
+        // bar with it.
         QStringList tooWide;
-        for (QScrollArea* scroll : scrolls) {
-            auto* page = qobject_cast<WizardPage*>(scroll->widget());
-            if (!page)
-                continue;
-            const int needed = page->minimumSizeHint().width();
-            if (needed > room)
-                tooWide << QStringLiteral("page %1 needs %2 px of %3").arg(int(page->pageId())).arg(needed).arg(room);
+        for (WizardPage* page : w.pages()) {
+            w.find<QStackedWidget>("stack")->setCurrentIndex(int(page->pageId()));
+            for (const bool open : {false, true}) {
+                if (open)
+                    showEverything(page);
+                QCoreApplication::processEvents();
+                const int needed = page->minimumSizeHint().width();
+                if (needed > room)
+                    tooWide << QStringLiteral("page %1 %2 needs %3 px of %4")
+                                   .arg(int(page->pageId()))
+                                   .arg(QLatin1String(open ? "with every box open" : "as it opens"))
+                                   .arg(needed)
+                                   .arg(room);
+            }
         }
         QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral("; "))));
     }
@@ -234,6 +329,25 @@ private slots:
             QCoreApplication::processEvents();
             for (const QString& c : cutTexts(page))
                 cut << QStringLiteral("page %1: %2").arg(int(page->pageId())).arg(c);
+            // A page wider than the room beside the scroll bar has its right edge under it.
+            const QWidget* room = page->parentWidget();
+            if (page->width() > room->width())
+                cut << QStringLiteral("page %1: %2 px wide in %3")
+                           .arg(int(page->pageId()))
+                           .arg(page->width())
+                           .arg(room->width());
+        }
+        // The Working page's title names the running task.
+        WizardPage* working = w.page(WizardPageIdType::Working);
+        w.find<QStackedWidget>("stack")->setCurrentIndex(int(WizardPageIdType::Working));
+        for (const ThreadTaskType task :
+             {ThreadTaskType::Classify, ThreadTaskType::FindPalettes, ThreadTaskType::Segmentation,
+              ThreadTaskType::ContourSmoothing, ThreadTaskType::BezierFitting, ThreadTaskType::SaveVectorFile,
+              ThreadTaskType::ExportBitmap, ThreadTaskType::LoadImage}) {
+            w.model().startedTask(task);
+            QCoreApplication::processEvents();
+            for (const QString& c : cutTexts(working))
+                cut << QStringLiteral("working on task %1: %2").arg(int(task)).arg(c);
         }
         for (const QString& c : cutTexts(window.statusBar()))
             cut << QStringLiteral("status bar: ") + c;
@@ -259,8 +373,88 @@ private slots:
         window.showAboutBox();
         window.resetEverything();
         window.showLanguageDialog();
-        QCOMPARE(dialogs.seen.size(), 5);
+
+        // The batch run's boxes: nothing to convert, an image added twice, then an
+        // output that exists already (the question is answered Skip) and nothing left.
+        MainModel& model = w.model();
+        model.startBatchProcessing();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString image = folder.filePath(QStringLiteral("logo.png"));
+        QVERIFY(twoColourPicture(40, 30).save(image));
+        model.batchModel()->addImageFilenames({image, image});
+        QFile output(folder.filePath(QStringLiteral("logo.") + model.batchModel()->exportFormat()));
+        QVERIFY(output.open(QIODevice::WriteOnly));
+        output.close();
+        model.startBatchProcessing();
+
+        QCOMPARE(dialogs.seen.size(), 9);
         QVERIFY2(dialogs.cut.isEmpty(), qPrintable(dialogs.cut.join(QLatin1Char('\n'))));
+    }
+
+    // The control buttons under the pages in every state the model sends, at the
+    // window's smallest size and wider (the side bar keeps its width).
+    void controlButtonsReadInFullInEveryState_data() { languages(); }
+    void controlButtonsReadInFullInEveryState()
+    {
+        QFETCH(QString, language);
+        const Language translation(language);
+        QVERIFY(translation.loaded());
+        WindowFixture<MeasuringDialogs> w;
+        LuQt& window = w.window;
+        window.show();
+        QWidget* controls = w.find<QWidget>("controlButtons");
+
+        QStringList cut;
+        for (const int width : {int(LuQt::kMinimumWidth), 1200}) {
+            window.resize(width, LuQt::kMinimumHeight);
+            for (const ControlState& state : kControlStates) {
+                window.qtUpdateButtonStatus(state.startOver, state.back, state.next);
+                QCoreApplication::processEvents();
+                for (const QString& c : cutTexts(controls))
+                    cut << QStringLiteral("%1 px, %2: %3").arg(width).arg(QLatin1String(state.where), c);
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The recent basic settings on the Wizard Mode page, with the longest summaries the
+    // basic settings give: each link reads in full, none shortened.
+    void recentSettingsLinksReadInFull_data() { languages(); }
+    void recentSettingsLinksReadInFull()
+    {
+        QFETCH(QString, language);
+        const Language translation(language);
+        QVERIFY(translation.loaded());
+        WindowFixture<MeasuringDialogs> w;
+        LuQt& window = w.window;
+        for (const LuImageCategoryType category :
+             {LuImageCategoryPhoto, LuImageCategoryLogoBlended, LuImageCategoryLogoFlat}) {
+            VectorizationSettings settings;
+            settings.setImageCategory(category);
+            settings.setImageQuality(LuQualityMedium);
+            settings.setPaletteMode(LuPaletteModeFlexible);
+            w.model().addMruSettings(&settings);
+        }
+        window.resize(LuQt::kMinimumWidth, LuQt::kMinimumHeight);
+        window.show();
+        w.model().setWizardPage(WizardPageIdType::WizardMode);
+        auto* box = w.find<LinkListWidget>("recentBasicSettingsWidget");
+        box->setToggleState(true);
+        QCoreApplication::processEvents();
+
+        QStringList cut = cutTexts(box);
+        int links = 0;
+        for (const LabelLink* link : box->findChildren<LabelLink*>()) {
+            if (!link->isVisible())
+                continue;
+            ++links;
+            const QString shown = QTextDocumentFragment::fromHtml(link->text()).toPlainText();
+            if (shown.simplified() != link->fullText)
+                cut << QStringLiteral("\"%1\" shows as \"%2\"").arg(link->fullText, shown);
+        }
+        QCOMPARE(links, 3);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // The image view's floating panels with the help open, at the window's smallest

@@ -1,7 +1,9 @@
 // The link label: which releases count as a click, the hover highlight (and rows that
-// switch it off), and how a text link shortens a long text with the whole text as
-// its tool tip, shown as written even when it looks like markup.
+// switch it off), how a text link shortens a long text with the whole text as its tool
+// tip, shown as written even when it looks like markup, and how a wrapping link shows
+// the whole text on more lines instead.
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include "HoverEvents.h"
@@ -97,6 +99,22 @@ private slots:
         QTRY_COMPARE(link.width(), 2000);
         QCOMPARE(link.text(), "<u>" + path + "</u>");
         QVERIFY(link.toolTip().isEmpty());
+    }
+
+    void aWrappingLinkShowsTheWholeTextOnMoreLines()
+    {
+        LabelLink link(nullptr, 0, LabelLinkMode::Text);
+        link.setWrapping(18);
+        const QString summary = "Logo with soft edges & more, Medium, Flexible colors";
+        link.resize(link.fontMetrics().horizontalAdvance(summary) / 2, 18);
+        link.fullText = summary;
+        link.updateText();
+        QVERIFY(link.text().startsWith("<u>Logo with soft"));
+        QVERIFY(link.text().contains("<br>"));
+        QCOMPARE(QTextDocumentFragment::fromHtml(link.text()).toPlainText().simplified(),
+                 QString("Logo with soft edges & more, Medium, Flexible colors"));
+        QVERIFY(link.toolTip().isEmpty());
+        QVERIFY(link.height() >= 18 + link.fontMetrics().lineSpacing());
     }
 
     void aNameThatLooksLikeMarkupIsShownAsWritten()
