@@ -472,6 +472,17 @@ void VectorizationSettings::addPalette()
     addPalette(true);
 }
 
+void VectorizationSettings::setPaletteListEntry(int num_colors, const ColorList& colors, float score)
+{
+    if (num_colors > maxPaletteListEntries - 1 || num_colors < 1 || colors.size() > num_colors)
+        return;
+    while (paletteList_.size() < num_colors)
+        addPalette(false);
+    paletteList_[num_colors - 1] = colors;
+    paletteScores_[num_colors - 1] = score;
+    paletteFilled_[num_colors - 1] = true;
+}
+
 void VectorizationSettings::setPaletteListColor(int num_colors, int index, const QColor& color, float score)
 {
     // Out-of-range counts and positions are ignored instead of writing outside an entry.

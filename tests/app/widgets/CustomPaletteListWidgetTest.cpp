@@ -39,6 +39,12 @@ void storePalettes(VectorizationSettings* s, int last)
         storePalette(s, n, float(n));
 }
 
+// A picture with colours enough for a palette of five.
+QImage sixColourPicture()
+{
+    return stripesPicture(60, 40, {Qt::white, Qt::red, Qt::blue, Qt::darkGreen, Qt::yellow, Qt::black});
+}
+
 // The colour swatches drawn in a row.
 int visibleSwatches(const CustomPaletteListWidget& list, int row)
 {
@@ -237,7 +243,7 @@ private slots:
     // search runs, even when the list is redrawn meanwhile, and comes back after it.
     void addAsksForOneMoreColourAndWaitsForTheTask()
     {
-        model->setImageFromClipboardImage(twoColourPicture(60, 40));
+        model->setImageFromClipboardImage(sixColourPicture());
         storePalettes(settings(), 4);
         CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
         linkToModel(&list, model.get());
@@ -264,7 +270,7 @@ private slots:
     // before and goes to the new row, the only one outlined.
     void theNewPaletteIsOutlinedAfterAdd()
     {
-        model->setImageFromClipboardImage(twoColourPicture(60, 40));
+        model->setImageFromClipboardImage(sixColourPicture());
         storePalettes(settings(), 4);
         CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
         linkToModel(&list, model.get());
