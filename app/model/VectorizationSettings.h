@@ -82,6 +82,12 @@ public:
     const QList<bool>& paletteFilled() const { return paletteFilled_; }
     const std::vector<ArgbColor>& paletteFromList() const { return paletteFromList_; }
     bool paletteEdited() const { return paletteEdited_; }
+    // True when a filled entry before entry index (entry 0 aside) holds the same colours,
+    // in any order: a search for more colours than the picture has finds a palette again.
+    bool paletteListEntryRepeats(int index) const;
+    // The first filled entry (entry 0 aside) holding the current palette's colours in
+    // any order, or -1 (also when the palette was edited since it was taken).
+    int paletteListEntryOfCurrentPalette() const;
 
     // The current palette.
     int paletteSize() const { return int(settings_.paletteColors.size()); }
