@@ -212,14 +212,16 @@ void MainModel::takeFoundPalettes(bool nothingDone, bool chaining)
     const int first = task.firstColorCount;
     const int last = task.lastColorCount;
     VectorizationSettings* s = currentSettings_;
+    // A palette found for n colours holds fewer when the picture has fewer: the entry
+    // takes the colours found, no more.
     for (int n = std::max(first, 1); n <= last && n < ControllerState::kPaletteSlots; ++n) {
-        for (int j = 0; j < n; ++j) {
-            ArgbColor color;
-            float score = 0;
-            if (engineState.foundPaletteColor(n, j, color, score) != 0)
-                break;
-            s->setPaletteListColor(n, j, VectorizationSettings::colorFromArgbF(color), score);
-        }
+        VectorizationSettings::ColorList found;
+        float score = 0;
+        ArgbColor color;
+        for (int j = 0; j < n && engineState.foundPaletteColor(n, j, color, score) == 0; ++j)
+            found.append(VectorizationSettings::colorFromArgbF(color));
+        if (!found.isEmpty())
+            s->setPaletteListEntry(n, found, score);
     }
 
     const bool paletteNeeded =

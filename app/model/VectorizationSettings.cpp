@@ -1,5 +1,23 @@
 #include "VectorizationSettings.h"
 
+#include <algorithm>
+
+namespace {
+
+// The colours of a palette as sorted 32-bit values: two palettes holding the same
+// colours in another order offer the same choice.
+QList<QRgb> colorSet(const VectorizationSettings::ColorList& colors)
+{
+    QList<QRgb> set;
+    set.reserve(colors.size());
+    for (const QColor& color : colors)
+        set.append(color.rgba());
+    std::sort(set.begin(), set.end());
+    return set;
+}
+
+} // namespace
+
 VectorizationSettings::VectorizationSettings(QObject* parent)
     : QObject(parent)
 {
@@ -470,6 +488,42 @@ void VectorizationSettings::addPalette(bool emitChange)
 void VectorizationSettings::addPalette()
 {
     addPalette(true);
+}
+
+void VectorizationSettings::setPaletteListEntry(int num_colors, const ColorList& colors, float score)
+{
+    if (num_colors > maxPaletteListEntries - 1 || num_colors < 1 || colors.size() > num_colors)
+        return;
+    while (paletteList_.size() < num_colors)
+        addPalette(false);
+    paletteList_[num_colors - 1] = colors;
+    paletteScores_[num_colors - 1] = score;
+    paletteFilled_[num_colors - 1] = true;
+}
+
+bool VectorizationSettings::paletteListEntryRepeats(int index) const
+{
+    if (index < 2 || index >= paletteList_.size())
+        return false;
+    const QList<QRgb> own = colorSet(paletteList_[index]);
+    for (int i = 1; i < index; ++i)
+        if (paletteFilled_[i] && colorSet(paletteList_[i]) == own)
+            return true;
+    return false;
+}
+
+int VectorizationSettings::paletteListEntryOfCurrentPalette() const
+{
+    if (paletteEdited_ || settings_.paletteColors.empty())
+        return -1;
+    ColorList current;
+    for (int j = 0; j < paletteSize(); ++j)
+        current.append(paletteColor(j));
+    const QList<QRgb> own = colorSet(current);
+    for (int i = 1; i < paletteList_.size(); ++i)
+        if (paletteFilled_[i] && colorSet(paletteList_[i]) == own)
+            return i;
+    return -1;
 }
 
 void VectorizationSettings::setPaletteListColor(int num_colors, int index, const QColor& color, float score)

@@ -3,8 +3,9 @@
 // sees them. It embeds the engine record LuVectorizationSettings that every task
 // receives a copy of, and adds what only the interface needs: the recommendations
 // of classification, the palette list found by the palette search (entry i holds
-// i+1 colours, at most 25 entries) with a score and a filled flag per entry, the
-// palette as last taken from the list and whether the user edited it since.
+// what the search found for i+1 colours: fewer when the picture has fewer; at most
+// 25 entries) with a score and a filled flag per entry, the palette as last taken
+// from the list and whether the user edited it since.
 //
 // Widgets change it through its slots; the signals say which group of values
 // changed. Value setters marked "unchanged" in their comment do nothing when the
@@ -81,6 +82,12 @@ public:
     const QList<bool>& paletteFilled() const { return paletteFilled_; }
     const std::vector<ArgbColor>& paletteFromList() const { return paletteFromList_; }
     bool paletteEdited() const { return paletteEdited_; }
+    // True when a filled entry before entry index (entry 0 aside) holds the same colours,
+    // in any order: a search for more colours than the picture has finds a palette again.
+    bool paletteListEntryRepeats(int index) const;
+    // The first filled entry (entry 0 aside) holding the current palette's colours in
+    // any order, or -1 (also when the palette was edited since it was taken).
+    int paletteListEntryOfCurrentPalette() const;
 
     // The current palette.
     int paletteSize() const { return int(settings_.paletteColors.size()); }
@@ -177,6 +184,9 @@ public slots:
     void addPalette(bool emitChange);
     void addPalette();
     void setPaletteListColor(int num_colors, int index, const QColor& color, float score);
+    // Stores the palette found for num_colors colours as entry num_colors - 1, which
+    // then holds these colours (no more than num_colors), the score and the filled flag.
+    void setPaletteListEntry(int num_colors, const ColorList& colors, float score);
 
 private:
     bool signalsAllowed() const { return signalBlockDepth_ <= 0; }

@@ -110,7 +110,15 @@ int CustomPaletteListWidget::entryCount() const
 bool CustomPaletteListWidget::isChoosable(int row) const
 {
     const QList<bool>& filled = settings()->paletteFilled();
-    return row >= 1 && row < kRows && row < entryCount() && row < filled.size() && filled[row];
+    return row >= 1 && row < kRows && row < entryCount() && row < filled.size() && filled[row]
+           && !settings()->paletteList()[row].isEmpty() && !settings()->paletteListEntryRepeats(row);
+}
+
+bool CustomPaletteListWidget::pictureHasMoreColors() const
+{
+    const int last = entryCount() - 1;
+    const QList<bool>& filled = settings()->paletteFilled();
+    return last < 1 || last >= filled.size() || !filled[last] || settings()->paletteList()[last].size() > last;
 }
 
 CustomPaletteListWidget::Marker CustomPaletteListWidget::marker(int row) const
@@ -173,16 +181,8 @@ void CustomPaletteListWidget::setMarker(int row, Marker kind)
 
 int CustomPaletteListWidget::rowOfCurrentPalette() const
 {
-    const VectorizationSettings* s = settings_;
-    const int row = s->paletteSize() - 1;
-    if (s->paletteEdited() || !isChoosable(row))
-        return -1;
-    const VectorizationSettings::ColorList& entry = s->paletteList()[row];
-    for (int j = 0; j <= row; ++j) {
-        if (j >= entry.size() || entry[j].rgba() != s->paletteColor(j).rgba())
-            return -1;
-    }
-    return row;
+    const int row = settings_->paletteListEntryOfCurrentPalette();
+    return isChoosable(row) ? row : -1;
 }
 
 void CustomPaletteListWidget::updateView()
@@ -217,7 +217,7 @@ void CustomPaletteListWidget::updateView()
 void CustomPaletteListWidget::enableAddButton()
 {
     // A search asked for while another task runs would cancel that task.
-    addButton_->setEnabled(entryCount() < kRows && taskIdle_());
+    addButton_->setEnabled(entryCount() < kRows && pictureHasMoreColors() && taskIdle_());
 }
 
 void CustomPaletteListWidget::moveSelection(int row)
@@ -263,7 +263,7 @@ void CustomPaletteListWidget::addPalette()
 
 void CustomPaletteListWidget::updateButtonEnabled(int showProgressWidget)
 {
-    if (showProgressWidget == 0 && entryCount() < kRows)
+    if (showProgressWidget == 0 && entryCount() < kRows && pictureHasMoreColors())
         addButton_->setEnabled(true);
 }
 

@@ -10,9 +10,13 @@
 //
 // Only entries the search has filled are drawn, marked and selectable; rows at or
 // beyond the list's end are hidden, so a new image with fewer palettes leaves no old
-// rows behind. The add button is offered only while no task runs (as the given check
-// answers, and after updateButtonEnabled(0)) and the list holds fewer than 24
-// entries. The settings must outlive the widget. GUI thread only.
+// rows behind. A picture with fewer colours than a row's count gives that row a
+// shorter palette; a row holding the same colours as an earlier row is hidden, so each
+// palette is offered once. The add button is offered only while no task runs (as the
+// given check answers, and after updateButtonEnabled(0)), the list holds fewer than
+// 24 entries and its last palette is as long as asked for (a shorter one says the
+// picture has no colour left to add). The settings must outlive the widget. GUI
+// thread only.
 
 #include <QFrame>
 #include <QPixmap>
@@ -83,12 +87,15 @@ private:
 
     VectorizationSettings* settings() const { return settings_; }
     int entryCount() const;
-    // A row the user may choose: a filled list entry other than entry 0.
+    // A row the user may choose: a filled list entry other than entry 0 that does not
+    // repeat an earlier row's colours.
     bool isChoosable(int row) const;
+    // False once the last entry found holds fewer colours than its count.
+    bool pictureHasMoreColors() const;
     void buildRow(int row);
     void showRow(int row, bool shown);
     void setMarker(int row, Marker kind);
-    // The row whose palette the current settings hold unedited, or -1.
+    // The shown row whose colours the current settings hold unedited, or -1.
     int rowOfCurrentPalette() const;
     // Moves the selection outline to a row (shown only on a choosable one).
     void moveSelection(int row);

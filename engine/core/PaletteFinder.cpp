@@ -189,64 +189,63 @@ void PaletteFinder::initialiseColors(int32_t k)
     // colours chosen so far, so that it wins pixels of the picture: a random start may
     // win none and would be offered as a colour the picture does not have (an opaque
     // picture's palette with a translucent entry). A pixel inside the histogram bin of
-    // a chosen colour already has it.
+    // a chosen colour already has it; when every pixel has, the colour starts as the
+    // first one again, wins no pixel and leaves the palette at the end.
     const float binWidth = 1.0f / float(std::max(histogram.numBins, 1));
-    for (int32_t i = 0; i < k; ++i)
-        palette->colors[i] = i < peaks.size ? Color4f::fromPacked(peaks[i])
-                                            : distinctColor(palette->colors.data, i, binWidth * binWidth);
+    for (int32_t i = 0; i < k; ++i) {
+        if (i < peaks.size)
+            palette->colors[i] = Color4f::fromPacked(peaks[i]);
+        else if (!farthestPixelColor(palette->colors.data, i, binWidth * binWidth, false, palette->colors[i]))
+            palette->colors[i] = palette->colors[0];
+    }
+}
+
+// A pixel whose four neighbours inside the picture all have its bytes lies in an area
+// of its colour: the colour is the picture's own, not a blend along an edge between two
+// others (an anti-aliased edge, or the ringing of a resampled one, is a line of pixels
+// that differ from their neighbours across it).
+bool PaletteFinder::isInsideAreaOfItsColor(int32_t x, int32_t y) const
+{
+    const uint32_t* px = workingImage->data;
+    const int64_t i = x + int64_t(y) * width;
+    const uint32_t c = px[i];
+    return (x == 0 || px[i - 1] == c) && (x == width - 1 || px[i + 1] == c) && (y == 0 || px[i - width] == c)
+           && (y == height - 1 || px[i + width] == c);
 }
 
 // The colours are compared as the bytes the palette ends in, so the colour found
 // differs from every given one.
-Color4f PaletteFinder::distinctColor(const Color4f* others, int32_t count, float beyond) const
+bool PaletteFinder::farthestPixelColor(const Color4f* others, int32_t count, float beyond, bool onlyAreaColors,
+                                       Color4f& color) const
 {
     std::vector<Color4f> rounded(static_cast<size_t>(count));
     for (int32_t j = 0; j < count; ++j)
         rounded[size_t(j)] = Color4f::fromPacked(others[j].toPacked(255.0f, 0.5f));
-    const auto nearestOf = [&rounded](const Color4f& c, float stopBelow) {
-        float nearest = 1e30f;
-        for (size_t j = 0; j < rounded.size() && nearest > stopBelow; ++j)
-            nearest = std::min(nearest, distance2(c, rounded[j]));
-        return nearest;
-    };
     const uint32_t* px = workingImage->data;
-    const int64_t n = workingImage->pixelCount();
     float farthest = beyond;
-    Color4f color;
-    for (int64_t i = 0; i < n; ++i) {
-        const Color4f p = pixelColor(px[i]);
-        const float nearest = nearestOf(p, farthest);
-        if (nearest > farthest) {
-            farthest = nearest;
-            color = p;
-        }
-    }
-    if (farthest > beyond)
-        return color;
-    farthest = 0.0f;
-    // The picture has fewer colours than the palette: an opaque colour of a coarse grid
-    // (five levels a channel), the one farthest from the others, so that no swatch
-    // repeats another.
-    for (int r = 0; r < 5; ++r) {
-        for (int g = 0; g < 5; ++g) {
-            for (int b = 0; b < 5; ++b) {
-                const Color4f c = Color4f::fromPacked(
-                    packBgra(uint8_t((b * 255 + 2) / 4), uint8_t((g * 255 + 2) / 4), uint8_t((r * 255 + 2) / 4), 255));
-                const float nearest = nearestOf(c, farthest);
-                if (nearest > farthest) {
-                    farthest = nearest;
-                    color = c;
-                }
+    bool found = false;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const Color4f p = pixelColor(px[x + int64_t(y) * width]);
+            float nearest = 1e30f;
+            for (size_t j = 0; j < rounded.size() && nearest > farthest; ++j)
+                nearest = std::min(nearest, distance2(p, rounded[j]));
+            if (nearest > farthest && (!onlyAreaColors || isInsideAreaOfItsColor(x, y))) {
+                farthest = nearest;
+                color = p;
+                found = true;
             }
         }
     }
-    return color;
+    return found;
 }
 
-// A colour that won no pixel names none of the picture's colours, and one that
-// rounds to the bytes of an earlier one would be offered twice: each takes the colour
-// of the picture farthest from the rest of the palette, or a made-up one when the
-// picture has no colour left. True when a colour changed.
+// A colour that won no pixel names none of the picture's colours, and one that rounds
+// to the bytes of an earlier one would be offered twice: each takes the colour of an
+// area of the picture farthest from the rest of the palette. Only an area's colour
+// qualifies: the pixels along edges are blends of the colours beside them, and a
+// palette colour made from them would cut slivers out of every edge. True when a
+// colour changed; a colour left as it was leaves the palette at the end.
 bool PaletteFinder::makeColorsDistinct(int32_t k)
 {
     Color4f* colors = palette->colors.data;
@@ -263,13 +262,50 @@ bool PaletteFinder::makeColorsDistinct(int32_t k)
         for (int32_t i = 0; i < k; ++i)
             if (i != j)
                 others.push_back(colors[i]);
-        const Color4f replacement = distinctColor(others.data(), int32_t(others.size()), 0.0f);
-        if (replacement.toPacked(255.0f, 0.5f) != bytes) {
+        Color4f replacement;
+        if (farthestPixelColor(others.data(), int32_t(others.size()), 0.0f, true, replacement)
+            && replacement.toPacked(255.0f, 0.5f) != bytes) {
             colors[j] = replacement;
             changed = true;
         }
     }
     return changed;
+}
+
+// Keeps the first colour of each byte value that some pixel is labelled with, in
+// order; the labels follow. Returns the number of colours kept.
+int32_t PaletteFinder::dropEmptyAndRepeatedColors(int32_t k)
+{
+    int32_t* labels = pixelMap->labels.data;
+    const int64_t n = int64_t(width) * height;
+    std::vector<uint8_t> used(size_t(k), 0);
+    for (int64_t i = 0; i < n; ++i)
+        used[size_t(labels[i])] = 1;
+    std::vector<int32_t> newIndex(size_t(k), -1);
+    std::vector<Color4f> kept;
+    std::vector<uint32_t> keptBytes;
+    for (int32_t j = 0; j < k; ++j) {
+        if (!used[size_t(j)])
+            continue;
+        const uint32_t bytes = palette->colors[j].toPacked(255.0f, 0.5f);
+        const auto same = std::find(keptBytes.begin(), keptBytes.end(), bytes);
+        if (same != keptBytes.end()) {
+            newIndex[size_t(j)] = int32_t(same - keptBytes.begin());
+            continue;
+        }
+        newIndex[size_t(j)] = int32_t(kept.size());
+        kept.push_back(palette->colors[j]);
+        keptBytes.push_back(bytes);
+    }
+    const int32_t m = int32_t(kept.size());
+    if (m == k)
+        return k;
+    for (int64_t i = 0; i < n; ++i)
+        labels[i] = newIndex[size_t(labels[i])];
+    palette->colors.resize(m);
+    for (int32_t j = 0; j < m; ++j)
+        palette->colors[j] = kept[size_t(j)];
+    return m;
 }
 
 void PaletteFinder::labelNearest(const Color4f* colors, int32_t k)
@@ -392,8 +428,11 @@ int PaletteFinder::findPalette(int32_t k)
     if (replaced)
         labelNearest(palette->colors.data, k);
 
-    palette->cost = float(std::log10(scoreError() + 1.0) + double(k - 2) * double(cost_per_color));
-    for (int32_t j = 0; j < k; ++j)
+    // The palette is shorter than asked for when the picture has fewer colours; it is
+    // scored as the palette of the colours it holds.
+    const int32_t m = dropEmptyAndRepeatedColors(k);
+    palette->cost = float(std::log10(scoreError() + 1.0) + double(m - 2) * double(cost_per_color));
+    for (int32_t j = 0; j < m; ++j)
         palette->colors[j] = Color4f::fromPacked(palette->colors[j].toPacked(255.0f, 0.5f));
     palette->rebuildMap();
     results[k] = *palette;

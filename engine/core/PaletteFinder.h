@@ -4,6 +4,10 @@
 // nearest-colour clustering. On anti-aliased images every pixel is weighted by its
 // edge weight, so blended edge pixels pull the colours less, and the score explains
 // pixels near region boundaries as blends of the colours around them.
+//
+// Every colour of a palette is a colour of the picture and differs from the others as
+// bytes. A picture with fewer colours than asked for gets a shorter palette: colours
+// are never made up to fill it.
 
 #include "Array1D.h"
 #include "BgraImage.h"
@@ -50,8 +54,9 @@ public:
 
     // The image or its preprocessing changed: the histogram is built again.
     void invalidate() { prepared = 0; }
-    // Palette of k colours (1..24) into the engine palette, with its cost, and into
-    // results[k]. Returns 0, or 1 when k is out of range (nothing is changed then).
+    // Palette of at most k colours (k in 1..24) into the engine palette, with its cost,
+    // and into results[k]; the labels are indices into it. Returns 0, or 1 when k is
+    // out of range (nothing is changed then).
     int findPalette(int32_t k);
     // Copies results[k] into target; 1 when k is out of range.
     int getPalette(int32_t k, Palette& target);
@@ -85,11 +90,14 @@ private:
     void findPeaks();
     bool isPeak(const int32_t index[4], double value) const;
     void initialiseColors(int32_t k);
+    bool isInsideAreaOfItsColor(int32_t x, int32_t y) const;
     // The colour of the picture farthest from the given ones when it is farther than
-    // `beyond` (a squared distance), else a made-up colour farthest from them; never
-    // one of them as bytes.
-    Color4f distinctColor(const Color4f* others, int32_t count, float beyond) const;
+    // `beyond` (a squared distance), from pixels inside an area of their colour only
+    // when asked; false when no pixel is that far.
+    bool farthestPixelColor(const Color4f* others, int32_t count, float beyond, bool onlyAreaColors,
+                            Color4f& color) const;
     bool makeColorsDistinct(int32_t k);
+    int32_t dropEmptyAndRepeatedColors(int32_t k);
     // Labels every pixel with its nearest of the k colours; ties go to the lower index.
     void labelNearest(const Color4f* colors, int32_t k);
     // Weighted means of the labelled pixels; returns the largest channel change.

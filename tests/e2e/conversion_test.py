@@ -3,7 +3,8 @@
 
     conversion_test.py LUAR_BENCH SAMPLES_DIR WORK_DIR
 
-For each bundled sample and each category and quality, converts the image to SVG,
+For each bundled sample and each category and quality, and for a red flag the test
+draws itself with a palette of eight colours, converts the image to SVG,
 checks that the SVG is well-formed XML (xmllint), renders it back at the input size
 (rsvg-convert) and compares it with the input away from edges, and checks that a
 second run writes identical bytes: the first run uses 8 engine threads, the second one
@@ -15,8 +16,23 @@ import subprocess
 import sys
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageDraw
 from scipy import ndimage
+
+RED_FLAG = "red-flag.png"
+
+
+def draw_red_flag(path):
+    """A 512x384 red flag with a white cross, drawn at four times the size and resampled
+    (bicubic), so its edges are anti-aliased and ring a little: a picture of fewer colours
+    than the eight its palette is asked for, whose edge blends must not become colours."""
+    scale, w, h = 4, 512, 384
+    cx, cy, half = 624, 718, 124
+    im = Image.new("RGB", (w * scale, h * scale), (200, 16, 46))
+    d = ImageDraw.Draw(im)
+    d.rectangle([cx - half, 0, cx + half - 1, h * scale - 1], fill=(255, 255, 255))
+    d.rectangle([0, cy - half, w * scale - 1, cy + half - 1], fill=(255, 255, 255))
+    im.resize((w, h), Image.BICUBIC).save(path)
 
 
 def flat(path):
@@ -47,33 +63,38 @@ def measures(png, svg, work):
     return within, psnr
 
 
-# (sample, category, quality, minimum share of non-edge pixels within 8 levels, minimum PSNR)
+# (picture, category, quality, palette colours or None, minimum share of non-edge pixels
+# within 8 levels, minimum PSNR)
 CASES = [
-    ("sample-logo-flat.png", "logo-flat", "high", 0.99, 32.0),
-    ("sample-logo-flat.png", "logo-flat", "medium", 0.99, 32.0),
-    ("sample-logo-flat.png", "logo-flat", "low", 0.99, 32.0),
-    ("sample-logo.png", "logo-blended", "high", 0.99, 37.0),
-    ("sample-logo.png", "logo-blended", "medium", 0.99, 37.0),
-    ("sample-logo.png", "logo-blended", "low", 0.99, 36.0),
-    ("sample-logo.png", "auto", "medium", 0.99, 37.0),
-    ("sample-photo.png", "photo", "high", 0.85, 27.0),
-    ("sample-photo.png", "photo", "medium", 0.78, 27.0),
-    ("sample-photo.png", "photo", "low", 0.60, 26.0),
+    ("sample-logo-flat.png", "logo-flat", "high", None, 0.99, 32.0),
+    ("sample-logo-flat.png", "logo-flat", "medium", None, 0.99, 32.0),
+    ("sample-logo-flat.png", "logo-flat", "low", None, 0.99, 32.0),
+    ("sample-logo.png", "logo-blended", "high", None, 0.99, 37.0),
+    ("sample-logo.png", "logo-blended", "medium", None, 0.99, 37.0),
+    ("sample-logo.png", "logo-blended", "low", None, 0.99, 36.0),
+    ("sample-logo.png", "auto", "medium", None, 0.99, 37.0),
+    ("sample-photo.png", "photo", "high", None, 0.85, 27.0),
+    ("sample-photo.png", "photo", "medium", None, 0.78, 27.0),
+    ("sample-photo.png", "photo", "low", None, 0.60, 26.0),
+    (RED_FLAG, "logo-flat", "medium", 8, 0.99, 44.5),
+    (RED_FLAG, "logo-blended", "medium", 8, 0.99, 37.0),
 ]
 
 
 def main():
     bench, samples, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
+    draw_red_flag(os.path.join(work, RED_FLAG))
     passed = failed = 0
-    for sample, category, quality, min_within, min_psnr in CASES:
-        png = os.path.join(samples, sample)
-        name = f"{os.path.splitext(sample)[0]}-{category}-{quality}"
+    for sample, category, quality, colors, min_within, min_psnr in CASES:
+        png = os.path.join(work if sample == RED_FLAG else samples, sample)
+        name = f"{os.path.splitext(sample)[0]}-{category}-{quality}" + (f"-{colors}" if colors else "")
+        palette = ["--colors", str(colors)] if colors else []
         svg1 = os.path.join(work, name + "-1.svg")
         svg2 = os.path.join(work, name + "-2.svg")
         problems = []
         for svg, threads in ((svg1, "8"), (svg2, "1")):
-            r = subprocess.run([bench, "--category", category, "--quality", quality, png, svg],
+            r = subprocess.run([bench, "--category", category, "--quality", quality] + palette + [png, svg],
                                capture_output=True, text=True, env=dict(os.environ, LUAR_THREADS=threads))
             if r.returncode != 0:
                 problems.append(f"conversion failed: {r.stderr.strip()}")

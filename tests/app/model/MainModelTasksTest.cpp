@@ -1,6 +1,7 @@
 // The wizard's tasks end to end: whole basic-mode runs on real pictures driven only
 // by the model's slots, a stage that fails outside the batch run, a palette update
-// declined over edits, and a chain whose stages are all current.
+// declined over edits, palettes shorter than asked for, and a chain whose stages are
+// all current.
 #include <QtTest>
 
 #include "FakeMainWindow.h"
@@ -229,6 +230,32 @@ private slots:
         QVERIFY(waitUntilIdle(*model));
         QCOMPARE(started.count(), 1);
         QCOMPARE(model->wizardPage(), Page::PaletteSelectionAdvanced);
+    }
+
+    // A picture of three colours searched for 2 to 6 colours: every entry of four to six
+    // holds the three colours the search found and nothing else, and taking one makes a
+    // palette of three.
+    void anEntryHoldsOnlyTheColoursFound()
+    {
+        const QList<QColor> colours{QColor(255, 255, 255), QColor(200, 16, 46), QColor(20, 40, 200)};
+        model->setImageFromClipboardImage(stripesPicture(60, 40, colours));
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(LuImageCategoryLogoFlat);
+        s->setPaletteMode(LuPaletteModeFixed);
+        model->runPaletteTask(false, 2, 6, false, Page::PaletteSelection);
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(s->paletteList().size(), 6);
+        for (int entry = 2; entry <= 5; ++entry) {
+            QVERIFY(s->paletteFilled()[entry]);
+            QCOMPARE(s->paletteList()[entry].size(), 3);
+            for (const QColor& colour : s->paletteList()[entry])
+                QVERIFY2(colours.contains(colour), qPrintable(colour.name()));
+        }
+        s->setPaletteFromList(5);
+        QCOMPARE(s->paletteSize(), 3);
+        QCOMPARE(s->numPaletteColors(), 3);
+        for (int j = 0; j < 3; ++j)
+            QVERIFY(colours.contains(s->paletteColor(j)));
     }
 
     // A remedy cancelled at the start of each stage of its run: the result still shown

@@ -51,6 +51,16 @@ QImage twoColourPicture(int w, int h, QColor background, QColor square)
     return image;
 }
 
+QImage stripesPicture(int w, int h, const QList<QColor>& colours)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const int n = int(colours.size());
+    for (int i = 0; i < n; ++i)
+        painter.fillRect(QRect(i * w / n, 0, (i + 1) * w / n - i * w / n, h), colours[i]);
+    return image;
+}
+
 bool segmentPicture(MainModel& model, const QImage& picture)
 {
     model.setImageFromClipboardImage(picture);

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 
 #include <memory>
 #include <optional>
@@ -49,6 +50,9 @@ bool waitUntilIdle(MainModel& model, int ms = 120000);
 
 // A w x h picture: a filled colour with a square of a second colour in the middle.
 QImage twoColourPicture(int w, int h, QColor background = QColor(250, 250, 250), QColor square = QColor(20, 40, 200));
+
+// A w x h picture of vertical bands of equal width, one of each colour, left to right.
+QImage stripesPicture(int w, int h, const QList<QColor>& colours);
 
 // Loads the picture as if pasted and runs the segmentation chain on it as a flat logo
 // of medium quality with a flexible palette; answers whether the model then shows a

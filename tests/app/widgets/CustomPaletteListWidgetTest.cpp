@@ -3,8 +3,8 @@
 // shorter list leaves no old rows behind, ties with the best score share the best
 // marker, the scene grows past twelve rows, an edit after a choice is kept, the add
 // button asks for one more colour, stays off while a task runs and for good at 24
-// entries, and the new palette is outlined; long rows keep to one line, and a white
-// swatch shows its edge.
+// entries, and the new palette is outlined; a palette found again for more colours is
+// offered once; long rows keep to one line, and a white swatch shows its edge.
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPushButton>
@@ -37,6 +37,12 @@ void storePalettes(VectorizationSettings* s, int last)
 {
     for (int n = 2; n <= last; ++n)
         storePalette(s, n, float(n));
+}
+
+// A picture with colours enough for a palette of five.
+QImage sixColourPicture()
+{
+    return stripesPicture(60, 40, {Qt::white, Qt::red, Qt::blue, Qt::darkGreen, Qt::yellow, Qt::black});
 }
 
 // The colour swatches drawn in a row.
@@ -178,6 +184,49 @@ private slots:
         QCOMPARE(list.view()->sceneRect().height(), 308.0);
     }
 
+    // A picture of three colours searched for 2 to 6: the rows of four to six colours
+    // find the three again and are not shown, so each palette is offered once; a
+    // palette taken from such a row is outlined where its colours are shown, and the
+    // add button stays off, as no further colour is there to find.
+    void aPaletteFoundAgainIsOfferedOnce()
+    {
+        model->setImageFromClipboardImage(stripesPicture(60, 40, {Qt::white, Qt::red, Qt::blue}));
+        VectorizationSettings* s = settings();
+        s->setImageCategory(LuImageCategoryLogoFlat);
+        s->setPaletteMode(LuPaletteModeFixed);
+        CustomPaletteListWidget list(nullptr, s, taskIdleOf(model.get()));
+        linkToModel(&list, model.get());
+        connect(s, &VectorizationSettings::paletteListChanged, &list,
+                &CustomPaletteListWidget::addedEntryToPaletteList);
+        model->runPaletteTask(false, 2, 6, false, WizardPageIdType::PaletteSelection);
+        QVERIFY(waitUntilIdle(*model));
+        QTRY_COMPARE(s->paletteList().size(), 6);
+        for (int row = 2; row <= 5; ++row)
+            QCOMPARE(s->paletteList()[row].size(), 3);
+
+        QCOMPARE(visibleSwatches(list, 1), 2);
+        QCOMPARE(visibleSwatches(list, 2), 3);
+        for (int row = 3; row <= 5; ++row) {
+            QCOMPARE(visibleSwatches(list, row), 0);
+            QCOMPARE(list.marker(row), Marker::None);
+        }
+        QCOMPARE(list.marker(2), Marker::Best);
+        QCOMPARE(s->paletteSize(), 3);
+        QCOMPARE(outlinedRow(list), 2);
+
+        s->setPaletteFromList(5);
+        list.addedEntryToPaletteList();
+        QCOMPARE(outlinedRow(list), 2);
+        QSignalSpy chosen(&list, &CustomPaletteListWidget::selectedSet);
+        list.setSelectedPalette(4);
+        QCOMPARE(chosen.count(), 0);
+
+        auto* add = list.findChild<QPushButton*>("add_palette_button");
+        QVERIFY(add);
+        list.updateButtonEnabled(0);
+        QVERIFY(!add->isEnabled());
+    }
+
     void sceneHeightFollowsTheRowCount_data()
     {
         QTest::addColumn<int>("last");
@@ -237,7 +286,7 @@ private slots:
     // search runs, even when the list is redrawn meanwhile, and comes back after it.
     void addAsksForOneMoreColourAndWaitsForTheTask()
     {
-        model->setImageFromClipboardImage(twoColourPicture(60, 40));
+        model->setImageFromClipboardImage(sixColourPicture());
         storePalettes(settings(), 4);
         CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
         linkToModel(&list, model.get());
@@ -264,7 +313,7 @@ private slots:
     // before and goes to the new row, the only one outlined.
     void theNewPaletteIsOutlinedAfterAdd()
     {
-        model->setImageFromClipboardImage(twoColourPicture(60, 40));
+        model->setImageFromClipboardImage(sixColourPicture());
         storePalettes(settings(), 4);
         CustomPaletteListWidget list(nullptr, settings(), taskIdleOf(model.get()));
         linkToModel(&list, model.get());

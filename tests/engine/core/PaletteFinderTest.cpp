@@ -174,31 +174,33 @@ TEST(PaletteFinder, ColoursBeyondThePeaksAreColoursOfThePicture)
     const int32_t k = std::min(peaks + 3, 24);
     ASSERT_EQ(f.finder.findPalette(k), 0);
     const Palette& p = f.engine.palette;
-    for (int i = 0; i < k; ++i)
+    ASSERT_GE(p.colors.size, 1);
+    for (int i = 0; i < p.colors.size; ++i)
         EXPECT_EQ(p.colors[i].toPacked() >> 24, 255u) << i;
 }
 
-// A palette never offers one colour twice: extra colours are further colours of the
-// picture, even ones inside the histogram bin of a colour already chosen, and only a
-// picture with fewer colours than asked for gets made-up (opaque) ones.
-TEST(PaletteFinder, EveryColourOfAPaletteDiffers)
+// A palette never offers one colour twice and holds only colours of the picture: extra
+// colours are further colours of the picture, even ones inside the histogram bin of a
+// colour already chosen, and a picture with fewer colours than asked for gets a
+// shorter palette.
+TEST(PaletteFinder, EveryColourOfAPaletteDiffersAndIsThePictures)
 {
     struct Case
     {
         const char* name;
         std::vector<uint32_t> stripes; // one colour per column band of the picture
         int k;
-        int pictureColours; // how many of the palette's colours the picture must have
+        int size; // colours in the palette, every one of them a stripe's
     };
     // Two whites two levels apart share a histogram bin, and so one peak.
     const uint32_t white = bgra(245, 250, 250), paler = bgra(247, 252, 252);
     const Case cases[] = {
-        {.name = "one colour asked for three", .stripes = {bgra(120, 80, 40)}, .k = 3, .pictureColours = 1},
-        {.name = "two whites in one bin", .stripes = {white, paler, kRed}, .k = 3, .pictureColours = 3},
+        {.name = "one colour asked for three", .stripes = {bgra(120, 80, 40)}, .k = 3, .size = 1},
+        {.name = "two whites in one bin", .stripes = {white, paler, kRed}, .k = 3, .size = 3},
         {.name = "five flat colours asked for eight",
          .stripes = {kWhite, kRed, kBlue, bgra(0, 200, 0), bgra(40, 220, 250)},
          .k = 8,
-         .pictureColours = 5},
+         .size = 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,18 +212,50 @@ TEST(PaletteFinder, EveryColourOfAPaletteDiffers)
         ASSERT_EQ(f.finder.findPalette(c.k), 0);
         Palette found;
         ASSERT_EQ(f.finder.getPalette(c.k, found), 0);
-        ASSERT_EQ(found.colors.size, c.k);
+        ASSERT_EQ(found.colors.size, c.size);
         std::vector<uint32_t> colours;
-        for (int i = 0; i < c.k; ++i)
+        for (int i = 0; i < c.size; ++i)
             colours.push_back(found.colors[i].toPacked());
-        int fromPicture = 0;
-        for (int i = 0; i < c.k; ++i) {
-            EXPECT_EQ(std::count(colours.begin(), colours.end(), colours[size_t(i)]), 1)
-                << std::hex << colours[size_t(i)];
-            EXPECT_EQ(colours[size_t(i)] >> 24, 255u) << i;
-            fromPicture += std::count(c.stripes.begin(), c.stripes.end(), colours[size_t(i)]) > 0;
+        for (uint32_t colour : colours) {
+            EXPECT_EQ(std::count(colours.begin(), colours.end(), colour), 1) << std::hex << colour;
+            EXPECT_EQ(std::count(c.stripes.begin(), c.stripes.end(), colour), 1) << std::hex << colour;
         }
-        EXPECT_EQ(fromPicture, c.pictureColours);
+    }
+}
+
+// A red and a white field meet along a column of a red a step away from the field's,
+// as resampling leaves along an edge. Asked for four colours, the search finds two: the
+// column's colour is a blend along the edge, not a colour of the picture's own, and a
+// palette colour made of it would cut a sliver out of the edge. The shorter palette
+// scores as the two-colour one does, so it is not ranked below it for colours it lacks.
+TEST(PaletteFinder, ColoursAlongAnEdgeNeverStandInForMissingOnes)
+{
+    const uint32_t red = bgra(46, 16, 200), stepAway = bgra(54, 25, 202);
+    BgraImage image(40, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x)
+            image.at(x, y) = x < 19 ? red : (x == 19 ? stepAway : kWhite);
+    for (const bool antiAliased : {false, true}) {
+        SCOPED_TRACE(antiAliased ? "anti-aliased" : "plain");
+        PaletteFixture f(image);
+        if (antiAliased)
+            f.antiAliased();
+        ASSERT_EQ(f.finder.findPalette(2), 0);
+        Palette two;
+        ASSERT_EQ(f.finder.getPalette(2, two), 0);
+        ASSERT_EQ(f.finder.findPalette(4), 0);
+        const Palette& p = f.engine.palette;
+        ASSERT_EQ(p.colors.size, 2);
+        // White has the larger area and comes first.
+        EXPECT_EQ(p.colors[0].toPacked(), kWhite);
+        EXPECT_EQ(p.colors[1].toPacked(), red);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(p.colors[i].toPacked(), two.colors[i].toPacked()) << i;
+        EXPECT_EQ(p.cost, two.cost);
+        // The labels are indices into the shorter palette.
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(f.label(x, y), x < 20 ? 1 : 0) << x << "," << y;
     }
 }
 
