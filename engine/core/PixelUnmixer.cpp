@@ -20,27 +20,38 @@ constexpr double kRidge = 0.01;
 // Weights above this are taken as non-negative; below it they are pinned to 0.
 constexpr double kNegativeTolerance = -0.0001;
 
+// Row i of the in-place Cholesky factorisation below: its off-diagonal elements and its
+// diagonal from the raw row i and the factor's rows above it. Row i reads nothing of
+// the rows below, so a matrix that grows by a row keeps the factor of its earlier rows.
+// A diagonal that is not positive prints `failure` and leaves the row's diagonal raw.
+bool choleskyRow(double* m, int i, const char* failure)
+{
+    for (int j = 0; j < i; ++j) {
+        double v = m[i + j * kLd];
+        for (int k = 0; k < j; ++k)
+            v -= m[i + k * kLd] * m[j + k * kLd];
+        m[i + j * kLd] = v / m[j + j * kLd];
+    }
+    double d = m[i + i * kLd];
+    for (int k = 0; k < i; ++k)
+        d -= m[i + k * kLd] * m[i + k * kLd];
+    if (!(d > 0.0)) {
+        std::cerr << failure << std::endl;
+        return false;
+    }
+    m[i + i * kLd] = std::sqrt(d);
+    return true;
+}
+
 // In-place Cholesky factorisation of the lower triangle of the n x n column-major
 // matrix m, row by row. A diagonal that is not positive prints `failure` and stops
-// the factorisation there; the caller goes on with what the factor holds.
+// the factorisation there; the caller goes on with what the factor holds. Only the
+// lower triangle is read or written.
 bool choleskyInPlace(double* m, int n, const char* failure)
 {
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < i; ++j) {
-            double v = m[i + j * kLd];
-            for (int k = 0; k < j; ++k)
-                v -= m[i + k * kLd] * m[j + k * kLd];
-            m[i + j * kLd] = v / m[j + j * kLd];
-        }
-        double d = m[i + i * kLd];
-        for (int k = 0; k < i; ++k)
-            d -= m[i + k * kLd] * m[i + k * kLd];
-        if (!(d > 0.0)) {
-            std::cerr << failure << std::endl;
+    for (int i = 0; i < n; ++i)
+        if (!choleskyRow(m, i, failure))
             return false;
-        }
-        m[i + i * kLd] = std::sqrt(d);
-    }
     return true;
 }
 
@@ -67,11 +78,12 @@ void choleskySolve(const double* l, int n, double* v)
 // dot product from zero over its inner index upwards; a product with accumulating
 // columns adds column after column), so the results do not depend on the BLAS at hand.
 
-// C := A'A for the 3 x n column-major A (leading dimension 3); C has leading dimension kLd.
+// The lower triangle of C := A'A for the 3 x n column-major A (leading dimension 3); C
+// has leading dimension kLd. The factorisation and the solves read no other element.
 void gramOf(const double* a, int n, double* c)
 {
     for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
+        for (int i = j; i < n; ++i) {
             double t = 0.0;
             for (int l = 0; l < 3; ++l)
                 t += a[l + 3 * i] * a[l + 3 * j];
@@ -133,6 +145,7 @@ void PixelUnmixer::reset()
     for (int k = 0; k < kMaxEntries; ++k) {
         neighbourIndex[k] = -1;
         weights[k] = 0.0;
+        projections[k] = 0.0;
         multipliers[k] = 0.0;
         rhs[k] = 0.0;
         reduced[k] = 0.0;
@@ -306,24 +319,49 @@ void PixelUnmixer::buildGram(int n)
 
 // Minimises |A w - x|^2 + 0.01 |w|^2 under sum(w) = 1, then pins the most negative
 // free weight to 0 and solves again until no weight is below the tolerance.
+//
+// A round adds one constraint row and changes nothing the earlier rows were made
+// from (G, the rows, b): their columns of Z, their rows of S and of its factor and
+// their entries of Z'b would come out the same to the last bit, so each round finds
+// the new row's only. After a failed factorisation of S the rows below the failure
+// were never factored, and every round finds everything again.
 void PixelUnmixer::solveBlend(int n)
 {
     transposedTimes(colorMatrix, 3, 3, n, pixelColor, 1.0, false, rhs);
     for (int k = 0; k < n; ++k)
         active[k] = 0;
     int m = 1;
+    bool factored = true;
     for (;;) {
-        // Z: column l is G^-1 times constraint row l.
-        for (int l = 0; l < m; ++l) {
-            double* z = solvedColumns + l * kLd;
+        if (factored) {
+            const int r = m - 1;
+            double* z = solvedColumns + r * kLd;
             for (int j = 0; j < n; ++j)
-                z[j] = constraints[l + j * kLd];
+                z[j] = constraints[r + j * kLd];
             choleskySolve(gram, n, z);
+            // Row r of S = C Z, each element summed as the full product sums it.
+            for (int j = 0; j <= r; ++j) {
+                double t = 0.0;
+                for (int l = 0; l < n; ++l)
+                    t += solvedColumns[l + j * kLd] * constraints[r + l * kLd];
+                schur[r + j * kLd] = t;
+            }
+            transposedTimes(z, kLd, n, 1, rhs, 1.0, false, projections + r);
+            factored = choleskyRow(schur, r, "Cholesky decomposition of S_neg failed.");
+        } else {
+            for (int l = 0; l < m; ++l) {
+                double* z = solvedColumns + l * kLd;
+                for (int j = 0; j < n; ++j)
+                    z[j] = constraints[l + j * kLd];
+                choleskySolve(gram, n, z);
+            }
+            productOf(constraints, solvedColumns, m, n, schur);
+            transposedTimes(solvedColumns, kLd, n, m, rhs, 1.0, false, projections);
+            choleskyInPlace(schur, m, "Cholesky decomposition of S_neg failed.");
         }
-        productOf(constraints, solvedColumns, m, n, schur);
-        transposedTimes(solvedColumns, kLd, n, m, rhs, 1.0, false, multipliers);
+        for (int l = 0; l < m; ++l)
+            multipliers[l] = projections[l];
         multipliers[0] -= 1.0; // the sum row's target; pinned rows have target 0
-        choleskyInPlace(schur, m, "Cholesky decomposition of S_neg failed.");
         choleskySolve(schur, m, multipliers);
         for (int j = 0; j < n; ++j)
             reduced[j] = rhs[j];
