@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -138,6 +139,7 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
     const int32_t maxLabel = map.maxLabel;
     int merges = 0;
     seg.keepExactCosts(true);
+    beginSettledSweep();
     for (int32_t i = 0; i <= maxLabel; ++i) {
         if (map.parents[i] >= 0)
             continue;
@@ -145,10 +147,15 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
         const int32_t size = useInteriorSize ? region.interiorCount : region.count;
         if (size > maxSource)
             continue;
+        // Candidates smaller than this lost when last costed and would lose again.
+        const int64_t knownLosers = skipSettledRegions ? settled_[size_t(i)] : kUnsettled;
         double best = double(lambda_f);
         int32_t winner = -1;
         bool haveCurrent = false;
         double current = 0.0;
+        int64_t smallestLeftOut = INT64_MAX;
+        bool hidden = false;
+        ++walk_;
         // Nothing changes the ring while its candidates are costed.
         const std::vector<int32_t>& ring = region.ringPixels;
         for (const int32_t p : ring) {
@@ -156,9 +163,18 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
             if (e == i)
                 continue;
             const uint32_t key = pairKey(e, i);
-            if (triedPairs.contains(key))
+            if (triedPairs.contains(key)) {
+                hidden = hidden || triedInWalk_[size_t(e)] != walk_;
                 continue;
-            if (seg.subSegment(e).count > maxTarget)
+            }
+            const int32_t count = seg.subSegment(e).count;
+            if (count > maxTarget) {
+                smallestLeftOut = std::min<int64_t>(smallestLeftOut, count);
+                continue;
+            }
+            triedPairs.insert(key);
+            triedInWalk_[size_t(e)] = walk_;
+            if (count < knownLosers)
                 continue;
             if (!haveCurrent) {
                 current = seg.pairCost(i, -1);
@@ -170,16 +186,59 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
                 best = c;
                 winner = e;
             }
-            triedPairs.insert(key);
         }
         if (winner >= 0) {
+            unsettleAround(i);
             seg.mergeInto(winner, i, ringCosts_.ringCostsAs(winner));
             ++merges;
+        } else {
+            // A candidate hidden by another pair's key may be costed in a later sweep.
+            settled_[size_t(i)] = hidden ? kUnsettled : smallestLeftOut;
         }
     }
     seg.keepExactCosts(false);
     triedPairs.clear();
     return merges;
+}
+
+void SubPixelSegmenter::beginSettledSweep()
+{
+    const size_t labelCount = size_t(std::max(pixelMap->maxLabel + 1, 0));
+    if (settledRebuild_ != segmentation->rebuildCount() || settled_.size() != labelCount) {
+        settled_.assign(labelCount, kUnsettled);
+        triedInWalk_.assign(labelCount, 0);
+        walk_ = 0;
+        settledRebuild_ = segmentation->rebuildCount();
+    }
+}
+
+void SubPixelSegmenter::unsettleAround(int32_t source)
+{
+    // A region's costs read the labels within reach of its ring pixels, which lie
+    // within reach of its own pixels, and the stored costs of its ring. The merge
+    // relabels the source's pixels and stores new costs for its ring: both matter only
+    // to regions with a pixel within twice the reach of a pixel of the source, and of
+    // its pixels those next to another region (in its ring) are the nearest to any.
+    PixelMap& map = *pixelMap;
+    const int32_t w = map.width();
+    const int32_t h = map.height();
+    const int32_t radius = 2 * (segmentation->use24 ? 2 : 1);
+    const int32_t* labels = map.labels.data;
+    for (const int32_t p : segmentation->subSegment(source).ringPixels) {
+        // Roots without compressing the stored labels on the way.
+        if (map.rootOfLabel(labels[p]) != source)
+            continue;
+        const int32_t px = p % w;
+        const int32_t py = p / w;
+        const int32_t x0 = std::max(px - radius, 0), x1 = std::min(px + radius, w - 1);
+        const int32_t y0 = std::max(py - radius, 0), y1 = std::min(py + radius, h - 1);
+        for (int32_t y = y0; y <= y1; ++y)
+            for (int32_t x = x0; x <= x1; ++x) {
+                const int32_t l = map.rootOfLabel(labels[x + int64_t(y) * w]);
+                if (l >= 0 && size_t(l) < settled_.size())
+                    settled_[size_t(l)] = kUnsettled;
+            }
+    }
 }
 
 void SubPixelSegmenter::run()
