@@ -55,9 +55,95 @@ bool choleskyInPlace(double* m, int n, const char* failure)
     return true;
 }
 
-// Solves (L L') v = v in place with the lower factor L of choleskyInPlace.
+// The same for an n x n matrix with n known when compiling, unrolled as the solve below
+// is: the same operations in the same order.
+template <int N> bool choleskyInPlaceOf(double* m, const char* failure)
+{
+#pragma GCC unroll 9
+    for (int i = 0; i < N; ++i) {
+#pragma GCC unroll 9
+        for (int j = 0; j < i; ++j) {
+            double v = m[i + j * kLd];
+#pragma GCC unroll 9
+            for (int k = 0; k < j; ++k)
+                v -= m[i + k * kLd] * m[j + k * kLd];
+            m[i + j * kLd] = v / m[j + j * kLd];
+        }
+        double d = m[i + i * kLd];
+#pragma GCC unroll 9
+        for (int k = 0; k < i; ++k)
+            d -= m[i + k * kLd] * m[i + k * kLd];
+        if (!(d > 0.0)) {
+            std::cerr << failure << std::endl;
+            return false;
+        }
+        m[i + i * kLd] = std::sqrt(d);
+    }
+    return true;
+}
+
+// The factorisation of the Gram matrix, whose size is 3 to 9.
+bool choleskyOfGram(double* m, int n, const char* failure)
+{
+    switch (n) {
+    case 3: return choleskyInPlaceOf<3>(m, failure);
+    case 4: return choleskyInPlaceOf<4>(m, failure);
+    case 5: return choleskyInPlaceOf<5>(m, failure);
+    case 6: return choleskyInPlaceOf<6>(m, failure);
+    case 7: return choleskyInPlaceOf<7>(m, failure);
+    case 8: return choleskyInPlaceOf<8>(m, failure);
+    case 9: return choleskyInPlaceOf<9>(m, failure);
+    default: return choleskyInPlace(m, n, failure);
+    }
+}
+
+// Solves (L L') v = v in place with the lower factor L of an n x n matrix, n known when
+// compiling: the loops unroll into one straight run of operations, the same ones in
+// the same order as the loops make them, which keeps every value in a register and
+// lets the processor start each row's products before the row above is solved.
+template <int N> void choleskySolveOf(const double* __restrict l, double* __restrict v)
+{
+    double x[N];
+#pragma GCC unroll 9
+    for (int i = 0; i < N; ++i)
+        x[i] = v[i];
+#pragma GCC unroll 9
+    for (int i = 0; i < N; ++i) {
+        double s = x[i];
+#pragma GCC unroll 9
+        for (int k = 0; k < i; ++k)
+            s -= l[i + k * kLd] * x[k];
+        x[i] = s / l[i + i * kLd];
+    }
+#pragma GCC unroll 9
+    for (int i = N - 1; i >= 0; --i) {
+        double s = x[i];
+#pragma GCC unroll 9
+        for (int k = i + 1; k < N; ++k)
+            s -= l[k + i * kLd] * x[k];
+        x[i] = s / l[i + i * kLd];
+    }
+#pragma GCC unroll 9
+    for (int i = 0; i < N; ++i)
+        v[i] = x[i];
+}
+
+// Solves (L L') v = v in place with the lower factor L of choleskyInPlace (v is not
+// part of L).
 void choleskySolve(const double* l, int n, double* v)
 {
+    switch (n) {
+    case 1: choleskySolveOf<1>(l, v); return;
+    case 2: choleskySolveOf<2>(l, v); return;
+    case 3: choleskySolveOf<3>(l, v); return;
+    case 4: choleskySolveOf<4>(l, v); return;
+    case 5: choleskySolveOf<5>(l, v); return;
+    case 6: choleskySolveOf<6>(l, v); return;
+    case 7: choleskySolveOf<7>(l, v); return;
+    case 8: choleskySolveOf<8>(l, v); return;
+    case 9: choleskySolveOf<9>(l, v); return;
+    default: break;
+    }
     for (int i = 0; i < n; ++i) {
         double s = v[i];
         for (int k = 0; k < i; ++k)
@@ -148,7 +234,6 @@ void PixelUnmixer::reset()
         projections[k] = 0.0;
         multipliers[k] = 0.0;
         rhs[k] = 0.0;
-        reduced[k] = 0.0;
         active[k] = 0;
     }
     std::memset(colorMatrix, 0, sizeof colorMatrix);
@@ -314,7 +399,7 @@ void PixelUnmixer::buildGram(int n)
     gramOf(colorMatrix, n, gram);
     for (int k = 0; k < n; ++k)
         gram[k + k * kLd] += kRidge;
-    choleskyInPlace(gram, n, "Cholesky decomposition of A failed.");
+    choleskyOfGram(gram, n, "Cholesky decomposition of A failed.");
 }
 
 // Minimises |A w - x|^2 + 0.01 |w|^2 under sum(w) = 1, then pins the most negative
@@ -363,11 +448,10 @@ void PixelUnmixer::solveBlend(int n)
             multipliers[l] = projections[l];
         multipliers[0] -= 1.0; // the sum row's target; pinned rows have target 0
         choleskySolve(schur, m, multipliers);
+        // w = G^-1 (b - C'lambda), the right-hand side made in place.
         for (int j = 0; j < n; ++j)
-            reduced[j] = rhs[j];
-        transposedTimes(constraints, kLd, m, n, multipliers, -1.0, true, reduced);
-        for (int j = 0; j < n; ++j)
-            weights[j] = reduced[j];
+            weights[j] = rhs[j];
+        transposedTimes(constraints, kLd, m, n, multipliers, -1.0, true, weights);
         choleskySolve(gram, n, weights);
 
         int worst = -1;

@@ -80,8 +80,7 @@ private:
     double schur[kMaxEntries * kMaxEntries];         // S = C Z, then its factor (lower triangle)
     double projections[kMaxEntries];                 // Z'b, one entry per constraint row
     double multipliers[kMaxEntries];
-    double rhs[kMaxEntries];     // b = A'x
-    double reduced[kMaxEntries]; // b - C'lambda
+    double rhs[kMaxEntries]; // b = A'x
     uint8_t active[kMaxEntries];
     double pixelColor[4];
     double modelColor[3];
