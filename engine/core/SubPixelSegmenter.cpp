@@ -3,12 +3,15 @@
 #include "CoreEngine.h"
 #include "Palette.h"
 #include "PixelMap.h"
+#include "PixelUnmixer.h"
 #include "ProgressHook.h"
 #include "SubPixelSegmentation.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -383,6 +386,33 @@ void SubPixelSegmenter::absorbTinySegments(int step)
     large.resize(candidateCount);
     reportProgress(4, step, 0);
 
+    // The candidates keep their colours through the pass (only regions of fewer than 3
+    // interior pixels take another). A candidate whose colour no other candidate has
+    // gains nothing from the ring-cost memo: with more than one thread, such candidates
+    // of a region are costed ahead on the pool, each up to the region's first bound.
+    // Their costs with a lower bound are then read from the running sums: the sum in
+    // ring order up to the first pixel past the lower limit is a part of the one up to
+    // the first pixel past the higher limit.
+    std::vector<uint8_t> ahead(candidateCount, 0);
+    const bool costAhead = pool->threadCount() > 1 && !pixelMap->merged && candidateCount > 1;
+    if (costAhead)
+        for (size_t k = 0; k < candidateCount; ++k) {
+            // Colours alike to the last bit, as the memo tells them apart.
+            const Color4f colour = seg.segmentColor(large[k].second);
+            bool alone = true;
+            for (size_t m = 0; m < candidateCount && alone; ++m) {
+                const Color4f other = seg.segmentColor(large[m].second);
+                alone = m == k || std::memcmp(&colour, &other, sizeof colour) != 0;
+            }
+            ahead[k] = alone ? 1 : 0;
+        }
+    std::vector<double> statCosts(candidateCount);
+    std::vector<std::vector<double>> runningSums(costAhead ? candidateCount : 0);
+    std::vector<int32_t> costedAhead;
+    std::vector<PixelUnmixer> unmixers;
+    if (costAhead)
+        unmixers.assign(size_t(kAheadTasks), *seg.unmixer);
+
     const double margin = double(color_cluster_margin);
     for (int32_t j = 0; j <= maxLabel; ++j) {
         if (j % 4 == 0)
@@ -392,16 +422,30 @@ void SubPixelSegmenter::absorbTinySegments(int step)
         double bound = seg.pairCost(j, -1) - margin;
         int32_t choice = j;
         bool begun = false;
-        for (const auto& candidate : large) {
-            const int32_t t = candidate.second;
-            const double s = seg.statCost(j, t);
+        for (size_t k = 0; k < candidateCount; ++k)
+            statCosts[k] = seg.statCost(j, large[k].second);
+        if (costAhead) {
+            costedAhead.clear();
+            for (size_t k = 0; k < candidateCount; ++k)
+                if (ahead[k] && statCosts[k] < bound)
+                    costedAhead.push_back(int32_t(k));
+            costRunningSums(j, bound, large, statCosts, costedAhead, runningSums, unmixers);
+        }
+        for (size_t k = 0; k < candidateCount; ++k) {
+            const int32_t t = large[k].second;
+            const double s = statCosts[k];
             if (s < bound) {
-                // Nothing changes j's ring or the colours while its candidates are tried.
-                if (!begun) {
-                    ringCosts_.begin(&seg, j);
-                    begun = true;
+                double r;
+                if (costAhead && ahead[k]) {
+                    r = partialSumOf(runningSums[k], bound - s);
+                } else {
+                    // Nothing changes j's ring or the colours while its candidates are tried.
+                    if (!begun) {
+                        ringCosts_.begin(&seg, j);
+                        begun = true;
+                    }
+                    r = ringCosts_.partialCost(t, bound - s);
                 }
-                const double r = ringCosts_.partialCost(t, bound - s);
                 if (bound > r + s) {
                     bound = r + s;
                     choice = t;
@@ -416,6 +460,48 @@ void SubPixelSegmenter::absorbTinySegments(int step)
             record.paletteIndex = chosen.paletteIndex;
         }
     }
+}
+
+void SubPixelSegmenter::costRunningSums(int32_t region, double bound,
+                                        const std::vector<std::pair<int32_t, int32_t>>& candidates,
+                                        const std::vector<double>& statCosts, const std::vector<int32_t>& costed,
+                                        std::vector<std::vector<double>>& runningSums,
+                                        std::vector<PixelUnmixer>& unmixers)
+{
+    SubPixelSegmentation& seg = *segmentation;
+    const std::vector<int32_t>& ring = seg.subSegment(region).ringPixels;
+    const int32_t w = pixelMap->width();
+    const int32_t count = int32_t(costed.size());
+    const int32_t tasks = std::min(count, kAheadTasks);
+    // Each task costs its own candidates with an unmixer of its own; the map has no
+    // pending merges, so looking up a label writes nothing.
+    ThreadPool::runOn(pool, tasks, [&](int32_t task) {
+        PixelUnmixer& unmixer = unmixers[size_t(task)];
+        const int32_t end = int32_t(ThreadPool::partBegin(count, tasks, task + 1));
+        for (int32_t c = int32_t(ThreadPool::partBegin(count, tasks, task)); c < end; ++c) {
+            const size_t k = size_t(costed[size_t(c)]);
+            const int32_t t = candidates[k].second;
+            // The limit and the running sum as partialSegmentCost makes them.
+            const double limit = bound - statCosts[k];
+            std::vector<double>& sums = runningSums[k];
+            sums.clear();
+            double sum = 0.0;
+            for (const int32_t p : ring) {
+                sum += seg.pixelCost(unmixer, p % w, p / w, t, region);
+                sums.push_back(sum);
+                if (sum > limit)
+                    break;
+            }
+        }
+    });
+}
+
+double SubPixelSegmenter::partialSumOf(const std::vector<double>& runningSums, double limit)
+{
+    for (const double sum : runningSums)
+        if (sum > limit)
+            return sum;
+    return runningSums.empty() ? 0.0 : runningSums.back();
 }
 
 void SubPixelSegmenter::finish()

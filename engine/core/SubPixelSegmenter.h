@@ -11,6 +11,7 @@
 #include "ShadowFeatures.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CoreEngine;
@@ -18,6 +19,7 @@ class DerivativeImage;
 class BoundaryBandImage;
 class Palette;
 class PixelMap;
+class PixelUnmixer;
 class SubPixelSegmentation;
 class ThreadPool;
 struct Shared;
@@ -139,6 +141,18 @@ private:
     std::vector<uint64_t> triedInWalk_;
     uint64_t walk_ = 0;
     uint64_t settledRebuild_ = 0;
+
+    // Tasks that cost a tiny region's candidates ahead, at most.
+    static constexpr int32_t kAheadTasks = 16;
+    // The running ring sums of `region` looked at as each candidate numbered in
+    // `costed`, as partialSegmentCost makes them with the limit bound minus the
+    // candidate's interior cost, into runningSums (by candidate number); on the pool,
+    // with the unmixers (one per task).
+    void costRunningSums(int32_t region, double bound, const std::vector<std::pair<int32_t, int32_t>>& candidates,
+                         const std::vector<double>& statCosts, const std::vector<int32_t>& costed,
+                         std::vector<std::vector<double>>& runningSums, std::vector<PixelUnmixer>& unmixers);
+    // What partialSegmentCost with `limit` gives from the running sums of a limit not below it.
+    static double partialSumOf(const std::vector<double>& runningSums, double limit);
 
     // The ring costs of the region whose candidates iterate or absorbTinySegments is costing.
     RingCostMemo ringCosts_;

@@ -241,6 +241,58 @@ TEST(SubPixelColours, TinyRegionTakesTheColourOfTheLargeRegionThatExplainsItBest
     EXPECT_EQ(map.labelAt(9, 4), dot);
 }
 
+TEST(SubPixelColours, TinyRegionsChooseAlikeOnOneThreadAndOnSeveral)
+{
+    // Blocks of 6 x 6 pixels in eight colours, two of them used twice, with one-pixel
+    // regions and 3 x 3 squares of blended colours inside them whose record colours are
+    // set far off: every dot tries the blocks of colours met once (costed ahead on the
+    // pool when it has several threads) and of colours met twice (through the memo).
+    const uint32_t colours[] = {
+        kRed, kBlue, rgb(240, 230, 200), rgb(40, 150, 70),  rgb(250, 200, 40), rgb(120, 60, 160),
+        kRed, kBlue, rgb(90, 190, 220),  rgb(230, 120, 170)};
+    const int w = 30, h = 12;
+    auto blockOf = [](int x, int y) { return x / 6 + 5 * (y / 6); };
+    Random15 rng(21);
+    BgraImage picture(w, h);
+    std::vector<int> labels(size_t(w * h));
+    int next = 10;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t own = colours[blockOf(x, y)];
+            picture.at(x, y) = own;
+            labels[size_t(x + w * y)] = blockOf(x, y);
+            if (blockOf(x, y) % 3 == 1 && x % 6 >= 2 && x % 6 <= 4 && y % 6 >= 2 && y % 6 <= 4) {
+                // A 3 x 3 square: one interior pixel, so its colour's interior cost counts.
+                picture.at(x, y) = mix(own, colours[blockOf(x, y) + 1], 0.4 + 0.1 * (y % 6 - 2));
+                labels[size_t(x + w * y)] = 100 + blockOf(x, y);
+            } else if ((x * 7 + y * 3) % 5 == 0 && x % 6 != 0 && y % 6 != 0) {
+                const uint32_t other = colours[blockOf(std::min(x + 3, w - 1), std::min(y + 3, h - 1))];
+                picture.at(x, y) = mix(own, other, (rng.next() % 100) / 100.0);
+                labels[size_t(x + w * y)] = next++;
+            }
+        }
+    std::vector<uint32_t> chosen[2];
+    for (int threads : {1, 4}) {
+        auto engine = labelledEngine(picture, [&](int x, int y) { return labels[size_t(x + w * y)]; });
+        engine->threadPool.setThreadCount(threads);
+        SubPixelSegmentation& seg = engine->subPixelSegmentation;
+        seg.prepare(0, false);
+        for (int32_t i = 0; i <= engine->pixelMap.maxLabel; ++i)
+            if (seg.subSegment(i).interiorCount < 3)
+                seg.subSegment(i).color = Color4f::fromPacked(rgb(0, 0, 0));
+        seg.refreshPixelCosts();
+        engine->segmenter.subPixelSegmenter.absorbTinySegments(26);
+        for (int32_t i = 0; i <= engine->pixelMap.maxLabel; ++i)
+            chosen[threads > 1].push_back(seg.subSegment(i).color.toPacked());
+    }
+    EXPECT_EQ(chosen[0], chosen[1]);
+    // Most dots took a block's colour.
+    int taken = 0;
+    for (const uint32_t c : chosen[0])
+        taken += c != rgb(0, 0, 0);
+    EXPECT_GT(taken, int(chosen[0].size()) * 3 / 4);
+}
+
 TEST(SubPixelColours, SnapTakesTheFirstNearestPaletteColour)
 {
     BgraImage picture(8, 4);
