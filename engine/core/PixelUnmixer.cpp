@@ -20,19 +20,57 @@ constexpr double kRidge = 0.01;
 // Weights above this are taken as non-negative; below it they are pinned to 0.
 constexpr double kNegativeTolerance = -0.0001;
 
+// Row i of the in-place Cholesky factorisation below: its off-diagonal elements and its
+// diagonal from the raw row i and the factor's rows above it. Row i reads nothing of
+// the rows below, so a matrix that grows by a row keeps the factor of its earlier rows.
+// A diagonal that is not positive prints `failure` and leaves the row's diagonal raw.
+bool choleskyRow(double* m, int i, const char* failure)
+{
+    for (int j = 0; j < i; ++j) {
+        double v = m[i + j * kLd];
+        for (int k = 0; k < j; ++k)
+            v -= m[i + k * kLd] * m[j + k * kLd];
+        m[i + j * kLd] = v / m[j + j * kLd];
+    }
+    double d = m[i + i * kLd];
+    for (int k = 0; k < i; ++k)
+        d -= m[i + k * kLd] * m[i + k * kLd];
+    if (!(d > 0.0)) {
+        std::cerr << failure << std::endl;
+        return false;
+    }
+    m[i + i * kLd] = std::sqrt(d);
+    return true;
+}
+
 // In-place Cholesky factorisation of the lower triangle of the n x n column-major
 // matrix m, row by row. A diagonal that is not positive prints `failure` and stops
-// the factorisation there; the caller goes on with what the factor holds.
+// the factorisation there; the caller goes on with what the factor holds. Only the
+// lower triangle is read or written.
 bool choleskyInPlace(double* m, int n, const char* failure)
 {
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
+        if (!choleskyRow(m, i, failure))
+            return false;
+    return true;
+}
+
+// The same for an n x n matrix with n known when compiling, unrolled as the solve below
+// is: the same operations in the same order.
+template <int N> bool choleskyInPlaceOf(double* m, const char* failure)
+{
+#pragma GCC unroll 9
+    for (int i = 0; i < N; ++i) {
+#pragma GCC unroll 9
         for (int j = 0; j < i; ++j) {
             double v = m[i + j * kLd];
+#pragma GCC unroll 9
             for (int k = 0; k < j; ++k)
                 v -= m[i + k * kLd] * m[j + k * kLd];
             m[i + j * kLd] = v / m[j + j * kLd];
         }
         double d = m[i + i * kLd];
+#pragma GCC unroll 9
         for (int k = 0; k < i; ++k)
             d -= m[i + k * kLd] * m[i + k * kLd];
         if (!(d > 0.0)) {
@@ -44,9 +82,68 @@ bool choleskyInPlace(double* m, int n, const char* failure)
     return true;
 }
 
-// Solves (L L') v = v in place with the lower factor L of choleskyInPlace.
+// The factorisation of the Gram matrix, whose size is 3 to 9.
+bool choleskyOfGram(double* m, int n, const char* failure)
+{
+    switch (n) {
+    case 3: return choleskyInPlaceOf<3>(m, failure);
+    case 4: return choleskyInPlaceOf<4>(m, failure);
+    case 5: return choleskyInPlaceOf<5>(m, failure);
+    case 6: return choleskyInPlaceOf<6>(m, failure);
+    case 7: return choleskyInPlaceOf<7>(m, failure);
+    case 8: return choleskyInPlaceOf<8>(m, failure);
+    case 9: return choleskyInPlaceOf<9>(m, failure);
+    default: return choleskyInPlace(m, n, failure);
+    }
+}
+
+// Solves (L L') v = v in place with the lower factor L of an n x n matrix, n known when
+// compiling: the loops unroll into one straight run of operations, the same ones in
+// the same order as the loops make them, which keeps every value in a register and
+// lets the processor start each row's products before the row above is solved.
+template <int N> void choleskySolveOf(const double* __restrict l, double* __restrict v)
+{
+    double x[N];
+#pragma GCC unroll 9
+    for (int i = 0; i < N; ++i)
+        x[i] = v[i];
+#pragma GCC unroll 9
+    for (int i = 0; i < N; ++i) {
+        double s = x[i];
+#pragma GCC unroll 9
+        for (int k = 0; k < i; ++k)
+            s -= l[i + k * kLd] * x[k];
+        x[i] = s / l[i + i * kLd];
+    }
+#pragma GCC unroll 9
+    for (int i = N - 1; i >= 0; --i) {
+        double s = x[i];
+#pragma GCC unroll 9
+        for (int k = i + 1; k < N; ++k)
+            s -= l[k + i * kLd] * x[k];
+        x[i] = s / l[i + i * kLd];
+    }
+#pragma GCC unroll 9
+    for (int i = 0; i < N; ++i)
+        v[i] = x[i];
+}
+
+// Solves (L L') v = v in place with the lower factor L of choleskyInPlace (v is not
+// part of L).
 void choleskySolve(const double* l, int n, double* v)
 {
+    switch (n) {
+    case 1: choleskySolveOf<1>(l, v); return;
+    case 2: choleskySolveOf<2>(l, v); return;
+    case 3: choleskySolveOf<3>(l, v); return;
+    case 4: choleskySolveOf<4>(l, v); return;
+    case 5: choleskySolveOf<5>(l, v); return;
+    case 6: choleskySolveOf<6>(l, v); return;
+    case 7: choleskySolveOf<7>(l, v); return;
+    case 8: choleskySolveOf<8>(l, v); return;
+    case 9: choleskySolveOf<9>(l, v); return;
+    default: break;
+    }
     for (int i = 0; i < n; ++i) {
         double s = v[i];
         for (int k = 0; k < i; ++k)
@@ -67,11 +164,12 @@ void choleskySolve(const double* l, int n, double* v)
 // dot product from zero over its inner index upwards; a product with accumulating
 // columns adds column after column), so the results do not depend on the BLAS at hand.
 
-// C := A'A for the 3 x n column-major A (leading dimension 3); C has leading dimension kLd.
+// The lower triangle of C := A'A for the 3 x n column-major A (leading dimension 3); C
+// has leading dimension kLd. The factorisation and the solves read no other element.
 void gramOf(const double* a, int n, double* c)
 {
     for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
+        for (int i = j; i < n; ++i) {
             double t = 0.0;
             for (int l = 0; l < 3; ++l)
                 t += a[l + 3 * i] * a[l + 3 * j];
@@ -133,9 +231,9 @@ void PixelUnmixer::reset()
     for (int k = 0; k < kMaxEntries; ++k) {
         neighbourIndex[k] = -1;
         weights[k] = 0.0;
+        projections[k] = 0.0;
         multipliers[k] = 0.0;
         rhs[k] = 0.0;
-        reduced[k] = 0.0;
         active[k] = 0;
     }
     std::memset(colorMatrix, 0, sizeof colorMatrix);
@@ -301,35 +399,59 @@ void PixelUnmixer::buildGram(int n)
     gramOf(colorMatrix, n, gram);
     for (int k = 0; k < n; ++k)
         gram[k + k * kLd] += kRidge;
-    choleskyInPlace(gram, n, "Cholesky decomposition of A failed.");
+    choleskyOfGram(gram, n, "Cholesky decomposition of A failed.");
 }
 
 // Minimises |A w - x|^2 + 0.01 |w|^2 under sum(w) = 1, then pins the most negative
 // free weight to 0 and solves again until no weight is below the tolerance.
+//
+// A round adds one constraint row and changes nothing the earlier rows were made
+// from (G, the rows, b): their columns of Z, their rows of S and of its factor and
+// their entries of Z'b would come out the same to the last bit, so each round finds
+// the new row's only. After a failed factorisation of S the rows below the failure
+// were never factored, and every round finds everything again.
 void PixelUnmixer::solveBlend(int n)
 {
     transposedTimes(colorMatrix, 3, 3, n, pixelColor, 1.0, false, rhs);
     for (int k = 0; k < n; ++k)
         active[k] = 0;
     int m = 1;
+    bool factored = true;
     for (;;) {
-        // Z: column l is G^-1 times constraint row l.
-        for (int l = 0; l < m; ++l) {
-            double* z = solvedColumns + l * kLd;
+        if (factored) {
+            const int r = m - 1;
+            double* z = solvedColumns + r * kLd;
             for (int j = 0; j < n; ++j)
-                z[j] = constraints[l + j * kLd];
+                z[j] = constraints[r + j * kLd];
             choleskySolve(gram, n, z);
+            // Row r of S = C Z, each element summed as the full product sums it.
+            for (int j = 0; j <= r; ++j) {
+                double t = 0.0;
+                for (int l = 0; l < n; ++l)
+                    t += solvedColumns[l + j * kLd] * constraints[r + l * kLd];
+                schur[r + j * kLd] = t;
+            }
+            transposedTimes(z, kLd, n, 1, rhs, 1.0, false, projections + r);
+            factored = choleskyRow(schur, r, "Cholesky decomposition of S_neg failed.");
+        } else {
+            for (int l = 0; l < m; ++l) {
+                double* z = solvedColumns + l * kLd;
+                for (int j = 0; j < n; ++j)
+                    z[j] = constraints[l + j * kLd];
+                choleskySolve(gram, n, z);
+            }
+            productOf(constraints, solvedColumns, m, n, schur);
+            transposedTimes(solvedColumns, kLd, n, m, rhs, 1.0, false, projections);
+            choleskyInPlace(schur, m, "Cholesky decomposition of S_neg failed.");
         }
-        productOf(constraints, solvedColumns, m, n, schur);
-        transposedTimes(solvedColumns, kLd, n, m, rhs, 1.0, false, multipliers);
+        for (int l = 0; l < m; ++l)
+            multipliers[l] = projections[l];
         multipliers[0] -= 1.0; // the sum row's target; pinned rows have target 0
-        choleskyInPlace(schur, m, "Cholesky decomposition of S_neg failed.");
         choleskySolve(schur, m, multipliers);
+        // w = G^-1 (b - C'lambda), the right-hand side made in place.
         for (int j = 0; j < n; ++j)
-            reduced[j] = rhs[j];
-        transposedTimes(constraints, kLd, m, n, multipliers, -1.0, true, reduced);
-        for (int j = 0; j < n; ++j)
-            weights[j] = reduced[j];
+            weights[j] = rhs[j];
+        transposedTimes(constraints, kLd, m, n, multipliers, -1.0, true, weights);
         choleskySolve(gram, n, weights);
 
         int worst = -1;

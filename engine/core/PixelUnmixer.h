@@ -74,13 +74,13 @@ private:
     // All work arrays are fixed-size so that unmixing allocates nothing. Matrices are
     // column-major: element (i, j) at i + j * leading dimension.
     double colorMatrix[3 * kMaxEntries];             // A: 3 x n, B, G, R rows
-    double gram[kMaxEntries * kMaxEntries];          // G = A'A + 0.01 I, then its factor
+    double gram[kMaxEntries * kMaxEntries];          // G = A'A + 0.01 I, then its factor (lower triangle)
     double constraints[kMaxEntries * kMaxEntries];   // C: one row per constraint
     double solvedColumns[kMaxEntries * kMaxEntries]; // Z = G^-1 C'
-    double schur[kMaxEntries * kMaxEntries];         // S = C Z, then its factor
+    double schur[kMaxEntries * kMaxEntries];         // S = C Z, then its factor (lower triangle)
+    double projections[kMaxEntries];                 // Z'b, one entry per constraint row
     double multipliers[kMaxEntries];
-    double rhs[kMaxEntries];     // b = A'x
-    double reduced[kMaxEntries]; // b - C'lambda
+    double rhs[kMaxEntries]; // b = A'x
     uint8_t active[kMaxEntries];
     double pixelColor[4];
     double modelColor[3];

@@ -119,6 +119,7 @@ void SubPixelSegmentation::prepare(int step, bool renumber)
 
 void SubPixelSegmentation::rebuildStatistics(int step, bool use24Neighbours, bool keepFlags)
 {
+    ++rebuildCount_;
     reportProgress(4, step, 0);
     if (!keepFlags)
         relabelConnectedSegments();

@@ -62,6 +62,9 @@ public:
     void prepare(int step, bool renumber);
     // Rings, sums, interior statistics, colours and ring pixel costs from the label map.
     void rebuildStatistics(int step, bool use24Neighbours, bool keepFlags);
+    // Counts the rebuilds: what a caller learned from the records before the last
+    // rebuild (labels, rings, colours) is no longer true when the count has moved.
+    uint64_t rebuildCount() const { return rebuildCount_; }
     // Region source joins region target; rings and interior statistics follow. The
     // source's ring pixels are costed again as pixels next to the target, unless their
     // costs so are given (in ring order).
@@ -141,6 +144,7 @@ private:
     void assignColors();
     static uint8_t channelMedian(const uint32_t* colors, size_t n, int shift, std::vector<uint8_t>& scratch);
 
+    uint64_t rebuildCount_ = 0;
     bool deferRefresh_ = false;
     bool costsStale_ = false;
     bool keepExact_ = false;

@@ -3,11 +3,15 @@
 #include "CoreEngine.h"
 #include "Palette.h"
 #include "PixelMap.h"
+#include "PixelUnmixer.h"
 #include "ProgressHook.h"
 #include "SubPixelSegmentation.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -138,6 +142,7 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
     const int32_t maxLabel = map.maxLabel;
     int merges = 0;
     seg.keepExactCosts(true);
+    beginSettledSweep();
     for (int32_t i = 0; i <= maxLabel; ++i) {
         if (map.parents[i] >= 0)
             continue;
@@ -145,10 +150,15 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
         const int32_t size = useInteriorSize ? region.interiorCount : region.count;
         if (size > maxSource)
             continue;
+        // Candidates smaller than this lost when last costed and would lose again.
+        const int64_t knownLosers = skipSettledRegions ? settled_[size_t(i)] : kUnsettled;
         double best = double(lambda_f);
         int32_t winner = -1;
         bool haveCurrent = false;
         double current = 0.0;
+        int64_t smallestLeftOut = INT64_MAX;
+        bool hidden = false;
+        ++walk_;
         // Nothing changes the ring while its candidates are costed.
         const std::vector<int32_t>& ring = region.ringPixels;
         for (const int32_t p : ring) {
@@ -156,9 +166,18 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
             if (e == i)
                 continue;
             const uint32_t key = pairKey(e, i);
-            if (triedPairs.contains(key))
+            if (triedPairs.contains(key)) {
+                hidden = hidden || triedInWalk_[size_t(e)] != walk_;
                 continue;
-            if (seg.subSegment(e).count > maxTarget)
+            }
+            const int32_t count = seg.subSegment(e).count;
+            if (count > maxTarget) {
+                smallestLeftOut = std::min<int64_t>(smallestLeftOut, count);
+                continue;
+            }
+            triedPairs.insert(key);
+            triedInWalk_[size_t(e)] = walk_;
+            if (count < knownLosers)
                 continue;
             if (!haveCurrent) {
                 current = seg.pairCost(i, -1);
@@ -170,16 +189,59 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
                 best = c;
                 winner = e;
             }
-            triedPairs.insert(key);
         }
         if (winner >= 0) {
+            unsettleAround(i);
             seg.mergeInto(winner, i, ringCosts_.ringCostsAs(winner));
             ++merges;
+        } else {
+            // A candidate hidden by another pair's key may be costed in a later sweep.
+            settled_[size_t(i)] = hidden ? kUnsettled : smallestLeftOut;
         }
     }
     seg.keepExactCosts(false);
     triedPairs.clear();
     return merges;
+}
+
+void SubPixelSegmenter::beginSettledSweep()
+{
+    const size_t labelCount = size_t(std::max(pixelMap->maxLabel + 1, 0));
+    if (settledRebuild_ != segmentation->rebuildCount() || settled_.size() != labelCount) {
+        settled_.assign(labelCount, kUnsettled);
+        triedInWalk_.assign(labelCount, 0);
+        walk_ = 0;
+        settledRebuild_ = segmentation->rebuildCount();
+    }
+}
+
+void SubPixelSegmenter::unsettleAround(int32_t source)
+{
+    // A region's costs read the labels within reach of its ring pixels, which lie
+    // within reach of its own pixels, and the stored costs of its ring. The merge
+    // relabels the source's pixels and stores new costs for its ring: both matter only
+    // to regions with a pixel within twice the reach of a pixel of the source, and of
+    // its pixels those next to another region (in its ring) are the nearest to any.
+    PixelMap& map = *pixelMap;
+    const int32_t w = map.width();
+    const int32_t h = map.height();
+    const int32_t radius = 2 * (segmentation->use24 ? 2 : 1);
+    const int32_t* labels = map.labels.data;
+    for (const int32_t p : segmentation->subSegment(source).ringPixels) {
+        // Roots without compressing the stored labels on the way.
+        if (map.rootOfLabel(labels[p]) != source)
+            continue;
+        const int32_t px = p % w;
+        const int32_t py = p / w;
+        const int32_t x0 = std::max(px - radius, 0), x1 = std::min(px + radius, w - 1);
+        const int32_t y0 = std::max(py - radius, 0), y1 = std::min(py + radius, h - 1);
+        for (int32_t y = y0; y <= y1; ++y)
+            for (int32_t x = x0; x <= x1; ++x) {
+                const int32_t l = map.rootOfLabel(labels[x + int64_t(y) * w]);
+                if (l >= 0 && size_t(l) < settled_.size())
+                    settled_[size_t(l)] = kUnsettled;
+            }
+    }
 }
 
 void SubPixelSegmenter::run()
@@ -324,6 +386,33 @@ void SubPixelSegmenter::absorbTinySegments(int step)
     large.resize(candidateCount);
     reportProgress(4, step, 0);
 
+    // The candidates keep their colours through the pass (only regions of fewer than 3
+    // interior pixels take another). A candidate whose colour no other candidate has
+    // gains nothing from the ring-cost memo: with more than one thread, such candidates
+    // of a region are costed ahead on the pool, each up to the region's first bound.
+    // Their costs with a lower bound are then read from the running sums: the sum in
+    // ring order up to the first pixel past the lower limit is a part of the one up to
+    // the first pixel past the higher limit.
+    std::vector<uint8_t> ahead(candidateCount, 0);
+    const bool costAhead = pool->threadCount() > 1 && !pixelMap->merged && candidateCount > 1;
+    if (costAhead)
+        for (size_t k = 0; k < candidateCount; ++k) {
+            // Colours alike to the last bit, as the memo tells them apart.
+            const Color4f colour = seg.segmentColor(large[k].second);
+            bool alone = true;
+            for (size_t m = 0; m < candidateCount && alone; ++m) {
+                const Color4f other = seg.segmentColor(large[m].second);
+                alone = m == k || std::memcmp(&colour, &other, sizeof colour) != 0;
+            }
+            ahead[k] = alone ? 1 : 0;
+        }
+    std::vector<double> statCosts(candidateCount);
+    std::vector<std::vector<double>> runningSums(costAhead ? candidateCount : 0);
+    std::vector<int32_t> costedAhead;
+    std::vector<PixelUnmixer> unmixers;
+    if (costAhead)
+        unmixers.assign(size_t(kAheadTasks), *seg.unmixer);
+
     const double margin = double(color_cluster_margin);
     for (int32_t j = 0; j <= maxLabel; ++j) {
         if (j % 4 == 0)
@@ -333,16 +422,30 @@ void SubPixelSegmenter::absorbTinySegments(int step)
         double bound = seg.pairCost(j, -1) - margin;
         int32_t choice = j;
         bool begun = false;
-        for (const auto& candidate : large) {
-            const int32_t t = candidate.second;
-            const double s = seg.statCost(j, t);
+        for (size_t k = 0; k < candidateCount; ++k)
+            statCosts[k] = seg.statCost(j, large[k].second);
+        if (costAhead) {
+            costedAhead.clear();
+            for (size_t k = 0; k < candidateCount; ++k)
+                if (ahead[k] && statCosts[k] < bound)
+                    costedAhead.push_back(int32_t(k));
+            costRunningSums(j, bound, large, statCosts, costedAhead, runningSums, unmixers);
+        }
+        for (size_t k = 0; k < candidateCount; ++k) {
+            const int32_t t = large[k].second;
+            const double s = statCosts[k];
             if (s < bound) {
-                // Nothing changes j's ring or the colours while its candidates are tried.
-                if (!begun) {
-                    ringCosts_.begin(&seg, j);
-                    begun = true;
+                double r;
+                if (costAhead && ahead[k]) {
+                    r = partialSumOf(runningSums[k], bound - s);
+                } else {
+                    // Nothing changes j's ring or the colours while its candidates are tried.
+                    if (!begun) {
+                        ringCosts_.begin(&seg, j);
+                        begun = true;
+                    }
+                    r = ringCosts_.partialCost(t, bound - s);
                 }
-                const double r = ringCosts_.partialCost(t, bound - s);
                 if (bound > r + s) {
                     bound = r + s;
                     choice = t;
@@ -357,6 +460,48 @@ void SubPixelSegmenter::absorbTinySegments(int step)
             record.paletteIndex = chosen.paletteIndex;
         }
     }
+}
+
+void SubPixelSegmenter::costRunningSums(int32_t region, double bound,
+                                        const std::vector<std::pair<int32_t, int32_t>>& candidates,
+                                        const std::vector<double>& statCosts, const std::vector<int32_t>& costed,
+                                        std::vector<std::vector<double>>& runningSums,
+                                        std::vector<PixelUnmixer>& unmixers)
+{
+    SubPixelSegmentation& seg = *segmentation;
+    const std::vector<int32_t>& ring = seg.subSegment(region).ringPixels;
+    const int32_t w = pixelMap->width();
+    const int32_t count = int32_t(costed.size());
+    const int32_t tasks = std::min(count, kAheadTasks);
+    // Each task costs its own candidates with an unmixer of its own; the map has no
+    // pending merges, so looking up a label writes nothing.
+    ThreadPool::runOn(pool, tasks, [&](int32_t task) {
+        PixelUnmixer& unmixer = unmixers[size_t(task)];
+        const int32_t end = int32_t(ThreadPool::partBegin(count, tasks, task + 1));
+        for (int32_t c = int32_t(ThreadPool::partBegin(count, tasks, task)); c < end; ++c) {
+            const size_t k = size_t(costed[size_t(c)]);
+            const int32_t t = candidates[k].second;
+            // The limit and the running sum as partialSegmentCost makes them.
+            const double limit = bound - statCosts[k];
+            std::vector<double>& sums = runningSums[k];
+            sums.clear();
+            double sum = 0.0;
+            for (const int32_t p : ring) {
+                sum += seg.pixelCost(unmixer, p % w, p / w, t, region);
+                sums.push_back(sum);
+                if (sum > limit)
+                    break;
+            }
+        }
+    });
+}
+
+double SubPixelSegmenter::partialSumOf(const std::vector<double>& runningSums, double limit)
+{
+    for (const double sum : runningSums)
+        if (sum > limit)
+            return sum;
+    return runningSums.empty() ? 0.0 : runningSums.back();
 }
 
 void SubPixelSegmenter::finish()

@@ -11,6 +11,7 @@
 #include "ShadowFeatures.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CoreEngine;
@@ -18,6 +19,7 @@ class DerivativeImage;
 class BoundaryBandImage;
 class Palette;
 class PixelMap;
+class PixelUnmixer;
 class SubPixelSegmentation;
 class ThreadPool;
 struct Shared;
@@ -77,6 +79,9 @@ public:
     // Rebuilds whose ring costs the next step may not read leave them to be computed
     // at the first read; the results are the same either way (tests compare both).
     bool deferUnreadCosts = true;
+    // Merge sweeps pass over settled regions without costing their candidates again;
+    // the results are the same either way (tests compare both).
+    bool skipSettledRegions = true;
 
     // The merge schedule in phases.
     void run();
@@ -116,6 +121,40 @@ private:
     double mergeCostBelow(int32_t e, int32_t i, double currentCost, double best);
     // The thin-region pass: reports its progress; it moves no pixel (see its definition).
     void thinRegionPass();
+
+    // A region is settled when a sweep costed its candidates and none of them won,
+    // and nothing its costs read has changed since: its ring, the labels within reach
+    // of the ring's pixels, the colours and its own statistics. Its candidates would
+    // cost the same again and lose again, whatever their order, since none of them
+    // ever lowered the best cost. A candidate left out for its size only grows, so
+    // every candidate below the smallest count left out was costed and lost: a later
+    // sweep costs only the candidates from that count on that its target bound lets
+    // in (the count kept per region; kUnsettled when every candidate must be costed).
+    static constexpr int64_t kUnsettled = -1;
+    // Sizes the settled marks for the records as they are; a statistics rebuild
+    // unsettles every region.
+    void beginSettledSweep();
+    // A merge of `source` changes the labels of its pixels and the stored costs of
+    // its ring: every region within reach of the ring's pixels is unsettled.
+    void unsettleAround(int32_t source);
+    std::vector<int64_t> settled_;
+    // Per label, the region walk that last tried it as a candidate: a candidate found
+    // tried that this walk did not try shares its key with another region's pair.
+    std::vector<uint64_t> triedInWalk_;
+    uint64_t walk_ = 0;
+    uint64_t settledRebuild_ = 0;
+
+    // Tasks that cost a tiny region's candidates ahead, at most.
+    static constexpr int32_t kAheadTasks = 16;
+    // The running ring sums of `region` looked at as each candidate numbered in
+    // `costed`, as partialSegmentCost makes them with the limit bound minus the
+    // candidate's interior cost, into runningSums (by candidate number); on the pool,
+    // with the unmixers (one per task).
+    void costRunningSums(int32_t region, double bound, const std::vector<std::pair<int32_t, int32_t>>& candidates,
+                         const std::vector<double>& statCosts, const std::vector<int32_t>& costed,
+                         std::vector<std::vector<double>>& runningSums, std::vector<PixelUnmixer>& unmixers);
+    // What partialSegmentCost with `limit` gives from the running sums of a limit not below it.
+    static double partialSumOf(const std::vector<double>& runningSums, double limit);
 
     // The ring costs of the region whose candidates iterate or absorbTinySegments is costing.
     RingCostMemo ringCosts_;

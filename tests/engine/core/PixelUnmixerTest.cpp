@@ -266,3 +266,150 @@ TEST(PixelUnmixer, RandomBlendsAreValid)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_GT(pinnedSolves, 100); // the active-set loop was really exercised
 }
+
+namespace {
+
+// The blend solve as its description reads, everything found again in every round: the
+// columns G^-1 c_k of all constraint rows, S = C Z, r = Z'b, the factor of S. Each sum
+// runs in the order of the unmixer's products. Returns the weights; the model's B, G, R
+// go to model.
+std::vector<double> fullBlendSolve(const std::vector<Color4f>& entries, const Color4f& pixel, double model[3])
+{
+    const int n = int(entries.size());
+    using Matrix = std::vector<std::vector<double>>; // [row][column]
+    auto a = [&](int channel, int k) { return double(entries[size_t(k)][channel]); };
+    const double x[3] = {double(pixel.b), double(pixel.g), double(pixel.r)};
+    auto cholesky = [](Matrix& m, int size) {
+        for (int i = 0; i < size; ++i) {
+            for (int j = 0; j < i; ++j) {
+                double v = m[i][j];
+                for (int k = 0; k < j; ++k)
+                    v -= m[i][k] * m[j][k];
+                m[i][j] = v / m[j][j];
+            }
+            double d = m[i][i];
+            for (int k = 0; k < i; ++k)
+                d -= m[i][k] * m[i][k];
+            ASSERT_GT(d, 0.0);
+            m[i][i] = std::sqrt(d);
+        }
+    };
+    auto solve = [](const Matrix& l, int size, std::vector<double>& v) {
+        for (int i = 0; i < size; ++i) {
+            double s = v[size_t(i)];
+            for (int k = 0; k < i; ++k)
+                s -= l[i][k] * v[size_t(k)];
+            v[size_t(i)] = s / l[i][i];
+        }
+        for (int i = size - 1; i >= 0; --i) {
+            double s = v[size_t(i)];
+            for (int k = i + 1; k < size; ++k)
+                s -= l[k][i] * v[size_t(k)];
+            v[size_t(i)] = s / l[i][i];
+        }
+    };
+    Matrix g(static_cast<size_t>(n), std::vector<double>(static_cast<size_t>(n)));
+    std::vector<double> b(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            double t = 0.0;
+            for (int c = 0; c < 3; ++c)
+                t += a(c, i) * a(c, j);
+            g[i][j] = t + (i == j ? 0.01 : 0.0);
+        }
+        double t = 0.0;
+        for (int c = 0; c < 3; ++c)
+            t += a(c, i) * x[c];
+        b[size_t(i)] = 0.0 + 1.0 * t;
+    }
+    cholesky(g, n);
+    Matrix rows = {std::vector<double>(size_t(n), 1.0)};
+    std::vector<bool> pinned(size_t(n), false);
+    std::vector<double> w;
+    for (;;) {
+        const int m = int(rows.size());
+        Matrix z = rows; // z[k]: G^-1 times row k
+        for (auto& column : z)
+            solve(g, n, column);
+        Matrix s(static_cast<size_t>(m), std::vector<double>(static_cast<size_t>(m)));
+        std::vector<double> lambda(static_cast<size_t>(m));
+        for (int i = 0; i < m; ++i) {
+            for (int j = 0; j < m; ++j) {
+                double t = 0.0;
+                for (int l = 0; l < n; ++l)
+                    t += z[j][l] * rows[i][l];
+                s[i][j] = t;
+            }
+            double t = 0.0;
+            for (int l = 0; l < n; ++l)
+                t += z[i][l] * b[size_t(l)];
+            lambda[size_t(i)] = 0.0 + 1.0 * t;
+        }
+        lambda[0] -= 1.0;
+        cholesky(s, m);
+        solve(s, m, lambda);
+        w.assign(size_t(n), 0.0);
+        for (int j = 0; j < n; ++j) {
+            double t = 0.0;
+            for (int i = 0; i < m; ++i)
+                t += rows[i][j] * lambda[size_t(i)];
+            w[size_t(j)] = b[size_t(j)] + -1.0 * t;
+        }
+        solve(g, n, w);
+        int worst = -1;
+        for (int j = 0; j < n; ++j)
+            if (!pinned[size_t(j)] && w[size_t(j)] < 0.0 && (worst < 0 || w[size_t(j)] < w[size_t(worst)]))
+                worst = j;
+        if (worst < 0 || !(w[size_t(worst)] < -0.0001) || m >= n)
+            break;
+        std::vector<double> row(size_t(n), 0.0);
+        row[size_t(worst)] = 1.0;
+        rows.push_back(row);
+        pinned[size_t(worst)] = true;
+    }
+    for (int c = 0; c < 3; ++c) {
+        model[c] = 0.0;
+        for (int k = 0; k < n; ++k)
+            model[c] += w[size_t(k)] * a(c, k);
+    }
+    return w;
+}
+
+} // namespace
+
+// The unmixer finds only the new constraint row's part in each round of its solve; its
+// weights and model are those of the solve that finds everything again, to the last bit.
+TEST(PixelUnmixer, BlendSolveGivesTheFullSolvesWeightsToTheLastBit)
+{
+    Random15 rng(777);
+    auto byte = [&rng]() { return rng.next() & 255; };
+    int pinnedTwice = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int n = 3 + trial % 7;
+        std::vector<int> labels(25);
+        for (int i = 0; i < 25; ++i)
+            labels[i] = i < n ? i : rng.next() % n;
+        std::swap(labels[0], labels[12]);
+        std::vector<uint32_t> palette(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k)
+            palette[size_t(k)] = bgra(byte(), byte(), byte());
+        UnmixFixture f(5, 5, labels, palette);
+        f.setPixel(2, 2, bgra(byte(), byte(), byte()));
+        const Color4f model = f.unmixer.unmixPixel(2, 2, -1, -1, nullptr, true);
+        ASSERT_EQ(f.unmixer.neighbourCount, n);
+        std::vector<Color4f> entries;
+        for (int k = 0; k < n; ++k)
+            entries.push_back(f.engine.palette.colors[f.unmixer.neighbourIndex[k]]);
+        double expected[3];
+        const std::vector<double> weights =
+            fullBlendSolve(entries, Color4f::fromPacked(f.engine.workingImage.at(2, 2)), expected);
+        for (int k = 0; k < n; ++k)
+            ASSERT_EQ(f.unmixer.weights[k], weights[size_t(k)]) << "trial " << trial << ", entry " << k;
+        EXPECT_EQ(model.b, float(expected[0])) << "trial " << trial;
+        EXPECT_EQ(model.g, float(expected[1])) << "trial " << trial;
+        EXPECT_EQ(model.r, float(expected[2])) << "trial " << trial;
+        if (f.unmixer.constraintCount > 2)
+            ++pinnedTwice;
+    }
+    EXPECT_GT(pinnedTwice, 100); // rounds that reuse more than one earlier row
+}

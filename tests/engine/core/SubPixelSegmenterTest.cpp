@@ -1,8 +1,11 @@
 #include "CoreEngine.h"
+#include "Random15.h"
 #include "SegmentationFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -109,6 +112,94 @@ TEST(SubPixelMerging, PairKeysAreUnsigned32BitAndCollideOnlyFromLabel65536)
     EXPECT_TRUE(tried.insert(7u * 65536u + 7u));
 }
 
+// A picture of blobs of a few colours with blended and noisy pixels between them, each
+// pixel a region of its own: the merge sweeps join regions all over it, next to regions
+// that an earlier sweep found nothing to join.
+BgraImage blobsWithNoise(int w, int h, uint32_t seed)
+{
+    Random15 rng(seed);
+    const uint32_t colours[] = {kRed, kBlue, rgb(240, 230, 200), rgb(40, 150, 70)};
+    BgraImage picture(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t a = colours[(x / 5 + 2 * (y / 4)) % 4];
+            const uint32_t b = colours[(x / 5 + 2 * (y / 4) + 1) % 4];
+            const int roll = rng.next() % 8;
+            picture.at(x, y) = roll < 4
+                                   ? a
+                                   : (roll < 6 ? mix(a, b, (rng.next() % 100) / 100.0)
+                                               : rgb(uint8_t(rng.next()), uint8_t(rng.next()), uint8_t(rng.next())));
+        }
+    return picture;
+}
+
+TEST(SubPixelMerging, PassingOverSettledRegionsChangesNoMerge)
+{
+    // The small pictures are ones where a merge two pixels away from a settled region's
+    // pixels changes what that region joins.
+    struct Case
+    {
+        int width, height;
+        uint32_t seed;
+        int use24; // the phase on the 24-neighbourhood
+    };
+    const Case cases[] = {{.width = 16, .height = 12, .seed = 36, .use24 = 0},
+                          {.width = 16, .height = 12, .seed = 43, .use24 = 0},
+                          {.width = 16, .height = 12, .seed = 38, .use24 = 1},
+                          {.width = 30, .height = 24, .seed = 3, .use24 = 0},
+                          {.width = 30, .height = 24, .seed = 5, .use24 = 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", seed " << c.seed << ", 5 x 5 phase "
+                                        << c.use24);
+        const BgraImage picture = blobsWithNoise(c.width, c.height, c.seed);
+        const auto ownLabel = [&c](int x, int y) { return x + c.width * y; };
+        auto skipping = labelledEngine(picture, ownLabel);
+        auto costing = labelledEngine(picture, ownLabel);
+        for (CoreEngine* engine : {skipping.get(), costing.get()}) {
+            SubPixelSegmenter& segmenter = engine->segmenter.subPixelSegmenter;
+            segmenter.use_connected_24_iteration = c.use24;
+            segmenter.skipSettledRegions = engine == skipping.get();
+            segmenter.run();
+        }
+        ASSERT_EQ(skipping->pixelMap.maxLabel, costing->pixelMap.maxLabel);
+        // Many merges, several regions left.
+        EXPECT_LT(skipping->pixelMap.maxLabel, c.width * c.height / 2);
+        EXPECT_GT(skipping->pixelMap.maxLabel, 5);
+        EXPECT_TRUE(std::equal(skipping->pixelMap.labels.data, skipping->pixelMap.labels.data + picture.pixelCount(),
+                               costing->pixelMap.labels.data));
+        for (int32_t i = 0; i <= skipping->pixelMap.maxLabel; ++i)
+            EXPECT_EQ(skipping->subPixelSegmentation.subSegment(i).color.toPacked(),
+                      costing->subPixelSegmentation.subSegment(i).color.toPacked())
+                << "label " << i;
+    }
+}
+
+TEST(SubPixelMerging, CandidateHiddenByAnotherPairsKeyIsCostedInTheNextSweep)
+{
+    // A blue pixel that is a region of its own on the edge of a blue and a white field
+    // joins blue. In the first sweep the pair (blue, pixel) is taken as tried already,
+    // as another pair with the same key would leave it; white alone explains the pixel
+    // too badly to take it, and the next sweep must still cost blue. Only regions of one
+    // pixel are costed, so the blue field does not join the pixel instead.
+    const uint32_t white = rgb(250, 250, 250);
+    BgraImage picture(16, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.at(x, y) = x < 8 ? white : kBlue;
+    picture.at(8, 4) = kBlue;
+    auto engine = labelledEngine(picture, [](int x, int y) { return x == 8 && y == 4 ? 2 : (x < 8 ? 0 : 1); });
+    SubPixelSegmenter& segmenter = engine->segmenter.subPixelSegmenter;
+    PixelMap& map = engine->pixelMap;
+    engine->subPixelSegmentation.prepare(0, true);
+    const int32_t blue = map.labelAt(15, 0), pixel = map.labelAt(8, 4);
+    ASSERT_NE(pixel, blue);
+    segmenter.triedPairs.insert(SubPixelSegmenter::pairKey(blue, pixel));
+    EXPECT_EQ(segmenter.iterate(INT32_MAX, 1), 0);
+    EXPECT_EQ(map.rootOf(8 + 4 * 16), pixel);
+    EXPECT_EQ(segmenter.iterate(INT32_MAX, 1), 1);
+    EXPECT_EQ(map.rootOf(8 + 4 * 16), blue);
+}
+
 TEST(SubPixelColours, AbsorbTinySegmentsLeavesLargeRegionsAlone)
 {
     BgraImage picture(16, 10);
@@ -148,6 +239,58 @@ TEST(SubPixelColours, TinyRegionTakesTheColourOfTheLargeRegionThatExplainsItBest
     engine->segmenter.subPixelSegmenter.absorbTinySegments(46);
     EXPECT_EQ(seg.subSegment(dot).color.toPacked(), kBlue);
     EXPECT_EQ(map.labelAt(9, 4), dot);
+}
+
+TEST(SubPixelColours, TinyRegionsChooseAlikeOnOneThreadAndOnSeveral)
+{
+    // Blocks of 6 x 6 pixels in eight colours, two of them used twice, with one-pixel
+    // regions and 3 x 3 squares of blended colours inside them whose record colours are
+    // set far off: every dot tries the blocks of colours met once (costed ahead on the
+    // pool when it has several threads) and of colours met twice (through the memo).
+    const uint32_t colours[] = {
+        kRed, kBlue, rgb(240, 230, 200), rgb(40, 150, 70),  rgb(250, 200, 40), rgb(120, 60, 160),
+        kRed, kBlue, rgb(90, 190, 220),  rgb(230, 120, 170)};
+    const int w = 30, h = 12;
+    auto blockOf = [](int x, int y) { return x / 6 + 5 * (y / 6); };
+    Random15 rng(21);
+    BgraImage picture(w, h);
+    std::vector<int> labels(size_t(w * h));
+    int next = 10;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t own = colours[blockOf(x, y)];
+            picture.at(x, y) = own;
+            labels[size_t(x + w * y)] = blockOf(x, y);
+            if (blockOf(x, y) % 3 == 1 && x % 6 >= 2 && x % 6 <= 4 && y % 6 >= 2 && y % 6 <= 4) {
+                // A 3 x 3 square: one interior pixel, so its colour's interior cost counts.
+                picture.at(x, y) = mix(own, colours[blockOf(x, y) + 1], 0.4 + 0.1 * (y % 6 - 2));
+                labels[size_t(x + w * y)] = 100 + blockOf(x, y);
+            } else if ((x * 7 + y * 3) % 5 == 0 && x % 6 != 0 && y % 6 != 0) {
+                const uint32_t other = colours[blockOf(std::min(x + 3, w - 1), std::min(y + 3, h - 1))];
+                picture.at(x, y) = mix(own, other, (rng.next() % 100) / 100.0);
+                labels[size_t(x + w * y)] = next++;
+            }
+        }
+    std::vector<uint32_t> chosen[2];
+    for (int threads : {1, 4}) {
+        auto engine = labelledEngine(picture, [&](int x, int y) { return labels[size_t(x + w * y)]; });
+        engine->threadPool.setThreadCount(threads);
+        SubPixelSegmentation& seg = engine->subPixelSegmentation;
+        seg.prepare(0, false);
+        for (int32_t i = 0; i <= engine->pixelMap.maxLabel; ++i)
+            if (seg.subSegment(i).interiorCount < 3)
+                seg.subSegment(i).color = Color4f::fromPacked(rgb(0, 0, 0));
+        seg.refreshPixelCosts();
+        engine->segmenter.subPixelSegmenter.absorbTinySegments(26);
+        for (int32_t i = 0; i <= engine->pixelMap.maxLabel; ++i)
+            chosen[threads > 1].push_back(seg.subSegment(i).color.toPacked());
+    }
+    EXPECT_EQ(chosen[0], chosen[1]);
+    // Most dots took a block's colour.
+    int taken = 0;
+    for (const uint32_t c : chosen[0])
+        taken += c != rgb(0, 0, 0);
+    EXPECT_GT(taken, int(chosen[0].size()) * 3 / 4);
 }
 
 TEST(SubPixelColours, SnapTakesTheFirstNearestPaletteColour)
