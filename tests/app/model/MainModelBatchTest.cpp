@@ -10,6 +10,7 @@
 #include "BatchImageRecord.h"
 #include "BatchModel.h"
 #include "FakeMainWindow.h"
+#include "FileBytes.h"
 #include "MainModel.h"
 #include "MarkingTranslator.h"
 #include "ModelTestSupport.h"
@@ -45,18 +46,6 @@ QStringList logLinesWithoutTimes(QString log)
     log.replace(clock, QStringLiteral("\\1\\2: <clock>\\3"));
     log.replace(elapsed, QStringLiteral("\\1Elapsed time: <elapsed>\\2"));
     return log.split(QLatin1Char('\n'));
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A translator that words the batch log's per-image entries and outcome its own way,

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "FakeMainWindow.h"
+#include "FileBytes.h"
 #include "ImageLibrary.h"
 #include "LuController.h"
 #include "MainModel.h"
@@ -92,12 +93,6 @@ double meanDifference(const QImage& a, const QImage& onWhite)
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * x.width() * x.height());
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Sits between the progress hook and the model's controller on the task's worker: counts

@@ -27,6 +27,7 @@
 #include "DragResultWidget.h"
 #include "ExportFormats.h"
 #include "ExportOptionsWidget.h"
+#include "FileBytes.h"
 #include "FileNameAndFormatWidget.h"
 #include "FormatButton.h"
 #include "ImageLibrary.h"
@@ -125,12 +126,6 @@ bool openToVectorResult(MainModel& model, const QString& fileName, const LuVecto
         return false;
     model.fetchVectorResult();
     return model.haveVectorResult();
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -396,11 +391,7 @@ private slots:
         Window w;
         QVERIFY(openToVectorResult(w.model(), picture("flag.png"), logoSettings()));
         const QString victim = folders->path("victim.ai");
-        {
-            QFile file(victim);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("kept");
-        }
+        QVERIFY(writeFile(victim, "kept"));
         w.dialogs->saveName = folders->path("victim");
         w.dialogs->saveFilter = vectorSaveFileFilters().at(0);
         // No goes back to the dialog, which is then cancelled.
@@ -434,11 +425,7 @@ private slots:
         Window w;
         QVERIFY(openToVectorResult(w.model(), picture("flag.png"), logoSettings()));
         const QString victim = folders->path("victim.ai");
-        {
-            QFile file(victim);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("kept");
-        }
+        QVERIFY(writeFile(victim, "kept"));
         w.dialogs->saveFilter = vectorSaveFileFilters().at(0);
         w.dialogs->saveNames = {folders->path("victim"), folders->path("other")};
         w.model().trySaveAsSingleFile();
@@ -480,10 +467,7 @@ private slots:
     {
         // A PDF without a suffix: a provider that read it would call it a PDF document.
         const QString unnamed = folders->path("contents");
-        QFile file(unnamed);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("%PDF-1.4\n");
-        file.close();
+        QVERIFY(writeFile(unnamed, "%PDF-1.4\n"));
         NameOnlyFileIconProvider* provider = NameOnlyFileIconProvider::instance();
         QCOMPARE(provider->type(QFileInfo(unnamed)), QString("File"));
         QCOMPARE(provider->type(QFileInfo(folders->path("x.svg"))), QString("SVG File"));

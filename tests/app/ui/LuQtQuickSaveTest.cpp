@@ -15,6 +15,7 @@
 
 #include "CustomToolButton.h"
 #include "DirBrowseAndOpenWidget.h"
+#include "FileBytes.h"
 #include "FileNameAndFormatWidget.h"
 #include "FormatButton.h"
 #include "ImageLibrary.h"
@@ -38,12 +39,6 @@ struct Window : WindowFixture<ScriptedDialogs>
 {
     Window() { dialogs->otherwise = QMessageBox::No; }
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Loads the picture as the user would and runs the conversion to a vector result.
 bool convert(MainModel& model, const QString& picture)

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "DragResultWidget.h"
+#include "FileBytes.h"
 #include "FormatButton.h"
 #include "MainModel.h"
 #include "MarkingTranslator.h"
@@ -26,12 +27,6 @@ void send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
 {
     QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "DirBrowseAndOpenWidget.h"
 #include "ExportFormats.h"
 #include "FakeMainWindow.h"
+#include "FileBytes.h"
 #include "FileNameAndFormatWidget.h"
 #include "FormatButton.h"
 #include "MainModel.h"
@@ -311,11 +312,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, textStart);
         model->image = root + "/out/source.ai";
-        if (!existingFile.isEmpty()) {
-            QFile file(root + "/" + existingFile);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("kept");
-        }
+        if (!existingFile.isEmpty())
+            QVERIFY(writeFile(root + "/" + existingFile, "kept"));
         // The folder field is where the typed name took it.
         typeName(typed.replace("@", root));
         box->saveButton()->click();
@@ -324,10 +322,8 @@ private slots:
         QVERIFY2(boxes.texts.first().startsWith(textStart.replace("@", root)), qPrintable(boxes.texts.first()));
         QVERIFY(!QFileInfo::exists(root + "/new"));
         if (!existingFile.isEmpty()) {
-            QFile file(root + "/" + existingFile);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), QByteArray("kept"));
-            QVERIFY(file.remove());
+            QCOMPARE(readAll(root + "/" + existingFile), QByteArray("kept"));
+            QVERIFY(QFile::remove(root + "/" + existingFile));
         }
     }
 
@@ -335,10 +331,7 @@ private slots:
     // that a language's title speaks of one file ("Écraser le fichier existant ?").
     void theOverwriteQuestionSpeaksOfOneFile()
     {
-        QFile file(root + "/out/single.ai");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("kept");
-        file.close();
+        QVERIFY(writeFile(root + "/out/single.ai", "kept"));
         typeName("single");
         MarkingTranslator translator("QuickSaveWidget");
         QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -347,7 +340,7 @@ private slots:
         QCOMPARE(boxes.titles, QStringList{"<Overwrite Existing Files?|1>"});
         QCOMPARE(boxes.texts, QStringList{"<This file already exists:\n\n" + root + "/out/single.ai\n\nOverwrite?>"});
         QCOMPARE(saves->size(), 0);
-        QVERIFY(file.remove());
+        QVERIFY(QFile::remove(root + "/out/single.ai"));
     }
 
     void aNameThatHoldsAFolderIsRefused_data()
@@ -424,16 +417,14 @@ private slots:
         QCOMPARE(saves->size(), 1);
         QCOMPARE(saves->at(0).at(0).toString(), root + "/made/here/logo");
 
-        QFile file(root + "/out/again.ai");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        QVERIFY(writeFile(root + "/out/again.ai", QByteArray()));
         box->setDirectory(root + "/out");
         box->fileNameWidget()->nameField()->setText("again");
         boxes.answers = {QMessageBox::Yes};
         box->saveButton()->click();
         QCOMPARE(saves->size(), 2);
         QCOMPARE(saves->at(1).at(0).toString(), root + "/out/again");
-        QVERIFY(file.remove());
+        QVERIFY(QFile::remove(root + "/out/again.ai"));
     }
 
     void aFolderThatCannotBeMadeIsReported()

@@ -214,6 +214,41 @@ TEST(ShadowFeatures, SameBitsForAnyThreadCount)
                     << "run " << r << " region " << i << " feature " << k;
 }
 
+struct FlaggedBand
+{
+    std::unique_ptr<CoreEngine> engine;
+    int32_t band;
+};
+
+// A picture 20x12 of red up to column 8, a band two pixels wide of the colours left and
+// right, and blue from column 11, segmented as those three regions; the band is flagged
+// as a shadow by hand and the shadow rejection run.
+FlaggedBand rejectFlaggedBand(uint32_t left, uint32_t right)
+{
+    BgraImage picture(20, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x)
+            picture.at(x, y) = x < 9 ? kRed : (x == 9 ? left : (x == 10 ? right : kBlue));
+    FlaggedBand flagged{preparedEngine(picture, [](int x, int) { return x < 9 ? 0 : (x < 11 ? 1 : 2); }), 0};
+    SubPixelSegmenter& segmenter = flagged.engine->segmenter.subPixelSegmenter;
+    segmenter.computeShadowFeatures();
+    flagged.band = flagged.engine->pixelMap.labelAt(9, 0);
+    flagged.engine->subPixelSegmentation.subSegment(flagged.band).flags |= 1;
+    segmenter.rejectShadowSegments();
+    return flagged;
+}
+
+// The band of rejectFlaggedBand is still a region of its own.
+void expectBandKept(PixelMap& map)
+{
+    EXPECT_EQ(map.maxLabel, 2);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 9; x < 11; ++x)
+            EXPECT_EQ(map.labelAt(x, y), map.labelAt(9, 0));
+    EXPECT_NE(map.labelAt(9, 0), map.labelAt(0, 0));
+    EXPECT_NE(map.labelAt(9, 0), map.labelAt(19, 0));
+}
+
 TEST(ShadowRejection, FlaggedRegionIsDissolvedOrRestoredAsTheReducedTreeDecides)
 {
     // A band two pixels wide between red and blue, flagged as a shadow by hand: a blend
@@ -229,19 +264,10 @@ TEST(ShadowRejection, FlaggedRegionIsDissolvedOrRestoredAsTheReducedTreeDecides)
                           {"near red", rgb(190, 35, 45), rgb(190, 35, 45), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BgraImage picture(20, 12);
-        for (int y = 0; y < 12; ++y)
-            for (int x = 0; x < 20; ++x)
-                picture.at(x, y) = x < 9 ? kRed : (x == 9 ? c.left : (x == 10 ? c.right : kBlue));
-        auto engine = preparedEngine(picture, [](int x, int) { return x < 9 ? 0 : (x < 11 ? 1 : 2); });
-        SubPixelSegmenter& segmenter = engine->segmenter.subPixelSegmenter;
-        segmenter.computeShadowFeatures();
+        const FlaggedBand flagged = rejectFlaggedBand(c.left, c.right);
+        CoreEngine* engine = flagged.engine.get();
         PixelMap& map = engine->pixelMap;
-        const int32_t band = map.labelAt(9, 0);
-        engine->subPixelSegmentation.subSegment(band).flags |= 1;
-        segmenter.rejectShadowSegments();
-
-        const ShadowFeatures& f = segmenter.shadowFeatures[size_t(band)];
+        const ShadowFeatures& f = engine->segmenter.subPixelSegmenter.shadowFeatures[size_t(flagged.band)];
         EXPECT_GT(f[ShadowFeatures::before_cost], 0.0);
         EXPECT_GT(f[ShadowFeatures::after_cost], 0.0);
         // m: the band's 24 pixels and its outside ring, two columns on each side with
@@ -258,12 +284,7 @@ TEST(ShadowRejection, FlaggedRegionIsDissolvedOrRestoredAsTheReducedTreeDecides)
                 for (int x = 9; x < 11; ++x)
                     EXPECT_TRUE(map.labelAt(x, y) == map.labelAt(0, 0) || map.labelAt(x, y) == map.labelAt(19, 0));
         } else {
-            EXPECT_EQ(map.maxLabel, 2);
-            for (int y = 0; y < 12; ++y)
-                for (int x = 9; x < 11; ++x)
-                    EXPECT_EQ(map.labelAt(x, y), map.labelAt(9, 0));
-            EXPECT_NE(map.labelAt(9, 0), map.labelAt(0, 0));
-            EXPECT_NE(map.labelAt(9, 0), map.labelAt(19, 0));
+            expectBandKept(map);
         }
         for (int32_t i = 0; i <= map.maxLabel; ++i)
             EXPECT_EQ(engine->subPixelSegmentation.subSegment(i).flags, 0);
@@ -276,27 +297,14 @@ TEST(ShadowRejection, BandOfItsOwnColourStaysWhenItsDissolvedPixelsAreNoBlend)
     // dissolution raises the cost far more than the tree's bound while the band cost
     // almost nothing before, so the reduced tree answers "dissolve"; but yellow is no
     // blend of red and blue, and the band stays.
-    BgraImage picture(20, 12);
-    for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 20; ++x)
-            picture.at(x, y) = x < 9 ? kRed : (x < 11 ? rgb(233, 185, 19) : kBlue);
-    auto engine = preparedEngine(picture, [](int x, int) { return x < 9 ? 0 : (x < 11 ? 1 : 2); });
-    SubPixelSegmenter& segmenter = engine->segmenter.subPixelSegmenter;
-    segmenter.computeShadowFeatures();
+    const uint32_t yellow = rgb(233, 185, 19);
+    const FlaggedBand flagged = rejectFlaggedBand(yellow, yellow);
+    CoreEngine* engine = flagged.engine.get();
     PixelMap& map = engine->pixelMap;
-    const int32_t band = map.labelAt(9, 0);
-    engine->subPixelSegmentation.subSegment(band).flags |= 1;
-    segmenter.rejectShadowSegments();
-
-    const ShadowFeatures& f = segmenter.shadowFeatures[size_t(band)];
+    const ShadowFeatures& f = engine->segmenter.subPixelSegmenter.shadowFeatures[size_t(flagged.band)];
     EXPECT_TRUE(decideShadowSegmentReduced(f.data(), engine->shared.shadowTreeMode));
     EXPECT_GT(f[ShadowFeatures::after_cost], 24.0 * engine->subPixelSegmentation.explainedPixelCostBound());
-    EXPECT_EQ(map.maxLabel, 2);
-    for (int y = 0; y < 12; ++y)
-        for (int x = 9; x < 11; ++x)
-            EXPECT_EQ(map.labelAt(x, y), map.labelAt(9, 0));
-    EXPECT_NE(map.labelAt(9, 0), map.labelAt(0, 0));
-    EXPECT_NE(map.labelAt(9, 0), map.labelAt(19, 0));
+    expectBandKept(map);
     for (int32_t i = 0; i <= map.maxLabel; ++i)
         EXPECT_EQ(engine->subPixelSegmentation.subSegment(i).flags, 0);
 }
