@@ -9,6 +9,8 @@ Writes into OUTDIR, each at 75x100, 150x200 and 300x400 pixels:
                   screen-door transparency, a dithered mask
   dither-WxH.png  an opaque 50% random mix of two colours, as dithered scans and old
                   GIFs hold
+and at 60x149, 100x100, 121x298, 200x200, 242x597 and 300x400 pixels:
+  noise-WxH.png   uniform random RGB noise, nearly every pixel a region of its own
 Every picture is drawn from a fixed seed, so reruns give the same bytes. Convert them
 as blended logos: luar-bench --category logo-blended INPUT OUTPUT.svg
 """
@@ -19,6 +21,7 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 SIZES = [(75, 100), (150, 200), (300, 400)]
+NOISE_SIZES = [(60, 149), (100, 100), (121, 298), (200, 200), (242, 597), (300, 400)]
 
 
 def holes(w, h):
@@ -41,6 +44,11 @@ def dither(w, h, seed=7):
     return Image.fromarray(pixels, "RGB")
 
 
+def noise(w, h, seed=11):
+    rng = np.random.default_rng(seed)
+    return Image.fromarray(rng.integers(0, 256, (h, w, 3), dtype=np.uint8), "RGB")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -49,6 +57,8 @@ def main():
     for w, h in SIZES:
         holes(w, h).save(f"{out}/holes-{w}x{h}.png")
         dither(w, h).save(f"{out}/dither-{w}x{h}.png")
+    for w, h in NOISE_SIZES:
+        noise(w, h).save(f"{out}/noise-{w}x{h}.png")
 
 
 if __name__ == "__main__":
