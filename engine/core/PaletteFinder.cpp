@@ -281,21 +281,17 @@ int32_t PaletteFinder::dropEmptyAndRepeatedColors(int32_t k)
     std::vector<uint8_t> used(size_t(k), 0);
     for (int64_t i = 0; i < n; ++i)
         used[size_t(labels[i])] = 1;
+    // The kept colours' byte values, each with its new index: a repeated value finds the
+    // index of its first colour, as in a palette's own map.
+    Palette byBytes;
     std::vector<int32_t> newIndex(size_t(k), -1);
     std::vector<Color4f> kept;
-    std::vector<uint32_t> keptBytes;
     for (int32_t j = 0; j < k; ++j) {
         if (!used[size_t(j)])
             continue;
-        const uint32_t bytes = palette->colors[j].toPacked(255.0f, 0.5f);
-        const auto same = std::find(keptBytes.begin(), keptBytes.end(), bytes);
-        if (same != keptBytes.end()) {
-            newIndex[size_t(j)] = int32_t(same - keptBytes.begin());
-            continue;
-        }
-        newIndex[size_t(j)] = int32_t(kept.size());
-        kept.push_back(palette->colors[j]);
-        keptBytes.push_back(bytes);
+        newIndex[size_t(j)] = byBytes.indexForColor(palette->colors[j].toPacked(255.0f, 0.5f));
+        if (newIndex[size_t(j)] == int32_t(kept.size()))
+            kept.push_back(palette->colors[j]);
     }
     const int32_t m = int32_t(kept.size());
     if (m == k)
