@@ -17,38 +17,46 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <iterator>
+
+namespace {
+
+// The interface languages by code: 0 English (also for any unknown code), 1 French,
+// 2 German, 3 Italian, 4 Spanish, each with the suffix of its catalogues.
+struct InterfaceLanguage
+{
+    QLocale::Language language;
+    const char* suffix;
+};
+constexpr InterfaceLanguage kLanguages[] = {{QLocale::English, "en"},
+                                            {QLocale::French, "fr"},
+                                            {QLocale::German, "de"},
+                                            {QLocale::Italian, "it"},
+                                            {QLocale::Spanish, "es"}};
+
+const InterfaceLanguage& languageOfCode(int code)
+{
+    return code >= 0 && code < int(std::size(kLanguages)) ? kLanguages[code] : kLanguages[0];
+}
+
+} // namespace
+
 QString LuStartup::languageSuffixForCode(int code)
 {
-    switch (code) {
-    case 1: return QStringLiteral("fr");
-    case 2: return QStringLiteral("de");
-    case 3: return QStringLiteral("it");
-    case 4: return QStringLiteral("es");
-    default: return QStringLiteral("en");
-    }
+    return QString::fromLatin1(languageOfCode(code).suffix);
 }
 
 int LuStartup::languageCodeForLocale(const QLocale& locale)
 {
-    switch (locale.language()) {
-    case QLocale::French: return 1;
-    case QLocale::German: return 2;
-    case QLocale::Italian: return 3;
-    case QLocale::Spanish: return 4;
-    default: return 0;
-    }
+    for (int code = 1; code < int(std::size(kLanguages)); ++code)
+        if (kLanguages[code].language == locale.language())
+            return code;
+    return 0;
 }
 
 QLocale LuStartup::localeForCode(int code, const QLocale& system)
 {
-    QLocale::Language language = QLocale::English;
-    switch (code) {
-    case 1: language = QLocale::French; break;
-    case 2: language = QLocale::German; break;
-    case 3: language = QLocale::Italian; break;
-    case 4: language = QLocale::Spanish; break;
-    default: break;
-    }
+    const QLocale::Language language = languageOfCode(code).language;
     if (language == QLocale::English) {
         QLocale english(QLocale::English, QLocale::UnitedStates);
         english.setNumberOptions(QLocale::OmitGroupSeparator);
