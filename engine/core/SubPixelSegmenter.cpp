@@ -190,7 +190,11 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
                 winner = e;
             }
         }
-        if (winner >= 0) {
+        if (winner >= 0 && keepsItsLabel(i, winner)) {
+            unsettleAround(winner);
+            seg.mergeInto(i, winner, nullptr);
+            ++merges;
+        } else if (winner >= 0) {
             unsettleAround(i);
             seg.mergeInto(winner, i, ringCosts_.ringCostsAs(winner));
             ++merges;
@@ -202,6 +206,20 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
     seg.keepExactCosts(false);
     triedPairs.clear();
     return merges;
+}
+
+bool SubPixelSegmenter::keepsItsLabel(int32_t region, int32_t winner) const
+{
+    // A merge costs the walk of the relabelled side's ring. Relabelled into a small
+    // neighbour, a large region takes that neighbour's label, comes up again later in
+    // the same sweep and is relabelled into the next one: on a checkerboard the region
+    // of one colour, which touches every cell of that colour at a corner, walked its
+    // whole ring once for every cell. So a region whose ring is far longer keeps its
+    // label and colour, and the neighbour is merged into it; the pixels joined are the
+    // same, and the merged region keeps the colour that explains most of its pixels.
+    const size_t regionRing = segmentation->subSegment(region).ringPixels.size();
+    const size_t winnerRing = segmentation->subSegment(winner).ringPixels.size();
+    return regionRing >= kLongRing && regionRing > kRingRatio * winnerRing;
 }
 
 void SubPixelSegmenter::beginSettledSweep()

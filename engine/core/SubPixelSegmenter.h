@@ -96,6 +96,12 @@ public:
     double mergeCost(int32_t e, int32_t i);
     // One merge sweep; returns the number of merges.
     int iterate(int32_t maxTarget, int32_t maxSource);
+    // Whether `region`, merging with its winning candidate, keeps its label and the
+    // candidate is relabelled instead: when its ring is at least kLongRing pixels and
+    // more than kRingRatio times the candidate's.
+    bool keepsItsLabel(int32_t region, int32_t winner) const;
+    static constexpr size_t kLongRing = 1024;
+    static constexpr size_t kRingRatio = 16;
     // The key of the pair (candidate, region) in the tried-pair set.
     static uint32_t pairKey(int32_t candidate, int32_t region)
     {

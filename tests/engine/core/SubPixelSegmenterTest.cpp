@@ -200,6 +200,54 @@ TEST(SubPixelMerging, CandidateHiddenByAnotherPairsKeyIsCostedInTheNextSweep)
     EXPECT_EQ(map.rootOf(8 + 4 * 16), blue);
 }
 
+TEST(SubPixelMerging, LargeRegionTakesInItsSmallNeighboursAndKeepsItsLabel)
+{
+    // A checkerboard of 4-pixel cells: the dark cells of the upper 40 rows are one
+    // region (they touch at their corners), every other cell is a region of its own.
+    // The large region, whose ring is far longer than a cell's, is costed first and
+    // its best candidate is a dark cell. The cells join it under its label, as they
+    // come up in the sweep; were it relabelled into a cell, it would come up again at
+    // that cell's label and walk its whole ring once for every cell of its colour.
+    const int side = 72, cell = 4;
+    const uint32_t dark = rgb(51, 51, 51), light = rgb(103, 103, 103);
+    BgraImage picture(side, side);
+    const auto isDark = [](int x, int y) { return (x / cell + y / cell) % 2 == 1; };
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            picture.at(x, y) = isDark(x, y) ? dark : light;
+    const int cellsPerRow = side / cell;
+    const auto labelOf = [&](int x, int y) {
+        return isDark(x, y) && y < 40 ? 0 : 1 + x / cell + cellsPerRow * (y / cell);
+    };
+    auto engine = labelledEngine(picture, labelOf);
+    SubPixelSegmentation& seg = engine->subPixelSegmentation;
+    PixelMap& map = engine->pixelMap;
+    SubPixelSegmenter& segmenter = engine->segmenter.subPixelSegmenter;
+    seg.prepare(0, false);
+    // The preparation splits regions into their 4-connected parts; merges join regions
+    // that touch only at corners, as the large one is here, and a rebuild that keeps
+    // the flags keeps the labels.
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            map.labels.at(x, y) = labelOf(x, y);
+    map.setMaxLabel(cellsPerRow * cellsPerRow);
+    map.resetParents();
+    seg.rebuildStatistics(0, false, true);
+    const int32_t large = map.rootOf(cell);
+    ASSERT_GE(seg.subSegment(large).ringPixels.size(), SubPixelSegmenter::kLongRing);
+    for (int sweep = 0; sweep < segmenter.maxSweeps && segmenter.iterate(INT32_MAX, INT32_MAX) > 0; ++sweep) {
+    }
+    EXPECT_EQ(map.rootOf(cell), large);
+    EXPECT_EQ(seg.subSegment(large).color.toPacked(), dark);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (isDark(x, y)) {
+                ASSERT_EQ(map.rootOf(x + side * y), large) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(SubPixelColours, AbsorbTinySegmentsLeavesLargeRegionsAlone)
 {
     BgraImage picture(16, 10);
