@@ -200,6 +200,7 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
                 haveCurrent = true;
             }
             const double c = mergeCostBelow(e, i, current, best);
+            pollCancel(int64_t(ring.size()));
             if (c < best) {
                 best = c;
                 winner = e;
