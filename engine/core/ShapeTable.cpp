@@ -1,5 +1,6 @@
 #include "ShapeTable.h"
 
+#include "ProgressHook.h"
 #include "ThreadPool.h"
 
 #include <ANN/ANN.h>
@@ -22,6 +23,8 @@ constexpr double kSearchErrorBound = 1e-12;
 constexpr double kBoundaryBand = 1e-9;
 // Queries per pool task of the node search, at least.
 constexpr int64_t kMinSearchPart = 1024;
+// Tree searches between two looks at the cancel.
+constexpr int64_t kQueriesPerCancelLook = 1024;
 // Well above the 1e-4 within which segmentsCross counts two segments as touching.
 constexpr double kApart = 1e-3;
 
@@ -333,7 +336,9 @@ void ShapeTable::searchTreeNeighbours(const int32_t* queries, int32_t count, int
     ANNidx found[kMaxNeighbourQuery];
     ANNdist distances[kMaxNeighbourQuery];
     int32_t kept[kMaxNeighbourQuery];
+    CancelPoll pollCancel(kQueriesPerCancelLook);
     for (int32_t q = 0; q < count; ++q) {
+        pollCancel();
         const int32_t self = queries[q];
         ContourNode& node = nodes[self];
         // The k nearest points within the radius, nearest first: the same list as the
@@ -463,7 +468,7 @@ void ShapeTable::findNeighbourNodes(ThreadPool* pool)
     if (buildSearchGrid(grid)) {
         const int32_t parts = ThreadPool::partCount(count, kMinSearchPart);
         std::vector<std::vector<int32_t>> partLeft(static_cast<size_t>(parts));
-        ThreadPool::runOn(pool, parts, [&](int32_t part) {
+        ThreadPool::runCancellableOn(pool, parts, [&](int32_t part) {
             std::vector<std::pair<double, int32_t>> near;
             const int32_t end = int32_t(ThreadPool::partBegin(count, parts, part + 1));
             for (int32_t q = int32_t(ThreadPool::partBegin(count, parts, part)); q < end; ++q)

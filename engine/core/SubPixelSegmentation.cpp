@@ -460,7 +460,7 @@ void SubPixelSegmentation::refreshPixelCosts()
         ThreadPool::splitWholeItems(ringStarts.data(), labelCount, parts, bounds.data());
         std::vector<PixelUnmixer> unmixers(size_t(parts), *unmixer);
         std::vector<uint8_t> costed(size_t(parts), 0);
-        ThreadPool::runOn(pool, parts, [&](int32_t k) {
+        ThreadPool::runCancellableOn(pool, parts, [&](int32_t k) {
             costed[size_t(k)] = costRegions(unmixers[size_t(k)], bounds[size_t(k)], bounds[size_t(k) + 1]);
         });
         // The shared unmixer holds the last unmixing, as after one pass in region order.

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int32_t kUnlimited = INT32_MAX;
+// Ring pixels a merge sweep walks between two looks at the cancel.
+constexpr int64_t kSweepCancelInterval = 1 << 11;
 
 inline size_t slotOf(uint32_t key, size_t mask)
 {
@@ -142,6 +144,18 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
     const int32_t maxLabel = map.maxLabel;
     int merges = 0;
     seg.keepExactCosts(true);
+    // The sweep's state ends with it, also when a cancel ends it between two regions.
+    struct SweepEnd
+    {
+        SubPixelSegmenter* segmenter;
+        ~SweepEnd()
+        {
+            segmenter->segmentation->keepExactCosts(false);
+            segmenter->triedPairs.clear();
+        }
+    } sweepEnd{this};
+    // A region's work grows with its ring (its candidates, the regions it unsettles).
+    CancelPoll pollCancel(kSweepCancelInterval);
     beginSettledSweep();
     for (int32_t i = 0; i <= maxLabel; ++i) {
         if (map.parents[i] >= 0)
@@ -150,6 +164,7 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
         const int32_t size = useInteriorSize ? region.interiorCount : region.count;
         if (size > maxSource)
             continue;
+        pollCancel(int64_t(region.ringPixels.size()) + 1);
         // Candidates smaller than this lost when last costed and would lose again.
         const int64_t knownLosers = skipSettledRegions ? settled_[size_t(i)] : kUnsettled;
         double best = double(lambda_f);
@@ -185,6 +200,7 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
                 haveCurrent = true;
             }
             const double c = mergeCostBelow(e, i, current, best);
+            pollCancel(int64_t(ring.size()));
             if (c < best) {
                 best = c;
                 winner = e;
@@ -203,8 +219,6 @@ int SubPixelSegmenter::iterate(int32_t maxTarget, int32_t maxSource)
             settled_[size_t(i)] = hidden ? kUnsettled : smallestLeftOut;
         }
     }
-    seg.keepExactCosts(false);
-    triedPairs.clear();
     return merges;
 }
 

@@ -1,5 +1,7 @@
 #include "ThreadPool.h"
 
+#include "ProgressHook.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -143,6 +145,45 @@ void ThreadPool::runOn(ThreadPool* pool, int32_t count, const std::function<void
         task(k);
 }
 
+void ThreadPool::runCancellable(int32_t count, const std::function<void(int32_t)>& task)
+{
+    // The flag ends with the job, however the job ends.
+    struct Cancellable
+    {
+        bool& flag;
+        ~Cancellable() { flag = false; }
+    } cancellable{cancellable_};
+    cancellable_ = true;
+    runWithExtras(count, 0, task);
+}
+
+void ThreadPool::runCancellableOn(ThreadPool* pool, int32_t count, const std::function<void(int32_t)>& task)
+{
+    if (pool) {
+        pool->runCancellable(count, task);
+        return;
+    }
+    for (int32_t k = 0; k < count; ++k) {
+        checkCancel();
+        task(k);
+    }
+}
+
+bool ThreadPool::callerMayGoOn()
+{
+    try {
+        checkCancel();
+        return true;
+    } catch (...) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // Before every task's exception: the tasks are numbered from 0.
+        error_ = std::current_exception();
+        errorTask_ = -1;
+        failed_.store(true, std::memory_order_relaxed);
+        return false;
+    }
+}
+
 void ThreadPool::splitWholeItems(const int32_t* starts, int32_t count, int32_t parts, int32_t* bounds)
 {
     const int64_t total = starts[count];
@@ -201,8 +242,11 @@ void ThreadPool::runWithExtras(int32_t count, int32_t extras, const std::functio
     if (count == 0)
         return;
     if (threadCount_ <= 1 || count + extras == 1) {
-        for (int32_t k = 0; k < count + extras; ++k)
+        for (int32_t k = 0; k < count + extras; ++k) {
+            if (cancellable_)
+                checkCancel();
             task(k);
+        }
         return;
     }
     if (workers_.empty())
@@ -238,8 +282,10 @@ void ThreadPool::runWithExtras(int32_t count, int32_t extras, const std::functio
             for (int32_t i = 0; i < helpers; ++i)
                 wake_.notify_one();
     }
-    runTask(0);
-    work(0);
+    if (!cancellable_ || callerMayGoOn()) {
+        runTask(0);
+        work(0);
+    }
     // Every task is taken: close the job, then wait for the workers still running one.
     // A worker that comes only now finds the job closed and does not hold the caller up.
     generation_.fetch_add(1);
@@ -272,6 +318,8 @@ void ThreadPool::work(int32_t self)
             // A run that is used up is left without a write to its line.
             if (run.next.load(std::memory_order_relaxed) >= run.end)
                 break;
+            if (self == 0 && cancellable_ && !callerMayGoOn())
+                return;
             const int32_t k = run.next.fetch_add(1, std::memory_order_relaxed);
             if (k >= run.end)
                 break;

@@ -56,6 +56,14 @@ public:
     void runWithExtras(int32_t count, int32_t extras, const std::function<void(int32_t)>& task);
     // run() on `pool`, or the tasks in turn on the calling thread when it is null.
     static void runOn(ThreadPool* pool, int32_t count, const std::function<void(int32_t)>& task);
+    // run(), with a look at the cancel (checkCancel()) by the calling thread before each
+    // task it takes: a cancel ends the handing out of tasks as a task's exception does
+    // and is thrown again once the tasks already started have ended, before any task's
+    // own exception. For jobs long enough for a cancel to wait on; the tasks themselves
+    // never look (the progress hook belongs to the calling thread).
+    void runCancellable(int32_t count, const std::function<void(int32_t)>& task);
+    // runCancellable() on `pool`, or the tasks in turn with a look before each when it is null.
+    static void runCancellableOn(ThreadPool* pool, int32_t count, const std::function<void(int32_t)>& task);
 
     // Splits [0, total) into the fixed number of parts that run() tasks take, each at
     // least minPart long (the last may be shorter); part k is [partBegin(k), partBegin(k + 1)).
@@ -89,6 +97,9 @@ private:
     void runTask(int32_t k);
     // A worker is done with the job it entered: it clears its flag.
     void leaveJob(int32_t self);
+    // The calling thread's look at the cancel in a cancellable job: false when the job
+    // is to end, with the cancel kept as the job's exception.
+    bool callerMayGoOn();
 
     int32_t threadCount_ = 1;
     // Whether waiting threads spin before they sleep: not with more threads than processors.
@@ -114,6 +125,8 @@ private:
     std::unique_ptr<TaskRun[]> runs_;
     // failed_ ends the handing out early.
     std::atomic<bool> failed_{false};
+    // Whether the calling thread looks at the cancel before each task of the current job.
+    bool cancellable_ = false;
     // Per worker, whether it is inside the current job; each flag on a cache line of
     // its own, so that workers entering and leaving a job do not queue for one line.
     struct alignas(64) WorkerFlag

@@ -873,6 +873,8 @@ void ContourSmoother::findNodeTerms(int32_t part, int32_t measurement)
 
 double ContourSmoother::potential()
 {
+    // An iteration's line search evaluates several times between two progress reports.
+    checkCancel();
     const int32_t m = measurement_types[currentPhase];
     // The terms, on the engine's threads (the node terms as the last tasks of the same
     // job); with the coverage model, in the first job of its evaluation.
@@ -937,6 +939,7 @@ void ContourSmoother::addNodeDerivatives(int32_t begin, int32_t end, int32_t mea
 
 void ContourSmoother::computeGradient()
 {
+    checkCancel();
     const int32_t count = shapeTable_->nodeCount;
     Point2* g = gradient_.data;
     // The prior and area derivatives come first and set every node's gradient; then

@@ -63,7 +63,7 @@ void ContourSmoother::placeInitialNodes()
     const int32_t count = std::max(shapeTable_->nodeCount - first, 0);
     const int32_t parts = ThreadPool::partCount(count, kMinNodesPerPart);
     std::vector<PixelUnmixer> unmixers(size_t(parts), *unmixer_);
-    pool_->run(parts, [&](int32_t part) {
+    pool_->runCancellable(parts, [&](int32_t part) {
         const int32_t end = first + int32_t(ThreadPool::partBegin(count, parts, part + 1));
         for (int32_t i = first + int32_t(ThreadPool::partBegin(count, parts, part)); i < end; ++i)
             unmixNodeOffset(i, unmixers[size_t(part)]);

@@ -1,6 +1,9 @@
+#include "CancelTaskException.h"
 #include "CoreEngine.h"
+#include "ProgressHook.h"
 #include "Random15.h"
 #include "SegmentationFixtures.h"
+#include "StageProgressListener.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +249,68 @@ TEST(SubPixelMerging, LargeRegionTakesInItsSmallNeighboursAndKeepsItsLabel)
             }
         }
     }
+}
+
+// Counts the looks at the cancel without a triple; answers true from look cancelFrom on
+// (never when it is 0).
+class CancelAtLook : public StageProgressListener
+{
+public:
+    explicit CancelAtLook(int from)
+        : cancelFrom(from)
+    {
+        setProgressReporter(this);
+    }
+    ~CancelAtLook() override { setProgressReporter(nullptr); }
+    bool onStageProgress(int, int, int) override { return false; }
+    bool onCancelCheck() override { return ++looks >= cancelFrom && cancelFrom > 0; }
+    int cancelFrom;
+    int looks = 0;
+};
+
+int32_t mergedRegions(const PixelMap& map)
+{
+    int32_t merged = 0;
+    for (int32_t i = 0; i <= map.maxLabel; ++i)
+        merged += map.parents[i] >= 0 ? 1 : 0;
+    return merged;
+}
+
+// A sweep over thousands of regions makes no progress report of its own: a cancel
+// that comes during it is seen between two regions, long before the sweep's end, and
+// the sweep leaves no tried pair behind for the next one.
+TEST(SubPixelMerging, ACancelEndsASweepBetweenTwoRegions)
+{
+    // A checkerboard of 7-pixel cells, each pixel a region of its own.
+    const int side = 63;
+    BgraImage picture(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            picture.at(x, y) = (x / 7 + y / 7) % 2 ? rgb(51, 51, 51) : rgb(103, 103, 103);
+    const auto ownLabel = [](int x, int y) { return x + side * y; };
+
+    auto whole = labelledEngine(picture, ownLabel);
+    whole->subPixelSegmentation.prepare(0, true);
+    int sweepMerges = 0;
+    int sweepLooks = 0;
+    {
+        CancelAtLook never(0);
+        sweepMerges = whole->segmenter.subPixelSegmenter.iterate(1, 1);
+        sweepLooks = never.looks;
+    }
+    ASSERT_GT(sweepMerges, side * side / 3);
+    EXPECT_GE(sweepLooks, 8);
+
+    auto cancelled = labelledEngine(picture, ownLabel);
+    cancelled->subPixelSegmentation.prepare(0, true);
+    SubPixelSegmenter& segmenter = cancelled->segmenter.subPixelSegmenter;
+    {
+        CancelAtLook atFirst(1);
+        EXPECT_THROW(segmenter.iterate(1, 1), CancelTaskException);
+        EXPECT_EQ(atFirst.looks, 1);
+    }
+    EXPECT_LT(mergedRegions(cancelled->pixelMap), sweepMerges / 4);
+    EXPECT_EQ(segmenter.triedPairs.size(), 0u);
 }
 
 TEST(SubPixelColours, AbsorbTinySegmentsLeavesLargeRegionsAlone)

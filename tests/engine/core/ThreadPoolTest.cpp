@@ -1,4 +1,7 @@
 #include "ThreadPool.h"
+#include "CancelTaskException.h"
+#include "ProgressHook.h"
+#include "StageProgressListener.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +125,60 @@ TEST_P(ThreadPoolTest, OfSeveralFailedTasksTheLowestNumberedWins)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "0");
     }
+}
+
+// A cancellable job: the calling thread looks at the cancel before each task it takes,
+// and only that thread (the listener is not made for the workers). A cancel that comes
+// while tasks run ends the handing out, and the pool's next jobs, cancellable or not,
+// run whole.
+TEST_P(ThreadPoolTest, ACancelEndsACancellableJobOnTheCallingThread)
+{
+    class CancelLater : public StageProgressListener
+    {
+    public:
+        explicit CancelLater(std::thread::id c)
+            : caller(c)
+        {
+            setProgressReporter(this);
+        }
+        ~CancelLater() override { setProgressReporter(nullptr); }
+        bool onStageProgress(int, int, int) override { return false; }
+        bool onCancelCheck() override
+        {
+            if (std::this_thread::get_id() != caller)
+                foreign.fetch_add(1);
+            return cancel.load();
+        }
+        std::thread::id caller;
+        std::atomic<bool> cancel{false};
+        std::atomic<int> foreign{0};
+    } listener(std::this_thread::get_id());
+
+    ThreadPool pool;
+    pool.setThreadCount(GetParam());
+    const int count = 4000;
+    std::atomic<int> started{0};
+    EXPECT_THROW(pool.runCancellable(count,
+                                     [&](int32_t k) {
+                                         started.fetch_add(1);
+                                         if (k == 40)
+                                             listener.cancel = true;
+                                         std::this_thread::sleep_for(std::chrono::microseconds(20));
+                                     }),
+                 CancelTaskException);
+    EXPECT_LT(started.load(), count / 2);
+    EXPECT_EQ(listener.foreign.load(), 0);
+
+    listener.cancel = false;
+    std::atomic<int> runs{0};
+    pool.runCancellable(50, [&](int32_t) { runs.fetch_add(1); });
+    EXPECT_EQ(runs.load(), 50);
+    // A job that is not cancellable never looks.
+    listener.cancel = true;
+    pool.run(50, [&](int32_t) { runs.fetch_add(1); });
+    EXPECT_EQ(runs.load(), 100);
+    EXPECT_THROW(ThreadPool::runCancellableOn(nullptr, 5, [&](int32_t) { runs.fetch_add(1); }), CancelTaskException);
+    EXPECT_EQ(runs.load(), 100);
 }
 
 TEST_P(ThreadPoolTest, JobsAfterIdlePausesAndSlowTasksAllComplete)

@@ -182,6 +182,7 @@ protected:
         ASSERT_GT(reference.size(), 200u);
         fs::remove(output());
         reports = tap.counts;
+        looks = tap.looks;
     }
     void TearDown() override
     {
@@ -270,6 +271,7 @@ protected:
     LuVectorizationSettings settings = blendedLogoSettings();
     std::string reference;
     std::map<Stage, int> reports;
+    std::map<Stage, int> looks;
 };
 
 } // namespace
@@ -298,6 +300,43 @@ TEST_F(StageFailures, CancelAtFirstMiddleAndLastReportOfEveryStage)
             if (stage == Stage::VectorWriting) {
                 EXPECT_TRUE(files().empty()) << what;
             }
+            expectRecovery(c, stage, what);
+        }
+    }
+}
+
+// Between their progress reports the long stages look at the cancel (merge sweeps
+// between regions, the smoother at each evaluation, the pool's long jobs between
+// tasks): a cancel that comes just after such a look is seen at the next report or look,
+// ends the stage, and leaves nothing behind that changes the next run's result.
+TEST_F(StageFailures, CancelAfterFirstMiddleAndLastLookOfTheLongStages)
+{
+    for (Stage stage : {Stage::Segmentation, Stage::ContourSmoothing}) {
+        const int n = looks[stage];
+        ASSERT_GT(n, 0) << nameOf(stage);
+        for (int at : {1, (n + 1) / 2, n}) {
+            const std::string what =
+                std::string(nameOf(stage)) + " cancelled after look " + std::to_string(at) + " of " + std::to_string(n);
+            LuController c;
+            ReportTap tap(c);
+            load(c);
+            for (Stage before : kChain) {
+                if (before == stage)
+                    break;
+                ASSERT_EQ(run(c, before), LuResultOk) << what;
+            }
+            fs::remove(output());
+            tap.counts.clear();
+            tap.looks.clear();
+            int reportsWhenCancelled = -1;
+            tap.at(ReportTap::Moment::AfterLook, stage, at, [&] {
+                c.cancel();
+                reportsWhenCancelled = tap.counts[stage];
+            });
+            ASSERT_EQ(run(c, stage), LuResultCancelled) << what;
+            // Seen at the next look or report, whichever came first.
+            EXPECT_LE(tap.counts[stage], reportsWhenCancelled + 1) << what;
+            EXPECT_EQ(c.lastErrorMessage(), "") << what;
             expectRecovery(c, stage, what);
         }
     }
