@@ -6,7 +6,8 @@
 Pictures a few pixels wide or high are smaller than the 5 x 5 window of the enhance
 filter and the 16 x 16 blocks of the region merger; a value read there before it was
 written changes the result from run to run. Every picture of the table goes through
-every category on one engine thread under memcheck, which must report no error (an
+every category (and two logos through the palette search for a given number of
+colours) on one engine thread under memcheck, which must report no error (an
 uninitialised value that steers a jump or an address, an invalid read or write, a
 bad free). Each result must also be the same file that a second run without valgrind
 writes. Prints one line per case and a closing 'N passed, N failed' line.
@@ -60,23 +61,24 @@ def pictures():
     return table
 
 
-def check(bench, work, name, category, env):
-    """Problems of one picture in one category; none when all is well."""
+def check(bench, work, name, category, extra, env):
+    """Problems of one conversion; none when all is well."""
     source = os.path.join(work, name + ".png")
-    checked = os.path.join(work, "%s-%s-memcheck.svg" % (name, category))
-    plain = os.path.join(work, "%s-%s.svg" % (name, category))
-    log = os.path.join(work, "%s-%s.memcheck" % (name, category))
+    stem = os.path.join(work, "-".join([name, category] + [a.strip("-") for a in extra]))
+    checked = stem + "-memcheck.svg"
+    plain = stem + ".svg"
+    log = stem + ".memcheck"
     run = subprocess.run(
         ["valgrind", "--tool=memcheck", "--error-exitcode=99", "--track-origins=yes",
          "--log-file=" + log,
-         bench, "--category", category, source, checked],
+         bench, "--category", category] + extra + [source, checked],
         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     if run.returncode == 99:
         with open(log) as f:
             return ["memcheck errors:\n" + f.read()]
     if run.returncode != 0:
         return ["exit status %d: %s" % (run.returncode, run.stderr.strip())]
-    again = subprocess.run([bench, "--category", category, source, plain], env=env,
+    again = subprocess.run([bench, "--category", category] + extra + [source, plain], env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     if again.returncode != 0:
         return ["second run, exit status %d: %s" % (again.returncode, again.stderr.strip())]
@@ -95,17 +97,20 @@ def main():
     cases = []
     for name, im in pictures().items():
         im.save(os.path.join(work, name + ".png"))
-        cases += [(name, category) for category in CATEGORIES]
+        cases += [(name, category, []) for category in CATEGORIES]
+    # Logos with a given number of colours go through the palette search first.
+    cases += [("two-2x2", "logo-blended", ["--colors", "2"]), ("two-100x3", "logo-flat", ["--colors", "2"])]
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as runs:
-        results = list(runs.map(lambda case: check(bench, work, case[0], case[1], env), cases))
+        results = list(runs.map(lambda case: check(bench, work, *case, env), cases))
     passed = failed = 0
-    for (name, category), problems in zip(cases, results):
+    for case, problems in zip(cases, results):
+        what = " ".join([case[0], case[1]] + case[2])
         if problems:
             failed += 1
-            print("FAIL %s %s: %s" % (name, category, "; ".join(problems)))
+            print("FAIL %s: %s" % (what, "; ".join(problems)))
         else:
             passed += 1
-            print("ok   %s %s" % (name, category))
+            print("ok   %s" % what)
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 

@@ -896,13 +896,15 @@ TEST_F(PreprocessorTest, EnhanceOfAPictureSmallerThanTheFilterWindowRepeatsItsEd
     {
         int32_t w, h;
     };
-    const Case cases[] = {{1, 1}, {2, 2}, {4, 4}, {3, 8}, {8, 3}, {100, 2}, {1, 100}, {4, 70}};
+    // 3 x 300 is tall enough to be filtered in bands of rows on the pool.
+    const Case cases[] = {{1, 1}, {2, 2}, {4, 4}, {3, 8}, {8, 3}, {100, 2}, {1, 100}, {4, 70}, {3, 300}};
     auto channels = [](const Magick::Image& image) {
         std::vector<uint16_t> values(image.columns() * image.rows() * 4);
         Magick::Image source = image;
         source.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::ShortPixel, values.data());
         return values;
     };
+    engine.threadPool.setThreadCount(4);
     pre.filter_type = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
