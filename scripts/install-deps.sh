@@ -16,6 +16,8 @@ PACKAGES=(
   libgtest-dev googletest librsvg2-bin libxml2-utils qpdf poppler-utils ghostscript
   python3-ezdxf emf2svg xvfb xauth locales
   python3-skimage python3-pil python3-numpy python3-scipy zlib1g-dev imagemagick
+  # memcheck of the conversion tool (tests/e2e/memcheck_test.py)
+  valgrind
   # fuzzing (scripts/fuzz.sh, not part of CI)
   clang libclang-rt-14-dev
 )

@@ -231,6 +231,40 @@ Magick::Image imageFromBgra(const uint32_t* pixels, int32_t width, int32_t heigh
     return built;
 }
 
+// One pass of the library's enhance filter over a picture narrower or lower than the
+// filter's 5 x 5 window. The library refuses such a picture and leaves one without
+// pixels in its place (whose export writes nothing). The pass runs instead on the
+// picture grown to the window by repeating its last column and row, which are the
+// pixels the filter reads beyond the border of a larger picture, and is cropped back.
+void enhanceSmallPicture(Magick::Image& picture, int32_t window)
+{
+    const int64_t columns = int64_t(picture.columns());
+    const int64_t rows = int64_t(picture.rows());
+    const int64_t grownColumns = std::max<int64_t>(columns, window);
+    const int64_t grownRows = std::max<int64_t>(rows, window);
+    // 16-bit values carry the library's own values unchanged.
+    std::vector<uint16_t> values(size_t(columns * rows * 4));
+    exportBgra(picture, Magick::ShortPixel, sizeof(uint16_t), values.data(), nullptr);
+    std::vector<uint16_t> grownValues(size_t(grownColumns * grownRows * 4));
+    for (int64_t y = 0; y < grownRows; ++y)
+        for (int64_t x = 0; x < grownColumns; ++x) {
+            const uint16_t* from = values.data() + (std::min(y, rows - 1) * columns + std::min(x, columns - 1)) * 4;
+            std::copy(from, from + 4, grownValues.data() + (y * grownColumns + x) * 4);
+        }
+    Magick::Image grown(Magick::Geometry(size_t(grownColumns), size_t(grownRows)), Magick::Color("black"));
+    grown.modifyImage();
+    if (MagickCore::ImportImagePixels(grown.image(), 0, 0, size_t(grownColumns), size_t(grownRows), "BGRA",
+                                      MagickCore::ShortPixel, grownValues.data())
+        == MagickCore::MagickFalse) {
+        grown.throwImageException();
+        throw Magick::ErrorImage("unable to import BGRA pixels");
+    }
+    grown.enhance();
+    grown.crop(Magick::Geometry(size_t(columns), size_t(rows), 0, 0));
+    grown.page(Magick::Geometry(0, 0));
+    picture = grown;
+}
+
 // One attempt of the recognised format's reader at the whole data, under the library's
 // limits as they are.
 LoadFailure decodeOnce(const std::string& format, const uint8_t* bytes, size_t count, Magick::Image& picture,
@@ -612,6 +646,14 @@ void Preprocessor::enhanceInBands(int32_t passes)
     // same pixels as filtering the whole picture, for any band count.
     const int64_t rows = int64_t(image->rows());
     const int64_t columns = int64_t(image->columns());
+    const int32_t window = 2 * kEnhanceReach + 1;
+    if (columns < window || rows < window) {
+        // Each pass reads the border pixels of the previous one, so the picture is
+        // grown again before every pass.
+        for (int32_t i = 0; i < passes; ++i)
+            enhanceSmallPicture(*image, window);
+        return;
+    }
     const int64_t margin = int64_t(kEnhanceReach) * passes;
     const int32_t bands = ThreadPool::partCount(rows, kMinEnhanceBandRows);
     if (bands == 1) {

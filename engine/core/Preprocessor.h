@@ -130,7 +130,9 @@ public:
     bool limitImageSize(int64_t maximumPixels);
 
     void applyFilter();
-    // The library's enhance filter, passes times, on bands of rows on the pool.
+    // The library's enhance filter, passes times, on bands of rows on the pool; a picture
+    // smaller than the filter's 5 x 5 window is filtered whole, grown to the window by
+    // repeating its edge pixels and cropped back after each pass.
     void enhanceInBands(int32_t passes);
     // Rows a pass of the enhance filter reaches; rows per band, at least.
     static constexpr int32_t kEnhanceReach = 2;

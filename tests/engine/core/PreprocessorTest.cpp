@@ -886,6 +886,67 @@ TEST_F(PreprocessorTest, EnhanceInBandsEqualsFilteringTheWholePicture)
     }
 }
 
+TEST_F(PreprocessorTest, EnhanceOfAPictureSmallerThanTheFilterWindowRepeatsItsEdges)
+{
+    // The library refuses to enhance a picture under 5 x 5 pixels. Such a picture is
+    // filtered as the library filters a larger one, whose pixels beyond the border
+    // repeat the edge: as the picture grown to the window by copies of its last column
+    // and row. The tiny picture must hold every pixel, filtered, after each run.
+    struct Case
+    {
+        int32_t w, h;
+    };
+    // 3 x 300 is tall enough to be filtered in bands of rows on the pool.
+    const Case cases[] = {{1, 1}, {2, 2}, {4, 4}, {3, 8}, {8, 3}, {100, 2}, {1, 100}, {4, 70}, {3, 300}};
+    auto channels = [](const Magick::Image& image) {
+        std::vector<uint16_t> values(image.columns() * image.rows() * 4);
+        Magick::Image source = image;
+        source.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::ShortPixel, values.data());
+        return values;
+    };
+    engine.threadPool.setThreadCount(4);
+    pre.filter_type = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        BgraImage pixels = filled(c.w, c.h, rgba(0, 0, 0, 255));
+        for (int32_t y = 0; y < c.h; ++y)
+            for (int32_t x = 0; x < c.w; ++x) {
+                // Close greys, so that the filter averages neighbours, and one far colour.
+                const int v = 100 + (x * 5 + y * 3) % 9;
+                pixels.at(x, y) = (x + y) % 7 == 3 ? rgba(20, 200, 40, 255) : rgba(v, v + 2, v + 4, 255);
+            }
+        const int32_t gw = std::max(c.w, 5), gh = std::max(c.h, 5);
+        BgraImage grown = filled(gw, gh, 0);
+        for (int32_t y = 0; y < gh; ++y)
+            for (int32_t x = 0; x < gw; ++x)
+                grown.at(x, y) = pixels.at(std::min(x, c.w - 1), std::min(y, c.h - 1));
+        ASSERT_EQ(pre.loadFromBuffer(grown.data, gw, gh), 0);
+        Magick::Image expected = *pre.image;
+        expected.enhance();
+        expected.crop(Magick::Geometry(size_t(c.w), size_t(c.h), 0, 0));
+        expected.page(Magick::Geometry(0, 0));
+
+        ASSERT_EQ(pre.loadFromBuffer(pixels.data, c.w, c.h), 0);
+        pre.reduce_noise_order = 1;
+        pre.run();
+        ASSERT_EQ(pre.pictureWidth(), c.w);
+        ASSERT_EQ(pre.pictureHeight(), c.h);
+        EXPECT_EQ(channels(*pre.image), channels(expected));
+        BgraImage expectedBytes;
+        Preprocessor::readBgraPixels(expected, expectedBytes);
+        for (int64_t i = 0; i < pixels.pixelCount(); ++i)
+            ASSERT_EQ(engine.workingImage[i], expectedBytes[i]) << i;
+
+        // Three passes of a flat picture leave it flat, whatever the memory held before.
+        const BgraImage flat = filled(c.w, c.h, rgba(117, 117, 117, 255));
+        ASSERT_EQ(pre.loadFromBuffer(flat.data, c.w, c.h), 0);
+        pre.reduce_noise_order = 3;
+        pre.run();
+        for (int64_t i = 0; i < flat.pixelCount(); ++i)
+            ASSERT_EQ(engine.workingImage[i], rgba(117, 117, 117, 255)) << i;
+    }
+}
+
 TEST_F(PreprocessorTest, FiltersOfAPictureThatFillsTheLibraryMemorySpillToTheDiskCache)
 {
     // A picture that takes most of the library's memory bound leaves no room for the

@@ -3,10 +3,12 @@
 #include "IPercentProgressCallback.h"
 #include "ImageLibrary.h"
 #include "TestSupport.h"
+#include "WriterTestSupport.h"
 
 #include <Magick++.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <new>
@@ -590,6 +592,56 @@ TEST(LuControllerStages, TinyAndFlatImagesGoThroughEveryStage)
             for (const char* ext : {".svg", ".pdf", ".eps", ".ai", ".emf", ".dxf"})
                 EXPECT_EQ(c.writeVectorFileW(dir / ("tiny" + std::string(ext)), ExporterSettings()), 0) << what << ext;
         }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LuControllerStages, BlendedLogoOfATinyFlatPictureIsItsColourOnEveryRun)
+{
+    // Pictures smaller than the 5 x 5 reach of the filters and blocks once traced with
+    // colours left in memory by earlier pictures. Each picture here follows a
+    // conversion of another colour at the same size, and must come out as its own
+    // colour, the same file each time.
+    ImageLibrary::initialise();
+    struct Case
+    {
+        int w, h;
+    };
+    const Case cases[] = {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {3, 8}, {8, 3},
+                          {100, 1}, {100, 2}, {100, 4}, {1, 100}, {5, 5}};
+    const auto dir = testsupport::makeTempDir("controller-tiny-flat");
+    auto convert = [&](int w, int h, uint32_t colour, const std::filesystem::path& file) {
+        const std::vector<uint32_t> px(size_t(w) * h, colour);
+        LuController c;
+        EXPECT_EQ(c.loadImagePixels(px.data(), w, h), 0);
+        LuVectorizationSettings s;
+        s.imageCategory = LuImageCategoryLogoBlended;
+        s.paletteMode = LuPaletteModeFlexible;
+        EXPECT_EQ(c.segmentImage(s), 0);
+        EXPECT_EQ(c.smoothContours(s), 0);
+        EXPECT_EQ(c.fitBeziers(s), 0);
+        std::vector<std::array<int, 4>> colours;
+        for (int i = 0; i < c.shapeCount(); ++i) {
+            std::array<int, 4> rgba{};
+            if (c.shapeColor(i, rgba[0], rgba[1], rgba[2], rgba[3]) && c.shapePieceCount(i) > 0)
+                colours.push_back(rgba);
+        }
+        EXPECT_EQ(c.writeVectorFileW(file, ExporterSettings()), 0);
+        return colours;
+    };
+    for (const Case& k : cases) {
+        const std::string size = std::to_string(k.w) + "x" + std::to_string(k.h);
+        SCOPED_TRACE(size);
+        std::string written[2];
+        for (int run = 0; run < 2; ++run) {
+            convert(k.w, k.h, run == 0 ? 0xff20c040u : 0x80e01030u, dir / "other.svg");
+            const auto file = dir / (size + "-" + std::to_string(run) + ".svg");
+            const auto colours = convert(k.w, k.h, 0xff757575u, file);
+            EXPECT_EQ(colours, (std::vector<std::array<int, 4>>{{117, 117, 117, 255}})) << "run " << run;
+            written[run] = writertest::readFile(file);
+        }
+        EXPECT_FALSE(written[0].empty());
+        EXPECT_EQ(written[0], written[1]);
     }
     std::filesystem::remove_all(dir);
 }
