@@ -381,6 +381,8 @@ void LuMainView::setIsBatchMode(bool on)
     model_->batchModel()->hideBatchViewItems(false);
     model_->flattenPreviewItem()->hide();
     resetTransform();
+    // The thumbnails show at their own size: the zoom shown is no longer the picture's.
+    emit zoomChanged(1);
     reLayoutBatchImages();
 }
 
