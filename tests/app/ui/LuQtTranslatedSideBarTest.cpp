@@ -457,6 +457,56 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
+    // The image view at the window's smallest size, the help closed and open: the drop
+    // target's caption shows whole inside the viewport, and the offer to shrink a large
+    // picture reads in full without covering the layer buttons and the Paths box.
+    void theDropTargetAndTheSizeOfferShowWhole_data() { languages(); }
+    void theDropTargetAndTheSizeOfferShowWhole()
+    {
+        QFETCH(QString, language);
+        const Language translation(language);
+        QVERIFY(translation.loaded());
+        WindowFixture<MeasuringDialogs> w;
+        LuQt& window = w.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        LuMainView* view = w.find<LuMainView>("lu_main_view");
+        QStringList faults;
+        for (const bool help : {false, true}) {
+            window.model()->setHelpOpen(help);
+            window.resize(1, 1);
+            QCoreApplication::processEvents();
+            // Within a pixel of rounding at each edge.
+            const QRect target =
+                view->mapFromScene(view->dropTarget()->sceneBoundingRect()).boundingRect().adjusted(1, 1, -1, -1);
+            if (!view->viewport()->rect().contains(target))
+                faults << QStringLiteral("help %1: the drop target at %2,%3 %4x%5 leaves the view of %6x%7")
+                              .arg(help)
+                              .arg(target.x())
+                              .arg(target.y())
+                              .arg(target.width())
+                              .arg(target.height())
+                              .arg(view->viewport()->width())
+                              .arg(view->viewport()->height());
+        }
+        window.model()->setImageFromClipboardImage(twoColourPicture(3200, 2600));
+        for (const bool help : {false, true}) {
+            window.model()->setHelpOpen(help);
+            window.resize(1, 1);
+            QCoreApplication::processEvents();
+            // The offer's new texts lay out its frame, then the panels' grid.
+            QCoreApplication::processEvents();
+            QVERIFY(view->resizeFrame()->isVisible());
+            for (const QString& c : cutTexts(view->resizeFrame()))
+                faults << QStringLiteral("help %1: %2").arg(help).arg(c);
+            if (view->resizeFrame()->geometry().intersects(view->layerToolbar()->geometry()))
+                faults << QStringLiteral("help %1: the offer covers the layer buttons").arg(help);
+            if (!view->viewport()->rect().contains(view->resizeFrame()->geometry()))
+                faults << QStringLiteral("help %1: the offer leaves the view").arg(help);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
     // The image view's floating panels with the help open, at the window's smallest
     // size, on the editing page: the left column and the editing tool bar stand side by
     // side, every button as wide as its text, and Fit keeps the picture between them.
