@@ -38,6 +38,7 @@
 #include "WindowFixture.h"
 #include "WizardPage.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -80,7 +81,12 @@ QStringList cutTexts(const QWidget* root)
             if (Qt::mightBeRichText(text))
                 continue;
             const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-            const QRect textArea = label->fontMetrics().boundingRect(label->contentsRect(), flags, text);
+            QRect textArea = label->fontMetrics().boundingRect(label->contentsRect(), flags, text);
+            // A wrapped text may reach the end of its lines at another width or in another
+            // font; a button needs a space's width clear of it not to touch it.
+            if (label->wordWrap())
+                textArea.setRight(std::max(textArea.right(), label->contentsRect().right()));
+            textArea.adjust(0, 0, label->fontMetrics().horizontalAdvance(QLatin1Char(' ')), 0);
             QList<QAbstractButton*> over = label->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
             if (const QWidget* parent = label->parentWidget())
                 over += parent->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
