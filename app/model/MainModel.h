@@ -502,6 +502,8 @@ private:
     void reportOpenFailure(const QString& name);
     void reportOpenFailure(const QString& name, const QString& reason);
     void askAboutImageSize();
+    // The picture's name as the window title shows it: empty without a picture.
+    QString imageTitle() const;
 
     // Members in construction order.
     ThumbsThread* thumbsThread_ = nullptr;

@@ -57,6 +57,9 @@ void MainModel::setIsBatchMode(bool on)
         emit taskShowProgressNotification(0);
     }
     emit isBatchModeChanged(batchMode);
+    // The batch pages show no single picture, so the title names none; back on the
+    // single-picture pages it names the picture still held, if any.
+    emit updateWindowTitle(batchMode ? QString() : imageTitle());
 }
 
 void MainModel::setAcceptingBatchFileListEdits(bool accepting)

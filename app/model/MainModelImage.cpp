@@ -267,7 +267,6 @@ void MainModel::setImageFromClipboardImage(const QImage& image)
     imageFilename_ = QDir(currentDirectory_).absoluteFilePath(QStringLiteral("clipboard.png"));
     imageFromClipboard = true;
     completedTask(ThreadTaskType::LoadImage, LuResultOk, false, false);
-    emit updateWindowTitle(tr("[From clipboard]"));
 }
 
 // ---------------------------------------------------------------------------------
@@ -318,8 +317,15 @@ void MainModel::completeLoad()
     emit imageChanged(true);
     setWizardPage(WizardPageIdType::WizardMode);
     askAboutImageSize();
-    emit updateWindowTitle(QFileInfo(imageFilename_).fileName());
+    emit updateWindowTitle(imageTitle());
     emit layerStateChanged();
+}
+
+QString MainModel::imageTitle() const
+{
+    if (!haveImage())
+        return QString();
+    return imageFromClipboard ? tr("[From clipboard]") : QFileInfo(imageFilename_).fileName();
 }
 
 void MainModel::askAboutImageSize()

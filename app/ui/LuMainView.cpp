@@ -69,7 +69,6 @@ LuMainView::LuMainView(QWidget* parent, MainModel* model)
 
     // The drop target: a picture with a line of text under it, above everything else.
     const QPixmap target(QStringLiteral(":/Resources/drag_and_drop_target.png"));
-    dropTargetSize_ = QSizeF(target.size());
     dropTarget_ = new QGraphicsItemGroup;
     auto* picture = new QGraphicsPixmapItem(target);
     dropText_ = new QGraphicsTextItem;
@@ -87,7 +86,7 @@ LuMainView::LuMainView(QWidget* parent, MainModel* model)
     resizeSceneRect();
     recenter();
     dropTarget_->setVisible(true);
-    setScaleToOne();
+    showDropTargetWhole();
 }
 
 double LuMainView::scaleForSliderPosition(int position)
@@ -331,6 +330,23 @@ void LuMainView::setDragAndDropText(QString text)
     dropText_->setHtml(QStringLiteral("<div style=\"font-size: 36px; margin-bottom: 5px\"><font color='#bebebe'>"
                                       "<center>")
                        + text + QStringLiteral("</center></div>"));
+    // The caption belongs to the target: its lines count in the size that is centred
+    // and fitted, however many the language needs.
+    dropTargetSize_ = dropTarget_->childrenBoundingRect().united(QRectF(0, 0, 1, 1)).size();
+}
+
+void LuMainView::showDropTargetWhole()
+{
+    // At its own size where the view has room; smaller where it has not (a small
+    // window, the help open), so that neither the scroll bar nor an edge cuts it.
+    const QSizeF room = viewportSize();
+    const double s =
+        std::clamp(std::min({1.0, room.width() / dropTargetSize_.width(), room.height() / dropTargetSize_.height()}),
+                   kMinimumScale, 1.0);
+    // Not a scale the user set: a picture kept fitted before the batch pages stays so.
+    applyScale(s, true);
+    setSceneRect(QRectF(QPointF(0, 0), dropTargetSize_));
+    setCenter(QPointF(dropTargetSize_.width() / 2, dropTargetSize_.height() / 2));
 }
 
 void LuMainView::setHaveImage(bool have)
@@ -341,9 +357,7 @@ void LuMainView::setHaveImage(bool have)
     if (!have) {
         flatten->hide();
         setInputMode(InputModeType::NoImage);
-        setScale(1, true);
-        resizeSceneRect();
-        recenter();
+        showDropTargetWhole();
         return;
     }
     const QSizeF image = contentSizeOfImage();
@@ -366,7 +380,7 @@ void LuMainView::setIsBatchMode(bool on)
         const bool fitted = fittedRoom_.has_value();
         setHaveImage(model_->haveImage());
         if (mode_ == InputModeType::NoImage)
-            setScale(1, true);
+            showDropTargetWhole();
         else if (!fitted)
             setZoomSlider(zoomSlider_->value());
         if (mode_ == InputModeType::NoImage || !fitted)
@@ -381,6 +395,8 @@ void LuMainView::setIsBatchMode(bool on)
     model_->batchModel()->hideBatchViewItems(false);
     model_->flattenPreviewItem()->hide();
     resetTransform();
+    // The thumbnails show at their own size: the zoom shown is no longer the picture's.
+    emit zoomChanged(1);
     reLayoutBatchImages();
 }
 
@@ -409,8 +425,13 @@ void LuMainView::reLayoutBatchImages()
     const int rows = n > 0 ? (n - 1) / columns + 1 : 0;
     dropTarget_->setVisible(n == 0);
     if (n == 0) {
-        resizeSceneRect();
+        showDropTargetWhole();
         return;
+    }
+    // The thumbnails show at their own size.
+    if (transform().m11() != 1) {
+        resetTransform();
+        emit zoomChanged(1);
     }
     setSceneRect(0, 0, w, std::max(h, rows * kBatchCellHeight));
     for (int i = 0; i < n; ++i) {
@@ -456,8 +477,7 @@ void LuMainView::resizeEvent(QResizeEvent* event)
         reLayoutBatchImages();
     QGraphicsView::resizeEvent(event);
     if (mode_ == InputModeType::NoImage && !batchMode_) {
-        resizeSceneRect();
-        recenter();
+        showDropTargetWhole();
     } else if (!batchMode_) {
         setCenter(center_);
         refitIfRoomChanged();

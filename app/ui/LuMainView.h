@@ -185,6 +185,8 @@ private:
     QSizeF contentSizeOfImage() const;
     // Sets the scale as given (the callers bound it) and the slider to match.
     void applyScale(double scale, bool updateSlider);
+    // The drop target, caption included, at the largest scale up to 1 that shows it whole, centred.
+    void showDropTargetWhole();
     // The strips Fit keeps clear (none while no image shows), and the room it fills:
     // the viewport less those strips.
     QMargins fitStrips() const;

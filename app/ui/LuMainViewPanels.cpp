@@ -163,7 +163,10 @@ void LuMainView::buildFloatingWidgets()
     panelGrid_->addLayout(leftColumn, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
     panelGrid_->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
     panelGrid_->addLayout(rightColumn, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
-    panelGrid_->addWidget(resizeFrame_, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    // The size offer stands at the bottom beside the left column, not under it: a low
+    // view has no room for both one above the other, and the offer would cover the
+    // layer buttons or lose lines of its own.
+    panelGrid_->addWidget(resizeFrame_, 1, 1, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
     panelGrid_->setRowStretch(0, 1);
     panelGrid_->setRowStretch(2, 1);
     updateMinimumWidth();

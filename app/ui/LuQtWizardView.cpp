@@ -19,6 +19,7 @@
 #include "ReviewPage.h"
 #include "SaveSettingsGroupBoxWidget.h"
 #include "StartPage.h"
+#include "ThreadManager.h"
 #include "TransparencyPage.h"
 #include "TroubleShootingList.h"
 #include "VectorizationSettings.h"
@@ -88,8 +89,12 @@ void LuQt::updateStatusMessage()
         width = engine.imageWidth();
         height = engine.imageHeight();
     }
+    // Only a picture on show is named: none after a batch run (the engine holds the
+    // run's last picture, which is not shown), nor the one a load is about to replace.
+    const bool loading =
+        p == WizardPageIdType::Working && d->model_->threadManager()->runningTaskType() == ThreadTaskType::LoadImage;
     QString text;
-    if (width >= 1 && height >= 1) {
+    if (d->model_->haveImage() && !loading && width >= 1 && height >= 1) {
         const QString megapixels = QLocale().toString(double(width) * double(height) * 1e-6, 'f', 1);
         text = tr("%1x%2 (%3 megapixel)  ").arg(width).arg(height).arg(megapixels);
     }

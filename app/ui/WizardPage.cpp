@@ -15,8 +15,6 @@ namespace {
 
 // Between the help button and the right end of the title bar.
 constexpr int kHelpButtonGap = 10;
-// Between the end of the title's text and the help button.
-constexpr int kTitleTextGap = 4;
 
 } // namespace
 
@@ -57,7 +55,10 @@ WizardPage::WizardPage(QWidget* parent, WizardPageIdType pageId, CustomHelpWidge
     const QMargins inset = titleLabel_->contentsMargins();
     titleRow->setContentsMargins(0, inset.top(), inset.right(), 0);
     titleRow->setAlignment(helpButton_, Qt::AlignRight | Qt::AlignTop);
-    const int helpRoom = helpButton_->sizeHint().width() + kHelpButtonGap + kTitleTextGap;
+    // Between the end of the title's text and the button, two blanks of the title's
+    // font: a title that fills its line still stands clear of the button.
+    const int textGap = titleLabel_->fontMetrics().horizontalAdvance(QStringLiteral("  "));
+    const int helpRoom = helpButton_->sizeHint().width() + kHelpButtonGap + textGap;
     titleLabel_->setContentsMargins(inset + QMargins(0, 0, helpRoom, 0));
     auto* titleBar = new QGridLayout;
     titleBar->setContentsMargins(0, 0, 0, 0);

@@ -177,6 +177,14 @@ void FileNameAndFormatWidget::keepName()
 {
     nameSettled_ = true;
     settledName_ = nameField_->text();
+    // The list served the name being typed. A folder read from now on (the file a save
+    // has just written there) must not open it over the box: neither our wait for the
+    // folder nor the completer's own, which reopens a list it found empty once the
+    // folder under its prefix is read again, outlives the typing. An open list keeps
+    // its prefix: the entry chosen in it is still to be taken.
+    awaitedFolder_.clear();
+    if (!completer_->popup()->isVisible())
+        completer_->setCompletionPrefix(QString());
 }
 
 void FileNameAndFormatWidget::nameFieldEditingFinished()

@@ -54,9 +54,6 @@ class LuQtTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { store = std::make_unique<TemporarySettingsStore>(); }
-    void cleanup() { store.reset(); }
-
     void titleFollowsTheImageNameAndProgress()
     {
         Window w;
@@ -205,11 +202,8 @@ private slots:
         w.window.updateWizardView();
         QCOMPARE(w.statusMessageLabel()->text(), QString());
 
-        std::vector<uint32_t> pixels(800 * 600, 0xff3060c0u);
-        QCOMPARE(model->controller()->loadImagePixels(pixels.data(), 800, 600), 0);
-        // A finished task refreshes the model's copy of the controller's answers.
-        model->completedTask(ThreadTaskType::None, LuResultOk, true, false);
-        w.window.updateWizardView();
+        model->setImageFromClipboardImage(twoColourPicture(800, 600));
+        model->setWizardPage(WizardPageIdType::LoadImage);
         QCOMPARE(w.statusMessageLabel()->text(), QStringLiteral("800x600 (0.5 megapixel)  "));
     }
 
@@ -219,9 +213,8 @@ private slots:
     {
         Window w;
         MainModel* model = w.window.model();
-        std::vector<uint32_t> pixels(800 * 600, 0xff3060c0u);
-        QCOMPARE(model->controller()->loadImagePixels(pixels.data(), 800, 600), 0);
-        model->completedTask(ThreadTaskType::None, LuResultOk, true, false);
+        model->setImageFromClipboardImage(twoColourPicture(800, 600));
+        model->setWizardPage(WizardPageIdType::LoadImage);
         {
             const ProgramLanguage french(QStringLiteral("fr"));
             QVERIFY(french.loaded());
@@ -279,6 +272,73 @@ private slots:
         model->setWizardPage(WizardPageIdType::LoadImage);
         QVERIFY(!model->isBatchMode());
         QVERIFY(w.statusMessageLabel()->text().contains(QStringLiteral("megapixel")));
+    }
+
+    // While another picture loads, the one it replaces is no longer named; the new one
+    // is, once it shows.
+    void aLoadingPictureTakesTheOldSizeOutOfTheStatusText()
+    {
+        Window w;
+        MainModel* model = w.window.model();
+        model->setImageFilename(samplePicture(QStringLiteral("sample-logo.png")));
+        QVERIFY(waitUntilIdle(*model));
+        QVERIFY(w.statusMessageLabel()->text().startsWith(QStringLiteral("480x360 ")));
+
+        QTemporaryDir folder;
+        const QString other = folder.filePath(QStringLiteral("other.png"));
+        QVERIFY(twoColourPicture(40, 30).save(other));
+        model->setImageFilename(other);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
+        QVERIFY2(!w.statusMessageLabel()->text().contains(QStringLiteral("megapixel")),
+                 qPrintable(w.statusMessageLabel()->text()));
+        QVERIFY(waitUntilIdle(*model));
+        QVERIFY2(w.statusMessageLabel()->text().startsWith(QStringLiteral("40x30 ")),
+                 qPrintable(w.statusMessageLabel()->text()));
+    }
+
+    // The batch pages name no picture in the title and show the thumbnails' own zoom;
+    // after a run the single-picture pages name neither the run's last picture nor the
+    // one the run replaced.
+    void theBatchPagesAndTheRunLeaveNoPictureNamed()
+    {
+        Window w;
+        MainModel* model = w.window.model();
+        w.window.resize(LuQt::kMinimumWidth, LuQt::kMinimumHeight);
+        w.window.show();
+        QTemporaryDir folder;
+        const QString single = folder.filePath(QStringLiteral("single.png"));
+        QVERIFY(twoColourPicture(40, 30).save(single));
+        model->setImageFilename(single);
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("single.png - Lumetra Ardwen"));
+        QVERIFY(w.zoomLabel()->text() != QStringLiteral("100%"));
+
+        model->setWizardPage(WizardPageIdType::LoadImage);
+        model->processButtonPress(int(LoadImageChoice::Batch));
+        QVERIFY(model->isBatchMode());
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Lumetra Ardwen"));
+        QCOMPARE(w.zoomLabel()->text(), QStringLiteral("100%"));
+        model->setWizardPage(WizardPageIdType::LoadImage);
+        QVERIFY(!model->isBatchMode());
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("single.png - Lumetra Ardwen"));
+
+        model->processButtonPress(int(LoadImageChoice::Batch));
+        const QString batchPicture = folder.filePath(QStringLiteral("batch.png"));
+        QVERIFY(twoColourPicture(24, 20).save(batchPicture));
+        model->batchModel()->addImageFilenames({batchPicture});
+        model->batchModel()->setBatchExportDirectory(folder.path());
+        model->setWizardPage(WizardPageIdType::BatchSettings);
+        model->processNextPress();
+        QTRY_COMPARE_WITH_TIMEOUT(model->wizardPage(), WizardPageIdType::BatchSummary, 60000);
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Lumetra Ardwen"));
+        QCOMPARE(w.zoomLabel()->text(), QStringLiteral("100%"));
+
+        model->setWizardPage(WizardPageIdType::LoadImage);
+        QVERIFY(!model->isBatchMode());
+        QVERIFY(!model->haveImage());
+        QCOMPARE(w.statusMessageLabel()->text(), QString());
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Lumetra Ardwen"));
     }
 
     void statusTextNamesTheBasicSettingsWithTwoBlanks()

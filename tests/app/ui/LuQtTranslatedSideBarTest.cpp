@@ -38,6 +38,7 @@
 #include "WindowFixture.h"
 #include "WizardPage.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -80,7 +81,12 @@ QStringList cutTexts(const QWidget* root)
             if (Qt::mightBeRichText(text))
                 continue;
             const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-            const QRect textArea = label->fontMetrics().boundingRect(label->contentsRect(), flags, text);
+            QRect textArea = label->fontMetrics().boundingRect(label->contentsRect(), flags, text);
+            // A wrapped text may reach the end of its lines at another width or in another
+            // font; a button needs a space's width clear of it not to touch it.
+            if (label->wordWrap())
+                textArea.setRight(std::max(textArea.right(), label->contentsRect().right()));
+            textArea.adjust(0, 0, label->fontMetrics().horizontalAdvance(QLatin1Char(' ')), 0);
             QList<QAbstractButton*> over = label->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
             if (const QWidget* parent = label->parentWidget())
                 over += parent->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
@@ -455,6 +461,56 @@ private slots:
         }
         QCOMPARE(links, 3);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The image view at the window's smallest size, the help closed and open: the drop
+    // target's caption shows whole inside the viewport, and the offer to shrink a large
+    // picture reads in full without covering the layer buttons and the Paths box.
+    void theDropTargetAndTheSizeOfferShowWhole_data() { languages(); }
+    void theDropTargetAndTheSizeOfferShowWhole()
+    {
+        QFETCH(QString, language);
+        const Language translation(language);
+        QVERIFY(translation.loaded());
+        WindowFixture<MeasuringDialogs> w;
+        LuQt& window = w.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        LuMainView* view = w.find<LuMainView>("lu_main_view");
+        QStringList faults;
+        for (const bool help : {false, true}) {
+            window.model()->setHelpOpen(help);
+            window.resize(1, 1);
+            QCoreApplication::processEvents();
+            // Within a pixel of rounding at each edge.
+            const QRect target =
+                view->mapFromScene(view->dropTarget()->sceneBoundingRect()).boundingRect().adjusted(1, 1, -1, -1);
+            if (!view->viewport()->rect().contains(target))
+                faults << QStringLiteral("help %1: the drop target at %2,%3 %4x%5 leaves the view of %6x%7")
+                              .arg(help)
+                              .arg(target.x())
+                              .arg(target.y())
+                              .arg(target.width())
+                              .arg(target.height())
+                              .arg(view->viewport()->width())
+                              .arg(view->viewport()->height());
+        }
+        window.model()->setImageFromClipboardImage(twoColourPicture(3200, 2600));
+        for (const bool help : {false, true}) {
+            window.model()->setHelpOpen(help);
+            window.resize(1, 1);
+            QCoreApplication::processEvents();
+            // The offer's new texts lay out its frame, then the panels' grid.
+            QCoreApplication::processEvents();
+            QVERIFY(view->resizeFrame()->isVisible());
+            for (const QString& c : cutTexts(view->resizeFrame()))
+                faults << QStringLiteral("help %1: %2").arg(help).arg(c);
+            if (view->resizeFrame()->geometry().intersects(view->layerToolbar()->geometry()))
+                faults << QStringLiteral("help %1: the offer covers the layer buttons").arg(help);
+            if (!view->viewport()->rect().contains(view->resizeFrame()->geometry()))
+                faults << QStringLiteral("help %1: the offer leaves the view").arg(help);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     // The image view's floating panels with the help open, at the window's smallest

@@ -526,6 +526,33 @@ private slots:
         QCOMPARE(saves->size(), 2);
     }
 
+    // A name typed in an empty folder finds nothing to list. The file its save writes
+    // there is read into the folder's listing a moment later: the list must not open
+    // over the box by itself then, the name being typed no more.
+    void theSavedFileOpensNoListOverTheBox()
+    {
+        QVERIFY(QDir(root).mkpath("empty"));
+        box->setDirectory(root + "/empty");
+        auto* folders = qobject_cast<QFileSystemModel*>(box->fileNameWidget()->completer()->model());
+        QVERIFY(folders);
+        showBoxForTyping();
+        typeKeys("fresh");
+        QVERIFY(!completionList()->isVisible());
+        pressKey(Qt::Key_Return);
+        QTRY_COMPARE(saves->size(), 1);
+
+        QSignalSpy read(folders, &QFileSystemModel::directoryLoaded);
+        QFile written(root + "/empty/fresh.ai");
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.close();
+        emit model->fileSaveCompleted(written.fileName(), true);
+        QVERIFY(!box->savedNotice()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(read.contains({root + "/empty"}), 10000);
+        QCoreApplication::processEvents();
+        QVERIFY(!completionList()->isVisible());
+        QVERIFY(written.remove());
+    }
+
     void browseAsksForAFolderFromTheCurrentOne()
     {
         QSignalSpy browse(box.get(), &QuickSaveWidget::browseForTargetDirectory);
