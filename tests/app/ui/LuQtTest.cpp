@@ -54,6 +54,9 @@ class LuQtTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { store = std::make_unique<TemporarySettingsStore>(); }
+    void cleanup() { store.reset(); }
+
     void titleFollowsTheImageNameAndProgress()
     {
         Window w;
