@@ -6,6 +6,8 @@
 // that has no storage behind it, so a later resize allocates again.
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -41,23 +43,48 @@ public:
 
     void resize(int32_t n)
     {
+        resize(n, 0, [] {});
+    }
+
+    // resize(), calling look() before every `every` elements it constructs (every > 0):
+    // for arrays of records so long that constructing them takes a while. A look that
+    // throws leaves the array empty.
+    template <typename Look> void resize(int32_t n, int32_t every, Look look)
+    {
         if (n == size)
             return;
         clear();
         if (n <= 0)
             return;
         // Plain types stay uninitialised, types with constructors are default-constructed.
-        // The size is set only once the storage exists.
-        if constexpr (std::is_trivially_default_constructible_v<T>)
-            data = new T[n];
-        else
-            data = new T[n]();
+        // The storage comes from the array operator new, as an array new expression's
+        // would; the size is set only once the storage and its elements exist.
+        T* storage = allocate(n);
+        if constexpr (!std::is_trivially_default_constructible_v<T>) {
+            int32_t i = 0;
+            try {
+                for (; i < n; ++i) {
+                    if (every > 0 && i > 0 && i % every == 0)
+                        look();
+                    ::new (static_cast<void*>(storage + i)) T();
+                }
+            } catch (...) {
+                std::destroy_n(storage, i);
+                release(storage);
+                throw;
+            }
+        }
+        data = storage;
         size = n;
     }
 
     void clear()
     {
-        delete[] data;
+        if (data) {
+            if constexpr (!std::is_trivially_destructible_v<T>)
+                std::destroy_n(data, size);
+            release(data);
+        }
         data = nullptr;
         size = 0;
     }
@@ -80,4 +107,22 @@ public:
     T* end() { return data + size; }
     const T* begin() const { return data; }
     const T* end() const { return data + size; }
+
+private:
+    static constexpr bool kOverAligned = alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    static T* allocate(int32_t n)
+    {
+        const size_t bytes = sizeof(T) * size_t(n);
+        if constexpr (kOverAligned)
+            return static_cast<T*>(::operator new[](bytes, std::align_val_t(alignof(T))));
+        else
+            return static_cast<T*>(::operator new[](bytes));
+    }
+    static void release(T* storage)
+    {
+        if constexpr (kOverAligned)
+            ::operator delete[](storage, std::align_val_t(alignof(T)));
+        else
+            ::operator delete[](storage);
+    }
 };

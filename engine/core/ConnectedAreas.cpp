@@ -115,7 +115,9 @@ int32_t ConnectedAreas::renumber(int32_t* labels, int32_t w, int32_t h, ThreadPo
         return 0;
     bandRuns_.resize(size_t(bands_));
 
-    auto runBands = [&](const std::function<void(int32_t)>& body) { ThreadPool::runOn(pool, bands_, body); };
+    // The bands' work looks at the cancel between tasks until the labels are written:
+    // a cancel before then leaves the label map as it was.
+    auto runBands = [&](const std::function<void(int32_t)>& body) { ThreadPool::runCancellableOn(pool, bands_, body); };
 
     // Each band on its own, then one forest over all runs and the seams between bands.
     runBands([&](int32_t k) { cutBand(labels, w, k); });
@@ -197,7 +199,7 @@ int32_t ConnectedAreas::renumber(int32_t* labels, int32_t w, int32_t h, ThreadPo
             parent[g] = next++;
         }
     });
-    runBands([&](int32_t k) {
+    ThreadPool::runOn(pool, bands_, [&](int32_t k) {
         const Band& band = bandRuns_[size_t(k)];
         const int32_t* parent = parent_.data();
         const int32_t* root = root_.data();

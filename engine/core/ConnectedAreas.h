@@ -25,7 +25,8 @@ public:
     // Renumbers labels (w x h, row-major) in place and returns the number of areas.
     // With firstLabels set, (*firstLabels)[k] becomes the label that area k had. With
     // roots set, a stored label l in [0, rootCount) with roots[l] >= 0 counts as the
-    // label roots[l] (pending unions of the label map), as if rewritten first.
+    // label roots[l] (pending unions of the label map), as if rewritten first. Looks at
+    // the cancel until it writes the labels: a cancel leaves them as they were.
     int32_t renumber(int32_t* labels, int32_t w, int32_t h, ThreadPool* pool, std::vector<int32_t>* firstLabels,
                      const int32_t* roots = nullptr, int32_t rootCount = 0);
 

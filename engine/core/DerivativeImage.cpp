@@ -59,7 +59,9 @@ void DerivativeImage::compute()
     };
     // Every pixel is written by one task only: any split of the rows gives the same image.
     const int32_t parts = ThreadPool::partCount(h, kMinRowsPerPart);
-    pool->run(parts, [&](int32_t part) {
+    // A cancel between parts leaves the images part computed; the classification
+    // computes them again whenever it runs.
+    pool->runCancellable(parts, [&](int32_t part) {
         const int32_t yEnd = int32_t(ThreadPool::partBegin(h, parts, part + 1));
         for (int32_t y = int32_t(ThreadPool::partBegin(h, parts, part)); y < yEnd; ++y) {
             const int64_t row = int64_t(y) * w;

@@ -73,7 +73,7 @@ void GaussianBlur::blur(const uint16_t* pixels, int32_t width, int32_t height, c
     };
 
     const int32_t parts = ThreadPool::partCount(h, kMinRowsPerPart);
-    pool.run(parts, [&](int32_t part) {
+    pool.runCancellable(parts, [&](int32_t part) {
         // The kSize source rows of the current output row, converted once each: slot
         // s holds source row cachedRow[s].
         std::vector<double> cache(size_t(kSize * paddedWidth * kValues));

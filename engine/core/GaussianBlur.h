@@ -25,7 +25,8 @@ public:
 
     // pixels: width * height * 4 values B, G, R, A in 0 .. 65535 (straight alpha, as
     // the library holds them). kernel: kSize * kSize weights, row by row. The target
-    // is resized to width x height and receives the blurred bytes.
+    // is resized to width x height and receives the blurred bytes. Looks at the cancel
+    // between its parts: a cancel leaves the target part written.
     static void blur(const uint16_t* pixels, int32_t width, int32_t height, const double* kernel, bool weightByAlpha,
                      ThreadPool& pool, BgraImage& target);
 

@@ -9,6 +9,7 @@
 #include "BgraImage.h"
 #include "Color4f.h"
 #include "ConnectedAreas.h"
+#include "ProgressHook.h"
 
 #include <cstdint>
 #include <vector>
@@ -114,6 +115,10 @@ public:
     Array1D<int32_t> savedPaletteIndex;
     uint8_t listValid = 0;
     Array1D<PixelSegment> segments;
+    // Records made or copied between two looks at the cancel: a million records take
+    // a good part of a second to build. A cancel leaves a fresh list empty and a kept
+    // list as it was.
+    static constexpr int32_t kRecordsPerCancelLook = 1 << 16;
 
 protected:
     // The record list of the concrete class. Derived classes that keep their own list
@@ -130,15 +135,19 @@ protected:
         if (!keep) {
             // A fresh list even at the same size.
             list.clear();
-            list.resize(n);
+            list.resize(n, kRecordsPerCancelLook, [] { checkCancel(); });
             return;
         }
         if (n == list.size)
             return;
-        Array1D<Record> grown(n);
+        Array1D<Record> grown;
+        grown.resize(n, kRecordsPerCancelLook, [] { checkCancel(); });
         const int32_t kept = n < list.size ? n : list.size;
-        for (int32_t i = 0; i < kept; ++i)
+        for (int32_t i = 0; i < kept; ++i) {
+            if (i > 0 && i % kRecordsPerCancelLook == 0)
+                checkCancel();
             grown[i] = list[i];
+        }
         list.swap(grown);
     }
 

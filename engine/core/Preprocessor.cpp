@@ -663,7 +663,8 @@ void Preprocessor::enhanceInBands(int32_t passes)
     }
     std::vector<Magick::Image> filtered;
     filtered.resize(size_t(bands));
-    pool->run(bands, [&](int32_t k) {
+    // A cancel between bands leaves the picture unfiltered.
+    pool->runCancellable(bands, [&](int32_t k) {
         const int64_t begin = ThreadPool::partBegin(rows, bands, k);
         const int64_t end = ThreadPool::partBegin(rows, bands, k + 1);
         const int64_t top = std::max<int64_t>(0, begin - margin);

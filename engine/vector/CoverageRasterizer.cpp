@@ -2,6 +2,7 @@
 
 #include "CoreEngine.h"
 #include "PixelMap.h"
+#include "ProgressHook.h"
 #include "ThreadPool.h"
 
 #include <algorithm>
@@ -398,7 +399,11 @@ double CoverageRasterizer::computePotential(const AlongsideTasks& alongside)
     collectTroubled(shapePartCount_);
     if (edgePartCount_ > 1)
         splitEdges();
-    pool_->run(edgePartCount_, [this](int32_t k) {
+    // The first evaluations take the better part of a second on a large picture: the
+    // long jobs look at the cancel between their tasks, and the numbering and sorting
+    // of the cells once more. A cancel leaves cell states under this evaluation's
+    // number, which the next evaluation no longer accepts.
+    pool_->runCancellable(edgePartCount_, [this](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.entryCount = 0;
         part.troubledCount = 0;
@@ -412,6 +417,7 @@ double CoverageRasterizer::computePotential(const AlongsideTasks& alongside)
     collectTroubled(edgePartCount_);
     numberCells();
     sortEntriesByCell();
+    checkCancel();
 
     // Only cells the loops cross are modelled; every other pixel has its label colour,
     // whose error is in baseSum_.
@@ -422,7 +428,7 @@ double CoverageRasterizer::computePotential(const AlongsideTasks& alongside)
     if (slotDelta_.size < touchedCount_)
         slotDelta_.resize(slotWeights_.size);
     splitSlots();
-    pool_->run(slotPartCount_, [this](int32_t k) {
+    pool_->runCancellable(slotPartCount_, [this](int32_t k) {
         Part& part = parts_[size_t(k)];
         part.troubledCount = 0;
         modelSlots(part, slotPartBegin(k), slotPartBegin(k + 1));

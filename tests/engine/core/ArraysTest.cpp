@@ -246,3 +246,38 @@ TEST(Arrays, OffsetsFollowTheirOwnWidths)
     EXPECT_EQ(std::vector<int>(NeighbourTables::offset8, NeighbourTables::offset8 + 8),
               (std::vector<int>{1, 7, -1, -7, 6, -6, -8, 8}));
 }
+
+// A long array of records is built with a look every so many elements; a look that
+// throws (a cancel) leaves the array empty, its built elements destroyed.
+TEST(Arrays, ResizeLooksBetweenElementsAndAThrowingLookLeavesItEmpty)
+{
+    static int alive = 0;
+    struct Record
+    {
+        Record() { ++alive; }
+        Record(const Record&) { ++alive; }
+        Record& operator=(const Record&) = default;
+        ~Record() { --alive; }
+        int value = 3;
+    };
+    struct Stop
+    {
+    };
+    {
+        Array1D<Record> records;
+        int looks = 0;
+        records.resize(10, 4, [&] { ++looks; });
+        EXPECT_EQ(looks, 2);
+        EXPECT_EQ(records.size, 10);
+        EXPECT_EQ(alive, 10);
+        EXPECT_EQ(records[9].value, 3);
+
+        EXPECT_THROW(records.resize(12, 4, [&] { throw Stop(); }), Stop);
+        EXPECT_EQ(records.size, 0);
+        EXPECT_EQ(records.data, nullptr);
+        EXPECT_EQ(alive, 0);
+        records.resize(12);
+        EXPECT_EQ(alive, 12);
+    }
+    EXPECT_EQ(alive, 0);
+}

@@ -1,4 +1,6 @@
 #include "ConnectedAreas.h"
+#include "CancelAtLook.h"
+#include "CancelTaskException.h"
 #include "Random15.h"
 #include "ThreadPool.h"
 
@@ -193,6 +195,50 @@ TEST_P(ConnectedAreasTest, TallPictureIsSplitIntoSeveralBands)
     EXPECT_EQ(areas.renumber(labels.data(), 10, ConnectedAreas::kMinBandRows * 4, &pool, nullptr), 1);
     EXPECT_EQ(areas.bandCount(), 4);
     EXPECT_EQ(areas.bandArea(1), 1);
+}
+
+// The renumbering looks at the cancel between its band tasks until it writes the
+// labels: a cancel at any of those looks leaves them as they were.
+TEST_P(ConnectedAreasTest, ACancelLeavesTheLabelsAsTheyWere)
+{
+    ThreadPool pool;
+    pool.setThreadCount(GetParam());
+    const int32_t w = 40;
+    const int32_t h = ConnectedAreas::kMinBandRows * 6;
+    std::vector<int32_t> picture(size_t(w * h));
+    Random15 random(5);
+    for (int32_t& l : picture)
+        l = random.next() % 3 + 10;
+    std::vector<int32_t> expected = picture;
+    int looks = 0;
+    {
+        CancelAtLook never(0);
+        ConnectedAreas areas;
+        areas.renumber(expected.data(), w, h, &pool, nullptr);
+        looks = never.looks;
+    }
+    ASSERT_GE(looks, 1);
+    for (int at = 1; at <= looks; ++at) {
+        std::vector<int32_t> labels = picture;
+        ConnectedAreas areas;
+        bool cancelled = false;
+        {
+            CancelAtLook cancel(at);
+            try {
+                areas.renumber(labels.data(), w, h, &pool, nullptr);
+            } catch (const CancelTaskException&) {
+                cancelled = true;
+            }
+        }
+        // With several threads the calling thread may take fewer tasks, and look fewer
+        // times, than in the count above; with one it looks the same number of times.
+        if (GetParam() == 1) {
+            EXPECT_TRUE(cancelled) << at;
+        }
+        EXPECT_EQ(labels, cancelled ? picture : expected) << at;
+        areas.renumber(labels.data(), w, h, &pool, nullptr);
+        EXPECT_EQ(labels, expected) << at;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, ConnectedAreasTest, ::testing::Values(1, 4));

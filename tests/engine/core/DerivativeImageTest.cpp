@@ -1,4 +1,6 @@
 #include "DerivativeImage.h"
+#include "CancelAtLook.h"
+#include "CancelTaskException.h"
 #include "CoreEngine.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,47 @@ TEST(DerivativeImage, ReflectionAndOnePixelImages)
         for (int32_t y = 0; y < c.h; ++y)
             for (int32_t x = 0; x < c.w; ++x)
                 EXPECT_GE(d.curvature.at(x, y), 0.0f);
+    }
+}
+
+// The blur and the derivatives look at the cancel between their row parts: a cancel
+// at the last look, after the blur's, still ends the computation, and the next
+// computation gives the uninterrupted images.
+TEST(DerivativeImage, ACancelEndsTheBlurAndTheDerivativesBetweenParts)
+{
+    CoreEngine engine;
+    engine.threadPool.setThreadCount(1);
+    BgraImage pixels(30, 96);
+    for (int32_t y = 0; y < 96; ++y)
+        for (int32_t x = 0; x < 30; ++x)
+            pixels.at(x, y) = opaque(uint8_t((x * 37 + y * 11) % 256));
+    prepare(engine, pixels);
+    int blurLooks = 0;
+    {
+        CancelAtLook never(0);
+        engine.preprocessor.blurredCopy(engine.blurredImage);
+        blurLooks = never.looks;
+    }
+    int looks = 0;
+    {
+        CancelAtLook never(0);
+        engine.derivativeImage.compute();
+        looks = never.looks;
+    }
+    EXPECT_GT(blurLooks, 1);
+    EXPECT_GT(looks, blurLooks + 1);
+    const Array2D<float> gradient = engine.derivativeImage.gradient;
+    const Array2D<float> curvature = engine.derivativeImage.curvature;
+    for (int at : {1, blurLooks + 1, looks}) {
+        {
+            CancelAtLook cancel(at);
+            EXPECT_THROW(engine.derivativeImage.compute(), CancelTaskException) << at;
+        }
+        engine.derivativeImage.compute();
+        for (int64_t i = 0; i < 30 * 96; ++i) {
+            ASSERT_EQ(engine.derivativeImage.gradient[i], gradient[i]) << at << " " << i;
+            ASSERT_EQ(engine.derivativeImage.curvature[i], curvature[i]) << at << " " << i;
+        }
     }
 }
 

@@ -1,4 +1,6 @@
 #include "PixelSegmentation.h"
+#include "CancelAtLook.h"
+#include "CancelTaskException.h"
 #include "CoreEngine.h"
 #include "NeighbourTables.h"
 #include "Random15.h"
@@ -206,6 +208,39 @@ TEST_F(PixelSegmentationTest, SyncAndEnsureKeepRecordsCarryingPaletteIndices)
     seg().releaseSegments();
     EXPECT_EQ(seg().segments.size, 0);
     EXPECT_FALSE(seg().carriesPaletteIndices());
+}
+
+// Building a long record list looks at the cancel every so many records: a cancel
+// leaves a fresh list empty and a kept list as it was.
+TEST_F(PixelSegmentationTest, ACancelWhileRecordsAreBuiltLeavesAKeptListAsItWas)
+{
+    const int32_t many = 3 * PixelSegmentation::kRecordsPerCancelLook;
+    load({"ab"}, {kRed, kBlue});
+    seg().computeSegmentColors();
+    {
+        CancelAtLook cancel(2);
+        EXPECT_THROW(seg().ensureSegmentCount(many), CancelTaskException);
+        EXPECT_EQ(cancel.looks, 2);
+    }
+    EXPECT_EQ(seg().segments.size, 0);
+
+    seg().computeSegmentColors();
+    seg().generatePaletteFromSegments();
+    ASSERT_TRUE(seg().carriesPaletteIndices());
+    {
+        CancelAtLook cancel(2);
+        EXPECT_THROW(seg().ensureSegmentCount(many), CancelTaskException);
+    }
+    EXPECT_EQ(seg().segments.size, 2);
+    EXPECT_EQ(seg().segment(1).paletteIndex, 1);
+    EXPECT_EQ(seg().segment(1).count, 1);
+    {
+        CancelAtLook never(0);
+        seg().ensureSegmentCount(many);
+        EXPECT_EQ(never.looks, 3);
+    }
+    EXPECT_EQ(seg().segments.size, many + 1);
+    EXPECT_EQ(seg().segment(1).paletteIndex, 1);
 }
 
 // Colour sums over a picture of several bands of rows whose areas reach across the

@@ -1,4 +1,6 @@
 #include "Preprocessor.h"
+#include "CancelAtLook.h"
+#include "CancelTaskException.h"
 #include "CoreEngine.h"
 #include "ImageLibrary.h"
 #include "NeighbourTables.h"
@@ -560,6 +562,42 @@ TEST_F(PreprocessorTest, FilterRunsOncePerPicture)
         // The input image keeps the unfiltered pixels.
         for (int64_t i = 0; i < 256; ++i)
             ASSERT_EQ(engine.inputImage[i], unfiltered[i]) << i;
+    }
+}
+
+// The enhance filter's bands look at the cancel between them: a cancel leaves the
+// picture unfiltered, and the next run filters it as an uninterrupted one.
+TEST_F(PreprocessorTest, ACancelBetweenEnhanceBandsLeavesThePictureUnfiltered)
+{
+    const int32_t w = 24;
+    const int32_t h = int32_t(Preprocessor::kMinEnhanceBandRows) * 3;
+    BgraImage pixels(w, h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            pixels.at(x, y) = rgba(uint8_t(x * 9 + y), uint8_t((x * y) % 200), 90, 255);
+    engine.threadPool.setThreadCount(1);
+    pre.filter_type = 1;
+    pre.reduce_noise_order = 1;
+    ASSERT_EQ(pre.loadFromBuffer(pixels.data, w, h), 0);
+    int looks = 0;
+    {
+        CancelAtLook never(0);
+        pre.run();
+        looks = never.looks;
+    }
+    ASSERT_EQ(pre.isFiltered, 1);
+    EXPECT_EQ(looks, 3);
+    const BgraImage filtered = engine.workingImage;
+    for (int at = 1; at <= looks; ++at) {
+        ASSERT_EQ(pre.loadFromBuffer(pixels.data, w, h), 0);
+        {
+            CancelAtLook cancel(at);
+            EXPECT_THROW(pre.run(), CancelTaskException) << at;
+        }
+        EXPECT_EQ(pre.isFiltered, 0) << at;
+        pre.run();
+        for (int64_t i = 0; i < int64_t(w) * h; ++i)
+            ASSERT_EQ(engine.workingImage[i], filtered[i]) << at << " " << i;
     }
 }
 

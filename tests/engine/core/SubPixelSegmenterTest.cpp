@@ -1,3 +1,4 @@
+#include "CancelAtLook.h"
 #include "CancelTaskException.h"
 #include "CoreEngine.h"
 #include "ProgressHook.h"
@@ -250,23 +251,6 @@ TEST(SubPixelMerging, LargeRegionTakesInItsSmallNeighboursAndKeepsItsLabel)
         }
     }
 }
-
-// Counts the looks at the cancel without a triple; answers true from look cancelFrom on
-// (never when it is 0).
-class CancelAtLook : public StageProgressListener
-{
-public:
-    explicit CancelAtLook(int from)
-        : cancelFrom(from)
-    {
-        setProgressReporter(this);
-    }
-    ~CancelAtLook() override { setProgressReporter(nullptr); }
-    bool onStageProgress(int, int, int) override { return false; }
-    bool onCancelCheck() override { return ++looks >= cancelFrom && cancelFrom > 0; }
-    int cancelFrom;
-    int looks = 0;
-};
 
 int32_t mergedRegions(const PixelMap& map)
 {

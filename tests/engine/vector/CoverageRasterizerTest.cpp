@@ -1,4 +1,6 @@
 #include "CoverageRasterizer.h"
+#include "CancelAtLook.h"
+#include "CancelTaskException.h"
 #include "CoreEngine.h"
 #include "ShapeScene.h"
 
@@ -350,6 +352,39 @@ std::vector<ShapeSpec> manyRegionScene()
             shapes.push_back({colours[(row + col) % 4], star, 0});
         }
     return shapes;
+}
+
+// An evaluation looks at the cancel between the tasks of its long jobs and once
+// between them: a cancel at any look ends it, and the next evaluation gives the
+// potential and model of an uninterrupted one.
+TEST(CoverageRasterizer, ACancelledEvaluationLeavesNothingTheNextOneReads)
+{
+    const std::vector<ShapeSpec> shapes = manyRegionScene();
+    Fixture f(80, 60, shapes, true);
+    f.engine->threadPool.setThreadCount(1);
+    f.rasterizer->setSmallParts(16);
+    f.rasterizer->prepare();
+    double fresh = 0.0;
+    int looks = 0;
+    {
+        CancelAtLook never(0);
+        fresh = f.rasterizer->computePotential();
+        looks = never.looks;
+    }
+    const Array2D<Color4f>& model = f.rasterizer->modelColors();
+    const std::vector<Color4f> freshModel(model.data, model.data + model.pixelCount());
+    ASSERT_GT(looks, 2);
+    for (int at = 1; at <= looks; ++at) {
+        {
+            CancelAtLook cancel(at);
+            EXPECT_THROW(f.rasterizer->computePotential(), CancelTaskException) << at;
+        }
+        EXPECT_EQ(f.rasterizer->computePotential(), fresh) << at;
+        const Array2D<Color4f>& again = f.rasterizer->modelColors();
+        for (int64_t i = 0; i < again.pixelCount(); ++i)
+            for (int ch = 0; ch < 4; ++ch)
+                ASSERT_EQ(again.data[i][ch], freshModel[size_t(i)][ch]) << at << " " << i;
+    }
 }
 
 // Parts of 256 loop positions, and of 16, where the frame's long edges alone outweigh

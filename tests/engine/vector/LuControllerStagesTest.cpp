@@ -18,6 +18,7 @@
 #include <Magick++.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -307,11 +308,39 @@ TEST_F(StageFailures, CancelAtFirstMiddleAndLastReportOfEveryStage)
 
 // Between their progress reports the long stages look at the cancel (merge sweeps
 // between regions, the smoother at each evaluation, the pool's long jobs between
-// tasks): a cancel that comes just after such a look is seen at the next report or look,
-// ends the stage, and leaves nothing behind that changes the next run's result.
+// tasks, the classification's renumbering, blur and derivatives): a cancel that comes just after such a look is seen at
+// the next report or look, ends the stage, and leaves nothing behind that changes the next run's result.
 TEST_F(StageFailures, CancelAfterFirstMiddleAndLastLookOfTheLongStages)
 {
-    for (Stage stage : {Stage::Segmentation, Stage::ContourSmoothing}) {
+    // The pool's calling thread looks before each task it takes, so with several
+    // threads the number of looks varies from run to run: one thread makes it fixed.
+    struct OneThread
+    {
+        OneThread()
+        {
+            if (const char* text = std::getenv("LUAR_THREADS"))
+                saved = text;
+            ::setenv("LUAR_THREADS", "1", 1);
+        }
+        ~OneThread()
+        {
+            if (saved.empty())
+                ::unsetenv("LUAR_THREADS");
+            else
+                ::setenv("LUAR_THREADS", saved.c_str(), 1);
+        }
+        std::string saved;
+    } oneThread;
+    std::map<Stage, int> looks;
+    {
+        LuController c;
+        ReportTap tap(c);
+        load(c);
+        for (Stage stage : kChain)
+            ASSERT_EQ(run(c, stage), LuResultOk) << nameOf(stage);
+        looks = tap.looks;
+    }
+    for (Stage stage : {Stage::Classification, Stage::Segmentation, Stage::ContourSmoothing}) {
         const int n = looks[stage];
         ASSERT_GT(n, 0) << nameOf(stage);
         for (int at : {1, (n + 1) / 2, n}) {
