@@ -11,6 +11,7 @@
 //
 // --list prints every wait longer than SECONDS as it ends.
 
+#include "BenchOptions.h"
 #include "ImageLibrary.h"
 #include "LuController.h"
 #include "LuTypes.h"
@@ -95,34 +96,6 @@ private:
     std::string lastTriple;
     std::thread::id owner;
 };
-
-bool parseCategory(const std::string& s, int& category)
-{
-    if (s == "auto")
-        category = LuImageCategoryAutoDetect;
-    else if (s == "photo")
-        category = LuImageCategoryPhoto;
-    else if (s == "logo-blended")
-        category = LuImageCategoryLogoBlended;
-    else if (s == "logo-flat")
-        category = LuImageCategoryLogoFlat;
-    else
-        return false;
-    return true;
-}
-
-bool parseQuality(const std::string& s, int& quality)
-{
-    if (s == "high")
-        quality = LuQualityHigh;
-    else if (s == "medium")
-        quality = LuQualityMedium;
-    else if (s == "low")
-        quality = LuQualityLow;
-    else
-        return false;
-    return true;
-}
 
 int usage()
 {

@@ -12,6 +12,7 @@
 //   luar-bench [--category auto|photo|logo-blended|logo-flat] [--quality high|medium|low]
 //              [--colors N] INPUT OUTPUT...
 
+#include "BenchOptions.h"
 #include "IPercentProgressCallback.h"
 #include "ImageLibrary.h"
 #include "LuController.h"
@@ -46,34 +47,6 @@ int usage()
     std::cerr << "usage: luar-bench [--category auto|photo|logo-blended|logo-flat] "
                  "[--quality high|medium|low] [--colors N] INPUT OUTPUT...\n";
     return 2;
-}
-
-bool parseCategory(const std::string& s, int& category)
-{
-    if (s == "auto")
-        category = LuImageCategoryAutoDetect;
-    else if (s == "photo")
-        category = LuImageCategoryPhoto;
-    else if (s == "logo-blended")
-        category = LuImageCategoryLogoBlended;
-    else if (s == "logo-flat")
-        category = LuImageCategoryLogoFlat;
-    else
-        return false;
-    return true;
-}
-
-bool parseQuality(const std::string& s, int& quality)
-{
-    if (s == "high")
-        quality = LuQualityHigh;
-    else if (s == "medium")
-        quality = LuQualityMedium;
-    else if (s == "low")
-        quality = LuQualityLow;
-    else
-        return false;
-    return true;
 }
 
 const char* categoryName(int c)

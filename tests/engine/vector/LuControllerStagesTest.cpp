@@ -244,6 +244,16 @@ protected:
             names.push_back(entry.path().filename().string());
         return names;
     }
+    // Loads the picture and runs every stage before `stage`, each of which must succeed.
+    void loadAndRunBefore(LuController& c, Stage stage, const std::string& what)
+    {
+        load(c);
+        for (Stage before : kChain) {
+            if (before == stage)
+                return;
+            ASSERT_EQ(run(c, before), LuResultOk) << what;
+        }
+    }
     // After a stage ended without success: what the later stages do, then the whole rest
     // of the chain from that stage again, which must write the uninterrupted run's bytes.
     void expectRecovery(LuController& c, Stage stopped, const std::string& what)
@@ -287,12 +297,7 @@ TEST_F(StageFailures, CancelAtFirstMiddleAndLastReportOfEveryStage)
                 std::string(nameOf(stage)) + " cancelled at report " + std::to_string(at) + " of " + std::to_string(n);
             LuController c;
             ReportTap tap(c);
-            load(c);
-            for (Stage before : kChain) {
-                if (before == stage)
-                    break;
-                ASSERT_EQ(run(c, before), LuResultOk) << what;
-            }
+            ASSERT_NO_FATAL_FAILURE(loadAndRunBefore(c, stage, what));
             fs::remove(output());
             tap.at(stage, at, [&c] { c.cancel(); });
             ASSERT_EQ(run(c, stage), LuResultCancelled) << what;
@@ -348,12 +353,7 @@ TEST_F(StageFailures, CancelAfterFirstMiddleAndLastLookOfTheLongStages)
                 std::string(nameOf(stage)) + " cancelled after look " + std::to_string(at) + " of " + std::to_string(n);
             LuController c;
             ReportTap tap(c);
-            load(c);
-            for (Stage before : kChain) {
-                if (before == stage)
-                    break;
-                ASSERT_EQ(run(c, before), LuResultOk) << what;
-            }
+            ASSERT_NO_FATAL_FAILURE(loadAndRunBefore(c, stage, what));
             fs::remove(output());
             tap.counts.clear();
             tap.looks.clear();
@@ -469,12 +469,7 @@ TEST_F(StageFailures, AllocationFailureAtEveryArrayOfAStageIsResultThreeAndRunsA
         int64_t made = 0;
         {
             LuController c;
-            load(c);
-            for (Stage before : kChain) {
-                if (before == stage)
-                    break;
-                ASSERT_EQ(run(c, before), LuResultOk);
-            }
+            ASSERT_NO_FATAL_FAILURE(loadAndRunBefore(c, stage, nameOf(stage)));
             const int64_t start = testsupport::arrayAllocationCount();
             ASSERT_EQ(run(c, stage), LuResultOk);
             made = testsupport::arrayAllocationCount() - start;
@@ -486,12 +481,7 @@ TEST_F(StageFailures, AllocationFailureAtEveryArrayOfAStageIsResultThreeAndRunsA
             const std::string what = std::string(nameOf(stage)) + " out of memory at allocation "
                                      + std::to_string(failing) + " of " + std::to_string(made);
             LuController c;
-            load(c);
-            for (Stage before : kChain) {
-                if (before == stage)
-                    break;
-                ASSERT_EQ(run(c, before), LuResultOk) << what;
-            }
+            ASSERT_NO_FATAL_FAILURE(loadAndRunBefore(c, stage, what));
             testsupport::failArrayAllocation(failing);
             const int result = run(c, stage);
             testsupport::stopFailingArrayAllocations();
