@@ -482,6 +482,9 @@ void ShapeTable::findNeighbourNodes(ThreadPool* pool)
     }
     if (left.empty())
         return;
+    // The tree over every point takes a while on a large picture and cannot be asked
+    // in between: the cancel is looked at before it is built.
+    checkCancel();
     searchTree = new ANNkd_tree(searchPoints.data, searchEntries.size, 2, 1, ANN_KD_SUGGEST);
     searchTreeNeighbours(left.data(), int32_t(left.size()), k);
 }
