@@ -143,9 +143,9 @@ protected:
         Array1D<Record> grown;
         grown.resize(n, kRecordsPerCancelLook, [] { checkCancel(); });
         const int32_t kept = n < list.size ? n : list.size;
+        CancelPoll pollCancel(kRecordsPerCancelLook);
         for (int32_t i = 0; i < kept; ++i) {
-            if (i > 0 && i % kRecordsPerCancelLook == 0)
-                checkCancel();
+            pollCancel();
             grown[i] = list[i];
         }
         list.swap(grown);
