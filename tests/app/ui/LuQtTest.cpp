@@ -324,11 +324,14 @@ private slots:
         model->setWizardPage(WizardPageIdType::LoadImage);
         QVERIFY(!model->isBatchMode());
         QCOMPARE(w.window.windowTitle(), QStringLiteral("single.png - Lumetra Ardwen"));
+        QVERIFY(w.zoomLabel()->text() != QStringLiteral("100%"));
 
-        model->processButtonPress(int(LoadImageChoice::Batch));
+        // With thumbnails already listed, the batch pages show them at 100% too.
         const QString batchPicture = folder.filePath(QStringLiteral("batch.png"));
         QVERIFY(twoColourPicture(24, 20).save(batchPicture));
         model->batchModel()->addImageFilenames({batchPicture});
+        model->processButtonPress(int(LoadImageChoice::Batch));
+        QCOMPARE(w.zoomLabel()->text(), QStringLiteral("100%"));
         model->batchModel()->setBatchExportDirectory(folder.path());
         model->setWizardPage(WizardPageIdType::BatchSettings);
         model->processNextPress();
