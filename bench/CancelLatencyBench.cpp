@@ -1,5 +1,5 @@
-// Measures how long a cancel can wait: runs the stages of a conversion through
-// LuController, as luar-bench does, and records the time of every look the engine
+// Measures how long a cancel can wait: loads the picture and runs the stages of a
+// conversion through LuController, as luar-bench does, and records the time of every look the engine
 // takes at the cancel (a forwarded progress triple or a cancel check). For each stage
 // it prints the longest time between two looks (the longest a cancel would wait, as
 // the stage's own work goes), with the triples on either side of that gap, the number
@@ -140,13 +140,6 @@ int main(int argc, char** argv)
     }
     WatchingController controller;
     controller.listOver = listOver;
-    if (controller.loadImageData(bytes.data(), bytes.size()) != 0) {
-        std::fprintf(stderr, "CancelLatencyBench: cannot read %s\n", files[0].c_str());
-        return 1;
-    }
-    controller.limitImageSize();
-    std::printf("image %s %dx%d\n", files[0].c_str(), controller.imageWidth(), controller.imageHeight());
-
     auto stage = [&](const char* name, const std::function<int()>& run) {
         controller.begin();
         const int r = run();
@@ -159,6 +152,14 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         return r;
     };
+
+    if (stage("load", [&] { return controller.loadImageData(bytes.data(), bytes.size()); }) != LuResultOk) {
+        std::fprintf(stderr, "CancelLatencyBench: cannot read %s\n", files[0].c_str());
+        return 1;
+    }
+    bytes = std::vector<uint8_t>();
+    controller.limitImageSize();
+    std::printf("image %s %dx%d\n", files[0].c_str(), controller.imageWidth(), controller.imageHeight());
 
     LuVectorizationSettings settings;
     settings.imageQuality = quality;

@@ -204,7 +204,10 @@ int main(int argc, char** argv)
     LuVectorizationSettings settings;
     settings.imageQuality = quality;
 
-    if (timed("load", recorder, [&] { return controller.loadImageData(bytes.data(), bytes.size()); }) != 0)
+    const int loaded = timed("load", recorder, [&] { return controller.loadImageData(bytes.data(), bytes.size()); });
+    if (loaded == LuResultCancelled)
+        return interruptedExit();
+    if (loaded != 0)
         return fail("cannot read " + input + ": " + controller.loadFailureMessage());
     bytes = std::vector<uint8_t>();
     if (controller.limitImageSize() == LuController::ShrinkResult::Failed)

@@ -350,8 +350,14 @@ void MainModel::cancelledTask(ThreadTaskType task)
         emit saveCompleted(false);
     if (task == ThreadTaskType::SaveVectorFile || task == ThreadTaskType::ExportBitmap)
         emit fileSaveCompleted(threadManager_->runningTask().fileName, false);
-    if (task == ThreadTaskType::LoadImage)
+    if (task == ThreadTaskType::LoadImage) {
+        // The picture being loaded is dropped (a load may finish before it sees the
+        // cancel), and so is the one shown before it.
+        controller_->discardStagedImage();
         reset(false, true, false);
+        if (!batchMode)
+            setWizardPage(WizardPageIdType::LoadImage);
+    }
     // A cancel ends a batch run; its log is not shown.
     batchRunActive = false;
     batchCancelRequested = false;

@@ -213,9 +213,10 @@ bool ThreadManager::taskFinished(bool nothing_done)
     finishing = true;
     if (cancellingFlag) {
         cancellingFlag = false;
-        if (result == LuResultOk) {
+        if (result == LuResultOk && cancelledType != ThreadTaskType::LoadImage) {
             // The stage completed before it saw the cancel: the engine holds its result,
-            // so the model takes it; the chain ends here.
+            // so the model takes it; the chain ends here. A load that completed all the
+            // same is cancelled: its picture is dropped with the model's reset.
             emit completedTask(cancelledType, LuResultOk, false, pending.type != ThreadTaskType::None);
         } else if (result == LuResultOutOfMemory) {
             startNext = false;

@@ -1,5 +1,6 @@
 #include "Preprocessor.h"
 
+#include "CancelTaskException.h"
 #include "Color4f.h"
 #include "CoreEngine.h"
 #include "GaussianBlur.h"
@@ -19,16 +20,23 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+// Rows filled between two looks at the cancel when a picture is built from pixels.
+constexpr int64_t kCancellableImportRows = 256;
 // Rows per band, at least, when a picture's pixels are exported band by band.
 constexpr int64_t kMinExportBandRows = 32;
 // Pixels per part of the premultiplication, at least.
 constexpr int64_t kMinPremultiplyPart = 16384;
+
+void throwIfCancelled(const Preprocessor::CancelCheck& cancelled)
+{
+    if (cancelled && cancelled())
+        throw CancelTaskException();
+}
 
 // Exports the picture's pixels with the map "BGRA" as values of the given type and
 // size to target, in bands of rows side by side: each band reads its own rows of the
@@ -218,15 +226,24 @@ bool isPaletteType(Magick::ImageType type)
 // at its size (which fails cleanly with an exception when the size is beyond the
 // library's resource limits) and then filled: building it straight from the buffer
 // ends the process with an assertion inside the library when the size is refused.
-Magick::Image imageFromBgra(const uint32_t* pixels, int32_t width, int32_t height)
+// With a cancel check the pixels are filled in bands of rows, with a look at the
+// cancel before each: a large picture takes a good part of a second.
+Magick::Image imageFromBgra(const uint32_t* pixels, int32_t width, int32_t height,
+                            const Preprocessor::CancelCheck& cancelled = {})
 {
     Magick::Image built(Magick::Geometry(size_t(width), size_t(height)), Magick::Color("black"));
     built.modifyImage();
-    if (MagickCore::ImportImagePixels(built.image(), 0, 0, size_t(width), size_t(height), "BGRA", MagickCore::CharPixel,
-                                      pixels)
-        == MagickCore::MagickFalse) {
-        built.throwImageException();
-        throw Magick::ErrorImage("unable to import BGRA pixels");
+    const int64_t rows = height;
+    const int64_t bandRows = cancelled ? kCancellableImportRows : rows;
+    for (int64_t top = 0; top < rows; top += bandRows) {
+        throwIfCancelled(cancelled);
+        const int64_t count = std::min(bandRows, rows - top);
+        if (MagickCore::ImportImagePixels(built.image(), 0, ssize_t(top), size_t(width), size_t(count), "BGRA",
+                                          MagickCore::CharPixel, pixels + top * int64_t(width))
+            == MagickCore::MagickFalse) {
+            built.throwImageException();
+            throw Magick::ErrorImage("unable to import BGRA pixels");
+        }
     }
     return built;
 }
@@ -265,10 +282,48 @@ void enhanceSmallPicture(Magick::Image& picture, int32_t window)
     picture = grown;
 }
 
+// The library's progress monitor during a read: the reader stops at its next report of
+// progress once the decode is to be cancelled.
+MagickCore::MagickBooleanType keepReading(const char*, const MagickCore::MagickOffsetType,
+                                          const MagickCore::MagickSizeType, void* clientData)
+{
+    const auto* cancelled = static_cast<const Preprocessor::CancelCheck*>(clientData);
+    return (*cancelled)() ? MagickCore::MagickFalse : MagickCore::MagickTrue;
+}
+
+// Watches a read for a cancel while it lives. The monitor is taken off the picture
+// again at the end: the library copies it into every picture it derives from this one,
+// and the check it points to lives no longer than the decode.
+class ReadWatch
+{
+public:
+    ReadWatch(Magick::Image& picture, const Preprocessor::CancelCheck& cancelled)
+        : picture_(picture)
+        , watching_(bool(cancelled))
+    {
+        if (watching_)
+            MagickCore::SetImageInfoProgressMonitor(picture_.imageInfo(), keepReading,
+                                                    const_cast<Preprocessor::CancelCheck*>(&cancelled));
+    }
+    ~ReadWatch()
+    {
+        if (!watching_)
+            return;
+        MagickCore::SetImageInfoProgressMonitor(picture_.imageInfo(), nullptr, nullptr);
+        MagickCore::SetImageProgressMonitor(picture_.image(), nullptr, nullptr);
+    }
+    ReadWatch(const ReadWatch&) = delete;
+    ReadWatch& operator=(const ReadWatch&) = delete;
+
+private:
+    Magick::Image& picture_;
+    bool watching_;
+};
+
 // One attempt of the recognised format's reader at the whole data, under the library's
 // limits as they are.
 LoadFailure decodeOnce(const std::string& format, const uint8_t* bytes, size_t count, Magick::Image& picture,
-                       std::string& detail)
+                       std::string& detail, const Preprocessor::CancelCheck& cancelled)
 {
     detail.clear();
     try {
@@ -279,6 +334,7 @@ LoadFailure decodeOnce(const std::string& format, const uint8_t* bytes, size_t c
         picture.subRange(1);
         picture.defineValue("png", "chunk-malloc-max", std::to_string(ImageLibrary::maximumChunkBytes));
         picture.defineValue("png", "chunk-cache-max", std::to_string(ImageLibrary::chunkCacheLimit));
+        const ReadWatch watch(picture, cancelled);
         picture.read(Magick::Blob(bytes, count));
     } catch (const Magick::Warning& warning) {
         const std::string text = fullText(warning);
@@ -310,6 +366,100 @@ LoadFailure decodeOnce(const std::string& format, const uint8_t* bytes, size_t c
         return LoadFailure::NoPixels;
     detail.clear();
     return LoadFailure::None;
+}
+
+// True when a BMP's header declares no alpha channel: no compression (BI_RGB, where
+// the fourth byte of a 32-bit pixel is unused), run-length compression, or bit fields
+// without an alpha mask. Other compressions (alpha bit fields, embedded JPEG or PNG)
+// and the short OS/2 header are left to the decoder.
+bool bmpDeclaresNoAlpha(const uint8_t* b, size_t count)
+{
+    constexpr size_t fileHeader = 14;
+    if (count < fileHeader + 20)
+        return false;
+    const uint32_t infoSize = littleEndian32(b + fileHeader);
+    if (infoSize < 40)
+        return false;
+    const uint32_t compression = littleEndian32(b + fileHeader + 16);
+    constexpr uint32_t rgb = 0, rle8 = 1, rle4 = 2, bitFields = 3;
+    if (compression == rgb || compression == rle8 || compression == rle4)
+        return true;
+    if (compression != bitFields)
+        return false;
+    // The alpha mask follows the colour masks inside headers of 56 bytes and more; a
+    // 40-byte header is followed by the three colour masks only.
+    constexpr size_t alphaMask = fileHeader + 52;
+    return infoSize < 56 || count < alphaMask + 4 || littleEndian32(b + alphaMask) == 0;
+}
+
+bool isUpright(Magick::OrientationType orientation)
+{
+    return orientation == Magick::UndefinedOrientation || orientation == Magick::TopLeftOrientation;
+}
+
+// The first frame of a GIF on its logical screen, as browsers show it: the screen's
+// size (grown to hold a frame that reaches beyond it), transparent where the frame
+// does not cover it. A frame that fills the screen stays as it is.
+LoadFailure placeOnLogicalScreen(Magick::Image& picture, std::string& detail)
+{
+    const MagickCore::RectangleInfo page = picture.constImage()->page;
+    const uint64_t columns = picture.columns();
+    const uint64_t rows = picture.rows();
+    const uint64_t x = uint64_t(std::max<ssize_t>(0, page.x));
+    const uint64_t y = uint64_t(std::max<ssize_t>(0, page.y));
+    const uint64_t width = std::max<uint64_t>(page.width, x + columns);
+    const uint64_t height = std::max<uint64_t>(page.height, y + rows);
+    if (width == columns && height == rows)
+        return LoadFailure::None;
+    const LoadFailure beyond = checkSizeLimits(width, height, ImageLibrary::largestPicturePixels(), detail);
+    if (beyond != LoadFailure::None)
+        return beyond;
+    Magick::Image screen(Magick::Geometry(size_t(width), size_t(height)), Magick::Color("none"));
+    screen.composite(picture, ssize_t(x), ssize_t(y), MagickCore::CopyCompositeOp);
+    screen.page(Magick::Geometry(0, 0));
+    picture = screen;
+    return LoadFailure::None;
+}
+
+// Lays a decoded picture out as image viewers show the file (see Preprocessor::decode).
+LoadFailure layOutAsViewersDo(const std::string& format, const uint8_t* bytes, size_t count, Magick::Image& picture,
+                              std::string& detail)
+{
+    // The library leaves the alpha of a picture without an alpha channel undefined
+    // (whatever the reader left in the pixel cache, or a BMP's unused byte).
+    if (!picture.matte() || (format == "BMP" && bmpDeclaresNoAlpha(bytes, count)))
+        picture.alphaChannel(MagickCore::OpaqueAlphaChannel);
+    if (format == "GIF") {
+        const LoadFailure placed = placeOnLogicalScreen(picture, detail);
+        if (placed != LoadFailure::None)
+            return placed;
+    }
+    if (!isUpright(picture.orientation())) {
+        // A turn builds the turned picture beside the stored one.
+        const ImageLibrary::DiskCachePermit permit;
+        picture.autoOrient();
+        // A turn may leave the picture at an offset on a virtual canvas.
+        picture.page(Magick::Geometry(0, 0));
+    }
+    return checkSizeLimits(picture.columns(), picture.rows(), ImageLibrary::largestPicturePixels(), detail);
+}
+
+LoadFailure layOut(const std::string& format, const uint8_t* bytes, size_t count, Magick::Image& picture,
+                   std::string& detail)
+{
+    LoadFailure failure = LoadFailure::None;
+    try {
+        failure = layOutAsViewersDo(format, bytes, count, picture, detail);
+    } catch (const Magick::Exception& error) {
+        detail = oneLine(fullText(error));
+        failure = classifyError(error);
+    } catch (const std::bad_alloc&) {
+        detail.clear();
+        failure = LoadFailure::TooLargeForMemory;
+    }
+    if (failure != LoadFailure::None)
+        picture = Magick::Image();
+    return failure;
 }
 
 // The picture's size as its header states it, read by the library without decoding
@@ -393,7 +543,8 @@ int Preprocessor::fail(LoadFailure failure, const std::string& detail)
     return 1;
 }
 
-LoadFailure Preprocessor::decode(const void* bytes, size_t count, Magick::Image& picture, std::string& detail)
+LoadFailure Preprocessor::decode(const void* bytes, size_t count, Magick::Image& picture, std::string& detail,
+                                 const CancelCheck& cancelled)
 {
     detail.clear();
     if (bytes == nullptr || count == 0) {
@@ -408,7 +559,10 @@ LoadFailure Preprocessor::decode(const void* bytes, size_t count, Magick::Image&
     if (headerBeyond != LoadFailure::None)
         return headerBeyond;
     ImageLibrary::initialise();
-    const LoadFailure first = decodeOnce(format, data, count, picture, detail);
+    const LoadFailure first = decodeOnce(format, data, count, picture, detail, cancelled);
+    throwIfCancelled(cancelled);
+    if (first == LoadFailure::None)
+        return layOut(format, data, count, picture, detail);
     if (first != LoadFailure::Damaged && first != LoadFailure::TooLargeForMemory)
         return first;
 
@@ -424,17 +578,60 @@ LoadFailure Preprocessor::decode(const void* bytes, size_t count, Magick::Image&
         return beyond;
     picture = Magick::Image();
     const ImageLibrary::DiskCachePermit permit;
-    return decodeOnce(format, data, count, picture, detail);
+    const LoadFailure second = decodeOnce(format, data, count, picture, detail, cancelled);
+    throwIfCancelled(cancelled);
+    if (second != LoadFailure::None)
+        return second;
+    return layOut(format, data, count, picture, detail);
 }
 
-int Preprocessor::loadFromMemory(const void* bytes, size_t count)
+int Preprocessor::loadFromMemory(const void* bytes, size_t count, const CancelCheck& cancelled)
 {
     std::string detail;
     Magick::Image picture;
-    const LoadFailure result = decode(bytes, count, picture, detail);
+    const LoadFailure result = decode(bytes, count, picture, detail, cancelled);
     if (result != LoadFailure::None)
         return fail(result, detail);
-    return acceptDecodedPicture(picture);
+    return acceptDecodedPicture(picture, cancelled);
+}
+
+LoadFailure Preprocessor::decodeStraight(const void* bytes, size_t count, BgraImage& pixels, std::string& detail,
+                                         ThreadPool* pool)
+{
+    pixels.resize(0, 0);
+    Magick::Image picture;
+    const LoadFailure result = decode(bytes, count, picture, detail);
+    if (result != LoadFailure::None)
+        return result;
+    try {
+        toTrueColourSrgb(picture);
+        readBgraPixels(picture, pixels, pool);
+    } catch (const Magick::Exception& error) {
+        pixels.resize(0, 0);
+        detail = oneLine(fullText(error));
+        return classifyError(error);
+    } catch (const std::bad_alloc&) {
+        pixels.resize(0, 0);
+        detail.clear();
+        return LoadFailure::TooLargeForMemory;
+    }
+    return LoadFailure::None;
+}
+
+void Preprocessor::toTrueColourSrgb(Magick::Image& picture)
+{
+    // A conversion reopens the picture's pixel cache and holds the old and the new one
+    // for a moment (and a picture decoded into the disk cache stays there), so it runs
+    // with the disk cache open; it stays in memory while memory has room.
+    const bool palette = isPaletteType(picture.type());
+    if (!palette && picture.colorSpace() == Magick::sRGBColorspace)
+        return;
+    const ImageLibrary::DiskCachePermit permit;
+    if (palette)
+        picture.type(Magick::TrueColorMatteType);
+    // sRGB keeps the file's byte values; the library's "RGB" is linear and would turn grey 128 into 55.
+    if (picture.colorSpace() != Magick::sRGBColorspace)
+        picture.colorSpace(Magick::sRGBColorspace);
 }
 
 int Preprocessor::loadFromBuffer(const uint32_t* pixels, int32_t width, int32_t height)
@@ -457,7 +654,7 @@ int Preprocessor::loadFromBuffer(const uint32_t* pixels, int32_t width, int32_t 
     return acceptDecodedPicture(picture);
 }
 
-int Preprocessor::acceptDecodedPicture(Magick::Image& picture)
+int Preprocessor::acceptDecodedPicture(Magick::Image& picture, const CancelCheck& cancelled)
 {
     const size_t columns = picture.columns();
     const size_t rows = picture.rows();
@@ -468,7 +665,7 @@ int Preprocessor::acceptDecodedPicture(Magick::Image& picture)
         || uint64_t(columns) * uint64_t(rows) > uint64_t(maximumPicturePixels))
         return fail(LoadFailure::TooLargeForMemory, "image too large for the engine");
     try {
-        adopt(picture);
+        adopt(picture, cancelled);
     } catch (const Magick::Exception& error) {
         return fail(classifyError(error), error.what());
     } catch (const std::bad_alloc&) {
@@ -485,32 +682,23 @@ void Preprocessor::takeImage(const Magick::Image& picture)
     adopt(taken);
 }
 
-void Preprocessor::adopt(Magick::Image& taken)
+void Preprocessor::adopt(Magick::Image& taken, const CancelCheck& cancelled)
 {
+    // Converted on the caller's handle, so that a library failure or a cancel leaves
+    // the current picture and input image as they were. The premultiplied picture
+    // below is built in memory only.
     BgraImage pixels;
-    {
-        // A conversion reopens the picture's pixel cache and holds the old and the new
-        // one for a moment (and a picture decoded into the disk cache stays there), so
-        // it runs with the disk cache open; it stays in memory while memory has room.
-        // The premultiplied picture below is built in memory only.
-        std::optional<ImageLibrary::DiskCachePermit> permit;
-        if (isPaletteType(taken.type()) || taken.colorSpace() != Magick::sRGBColorspace)
-            permit.emplace();
-        // Convert on the caller's handle, so that a library failure leaves the current
-        // picture and input image as they were.
-        if (isPaletteType(taken.type()))
-            taken.type(Magick::TrueColorMatteType);
-        // sRGB keeps the file's byte values; the library's "RGB" is linear and would turn grey 128 into 55.
-        if (taken.colorSpace() != Magick::sRGBColorspace)
-            taken.colorSpace(Magick::sRGBColorspace);
-        readBgraPixels(taken, pixels, pool);
-        // The decoded picture is no longer needed: release it before the premultiplied
-        // one is built, so a large picture never needs both at once.
-        taken = Magick::Image();
-    }
+    toTrueColourSrgb(taken);
+    throwIfCancelled(cancelled);
+    readBgraPixels(taken, pixels, pool);
+    // The decoded picture is no longer needed: release it before the premultiplied
+    // one is built, so a large picture never needs both at once.
+    taken = Magick::Image();
+    throwIfCancelled(cancelled);
     premultiply(pixels, pool);
     Magick::Image built =
-        pixels.pixelCount() ? imageFromBgra(pixels.data, pixels.width, pixels.height) : Magick::Image();
+        pixels.pixelCount() ? imageFromBgra(pixels.data, pixels.width, pixels.height, cancelled) : Magick::Image();
+    throwIfCancelled(cancelled);
     *image = built;
     inputImage->swap(pixels);
     isFiltered = 0;

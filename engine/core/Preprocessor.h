@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -71,10 +72,16 @@ public:
     // Splits the blurred copy by rows.
     ThreadPool* pool;
 
+    // Answers true when a decode is to stop; asked from the decoding thread while the
+    // image library reads and between the steps after it.
+    using CancelCheck = std::function<bool()>;
+
     // Decodes a whole image file held in memory. 0 on success, 1 on failure; the reason
     // is then in lastFailure() and lastFailureDetail(). Nothing is written to the
-    // standard streams: the caller, who knows the file's name, reports it.
-    int loadFromMemory(const void* bytes, size_t count);
+    // standard streams: the caller, who knows the file's name, reports it. When
+    // `cancelled` answers true the decode stops and CancelTaskException is thrown; the
+    // current picture and input image are then as they were.
+    int loadFromMemory(const void* bytes, size_t count, const CancelCheck& cancelled = {});
     // Takes width x height straight-alpha pixels, bytes B, G, R, A (the clipboard path).
     // 0 on success, 1 on failure; 1 at once, leaving the picture as it was, for an empty buffer.
     int loadFromBuffer(const uint32_t* pixels, int32_t width, int32_t height);
@@ -95,7 +102,24 @@ public:
     // with the disk cache open (ImageLibrary::DiskCachePermit) when the header's size is
     // within the program's size limits, and is too large for memory when it is beyond
     // them. Any thread; used for thumbnails as well.
-    static LoadFailure decode(const void* bytes, size_t count, Magick::Image& picture, std::string& detail);
+    //
+    // The picture is laid out as image viewers show the file: opaque where the file
+    // has no alpha channel (a BMP whose header declares none included: the library
+    // takes a 32-bit BMP's unused fourth byte for alpha), a GIF's first frame at its
+    // place on the logical screen (transparent around it), and the orientation the
+    // file declares (a TGA stored bottom-up, an EXIF or TIFF Orientation tag) applied.
+    // The size limits are checked on that layout. When `cancelled` answers true the
+    // library's reader is stopped and CancelTaskException is thrown.
+    static LoadFailure decode(const void* bytes, size_t count, Magick::Image& picture, std::string& detail,
+                              const CancelCheck& cancelled = {});
+    // decode(), then the picture's pixels as straight (not premultiplied) BGRA after the
+    // conversions that loading makes (palette to true colour, colours to sRGB): the
+    // picture that loading premultiplies. Thumbnails use it.
+    static LoadFailure decodeStraight(const void* bytes, size_t count, BgraImage& pixels, std::string& detail,
+                                      ThreadPool* pool = nullptr);
+    // The conversions every decoded picture takes before its pixels are read: a palette
+    // picture becomes true colour with alpha, the colours sRGB.
+    static void toTrueColourSrgb(Magick::Image& picture);
 
     // Makes a decoded library image the current picture (shared, not deep-copied) and
     // fills the premultiplied input image from it.
@@ -174,11 +198,12 @@ private:
     // The library's blur kernel, made once; not valid when it is not the expected 5 x 5.
     static const BlurKernel& blurKernel();
 
-    int acceptDecodedPicture(Magick::Image& picture);
+    int acceptDecodedPicture(Magick::Image& picture, const CancelCheck& cancelled = {});
     int fail(LoadFailure failure, const std::string& detail);
     // takeImage on a handle the caller gives up: converted in place and released
-    // before the premultiplied picture is built.
-    void adopt(Magick::Image& taken);
+    // before the premultiplied picture is built. A cancel between its steps leaves the
+    // current picture and input image as they were.
+    void adopt(Magick::Image& taken, const CancelCheck& cancelled = {});
 
     LoadFailure failure_ = LoadFailure::None;
     std::string failureDetail_;

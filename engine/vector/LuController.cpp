@@ -628,9 +628,15 @@ void LuController::flattenTransparency(int flatten, const ArgbColor& color)
 
 int LuController::loadImageData(const uint8_t* bytes, size_t length)
 {
-    if (engine_->preprocessor.loadFromMemory(bytes, length) != 0) {
-        loadFailure_ = engine_->preprocessor.lastFailureMessage();
-        return 1;
+    try {
+        if (engine_->preprocessor.loadFromMemory(bytes, length, [this] { return onCancelCheck(); }) != 0) {
+            loadFailure_ = engine_->preprocessor.lastFailureMessage();
+            return 1;
+        }
+    } catch (const CancelTaskException&) {
+        // The picture is as it was.
+        loadFailure_ = "cancelled";
+        return 2;
     }
     // A new picture: no earlier result belongs to it.
     clearSignatures();
@@ -643,13 +649,23 @@ int LuController::stageImageData(const uint8_t* bytes, size_t length)
 {
     staged_.reset();
     auto engine = std::make_unique<CoreEngine>();
-    if (engine->preprocessor.loadFromMemory(bytes, length) != 0) {
-        loadFailure_ = engine->preprocessor.lastFailureMessage();
-        return 1;
+    try {
+        if (engine->preprocessor.loadFromMemory(bytes, length, [this] { return onCancelCheck(); }) != 0) {
+            loadFailure_ = engine->preprocessor.lastFailureMessage();
+            return 1;
+        }
+    } catch (const CancelTaskException&) {
+        loadFailure_ = "cancelled";
+        return 2;
     }
     stagedAlphaKind_ = alphaKindOf(engine->inputImage);
     staged_ = std::move(engine);
     return 0;
+}
+
+void LuController::discardStagedImage()
+{
+    staged_.reset();
 }
 
 bool LuController::takeStagedImage()
@@ -732,20 +748,15 @@ int decodeImageToBgra(const uint8_t* bytes, size_t length, std::vector<uint32_t>
 {
     width = height = 0;
     pixels.clear();
-    ImageLibrary::initialise();
     try {
-        Magick::Image image;
+        BgraImage decoded;
         std::string detail;
-        if (Preprocessor::decode(bytes, length, image, detail) != LoadFailure::None)
+        if (Preprocessor::decodeStraight(bytes, length, decoded, detail) != LoadFailure::None)
             return 1;
-        const size_t w = image.columns();
-        const size_t h = image.rows();
-        pixels.resize(w * h);
-        image.write(0, 0, w, h, "BGRA", Magick::CharPixel, pixels.data());
-        width = int(w);
-        height = int(h);
+        pixels.assign(decoded.data, decoded.data + decoded.pixelCount());
+        width = decoded.width;
+        height = decoded.height;
         return 0;
-    } catch (const Magick::Exception&) {
     } catch (const std::bad_alloc&) {
     }
     pixels.clear();

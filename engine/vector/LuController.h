@@ -121,16 +121,21 @@ public:
     // "unknown extension '.png'", ...); nothing is printed by the engine.
     std::string writeFailureMessage() const;
 
-    // Image input and limits.
+    // Image input and limits. A load looks at the cancel flag while the image library
+    // reads and between the steps after it; a cancelled load returns 2 and leaves the
+    // current picture as it was.
     int loadImageData(const uint8_t* bytes, size_t length);
     // Loading that keeps the current picture until the new one is known to be good:
     // decodes into a new, empty engine held beside the current one, which keeps its
-    // picture and every result; 0, or 1 when the picture is refused (the new engine is
-    // then gone). takeStagedImage() makes the new engine the current one, as
-    // resetEngine() followed by loadImageData() would; false when there is none.
+    // picture and every result; 0, or 1 when the picture is refused and 2 when the
+    // load was cancelled (the new engine is then gone). takeStagedImage() makes the new
+    // engine the current one, as resetEngine() followed by loadImageData() would; false
+    // when there is none. discardStagedImage() drops it (a load cancelled after it had
+    // finished).
     int stageImageData(const uint8_t* bytes, size_t length);
     bool hasStagedImage() const { return staged_ != nullptr; }
     bool takeStagedImage();
+    void discardStagedImage();
     // Why the last load failed, one line: "truncated", "too large for memory", "not a
     // supported picture format", ... with the image library's words in brackets.
     std::string loadFailureMessage() const;

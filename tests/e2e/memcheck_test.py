@@ -9,8 +9,9 @@ written changes the result from run to run. Every picture of the table goes thro
 every category (and two logos through the palette search for a given number of
 colours) on one engine thread under memcheck, which must report no error (an
 uninitialised value that steers a jump or an address, an invalid read or write, a
-bad free). Each result must also be the same file that a second run without valgrind
-writes. Prints one line per case and a closing 'N passed, N failed' line.
+bad free). TGA and BMP files without an alpha channel (decoding_fixtures.py) go
+through every category too. Each result must also be the same file that a second
+run without valgrind writes. Prints one line per case and a closing 'N passed, N failed' line.
 """
 import concurrent.futures
 import os
@@ -19,6 +20,8 @@ import subprocess
 import sys
 
 from PIL import Image
+
+import decoding_fixtures
 
 CATEGORIES = ["auto", "photo", "logo-blended", "logo-flat"]
 
@@ -61,9 +64,15 @@ def pictures():
     return table
 
 
+# TGA and BMP files as other programs write them: without an alpha channel the
+# decoder leaves alpha undefined unless the loading sets it.
+FILE_FIXTURES = ["bmp32-rgb-0.bmp", "bmp32-rgb-128.bmp", "bmp-pal8.bmp", "bmp-rle4.bmp", "tga-24-bottom-up.tga",
+                 "tga-24-rle.tga", "tga-grey.tga", "tga-colour-mapped.tga"]
+
+
 def check(bench, work, name, category, extra, env):
     """Problems of one conversion; none when all is well."""
-    source = os.path.join(work, name + ".png")
+    source = os.path.join(work, name if os.path.splitext(name)[1] else name + ".png")
     stem = os.path.join(work, "-".join([name, category] + [a.strip("-") for a in extra]))
     checked = stem + "-memcheck.svg"
     plain = stem + ".svg"
@@ -97,6 +106,11 @@ def main():
     cases = []
     for name, im in pictures().items():
         im.save(os.path.join(work, name + ".png"))
+        cases += [(name, category, []) for category in CATEGORIES]
+    files = decoding_fixtures.fixtures()
+    for name in FILE_FIXTURES:
+        with open(os.path.join(work, name), "wb") as f:
+            f.write(files[name])
         cases += [(name, category, []) for category in CATEGORIES]
     # Logos with a given number of colours go through the palette search first.
     cases += [("two-2x2", "logo-blended", ["--colors", "2"]), ("two-100x3", "logo-flat", ["--colors", "2"])]

@@ -307,6 +307,46 @@ private slots:
         QCOMPARE(model->recentFileNames().first(), second);
     }
 
+    // A cancelled load leaves no picture and the Load Image page, whether the decode
+    // saw the cancel or had finished before it arrived, with or without a picture
+    // shown before.
+    void aCancelledLoadLeavesNoPicture_data()
+    {
+        QTest::addColumn<bool>("pictureBefore");
+        QTest::addColumn<bool>("decodeFinishedFirst");
+        QTest::newRow("cancel at once") << false << false;
+        QTest::newRow("cancel after the decode") << false << true;
+        QTest::newRow("picture shown, cancel at once") << true << false;
+        QTest::newRow("picture shown, cancel after the decode") << true << true;
+    }
+
+    void aCancelledLoadLeavesNoPicture()
+    {
+        QFETCH(bool, pictureBefore);
+        QFETCH(bool, decodeFinishedFirst);
+        if (pictureBefore) {
+            model->setImageFilename(copyOfLogo(QStringLiteral("before.png")));
+            QVERIFY(waitUntilIdle(*model));
+            QVERIFY(model->haveImage());
+        }
+        const QString path = copyOfLogo();
+        QSignalSpy cancelled(model->threadManager(), &ThreadManager::cancelledTask);
+        model->setImageFilename(path);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
+        if (decodeFinishedFirst)
+            model->threadManager()->waitForWorker();
+        model->cancelTask();
+        QVERIFY(waitUntilIdle(*model));
+
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
+        QVERIFY(!model->haveImage());
+        QVERIFY(model->imageFilename().isEmpty());
+        QCOMPARE(model->controller()->imageWidth(), 0);
+        QVERIFY(!model->controller()->hasStagedImage());
+        QVERIFY(!model->recentFileNames().contains(path));
+    }
+
     void theSizeLimitsOfferASmallerImage_data()
     {
         QTest::addColumn<int>("w");

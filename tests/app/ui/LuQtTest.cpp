@@ -35,6 +35,7 @@
 #include "ProgramLanguage.h"
 #include "ScriptedDialogs.h"
 #include "TemporarySettingsStore.h"
+#include "ThreadManager.h"
 #include "ToggleGroupBox.h"
 #include "VectorRenderThread.h"
 #include "VectorizationSettings.h"
@@ -296,6 +297,36 @@ private slots:
                  qPrintable(w.statusMessageLabel()->text()));
         QVERIFY(waitUntilIdle(*model));
         QVERIFY2(w.statusMessageLabel()->text().startsWith(QStringLiteral("40x30 ")),
+                 qPrintable(w.statusMessageLabel()->text()));
+    }
+
+    // Cancel pressed while a picture loads: the window shows no picture, names none,
+    // and is back on the Load Image page, also when the decode had finished before
+    // the press reached it.
+    void aCancelledLoadLeavesNoPicture()
+    {
+        Window w;
+        MainModel* model = w.window.model();
+        w.window.show();
+        model->setImageFilename(samplePicture(QStringLiteral("sample-logo.png")));
+        QVERIFY(waitUntilIdle(*model));
+        QVERIFY(w.statusMessageLabel()->text().startsWith(QStringLiteral("480x360 ")));
+
+        QTemporaryDir folder;
+        const QString other = folder.filePath(QStringLiteral("other.png"));
+        QVERIFY(twoColourPicture(40, 30).save(other));
+        model->setImageFilename(other);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
+        QVERIFY(w.backButton()->isEnabled());
+        model->threadManager()->waitForWorker();
+        w.backButton()->click();
+        QVERIFY(waitUntilIdle(*model));
+
+        QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
+        QVERIFY(w.page(WizardPageIdType::LoadImage)->isVisible());
+        QVERIFY(!model->haveImage());
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Lumetra Ardwen"));
+        QVERIFY2(!w.statusMessageLabel()->text().contains(QStringLiteral("x")),
                  qPrintable(w.statusMessageLabel()->text()));
     }
 

@@ -409,6 +409,35 @@ TEST_F(PreprocessorTest, EmptyOrRefusedBuffersFailWithoutTouchingThePicture)
     EXPECT_EQ(engine.inputImage.at(1, 1), packBgra(3, 2, 1, 255));
 }
 
+// A load asks its cancel check while the library's reader runs (once per reported
+// row band at least) and between the steps after it. A cancel at any of those looks
+// ends the load with CancelTaskException, stops the reader at once, and leaves the
+// picture and the input image as they were.
+TEST_F(PreprocessorTest, ACancelStopsTheReaderAndLeavesThePictureAsItWas)
+{
+    const BgraImage first = filled(2, 2, rgba(1, 2, 3, 255));
+    ASSERT_EQ(pre.loadFromBuffer(first.data, 2, 2), 0);
+    const Bytes file = encode(filled(64, 400, rgba(200, 100, 50, 255)), "PNG");
+
+    CoreEngine counting;
+    int looks = 0;
+    ASSERT_EQ(counting.preprocessor.loadFromMemory(file.data(), file.size(), [&] { return ++looks, false; }), 0);
+    // The reader reports its progress as it goes, so a cancel need not wait for the end.
+    ASSERT_GT(looks, 20);
+
+    for (int cancelAt = 1; cancelAt <= looks; ++cancelAt) {
+        SCOPED_TRACE(cancelAt);
+        int asked = 0;
+        EXPECT_THROW(pre.loadFromMemory(file.data(), file.size(), [&] { return ++asked >= cancelAt; }),
+                     CancelTaskException);
+        // The reader stops at the look that answered: one more look sees the cancel.
+        EXPECT_LE(asked, cancelAt + 1);
+        EXPECT_EQ(pre.pictureWidth(), 2);
+        ASSERT_EQ(engine.inputImage.width, 2);
+        EXPECT_EQ(engine.inputImage.at(1, 1), packBgra(3, 2, 1, 255));
+    }
+}
+
 TEST(PreprocessorShrink, FactorAndSizes)
 {
     struct Case

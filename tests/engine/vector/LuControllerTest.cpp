@@ -469,6 +469,31 @@ TEST(LuControllerImages, AStagedPictureReplacesTheCurrentOneOnlyWhenTaken)
     EXPECT_EQ(c.shapeCount(), 3);
 }
 
+// A load that sees the cancel answers 2 and changes nothing: the current picture and
+// its results stay, and nothing is staged.
+TEST(LuControllerImages, ACancelledLoadKeepsTheCurrentPicture)
+{
+    LuController c;
+    const std::vector<uint8_t> png = threeBandPng();
+    ASSERT_EQ(c.loadImageData(png.data(), png.size()), 0);
+    ASSERT_EQ(c.segmentImage(logoSettings()), 0);
+    const std::vector<uint8_t> other = threeBandPng(30, 20);
+
+    c.cancel();
+    EXPECT_EQ(c.stageImageData(other.data(), other.size()), 2);
+    EXPECT_FALSE(c.hasStagedImage());
+    EXPECT_EQ(c.loadImageData(other.data(), other.size()), 2);
+    EXPECT_EQ(c.imageWidth(), 60);
+    EXPECT_EQ(c.shapeCount(), 3);
+
+    // The next task starts without the cancel.
+    c.startTask();
+    EXPECT_EQ(c.stageImageData(other.data(), other.size()), 0);
+    c.discardStagedImage();
+    EXPECT_FALSE(c.hasStagedImage());
+    EXPECT_EQ(c.imageWidth(), 60);
+}
+
 TEST(LuControllerQueries, AlphaKindAndBounds)
 {
     ImageLibrary::initialise();
