@@ -1,5 +1,6 @@
 #include "LuController.h"
 
+#include "BgraImage.h"
 #include "BuiltInConfigTexts.h"
 #include "CancelTaskException.h"
 #include "CoreEngine.h"
@@ -825,7 +826,8 @@ bool LuController::shapeColor(int shape, int& r, int& g, int& b, int& a) const
         r = g = b = a = 0;
         return false;
     }
-    const uint8_t* c = engine_->shapeTable.shapes[shape].color;
+    uint8_t c[4];
+    straightColor(engine_->shapeTable.shapes[shape].color, c);
     b = c[0];
     g = c[1];
     r = c[2];
@@ -916,16 +918,22 @@ bool LuController::pieceEdgeColor(int shape, int piece, int& r, int& g, int& b, 
 {
     if (!shapeColor(shape, r, g, b, a) || piece < 0 || piece >= shapePieceCount(shape))
         return false;
-    const int neighbour = engine_->shapeTable.shapes[shape].pieces[piece].neighbour;
-    int nr, ng, nb, na;
-    if (neighbour < 0 || !shapeColor(neighbour, nr, ng, nb, na)) {
+    const Array1D<Shape>& shapes = engine_->shapeTable.shapes;
+    const int neighbour = shapes[shape].pieces[piece].neighbour;
+    if (neighbour < 0 || neighbour >= shapeCount()) {
         a /= 2;
         return true;
     }
-    r = (r + nr) / 2;
-    g = (g + ng) / 2;
-    b = (b + nb) / 2;
-    a = (a + na) / 2;
+    // The even mix of the two colours is the mean of their premultiplied bytes, made
+    // straight afterwards.
+    uint8_t mix[4];
+    for (int c = 0; c < 4; ++c)
+        mix[c] = uint8_t((shapes[shape].color[c] + shapes[neighbour].color[c]) / 2);
+    straightColor(mix, mix);
+    b = mix[0];
+    g = mix[1];
+    r = mix[2];
+    a = mix[3];
     return true;
 }
 

@@ -157,11 +157,15 @@ public:
     int shapeCount() const;
     int curveCount() const;
     int shapePieceCount(int shape) const;
+    // A shape's straight colour (the engine keeps it premultiplied by alpha); false and
+    // zeros for a shape that does not exist.
     bool shapeColor(int shape, int& r, int& g, int& b, int& a) const;
     int shapeLoopCount(int shape) const;
     bool boundaryPiece(int shape, int piece, double out[8], bool& straight, int& reference, bool reverse) const;
     bool beginLoopPieces(int shape, int loop);
     bool nextLoopPiece(double out[8], bool& straight);
+    // The straight colour of an even mix of the shape and the shape across the piece;
+    // on the image border, the shape's own colour at half its alpha.
     bool pieceEdgeColor(int shape, int piece, int& r, int& g, int& b, int& a) const;
     ArgbColor backgroundColor() const;
     int foundPaletteColor(int k, int i, ArgbColor& color, float& cost) const;

@@ -1,6 +1,7 @@
 #include "VectorExporter.h"
 
 #include "AiWriter.h"
+#include "BgraImage.h"
 #include "CoreEngine.h"
 #include "DxfWriter.h"
 #include "EmfWriter.h"
@@ -15,6 +16,29 @@
 #include <cerrno>
 #include <iostream>
 #include <unordered_map>
+
+namespace {
+
+// The palette's colours as the DXF writer needs them to name its colour layers:
+// straight, like the shape colours it receives. Each is rounded to bytes the way the
+// writer rounds it, so that the writer reads back exactly these bytes.
+Palette straightPalette(const Palette* palette)
+{
+    Palette straight;
+    if (!palette)
+        return straight;
+    straight.colors.resize(palette->colors.size);
+    for (int32_t i = 0; i < palette->colors.size; ++i) {
+        uint8_t bytes[4];
+        for (int c = 0; c < 4; ++c)
+            bytes[c] = uint8_t(int(palette->colors[i][c] * 255.0f + 0.5f));
+        straightColor(bytes, bytes);
+        straight.colors[i].setFromBytes(bytes, 1.0f / 255.0f);
+    }
+    return straight;
+}
+
+} // namespace
 
 VectorExporter::VectorExporter(CoreEngine* engine)
     : VectorExporter(&engine->shapeTable, &engine->palette)
@@ -248,7 +272,8 @@ int VectorExporter::writeDxf(const std::filesystem::path& path)
     // Like the EMF writer, the DXF writer keeps its own temporary file.
     lastFailure.clear();
     DxfWriter writer(path);
-    writer.setPalette(palette, table->shapes.size);
+    const Palette straight = straightPalette(palette);
+    writer.setPalette(&straight, table->shapes.size);
     errno = 0;
     const int result = writeShapes(writer);
     return noteFailure(result, writer, errno);
@@ -313,11 +338,15 @@ int VectorExporter::writeShapes(VectorWriter& writer)
             continue;
         }
         const Shape& shape = table->shapes[s];
-        if (!writer.acceptColor(shape.color))
+        // Shape colours are premultiplied inside the engine; a file takes the straight
+        // colour, its alpha being written as opacity where the format has one.
+        uint8_t color[4];
+        straightColor(shape.color, color);
+        if (!writer.acceptColor(color))
             continue;
         const bool hasHoles = withHoles && !holeLoops[size_t(s)].empty();
 
-        writer.beginShape(shape.color, hasHoles, beginsGroup);
+        writer.beginShape(color, hasHoles, beginsGroup);
         for (int32_t j = 0; j < shape.pieces.size; ++j) {
             r = writeBoundaryPiece(writer, s, &shape.pieces[j], j == 0 ? 1 : 0, false);
             if (r != 0)
@@ -339,7 +368,7 @@ int VectorExporter::writeShapes(VectorWriter& writer)
                 }
             }
         }
-        writer.endShape(shape.color, hasHoles, endsGroup);
+        writer.endShape(color, hasHoles, endsGroup);
     }
     // The end result carries write and close errors: a file that did not reach the
     // disk completely is not a success.

@@ -4,7 +4,9 @@
 // pieces of the shapes filling those holes. On save, writeByExtension picks the
 // writer by the file name extension and writeShapes drives it over every shape:
 // grouped by colour (cake_stack_mode 2), in table order with holes (1), or in table
-// order stacked without holes (any other value).
+// order stacked without holes (any other value). The writers receive each shape's
+// straight colour: the table's colours are premultiplied by alpha, as everywhere
+// inside the engine.
 //
 // A file is written to a temporary name beside the target and renamed onto it only
 // when the writer finished without error, so a failed or cancelled save never

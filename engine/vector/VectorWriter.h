@@ -38,7 +38,8 @@ public:
         inGroup = 0;
         return 0;
     }
-    // color: four bytes B, G, R, A. Whether a shape of this colour is written at all.
+    // color: four bytes B, G, R, A, the straight colour (not premultiplied by alpha).
+    // Whether a shape of this colour is written at all.
     virtual bool acceptColor(const uint8_t color[4]) = 0;
     virtual int beginShape(const uint8_t color[4], bool hasHoles, bool beginsGroup) = 0;
     virtual int endShape(const uint8_t color[4], bool hasHoles, bool endsGroup) = 0;

@@ -102,4 +102,20 @@ BgraImage flatThreeColourLogo(int width, int height)
     return image;
 }
 
+BgraImage halfTransparentBoxes()
+{
+    BgraImage image(160, 120);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            uint32_t p = 0;
+            if (x >= 10 && x <= 70 && y >= 10 && y <= 110)
+                p = packBgra(30, 30, 200, 255);
+            else if (x >= 80 && x <= 150 && y >= 20 && y <= 100)
+                p = packBgra(200, 60, 30, 128);
+            image.at(x, y) = p;
+        }
+    }
+    return image;
+}
+
 } // namespace testsupport

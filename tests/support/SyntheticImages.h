@@ -1,7 +1,8 @@
 #pragma once
 // Synthetic pictures for the classification and palette tests: a smooth noisy
 // gradient standing in for a photograph, a logo drawn anti-aliased by the image
-// library, and a flat logo of three colours with hard edges. All opaque.
+// library, and a flat logo of three colours with hard edges, all opaque; and two boxes,
+// one half-transparent, on a transparent background.
 
 #include "BgraImage.h"
 
@@ -21,5 +22,10 @@ BgraImage antiAliasedLogo(int width, int height);
 
 // White background, a red rectangle and a blue disc, hard edges, three colours only.
 BgraImage flatThreeColourLogo(int width, int height);
+
+// 160 x 120 pixels with straight alpha: on a transparent background an opaque red box
+// (R, G, B 200, 30, 30) over (10, 10)-(70, 110) and a blue box (30, 60, 200) at alpha 128
+// over (80, 20)-(150, 100), corners included.
+BgraImage halfTransparentBoxes();
 
 } // namespace testsupport

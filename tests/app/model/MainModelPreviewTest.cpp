@@ -39,6 +39,13 @@ std::array<int, 3> overWhite(QRgb p)
     return {qRed(p) + 255 - a, qGreen(p) + 255 - a, qBlue(p) + 255 - a};
 }
 
+// Each of R, G, B within `levels` of the expected colour.
+bool near(const std::array<int, 3>& rgb, const QColor& expected, int levels)
+{
+    return std::abs(rgb[0] - expected.red()) <= levels && std::abs(rgb[1] - expected.green()) <= levels
+           && std::abs(rgb[2] - expected.blue()) <= levels;
+}
+
 } // namespace
 
 class MainModelPreviewTest : public QObject
@@ -368,6 +375,31 @@ private slots:
         QCOMPARE(jobs[1].second, QRectF(20, 30, 40, 40));
         QCOMPARE(model->renderState().mainImage.scale, 3.0);
         QCOMPARE(model->renderState().mainImage.x, 20.0 - 200.0 / 3.0 > -1.0 ? 20.0 - 200.0 / 3.0 : -1.0);
+    }
+
+    // The engine keeps the half-transparent blue box premultiplied (15, 30, 100 at
+    // alpha 128); the preview fills it with its own colour at that alpha, so that over
+    // white it shows as the picture does, not darkened a second time. Two levels are
+    // what premultiplying the colour loses.
+    void aHalfTransparentShapeIsPreviewedInItsOwnColour()
+    {
+        const QString path = writePicture("boxes.png", halfTransparentBoxes());
+        model->setFlattenImage(FlattenImageCommandType::Preserve);
+        QVERIFY(runToVectorResult(*model, path, logoSettings(FlattenImageModePreserve)));
+        const QList<QColor>& fills = model->renderState().fillColors;
+        QVERIFY(fills.contains(QColor(200, 30, 30)));
+        const auto blue = std::find_if(fills.begin(), fills.end(), [](const QColor& c) { return c.alpha() == 128; });
+        QVERIFY(blue != fills.end());
+        QVERIFY2(near({blue->red(), blue->green(), blue->blue()}, QColor(30, 60, 200), 2), qPrintable(blue->name()));
+
+        model->updateVectorImage(QRectF(0, 0, 160, 120), 1.0);
+        QVERIFY(waitRendered(*model));
+        // The preview starts one unit left of and above the image.
+        const QImage preview = model->renderState().mainImage.image;
+        const auto shown = overWhite(preview.pixel(115 + 1, 60 + 1));
+        QVERIFY2(near(shown, QColor(142, 157, 227), 2),
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(shown[0]).arg(shown[1]).arg(shown[2])));
+        QCOMPARE(overWhite(preview.pixel(40 + 1, 60 + 1)), (std::array<int, 3>{200, 30, 30}));
     }
 
     void aLogosPreviewMatchesAnIndependentRenderingOfItsSvg()

@@ -712,6 +712,38 @@ private slots:
         QCOMPARE(identify.readAllStandardOutput().trimmed(), QByteArray("10000 7500"));
     }
 
+    // The engine keeps the half-transparent blue box premultiplied; the bitmap export
+    // paints it in its own colour at alpha 128: so a PNG holds it, and a BMP shows it on
+    // white as the picture does. Two levels are what premultiplying the colour loses.
+    void aHalfTransparentShapeIsExportedInItsOwnColour_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("png keeps the alpha") << "boxes.png" << QColor(30, 60, 200, 128);
+        QTest::newRow("bmp on white") << "boxes.bmp" << QColor(142, 157, 227);
+    }
+
+    void aHalfTransparentShapeIsExportedInItsOwnColour()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, expected);
+        const QString picture = path("pics/boxes.png");
+        QVERIFY(halfTransparentBoxes().save(picture));
+        model->setFlattenImage(FlattenImageCommandType::Preserve);
+        QVERIFY(runToVectorResult(*model, picture, logoSettings(FlattenImageModePreserve)));
+        model->exportBitmapFiles({path(name)});
+        QVERIFY(waitIdle(*model));
+
+        const QImage back = QImage(path(name)).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(back.size(), QSize(160, 120));
+        const QColor blue = back.pixelColor(115, 60);
+        const bool near = std::abs(blue.red() - expected.red()) <= 2 && std::abs(blue.green() - expected.green()) <= 2
+                          && std::abs(blue.blue() - expected.blue()) <= 2
+                          && std::abs(blue.alpha() - expected.alpha()) <= 2;
+        QVERIFY2(near, qPrintable(QStringLiteral("%1 alpha %2").arg(blue.name()).arg(blue.alpha())));
+        QCOMPARE(back.pixelColor(40, 60), QColor(200, 30, 30));
+    }
+
     void aBitmapAtTwiceTheSizeIsTheResultRenderedTwiceAsLarge()
     {
         // An opaque picture, so that every format shows the same pixels.

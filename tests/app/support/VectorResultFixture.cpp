@@ -35,6 +35,18 @@ QImage discPicture(int width, int height, const QColor& background, const QColor
     return image;
 }
 
+QImage halfTransparentBoxes()
+{
+    QImage image(160, 120, QImage::Format_ARGB32);
+    image.fill(QColor(0, 0, 0, 0));
+    QPainter painter(&image);
+    // The pixels take the colours as they are, alpha included.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(QPoint(10, 10), QPoint(70, 110)), QColor(200, 30, 30));
+    painter.fillRect(QRect(QPoint(80, 20), QPoint(150, 100)), QColor(30, 60, 200, 128));
+    return image;
+}
+
 bool waitIdle(MainModel& model, int ms)
 {
     return QTest::qWaitFor([&] { return model.isTaskIdle() && !model.threadManager()->isCancelling(); }, ms);

@@ -19,6 +19,11 @@ LuVectorizationSettings logoSettings(int flattenMode = -1);
 // A width x height picture: a disc of `disc` on `background` (either may be transparent).
 QImage discPicture(int width, int height, const QColor& background, const QColor& disc);
 
+// On a transparent 160 x 120 background an opaque red box (200, 30, 30) over
+// (10, 10)-(70, 110) and a blue box (30, 60, 200) at alpha 128 over (80, 20)-(150, 100),
+// corners included.
+QImage halfTransparentBoxes();
+
 // Waits until no task runs and none is being cancelled.
 bool waitIdle(MainModel& model, int ms = 60000);
 

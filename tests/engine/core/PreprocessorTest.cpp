@@ -11,6 +11,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -386,6 +387,49 @@ TEST_F(PreprocessorTest, BufferLoadPremultiplies)
     pre.run();
     EXPECT_EQ(engine.workingImage.at(0, 0), packBgra(25, 50, 100, 128));
     EXPECT_EQ(engine.workingImage.at(2, 1), 0u);
+}
+
+// straightColor undoes the premultiplication for colours that leave the engine, up
+// to what the truncation lost: at alpha a a channel may come back up to 255 / a lower.
+TEST(StraightColor, UndoesPremultiplyUpToWhatItLost)
+{
+    struct Case
+    {
+        const char* name;
+        std::array<uint8_t, 4> premultiplied; // B, G, R, A
+        std::array<uint8_t, 4> straight;
+    };
+    const Case cases[] = {
+        {"half-transparent blue", {100, 30, 15, 128}, {199, 60, 30, 128}},
+        {"opaque keeps its bytes", {7, 128, 254, 255}, {7, 128, 254, 255}},
+        {"transparent: nothing to divide by", {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {"channel above alpha is clamped", {200, 10, 0, 100}, {255, 26, 0, 100}},
+    };
+    for (const Case& c : cases) {
+        std::array<uint8_t, 4> out{};
+        straightColor(c.premultiplied.data(), out.data());
+        EXPECT_EQ(out, c.straight) << c.name;
+    }
+
+    // Every channel value at every alpha, premultiplied as pictures are loaded.
+    BgraImage pixels(256, 256);
+    for (int a = 0; a < 256; ++a)
+        for (int v = 0; v < 256; ++v)
+            pixels.at(v, a) = packBgra(uint8_t(v), uint8_t(255 - v), uint8_t(v), uint8_t(a));
+    Preprocessor::premultiply(pixels);
+    for (int a = 1; a < 256; ++a) {
+        for (int v = 0; v < 256; ++v) {
+            const uint32_t p = pixels.at(v, a);
+            const uint8_t bytes[4] = {pixelBlue(p), pixelGreen(p), pixelRed(p), pixelAlpha(p)};
+            uint8_t back[4];
+            straightColor(bytes, back);
+            ASSERT_EQ(back[3], a);
+            for (const auto& [got, want] : {std::pair{back[0], v}, std::pair{back[1], 255 - v}}) {
+                ASSERT_LE(got, want) << "alpha " << a << " value " << want;
+                ASSERT_LE(want - got, a == 255 ? 0.0 : 255.0 / a + 0.5) << "alpha " << a << " value " << want;
+            }
+        }
+    }
 }
 
 TEST_F(PreprocessorTest, EmptyOrRefusedBuffersFailWithoutTouchingThePicture)

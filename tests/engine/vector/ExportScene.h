@@ -6,7 +6,9 @@
 //   3 green square (7,1)-(9,3) inside 0, alpha 128, right side a curve stored backwards
 //   4 grey square (7,4)-(9,5) inside 0, alpha 5 (rejected by every writer)
 //   5 red, no pixels and no loop; 6 blue, a loop of two nodes (both never written)
-// Outer loops run clockwise on screen (positive area with y down), as traced.
+// Outer loops run clockwise on screen (positive area with y down), as traced. Colours
+// are premultiplied by alpha, as the engine keeps them: the green one is written as
+// (0, 199, 0) at alpha 128.
 
 #include "Palette.h"
 #include "ShapeTable.h"
@@ -142,8 +144,9 @@ inline void build(ShapeTable& table, bool opaque = false)
 {
     const uint8_t red[4] = {0, 0, 255, 255};
     const uint8_t blue[4] = {255, 0, 0, 255};
-    const uint8_t green[4] = {0, 200, 0, uint8_t(opaque ? 255 : 128)};
-    const uint8_t grey[4] = {128, 128, 128, uint8_t(opaque ? 255 : 5)};
+    const uint8_t green[4] = {0, uint8_t(opaque ? 200 : 100), 0, uint8_t(opaque ? 255 : 128)};
+    const uint8_t grey[4] = {uint8_t(opaque ? 128 : 2), uint8_t(opaque ? 128 : 2), uint8_t(opaque ? 128 : 2),
+                             uint8_t(opaque ? 255 : 5)};
     Builder b(table);
     b.shape(red, 40, -1, box(0, 0, 10, 6), {-1});
     b.shape(blue, 12, 0, box(2, 1, 6, 5), {0});

@@ -2,6 +2,7 @@
 #include "CoreEngine.h"
 #include "IPercentProgressCallback.h"
 #include "ImageLibrary.h"
+#include "SyntheticImages.h"
 #include "TestSupport.h"
 #include "WriterTestSupport.h"
 
@@ -518,6 +519,54 @@ TEST(LuControllerQueries, AlphaKindAndBounds)
     EXPECT_FALSE(c.beginLoopPieces(3, 0));
     EXPECT_EQ(c.memoryPixelLimit(200000, 100), 1000 * 1000);
     EXPECT_EQ(c.memoryPixelLimit(4000000000u, 0), 20000 * 1000);
+}
+
+// The engine keeps the half-transparent blue box premultiplied (15, 30, 100 at alpha
+// 128). The colours the controller gives out are straight: the box's own colour, and
+// along its edges the even mix with the transparent background, which is the same
+// colour at half the alpha. Two levels are what premultiplying and halving lose.
+TEST(LuControllerQueries, ShapeAndEdgeColoursAreStraight)
+{
+    ImageLibrary::initialise();
+    const BgraImage px = testsupport::halfTransparentBoxes();
+    LuController c;
+    ASSERT_EQ(c.loadImagePixels(px.data, px.width, px.height), 0);
+    LuVectorizationSettings s;
+    s.imageCategory = LuImageCategoryLogoFlat;
+    s.paletteMode = LuPaletteModeFlexible;
+    ASSERT_EQ(c.segmentImage(s), 0);
+    ASSERT_EQ(c.smoothContours(s), 0);
+    ASSERT_EQ(c.fitBeziers(s), 0);
+
+    const auto near = [](const std::array<int, 4>& got, const std::array<int, 4>& want) {
+        for (size_t k = 0; k < 4; ++k)
+            if (std::abs(got[k] - want[k]) > 2)
+                return false;
+        return true;
+    };
+    const std::array<int, 4> red = {200, 30, 30, 255};
+    const std::array<int, 4> blue = {30, 60, 200, 128};
+    int blueShape = -1;
+    int edges = 0;
+    for (int i = 0; i < c.shapeCount(); ++i) {
+        std::array<int, 4> own{};
+        ASSERT_TRUE(c.shapeColor(i, own[0], own[1], own[2], own[3]));
+        if (own[3] == 0)
+            continue; // the background
+        EXPECT_TRUE(own == red || near(own, blue)) << own[0] << " " << own[1] << " " << own[2] << " " << own[3];
+        if (own[3] == 128)
+            blueShape = i;
+        // Every piece of a box borders the background.
+        for (int j = 0; j < c.shapePieceCount(i); ++j, ++edges) {
+            std::array<int, 4> edge{};
+            ASSERT_TRUE(c.pieceEdgeColor(i, j, edge[0], edge[1], edge[2], edge[3]));
+            const std::array<int, 4> halfAlpha = {own[0], own[1], own[2], own[3] / 2};
+            EXPECT_TRUE(near(edge, halfAlpha)) << "shape " << i << " piece " << j << ": " << edge[0] << " " << edge[1]
+                                               << " " << edge[2] << " " << edge[3];
+        }
+    }
+    EXPECT_NE(blueShape, -1);
+    EXPECT_GT(edges, 0);
 }
 
 TEST(LuControllerWrite, UnknownExtensionAndUnwritableTarget)

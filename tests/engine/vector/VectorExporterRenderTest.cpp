@@ -1,10 +1,14 @@
 // One shape table written as SVG, PDF, EPS and EMF, each rendered by an independent
-// reader at the same pixel size: the pictures must agree up to anti-aliasing.
+// reader at the same pixel size: the pictures must agree up to anti-aliasing. A
+// half-transparent shape traced from a picture keeps its own colour in every format.
 
 #include "VectorExporter.h"
 
+#include "BgraImage.h"
 #include "EpsWriter.h"
 #include "ExportScene.h"
+#include "LuController.h"
+#include "SyntheticImages.h"
 #include "TestSupport.h"
 #include "WriterTestSupport.h"
 
@@ -15,6 +19,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
+#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -104,6 +110,49 @@ Picture cropped(const Picture& p, int width, int height)
     return out;
 }
 
+// R, G, B, in the order people write colours.
+using Rgb = std::array<int, 3>;
+
+bool near(const Rgb& a, const Rgb& b, int levels)
+{
+    for (size_t c = 0; c < 3; ++c)
+        if (std::abs(a[c] - b[c]) > levels)
+            return false;
+    return true;
+}
+
+std::string text(const Rgb& c)
+{
+    return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " + std::to_string(c[2]) + ")";
+}
+
+Rgb pixelAt(const Picture& p, int x, int y)
+{
+    const size_t k = (size_t(y) * size_t(p.width) + size_t(x)) * 3;
+    return {p.rgb[k], p.rgb[k + 1], p.rgb[k + 2]};
+}
+
+// Every colour a file names with the pattern's first three groups: hexadecimal bytes,
+// or fractions of 1 with three decimals.
+std::vector<Rgb> namedColours(const std::string& file, const std::string& pattern, bool hexadecimal)
+{
+    std::vector<Rgb> colours;
+    const std::regex re(pattern);
+    for (auto it = std::sregex_iterator(file.begin(), file.end(), re); it != std::sregex_iterator(); ++it) {
+        Rgb c{};
+        for (size_t k = 0; k < 3; ++k) {
+            const std::string v = (*it)[int(k) + 1].str();
+            c[k] = hexadecimal ? std::stoi(v, nullptr, 16) : int(std::lround(std::stod(v) * 255.0));
+        }
+        colours.push_back(c);
+    }
+    return colours;
+}
+
+// The colours of testsupport::halfTransparentBoxes.
+constexpr Rgb kRed = {200, 30, 30};
+constexpr Rgb kBlue = {30, 60, 200};
+
 class VectorExporterRenderTest : public testing::Test
 {
 protected:
@@ -146,6 +195,46 @@ protected:
         return cropped(readPng(png), kWidth, kHeight);
     }
 
+    // The boxes picture traced as a flat logo and written in every format, as
+    // dir/boxes.svg, .pdf, .eps, .ai, .emf and .dxf.
+    void convertHalfTransparentBoxes()
+    {
+        const BgraImage px = testsupport::halfTransparentBoxes();
+        LuController c;
+        ASSERT_EQ(c.loadImagePixels(px.data, px.width, px.height), 0);
+        LuVectorizationSettings s;
+        s.imageCategory = LuImageCategoryLogoFlat;
+        s.paletteMode = LuPaletteModeFlexible;
+        ASSERT_EQ(c.segmentImage(s), 0);
+        ASSERT_EQ(c.smoothContours(s), 0);
+        ASSERT_EQ(c.fitBeziers(s), 0);
+        for (const char* ext : {".svg", ".pdf", ".eps", ".ai", ".emf", ".dxf"})
+            ASSERT_EQ(c.writeVectorFileW(dir / (std::string("boxes") + ext), ExporterSettings()), 0) << ext;
+    }
+
+    // A written file drawn over white at one pixel per point.
+    Picture renderBoxes(const std::string& ext)
+    {
+        const fs::path file = dir / ("boxes" + ext);
+        const fs::path png = dir / ("boxes-" + ext.substr(1) + ".png");
+        std::string command;
+        if (ext == ".svg") {
+            command = "rsvg-convert --background-color=white -d 72 -p 72 -o " + quoted(png) + " " + quoted(file);
+        } else if (ext == ".pdf") {
+            command = "pdftoppm -r 72 -png -singlefile " + quoted(file) + " " + quoted(dir / "boxes-pdf");
+        } else if (ext == ".eps") {
+            command = "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -r72 -sDEVICE=png16m -sOutputFile=" + quoted(png) + " "
+                      + quoted(file);
+        } else if (ext == ".emf") {
+            // The converter draws at 96 pixels per inch: zoom to one pixel per point.
+            const fs::path svg = dir / "boxes-emf.svg";
+            command = "emf2svg-conv -i " + quoted(file) + " -o " + quoted(svg)
+                      + " && rsvg-convert --background-color=white --zoom 0.75 -o " + quoted(png) + " " + quoted(svg);
+        }
+        EXPECT_EQ(run(command), 0) << command;
+        return readPng(png);
+    }
+
     fs::path dir;
 };
 
@@ -185,5 +274,73 @@ TEST_F(VectorExporterRenderTest, SvgPdfEpsAndEmfShowTheSamePicture)
         EXPECT_EQ(at(5.3, 3.0), (std::array<int, 3>{255, 0, 0})) << "mode " << mode;
         EXPECT_EQ(at(8.0, 2.0), (std::array<int, 3>{0, 200, 0})) << "mode " << mode;
         EXPECT_EQ(at(8.0, 4.5), (std::array<int, 3>{128, 128, 128})) << "mode " << mode;
+    }
+}
+
+// The blue box is premultiplied inside the engine (15, 30, 100 at alpha 128). The formats
+// with an opacity write its straight colour with opacity 0.50, so that over white it
+// shows as the picture does, (142, 157, 227), not darkened a second time. Two levels
+// are what premultiplying the colour loses.
+TEST_F(VectorExporterRenderTest, AHalfTransparentShapeIsWrittenWithItsOwnColourAndItsOpacity)
+{
+    convertHalfTransparentBoxes();
+    const Rgb blueOverWhite = {142, 157, 227};
+
+    const std::string svg = readFile(dir / "boxes.svg");
+    const std::vector<Rgb> svgRed = namedColours(svg, R"re(fill="#(..)(..)(..)" opacity="1\.00")re", true);
+    const std::vector<Rgb> svgBlue = namedColours(svg, R"re(fill="#(..)(..)(..)" opacity="0\.50")re", true);
+    EXPECT_EQ(svgRed, std::vector<Rgb>{kRed});
+    ASSERT_EQ(svgBlue.size(), 1u) << svg;
+    EXPECT_TRUE(near(svgBlue[0], kBlue, 2)) << text(svgBlue[0]);
+
+    // PDF: the fill colours, and the graphics state of alpha 128 selected for the blue one.
+    const std::string pdf = readFile(dir / "boxes.pdf");
+    const std::vector<Rgb> pdfFills =
+        namedColours(pdf, R"re(([0-9.]+) ([0-9.]+) ([0-9.]+) rg\r?\n/Lut128 gs)re", false);
+    ASSERT_EQ(pdfFills.size(), 1u) << pdf;
+    EXPECT_TRUE(near(pdfFills[0], kBlue, 2)) << text(pdfFills[0]);
+    EXPECT_EQ(namedColours(pdf, R"re(([0-9.]+) ([0-9.]+) ([0-9.]+) rg)re", false).size(), 2u);
+
+    for (const char* ext : {".svg", ".pdf"}) {
+        const Picture p = renderBoxes(ext);
+        const Rgb blue = pixelAt(p, 115, 60);
+        EXPECT_TRUE(near(blue, blueOverWhite, 2)) << ext << " " << text(blue);
+        EXPECT_EQ(pixelAt(p, 40, 60), kRed) << ext;
+        EXPECT_EQ(pixelAt(p, 5, 5), (Rgb{255, 255, 255})) << ext;
+    }
+}
+
+// EPS, AI, EMF and DXF carry no opacity: the half-transparent box is filled opaque (or
+// named, in DXF's colour layers) in its own straight colour, not in the premultiplied
+// one that looks like the colour over black.
+TEST_F(VectorExporterRenderTest, FormatsWithoutOpacityCarryTheStraightColour)
+{
+    convertHalfTransparentBoxes();
+    const struct
+    {
+        const char* ext;
+        const char* pattern;
+        bool hexadecimal;
+    } written[] = {
+        {".eps", R"re(([0-9.]+) ([0-9.]+) ([0-9.]+) setrgbcolor)re", false},
+        {".ai", R"re(([0-9.]+) ([0-9.]+) ([0-9.]+) Xa)re", false},
+        {".dxf", R"re(\ncolor#(..)(..)(..)(..)\r?\n)re", true},
+    };
+    for (const auto& w : written) {
+        const std::vector<Rgb> colours =
+            namedColours(readFile(dir / (std::string("boxes") + w.ext)), w.pattern, w.hexadecimal);
+        EXPECT_NE(std::find(colours.begin(), colours.end(), kRed), colours.end()) << w.ext;
+        const auto blue = std::find_if(colours.begin(), colours.end(), [](const Rgb& c) { return c != kRed; });
+        ASSERT_NE(blue, colours.end()) << w.ext;
+        EXPECT_TRUE(near(*blue, kBlue, 2)) << w.ext << " " << text(*blue);
+        for (const Rgb& c : colours)
+            EXPECT_TRUE(c == kRed || c == *blue) << w.ext << " " << text(c);
+    }
+
+    for (const char* ext : {".eps", ".emf"}) {
+        const Picture p = renderBoxes(ext);
+        const Rgb blue = pixelAt(p, 115, 60);
+        EXPECT_TRUE(near(blue, kBlue, 2)) << ext << " " << text(blue);
+        EXPECT_EQ(pixelAt(p, 40, 60), kRed) << ext;
     }
 }

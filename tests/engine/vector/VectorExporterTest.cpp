@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,24 @@ std::set<std::string> folderEntries(const fs::path& dir)
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(dir))
         names.insert(e.path().filename().string());
+    return names;
+}
+
+// The names in a DXF file's layer table, in order.
+std::vector<std::string> dxfLayerTable(const std::string& text)
+{
+    std::vector<std::string> names;
+    std::istringstream in(text);
+    std::string code;
+    std::string value;
+    bool inLayer = false;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        const int group = std::stoi(code);
+        if (group == 0)
+            inLayer = value == "LAYER";
+        else if (inLayer && group == 2)
+            names.push_back(value);
+    }
     return names;
 }
 
@@ -248,8 +267,8 @@ TEST(WriteShapes, GroupsByColourInOrderOfFirstAppearance)
                                        "end ff0000ff holes=0 group=1",
                                        "begin 0000ffff holes=1 group=1",
                                        "end 0000ffff holes=1 group=1",
-                                       "begin 00c80080 holes=0 group=1",
-                                       "end 00c80080 holes=0 group=1",
+                                       "begin 00c70080 holes=0 group=1",
+                                       "end 00c70080 holes=0 group=1",
                                    }));
     EXPECT_EQ(w.calls.back(), "finish");
 }
@@ -266,8 +285,8 @@ TEST(WriteShapes, TableOrderWithAndWithoutHoles)
                                         "end 0000ffff holes=1 group=0",
                                         "begin ff0000ff holes=0 group=0",
                                         "end ff0000ff holes=0 group=0",
-                                        "begin 00c80080 holes=0 group=0",
-                                        "end 00c80080 holes=0 group=0",
+                                        "begin 00c70080 holes=0 group=0",
+                                        "end 00c70080 holes=0 group=0",
                                     }));
 
     Scene stacked(0);
@@ -401,6 +420,23 @@ TEST(WriteByExtension, ChoosesTheWriterByExtension)
     EXPECT_EQ(emf.substr(0, 4), std::string("\x01\0\0\0", 4));
     EXPECT_EQ(emf.substr(40, 4), " EMF");
     EXPECT_EQ(folderEntries(dir).size(), 6u); // no temporary file left behind
+    fs::remove_all(dir);
+}
+
+TEST(WriteDxf, ColourLayersFollowThePaletteNamedInStraightColours)
+{
+    // The palette lists the half-transparent green first, premultiplied as the engine
+    // keeps it; the shapes use red first. The layers follow the palette only when its
+    // colours are named as the shapes' colours are, straight.
+    const fs::path dir = testsupport::makeTempDir("luar-dxf-layers");
+    Scene scene(2);
+    scene.palette.colors.resize(3);
+    scene.palette.colors[0] = Color4f{0.0f, 100.0f / 255.0f, 0.0f, 128.0f / 255.0f};
+    scene.palette.colors[1] = Color4f{1.0f, 0.0f, 0.0f, 1.0f};
+    scene.palette.colors[2] = Color4f{0.0f, 0.0f, 1.0f, 1.0f};
+    ASSERT_EQ(scene.exporter.writeDxf(dir / "layers.dxf"), 0);
+    EXPECT_EQ(dxfLayerTable(readFile(dir / "layers.dxf")),
+              (std::vector<std::string>{"0", "color#00c70080", "color#0000ffff", "color#ff0000ff"}));
     fs::remove_all(dir);
 }
 
