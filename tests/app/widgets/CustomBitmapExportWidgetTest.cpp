@@ -46,6 +46,14 @@ class CustomBitmapExportWidgetTest : public QObject, private ModelUnderTest
         QCOMPARE(box->imageHeight(), height);
     }
 
+    // The field as typing leaves it: new text, marked as edited; then the field is left.
+    static void typeInto(QLineEdit* field, const QString& text)
+    {
+        field->setText(text);
+        field->setModified(true);
+        emit field->editingFinished();
+    }
+
 private slots:
     void initTestCase() { prepareProcess(); }
 
@@ -130,14 +138,11 @@ private slots:
         QSignalSpy changes(box.get(), &CustomBitmapExportWidget::scaleChanged);
 
         if (how == "width") {
-            box->widthSpinner()->lineEdit()->setText(value);
-            emit box->widthSpinner()->lineEdit()->editingFinished();
+            typeInto(box->widthSpinner()->lineEdit(), value);
         } else if (how == "height") {
-            box->heightSpinner()->lineEdit()->setText(value);
-            emit box->heightSpinner()->lineEdit()->editingFinished();
+            typeInto(box->heightSpinner()->lineEdit(), value);
         } else if (how == "field") {
-            box->scaleField()->setText(value);
-            emit box->scaleField()->editingFinished();
+            typeInto(box->scaleField(), value);
         } else if (how == "button") {
             box->scaleButtons().at(value.toInt())->click();
         } else if (how == "menu") {
@@ -162,8 +167,7 @@ private slots:
     void aThinImageClampsOneSideAndTheScaleFollowsIt()
     {
         giveImage(3, 1000);
-        box->heightSpinner()->lineEdit()->setText("1");
-        emit box->heightSpinner()->lineEdit()->editingFinished();
+        typeInto(box->heightSpinner()->lineEdit(), "1");
         // The width would be trunc(0.003 + 0.5) = 0: clamped to 1, the scale is then 1/3.
         QCOMPARE(box->widthSpinner()->value(), 1);
         QVERIFY(qAbs(box->scale() - 1.0 / 3) < 1e-12);
@@ -221,8 +225,7 @@ private slots:
         QFETCH(QString, field);
         const ProgramLanguage numbers(language, false);
         giveImage(800, 600);
-        box->scaleField()->setText(typed);
-        emit box->scaleField()->editingFinished();
+        typeInto(box->scaleField(), typed);
         QVERIFY2(qAbs(box->scale() - scale) < 1e-12, qPrintable(QString::number(box->scale())));
         QCOMPARE(box->scaleField()->text(), field);
     }
