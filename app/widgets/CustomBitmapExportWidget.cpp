@@ -262,6 +262,10 @@ void CustomBitmapExportWidget::updateScaleView()
 
 void CustomBitmapExportWidget::updateFromScaleEdit()
 {
+    // The field shows the scale rounded to a tenth of a percent: read back without an
+    // edit, it would move the scale, and the sizes with it.
+    if (!scaleField_->isModified())
+        return;
     QString text = scaleField_->text().trimmed();
     if (text.endsWith(QLatin1Char('%')))
         text.chop(1);

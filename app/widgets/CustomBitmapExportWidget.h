@@ -20,7 +20,8 @@
 // model shows what will be written. The owner tells the box the loaded image's size
 // through setImageSize().
 // A typed scale is clamped to 0 .. kMaximumScale before any integer arithmetic; text
-// that is no number (or NaN) counts as 0.
+// that is no number (or NaN) counts as 0. A size or scale field that the focus passes
+// through without an edit changes nothing: what they show is rounded.
 //
 // Until it is told an image size the panel works on a placeholder of 150 x 250
 // pixels. The view's zoom is read

@@ -134,6 +134,11 @@ void CustomSpinner::setValueMinusMinus()
 
 void CustomSpinner::setValueFromTextEdit()
 {
+    // Only an edit is taken. A field the focus merely passes through, or left again
+    // after Return took its number, shows the value already (setValue's text clears the
+    // modified flag), and taking it again would recompute whatever follows the value.
+    if (!edit_->isModified())
+        return;
     // Text that is not a number reads as 0 and is then clamped.
     setValue(edit_->text().trimmed().toInt(), true);
 }

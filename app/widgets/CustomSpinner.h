@@ -6,7 +6,8 @@
 // steps with Shift, Control or Alt held), also while the edit field has the
 // focus: the field would otherwise take Control and Shift arrows for itself.
 // Return and Enter in the field take the typed number, before any shortcut of
-// the window sees them.
+// the window sees them; so does leaving the field. A field left or entered without
+// an edit changes nothing and emits nothing.
 #pragma once
 
 #include <QFrame>

@@ -97,7 +97,8 @@ void ConnectedAreas::cutBand(const int32_t* labels, int32_t w, int32_t k)
 }
 
 int32_t ConnectedAreas::renumber(int32_t* labels, int32_t w, int32_t h, ThreadPool* pool,
-                                 std::vector<int32_t>* firstLabels, const int32_t* roots, int32_t rootCount)
+                                 std::vector<int32_t>* firstLabels, const int32_t* roots, int32_t rootCount,
+                                 const std::function<void(int32_t)>& beforeWrite)
 {
     roots_ = roots;
     rootCount_ = roots ? rootCount : 0;
@@ -199,6 +200,8 @@ int32_t ConnectedAreas::renumber(int32_t* labels, int32_t w, int32_t h, ThreadPo
             parent[g] = next++;
         }
     });
+    if (beforeWrite)
+        beforeWrite(areaCount);
     ThreadPool::runOn(pool, bands_, [&](int32_t k) {
         const Band& band = bandRuns_[size_t(k)];
         const int32_t* parent = parent_.data();

@@ -26,9 +26,13 @@ public:
     // With firstLabels set, (*firstLabels)[k] becomes the label that area k had. With
     // roots set, a stored label l in [0, rootCount) with roots[l] >= 0 counts as the
     // label roots[l] (pending unions of the label map), as if rewritten first. Looks at
-    // the cancel until it writes the labels: a cancel leaves them as they were.
+    // the cancel until it writes the labels: a cancel leaves them as they were. With
+    // beforeWrite set, it is called with the number of areas after the last look and
+    // before the labels are written (not for an empty picture), so that the caller can
+    // make room for the new labels where an exception still leaves the labels alone.
     int32_t renumber(int32_t* labels, int32_t w, int32_t h, ThreadPool* pool, std::vector<int32_t>* firstLabels,
-                     const int32_t* roots = nullptr, int32_t rootCount = 0);
+                     const int32_t* roots = nullptr, int32_t rootCount = 0,
+                     const std::function<void(int32_t)>& beforeWrite = {});
 
     // The bands of the last renumbering: band k holds the rows
     // [bandRow(k), bandRow(k + 1)), and the areas whose first pixel lies in it are

@@ -55,10 +55,18 @@ void PixelSegmentation::releaseSegments()
 void PixelSegmentation::ensureSegmentCount(int32_t m)
 {
     const bool keep = carriesPaletteIndices();
-    pixelMap->setMaxLabel(m);
     if (m >= recordCount())
-        resizeRecords(m + 1, keep);
+        growRecords(m + 1, keep);
+    pixelMap->setMaxLabel(m);
     listValid = 1;
+}
+
+void PixelSegmentation::growRecords(int32_t n, bool keep)
+{
+    // A fresh list is emptied before it is built: until it is complete it fits no labels.
+    if (!keep)
+        listValid = 0;
+    resizeRecords(n, keep);
 }
 
 void PixelSegmentation::syncSegmentCount()
@@ -85,17 +93,21 @@ void PixelSegmentation::relabelConnectedSegments()
     const bool pending = map.merged != 0;
     if (pending)
         map.flattenParents();
+    // The records are sized before the labels are written: a cancel while they are
+    // built leaves the labels, and a kept list, as they were.
+    const auto sizeRecords = [&](int32_t areas) {
+        if (areas - 1 >= recordCount())
+            growRecords(areas, carry);
+    };
     const int32_t k =
         areas_.renumber(map.labels.data, map.width(), map.height(), pool, carry ? &areaFirstLabels_ : nullptr,
-                        pending ? map.parents.data : nullptr, pending ? map.parents.size : 0);
+                        pending ? map.parents.data : nullptr, pending ? map.parents.size : 0, sizeRecords);
     if (pending) {
         map.parents.fill(-1);
         map.merged = 0;
     }
 
     map.setMaxLabel(k - 1);
-    if (k - 1 >= recordCount())
-        resizeRecords(k, carry);
     listValid = 1;
     if (carry) {
         for (int32_t j = 0; j < k; ++j) {
@@ -258,12 +270,7 @@ void PixelSegmentation::transferPaletteLabels(PixelSegmentation& target)
         px[p] = (label >= 0 && label < records) ? segment(label).paletteIndex : -1;
     }
 
-    const int32_t m = std::max(map.maxLabel, palette->colors.size);
-    const bool keep = target.carriesPaletteIndices();
-    target.pixelMap->setMaxLabel(m);
-    if (m >= target.recordCount())
-        target.resizeRecords(m + 1, keep);
-    target.listValid = 1;
+    target.ensureSegmentCount(std::max(map.maxLabel, palette->colors.size));
     for (int32_t i = 0; i < palette->colors.size; ++i)
         target.segment(i).paletteIndex = i;
     target.computeSegmentColors();

@@ -75,13 +75,17 @@ public:
     void resetLabels();
     // Records and scratch freed; the segments no longer carry anything.
     void releaseSegments();
-    // maxLabel := m and a record for every label up to m.
+    // maxLabel := m and a record for every label up to m. A cancel while the records
+    // are built leaves maxLabel as it was, and a kept list as it was; a fresh list is
+    // left empty and not valid.
     void ensureSegmentCount(int32_t m);
     // Record list and parent array sized to exactly maxLabel + 1, contents kept.
     void syncSegmentCount();
 
     // Every 4-connected area of equal label gets its own label 0, 1, 2, ... in the
-    // order of its first pixel in row-major order; carried palette indices follow.
+    // order of its first pixel in row-major order; carried palette indices follow. A
+    // cancel leaves the labels and maxLabel as they were, and the list as
+    // ensureSegmentCount's cancel does.
     void relabelConnectedSegments();
     // Renumbering, then every record's count and colour sums from the working image.
     void computeSegmentColors();
@@ -129,6 +133,9 @@ protected:
     // True when segment() gives this class's own plain records, whose colour sums the
     // row bands may then add up side by side.
     virtual bool plainRecords() const { return true; }
+
+    // resizeRecords, with listValid cleared first when the list is built fresh.
+    void growRecords(int32_t n, bool keep);
 
     template <typename Record> static void resizeRecordList(Array1D<Record>& list, int32_t n, bool keep)
     {

@@ -444,21 +444,27 @@ void ShapeTable::findNeighbourNodes(ThreadPool* pool)
     const int k = std::min({nodes.size, int32_t(kMaxNeighbourQuery), searchEntries.size});
     if (k <= 0)
         return;
-    // Every node of a loop whose list is not current, once.
+    // Every node of a loop whose list is not current, once. The lists become current
+    // only when every search has run: a cancel leaves the bits as they were.
     std::vector<int32_t> queries;
+    std::vector<uint8_t> queued(static_cast<size_t>(nodes.size), 0);
     for (int32_t s = 0; s < shapes.size; ++s) {
         const Array1D<int32_t>& loop = shapes[s].loop;
         if (loop.size < 3)
             continue;
         for (int32_t p = 0; p < loop.size; ++p) {
-            ContourNode& node = nodes[loop[p]];
-            if (node.state & 1)
+            const int32_t i = loop[p];
+            if ((nodes[i].state & 1) || queued[size_t(i)])
                 continue;
-            node.state |= 1;
-            queries.push_back(loop[p]);
+            queued[size_t(i)] = 1;
+            queries.push_back(i);
         }
     }
     const int32_t count = int32_t(queries.size());
+    const auto markCurrent = [&] {
+        for (const int32_t i : queries)
+            nodes[i].state |= 1;
+    };
 
     // A grid of the points answers most queries on the pool with the list the tree
     // would give; the tree answers the rest (points at the radius, more than k points
@@ -480,13 +486,16 @@ void ShapeTable::findNeighbourNodes(ThreadPool* pool)
     } else {
         left = queries;
     }
-    if (left.empty())
+    if (left.empty()) {
+        markCurrent();
         return;
+    }
     // The tree over every point takes a while on a large picture and cannot be asked
     // in between: the cancel is looked at before it is built.
     checkCancel();
     searchTree = new ANNkd_tree(searchPoints.data, searchEntries.size, 2, 1, ANN_KD_SUGGEST);
     searchTreeNeighbours(left.data(), int32_t(left.size()), k);
+    markCurrent();
 }
 
 // ---------------------------------------------------------------------------

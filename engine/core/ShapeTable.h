@@ -163,7 +163,8 @@ public:
     // Gives every node whose state bit 0 is clear the search entries of the other
     // nodes within distance 5 (of the 50 nearest search entries), nearest first; the
     // searches run on `pool` when one is given (the lists do not depend on it). The
-    // entries are rebuilt; the tree is built only when a search needs it.
+    // entries are rebuilt; the tree is built only when a search needs it. The bits are
+    // set once every list is made: a cancel leaves them as they were.
     void findNeighbourNodes(ThreadPool* pool = nullptr);
 
     int countDownNodeLocks();

@@ -184,7 +184,9 @@ private slots:
         w.model().setImageFromClipboardImage(pasted);
         CustomBitmapExportWidget* advanced = w.find<CustomBitmapExportWidget>("advancedBitmapExport");
         CustomBitmapExportWidget* basic = w.find<CustomBitmapExportWidget>("basicBitmapExport");
+        // Typed: the field marked as edited, then left.
         advanced->widthSpinner()->lineEdit()->setText("1200");
+        advanced->widthSpinner()->lineEdit()->setModified(true);
         emit advanced->widthSpinner()->lineEdit()->editingFinished();
         QCOMPARE(w.model().bitmapExportScale(), 1.5);
         for (CustomBitmapExportWidget* box : {advanced, basic}) {

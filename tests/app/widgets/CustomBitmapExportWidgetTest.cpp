@@ -1,9 +1,10 @@
 // The Bitmap Export box: width, height and scale kept together for the loaded image
 // (each way of setting the size, the spinners' clamp, scales that are no number or
-// absurdly large), the scale written and read as the user's language writes numbers,
-// the model's scale shown without an echo, a new image at the same scale, and the box's
-// settings.
+// absurdly large, fields the focus passes through without an edit), the scale written
+// and read as the user's language writes numbers, the model's scale shown without an
+// echo, a new image at the same scale, and the box's settings.
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,14 @@ class CustomBitmapExportWidgetTest : public QObject, private ModelUnderTest
         model->setImageFromClipboardImage(picture);
         QCOMPARE(box->imageWidth(), width);
         QCOMPARE(box->imageHeight(), height);
+    }
+
+    // The field as typing leaves it: new text, marked as edited; then the field is left.
+    static void typeInto(QLineEdit* field, const QString& text)
+    {
+        field->setText(text);
+        field->setModified(true);
+        emit field->editingFinished();
     }
 
 private slots:
@@ -130,14 +139,11 @@ private slots:
         QSignalSpy changes(box.get(), &CustomBitmapExportWidget::scaleChanged);
 
         if (how == "width") {
-            box->widthSpinner()->lineEdit()->setText(value);
-            emit box->widthSpinner()->lineEdit()->editingFinished();
+            typeInto(box->widthSpinner()->lineEdit(), value);
         } else if (how == "height") {
-            box->heightSpinner()->lineEdit()->setText(value);
-            emit box->heightSpinner()->lineEdit()->editingFinished();
+            typeInto(box->heightSpinner()->lineEdit(), value);
         } else if (how == "field") {
-            box->scaleField()->setText(value);
-            emit box->scaleField()->editingFinished();
+            typeInto(box->scaleField(), value);
         } else if (how == "button") {
             box->scaleButtons().at(value.toInt())->click();
         } else if (how == "menu") {
@@ -159,11 +165,62 @@ private slots:
         QVERIFY(qAbs(model->bitmapExportScale() - scale) < 1e-12);
     }
 
+    // A width typed, then the focus passing on through the height and the scale field,
+    // back and on again, without an edit: nothing moves. The fields show a rounded side
+    // (333 for 500 / 240 of 160) and a percentage rounded to a tenth (33.4 for
+    // 1001 / 3000), so reading either back would move the scale and a side.
+    void theFocusPassingThroughTheFieldsChangesNothing_data()
+    {
+        QTest::addColumn<int>("imageWidth");
+        QTest::addColumn<int>("imageHeight");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("3:2, the height rounded down") << 240 << 160 << 500 << 333;
+        QTest::newRow("the percentage rounded") << 3000 << 2000 << 1001 << 667;
+    }
+    void theFocusPassingThroughTheFieldsChangesNothing()
+    {
+        QFETCH(int, imageWidth);
+        QFETCH(int, imageHeight);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        giveImage(imageWidth, imageHeight);
+        if (!box->isExpanded())
+            box->toggleState();
+        box->show();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QLineEdit* widthField = box->widthSpinner()->lineEdit();
+        widthField->setFocus();
+        QVERIFY(widthField->hasFocus());
+        QSignalSpy changes(box.get(), &CustomBitmapExportWidget::scaleChanged);
+
+        QTest::keyClick(widthField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(widthField, QString::number(width));
+        const double scale = double(width) / imageWidth;
+        // Through the height into the scale field, back to the width, and forwards again.
+        QLineEdit* heightField = box->heightSpinner()->lineEdit();
+        const QList<QPair<Qt::Key, QWidget*>> steps = {
+            {Qt::Key_Tab, heightField},    {Qt::Key_Tab, box->scaleField()}, {Qt::Key_Backtab, heightField},
+            {Qt::Key_Backtab, widthField}, {Qt::Key_Tab, heightField},       {Qt::Key_Tab, box->scaleField()},
+        };
+        for (int i = 0; i < steps.size(); ++i) {
+            const Qt::Key key = steps[i].first;
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(steps[i].second->hasFocus(), qPrintable(QString("step %1").arg(i)));
+            QCOMPARE(box->widthSpinner()->value(), width);
+            QCOMPARE(box->heightSpinner()->value(), height);
+            QCOMPARE(box->scale(), scale);
+            QCOMPARE(model->bitmapExportScale(), scale);
+        }
+        // The typed width was taken once, when the focus first left it.
+        QCOMPARE(changes.size(), 1);
+    }
+
     void aThinImageClampsOneSideAndTheScaleFollowsIt()
     {
         giveImage(3, 1000);
-        box->heightSpinner()->lineEdit()->setText("1");
-        emit box->heightSpinner()->lineEdit()->editingFinished();
+        typeInto(box->heightSpinner()->lineEdit(), "1");
         // The width would be trunc(0.003 + 0.5) = 0: clamped to 1, the scale is then 1/3.
         QCOMPARE(box->widthSpinner()->value(), 1);
         QVERIFY(qAbs(box->scale() - 1.0 / 3) < 1e-12);
@@ -221,8 +278,7 @@ private slots:
         QFETCH(QString, field);
         const ProgramLanguage numbers(language, false);
         giveImage(800, 600);
-        box->scaleField()->setText(typed);
-        emit box->scaleField()->editingFinished();
+        typeInto(box->scaleField(), typed);
         QVERIFY2(qAbs(box->scale() - scale) < 1e-12, qPrintable(QString::number(box->scale())));
         QCOMPARE(box->scaleField()->text(), field);
     }

@@ -1,10 +1,12 @@
 // The integer spinner: stepping with and without snapping, typed text,
-// Return taken by the field ahead of the window's shortcuts, arrow keys with
-// modifiers, clamping, and the silent setter.
+// Return taken by the field ahead of the window's shortcuts, a field left without an
+// edit, arrow keys with modifiers, clamping, and the silent setter.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "CustomSpinner.h"
@@ -81,7 +83,9 @@ private slots:
         QFETCH(int, expected);
         CustomSpinner spinner(nullptr, QString(), 1, 10000, 1000, 100, QString());
         QSignalSpy spy(&spinner, &CustomSpinner::valueChanged);
+        // The field as typing leaves it: new text, marked as edited.
         spinner.lineEdit()->setText(typed);
+        spinner.lineEdit()->setModified(true);
         emit spinner.lineEdit()->editingFinished();
         QCOMPARE(spinner.value(), expected);
         QCOMPARE(spinner.lineEdit()->text(), QString::number(expected));
@@ -117,6 +121,54 @@ private slots:
         QVERIFY(!changed.isEmpty());
         QCOMPARE(changed.last().at(0).toInt(), 9);
         QCOMPARE(activated.size(), 0);
+    }
+
+    // Leaving the field, or Return in it, takes a number only when the user edited the
+    // field: the focus passing through emits nothing. An edit emits once, however the
+    // field is then left, and also when the number typed is the one shown.
+    void onlyAnEditedFieldEmits_data()
+    {
+        QTest::addColumn<QStringList>("keys"); // a key name, or "type N": select all, then type N
+        QTest::addColumn<QList<int>>("emitted");
+        QTest::newRow("passed through") << QStringList{"Tab"} << QList<int>{};
+        QTest::newRow("Return without an edit") << QStringList{"Return", "Tab"} << QList<int>{};
+        QTest::newRow("typed, left") << QStringList{"type 7", "Tab"} << QList<int>{7};
+        QTest::newRow("typed, Return, left") << QStringList{"type 7", "Return", "Tab"} << QList<int>{7};
+        QTest::newRow("typed the number shown") << QStringList{"type 4", "Tab"} << QList<int>{4};
+        QTest::newRow("stepped, left") << QStringList{"Up", "Tab"} << QList<int>{5};
+    }
+    void onlyAnEditedFieldEmits()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QList<int>, emitted);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* spinner = new CustomSpinner(&window, QString(), 1, 100, 4, 10, QString());
+        auto* next = new QLineEdit(&window);
+        layout->addWidget(spinner);
+        layout->addWidget(next);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        spinner->lineEdit()->setFocus();
+        QVERIFY(spinner->lineEdit()->hasFocus());
+        QSignalSpy changed(spinner, &CustomSpinner::valueChanged);
+        for (const QString& key : keys) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            if (key.startsWith("type ")) {
+                QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(focus, key.mid(5));
+            } else {
+                const Qt::Key code = key == "Tab" ? Qt::Key_Tab : key == "Return" ? Qt::Key_Return : Qt::Key_Up;
+                QTest::keyClick(focus, code);
+            }
+        }
+        QVERIFY(next->hasFocus());
+        QList<int> got;
+        for (const QList<QVariant>& signal : changed)
+            got << signal.at(0).toInt();
+        QCOMPARE(got, emitted);
+        QCOMPARE(spinner->value(), emitted.isEmpty() ? 4 : emitted.last());
     }
 
     void arrowKeysStepAndModifiersTakeTheBigStep_data()

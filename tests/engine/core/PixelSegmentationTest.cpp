@@ -243,6 +243,114 @@ TEST_F(PixelSegmentationTest, ACancelWhileRecordsAreBuiltLeavesAKeptListAsItWas)
     EXPECT_EQ(seg().segment(1).paletteIndex, 1);
 }
 
+// Growing the record list to a label count, or renumbering labels into more areas
+// than there are records, looks at the cancel in the renumbering and every so many
+// records. A cancel at any of these looks leaves the labels and maxLabel as they were
+// and a kept list as it was; a fresh list may be left empty, but then not valid. The
+// labels are a checkerboard of two labels, so that every pixel becomes an area of its
+// own and the list grows past two looks' worth of records.
+struct CancelledGrowth
+{
+    const char* name;
+    bool carriesPalette;
+    bool renumber;
+};
+
+void PrintTo(const CancelledGrowth& growth, std::ostream* out)
+{
+    *out << growth.name;
+}
+
+class PixelSegmentationCancelTest : public PixelSegmentationTest, public ::testing::WithParamInterface<CancelledGrowth>
+{
+protected:
+    static constexpr int kWidth = 400;
+    static constexpr int kHeight = 350;
+
+    void prepareCheckerboard()
+    {
+        PixelMap& map = engine->pixelMap;
+        if (map.width() != kWidth) {
+            engine->threadPool.setThreadCount(1);
+            engine->workingImage.resize(kWidth, kHeight);
+            NeighbourTables::setWidths(kWidth, kWidth);
+            map.init(kWidth, kHeight);
+        }
+        seg().resetLabels();
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                map.labels.at(x, y) = (x + y) & 1;
+        seg().ensureSegmentCount(1);
+        for (int i = 0; i < 2; ++i) {
+            seg().segment(i).count = 5 + i;
+            seg().segment(i).paletteIndex = GetParam().carriesPalette ? i : -1;
+        }
+    }
+    void grow()
+    {
+        if (GetParam().renumber)
+            seg().relabelConnectedSegments();
+        else
+            seg().ensureSegmentCount(kWidth * kHeight - 1);
+    }
+};
+
+TEST_P(PixelSegmentationCancelTest, ACancelAtAnyLookLeavesTheLabelsTheirCountAndAKeptListAsTheyWere)
+{
+    PixelMap& map = engine->pixelMap;
+    prepareCheckerboard();
+    const std::vector<int> labelsBefore = labels();
+    int looks = 0;
+    {
+        CancelAtLook never(0);
+        grow();
+        looks = never.looks;
+    }
+    // The list grows to one record per pixel, 140000 records: two looks of its own.
+    ASSERT_GE(looks, 2);
+    const std::vector<int> labelsAfter = labels();
+    const int32_t maxLabelAfter = map.maxLabel;
+    const int32_t recordsAfter = seg().segments.size;
+
+    for (int at = 1; at <= looks; ++at) {
+        prepareCheckerboard();
+        {
+            CancelAtLook cancel(at);
+            EXPECT_THROW(grow(), CancelTaskException) << at;
+        }
+        ASSERT_EQ(labels(), labelsBefore) << at;
+        EXPECT_EQ(map.maxLabel, 1) << at;
+        EXPECT_EQ(map.segmentCount, 2) << at;
+        if (GetParam().carriesPalette) {
+            EXPECT_EQ(seg().listValid, 1) << at;
+        }
+        if (seg().listValid) {
+            ASSERT_EQ(seg().segments.size, 2) << at;
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_EQ(seg().segment(i).count, 5 + i) << at;
+                EXPECT_EQ(seg().segment(i).paletteIndex, GetParam().carriesPalette ? i : -1) << at;
+            }
+        } else {
+            EXPECT_EQ(seg().segments.size, 0) << at;
+        }
+    }
+
+    // Once cancelled, the same call runs through to the uncancelled result.
+    grow();
+    EXPECT_EQ(labels(), labelsAfter);
+    EXPECT_EQ(map.maxLabel, maxLabelAfter);
+    EXPECT_EQ(seg().segments.size, recordsAfter);
+    EXPECT_EQ(seg().listValid, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Growths, PixelSegmentationCancelTest,
+    ::testing::Values(CancelledGrowth{.name = "KeptListToALabelCount", .carriesPalette = true, .renumber = false},
+                      CancelledGrowth{.name = "FreshListToALabelCount", .carriesPalette = false, .renumber = false},
+                      CancelledGrowth{.name = "KeptListByRenumbering", .carriesPalette = true, .renumber = true},
+                      CancelledGrowth{.name = "FreshListByRenumbering", .carriesPalette = false, .renumber = true}),
+    [](const ::testing::TestParamInfo<CancelledGrowth>& info) { return std::string(info.param.name); });
+
 // Colour sums over a picture of several bands of rows whose areas reach across the
 // seams: the same records, to the last bit, as adding every pixel in scan order, with
 // one worker thread or several.

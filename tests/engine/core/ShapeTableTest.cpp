@@ -1,4 +1,6 @@
 #include "ShapeTable.h"
+#include "CancelAtLook.h"
+#include "CancelTaskException.h"
 #include "ThreadPool.h"
 
 #include <gtest/gtest.h>
@@ -358,6 +360,64 @@ TEST(ShapeTableSearch, ListsAreTheTreesWithAndWithoutAPool)
                 EXPECT_EQ(t.nodes[node].state & 1, 1);
             }
         }
+}
+
+// The node search looks at the cancel before each part of the grid search, before it
+// builds the tree and every so many tree searches. A cancel at any look leaves every
+// node's state bits as they were, so that no list half made counts as current, and
+// the next search gives the lists of a search never cancelled. On unit squares most
+// queries go on to the tree (more than 50 points within the radius, and points at it);
+// squares far apart suit no grid, so the tree answers every query.
+TEST(ShapeTableSearch, ACancelAtAnyLookLeavesTheListsNotCurrent)
+{
+    std::vector<std::vector<Polygon>> scenes(2);
+    for (int row = 0; row < 45; ++row)
+        for (int col = 0; col < 45; ++col)
+            scenes[0].push_back(square(col, row, 1.0));
+    for (int row = 0; row < 40; ++row)
+        for (int col = 0; col < 40; ++col)
+            scenes[1].push_back(square(100.0 * col, 100.0 * row, 1.0));
+    // Some lists current already (and so never searched), and bits of other meanings.
+    const auto build = [](ShapeTable& t, const std::vector<Polygon>& scene) {
+        buildTable(t, scene);
+        for (int i = 0; i < t.nodes.size; ++i)
+            t.nodes[i].state = uint8_t((i % 7 == 0 ? 1 : 0) | (i % 5 == 0 ? 4 : 0) | (i % 3 == 0 ? 16 : 0));
+    };
+    for (size_t scene = 0; scene < scenes.size(); ++scene) {
+        ShapeTable reference;
+        build(reference, scenes[scene]);
+        int looks = 0;
+        {
+            CancelAtLook never(0);
+            reference.findNeighbourNodes();
+            looks = never.looks;
+        }
+        ASSERT_GE(looks, 3) << "scene " << scene;
+        for (int at = 1; at <= looks; ++at) {
+            ShapeTable t;
+            build(t, scenes[scene]);
+            std::vector<uint8_t> before;
+            for (int i = 0; i < t.nodes.size; ++i)
+                before.push_back(t.nodes[i].state);
+            {
+                CancelAtLook cancel(at);
+                EXPECT_THROW(t.findNeighbourNodes(), CancelTaskException) << "scene " << scene << ", look " << at;
+            }
+            for (int i = 0; i < t.nodes.size; ++i)
+                ASSERT_EQ(t.nodes[i].state, before[size_t(i)])
+                    << "scene " << scene << ", look " << at << ", node " << i;
+
+            t.findNeighbourNodes();
+            for (int i = 0; i < t.nodes.size; ++i) {
+                ASSERT_EQ(t.nodes[i].state, reference.nodes[i].state) << "scene " << scene << ", node " << i;
+                const Array1D<int32_t>& got = t.nodes[i].neighbours;
+                const Array1D<int32_t>& want = reference.nodes[i].neighbours;
+                ASSERT_EQ(std::vector<int32_t>(got.data, got.data + got.size),
+                          std::vector<int32_t>(want.data, want.data + want.size))
+                    << "scene " << scene << ", look " << at << ", node " << i;
+            }
+        }
+    }
 }
 
 TEST(ShapeTableCrossings, SimpleLoopsHaveNone)
