@@ -627,18 +627,25 @@ void LuController::flattenTransparency(int flatten, const ArgbColor& color)
     pre.markStale();
 }
 
-int LuController::loadImageData(const uint8_t* bytes, size_t length)
+int LuController::decodeInto(CoreEngine& engine, const uint8_t* bytes, size_t length)
 {
     try {
-        if (engine_->preprocessor.loadFromMemory(bytes, length, [this] { return onCancelCheck(); }) != 0) {
-            loadFailure_ = engine_->preprocessor.lastFailureMessage();
-            return 1;
-        }
+        if (engine.preprocessor.loadFromMemory(bytes, length, [this] { return onCancelCheck(); }) == 0)
+            return 0;
+        loadFailure_ = engine.preprocessor.lastFailureMessage();
+        return 1;
     } catch (const CancelTaskException&) {
-        // The picture is as it was.
+        // The engine's picture is as it was.
         loadFailure_ = "cancelled";
         return 2;
     }
+}
+
+int LuController::loadImageData(const uint8_t* bytes, size_t length)
+{
+    const int result = decodeInto(*engine_, bytes, length);
+    if (result != 0)
+        return result;
     // A new picture: no earlier result belongs to it.
     clearSignatures();
     alphaKindCache = -1;
@@ -650,15 +657,9 @@ int LuController::stageImageData(const uint8_t* bytes, size_t length)
 {
     staged_.reset();
     auto engine = std::make_unique<CoreEngine>();
-    try {
-        if (engine->preprocessor.loadFromMemory(bytes, length, [this] { return onCancelCheck(); }) != 0) {
-            loadFailure_ = engine->preprocessor.lastFailureMessage();
-            return 1;
-        }
-    } catch (const CancelTaskException&) {
-        loadFailure_ = "cancelled";
-        return 2;
-    }
+    const int result = decodeInto(*engine, bytes, length);
+    if (result != 0)
+        return result;
     stagedAlphaKind_ = alphaKindOf(engine->inputImage);
     staged_ = std::move(engine);
     return 0;

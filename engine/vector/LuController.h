@@ -211,6 +211,9 @@ public:
     Stage runningStage() const { return runningStage_; }
 
 private:
+    // Decodes into the engine given, looking at the cancel: 0, 1 (refused, the reason in
+    // loadFailure_) or 2 (cancelled).
+    int decodeInto(CoreEngine& engine, const uint8_t* bytes, size_t length);
     struct FoundPalette
     {
         std::vector<ArgbColor> colors;

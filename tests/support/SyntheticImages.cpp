@@ -1,5 +1,7 @@
 #include "SyntheticImages.h"
 
+#include "LuController.h"
+
 #include "Random15.h"
 
 #include <Magick++.h>
@@ -116,6 +118,21 @@ BgraImage halfTransparentBoxes()
         }
     }
     return image;
+}
+
+int traceAsFlatLogo(LuController& controller, const BgraImage& pixels)
+{
+    int result = controller.loadImagePixels(pixels.data, pixels.width, pixels.height);
+    LuVectorizationSettings s;
+    s.imageCategory = LuImageCategoryLogoFlat;
+    s.paletteMode = LuPaletteModeFlexible;
+    if (result == 0)
+        result = controller.segmentImage(s);
+    if (result == 0)
+        result = controller.smoothContours(s);
+    if (result == 0)
+        result = controller.fitBeziers(s);
+    return result;
 }
 
 } // namespace testsupport

@@ -6,6 +6,8 @@
 
 #include "BgraImage.h"
 
+class LuController;
+
 #include <cstdint>
 
 namespace testsupport {
@@ -27,5 +29,10 @@ BgraImage flatThreeColourLogo(int width, int height);
 // (R, G, B 200, 30, 30) over (10, 10)-(70, 110) and a blue box (30, 60, 200) at alpha 128
 // over (80, 20)-(150, 100), corners included.
 BgraImage halfTransparentBoxes();
+
+// Loads the pixels (straight alpha) into the controller and traces them as a flat logo
+// with a flexible palette, up to the fitted curves: the first result that is not 0,
+// else 0.
+int traceAsFlatLogo(LuController& controller, const BgraImage& pixels);
 
 } // namespace testsupport

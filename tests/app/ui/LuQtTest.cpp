@@ -54,6 +54,21 @@ using Window = WindowFixture<ScriptedDialogs>;
 class LuQtTest : public QObject
 {
     Q_OBJECT
+
+    // Loads the sample logo, then starts loading a 40 x 30 picture from the folder: the
+    // window is on the Working page while it loads.
+    void startLoadingAfterTheSample(Window& w, const QTemporaryDir& folder)
+    {
+        MainModel* model = w.window.model();
+        model->setImageFilename(samplePicture(QStringLiteral("sample-logo.png")));
+        QVERIFY(waitUntilIdle(*model));
+        QVERIFY(w.statusMessageLabel()->text().startsWith(QStringLiteral("480x360 ")));
+        const QString other = folder.filePath(QStringLiteral("other.png"));
+        QVERIFY(twoColourPicture(40, 30).save(other));
+        model->setImageFilename(other);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
+    }
+
 private slots:
     void init() { store = std::make_unique<TemporarySettingsStore>(); }
     void cleanup() { store.reset(); }
@@ -284,15 +299,10 @@ private slots:
     {
         Window w;
         MainModel* model = w.window.model();
-        model->setImageFilename(samplePicture(QStringLiteral("sample-logo.png")));
-        QVERIFY(waitUntilIdle(*model));
-        QVERIFY(w.statusMessageLabel()->text().startsWith(QStringLiteral("480x360 ")));
-
         QTemporaryDir folder;
-        const QString other = folder.filePath(QStringLiteral("other.png"));
-        QVERIFY(twoColourPicture(40, 30).save(other));
-        model->setImageFilename(other);
-        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
+        startLoadingAfterTheSample(w, folder);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(!w.statusMessageLabel()->text().contains(QStringLiteral("megapixel")),
                  qPrintable(w.statusMessageLabel()->text()));
         QVERIFY(waitUntilIdle(*model));
@@ -308,15 +318,10 @@ private slots:
         Window w;
         MainModel* model = w.window.model();
         w.window.show();
-        model->setImageFilename(samplePicture(QStringLiteral("sample-logo.png")));
-        QVERIFY(waitUntilIdle(*model));
-        QVERIFY(w.statusMessageLabel()->text().startsWith(QStringLiteral("480x360 ")));
-
         QTemporaryDir folder;
-        const QString other = folder.filePath(QStringLiteral("other.png"));
-        QVERIFY(twoColourPicture(40, 30).save(other));
-        model->setImageFilename(other);
-        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
+        startLoadingAfterTheSample(w, folder);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(w.backButton()->isEnabled());
         model->threadManager()->waitForWorker();
         w.backButton()->click();

@@ -528,15 +528,8 @@ TEST(LuControllerQueries, AlphaKindAndBounds)
 TEST(LuControllerQueries, ShapeAndEdgeColoursAreStraight)
 {
     ImageLibrary::initialise();
-    const BgraImage px = testsupport::halfTransparentBoxes();
     LuController c;
-    ASSERT_EQ(c.loadImagePixels(px.data, px.width, px.height), 0);
-    LuVectorizationSettings s;
-    s.imageCategory = LuImageCategoryLogoFlat;
-    s.paletteMode = LuPaletteModeFlexible;
-    ASSERT_EQ(c.segmentImage(s), 0);
-    ASSERT_EQ(c.smoothContours(s), 0);
-    ASSERT_EQ(c.fitBeziers(s), 0);
+    ASSERT_EQ(testsupport::traceAsFlatLogo(c, testsupport::halfTransparentBoxes()), 0);
 
     const auto near = [](const std::array<int, 4>& got, const std::array<int, 4>& want) {
         for (size_t k = 0; k < 4; ++k)

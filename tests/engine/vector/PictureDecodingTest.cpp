@@ -72,8 +72,7 @@ std::vector<DecodingCase> cases()
         {.file = "bmp32-bitfields-v3.bmp", .probes = kUpright},
         {.file = "bmp32-bitfields-v4.bmp", .probes = kUpright},
         // An alpha mask in the header: the fourth byte is alpha.
-        {.file = "bmp32-alpha-v4.bmp",
-         .probes = bands({200, 30, 30, 128}, {30, 160, 60, 128}, {30, 60, 200, 128})},
+        {.file = "bmp32-alpha-v4.bmp", .probes = bands({200, 30, 30, 128}, {30, 160, 60, 128}, {30, 60, 200, 128})},
         // Palette BMPs, plain and run-length compressed.
         {.file = "bmp-pal8.bmp", .probes = kUpright},
         {.file = "bmp-pal4.bmp", .probes = kUpright},
@@ -147,9 +146,9 @@ void expectProbes(const DecodingCase& c, const uint32_t* pixels, int width, bool
         const int tolerance = want.a == 0 ? 0 : c.tolerance;
         EXPECT_TRUE(std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance
                     && std::abs(got.b - want.b) <= tolerance && got.a == want.a)
-            << c.file << " through " << decoder << " at (" << p.x << ", " << p.y << "): got (" << got.r << ", "
-            << got.g << ", " << got.b << ", " << got.a << "), want (" << want.r << ", " << want.g << ", " << want.b
-            << ", " << want.a << ")";
+            << c.file << " through " << decoder << " at (" << p.x << ", " << p.y << "): got (" << got.r << ", " << got.g
+            << ", " << got.b << ", " << got.a << "), want (" << want.r << ", " << want.g << ", " << want.b << ", "
+            << want.a << ")";
     }
 }
 

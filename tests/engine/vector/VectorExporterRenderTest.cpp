@@ -199,15 +199,8 @@ protected:
     // dir/boxes.svg, .pdf, .eps, .ai, .emf and .dxf.
     void convertHalfTransparentBoxes()
     {
-        const BgraImage px = testsupport::halfTransparentBoxes();
         LuController c;
-        ASSERT_EQ(c.loadImagePixels(px.data, px.width, px.height), 0);
-        LuVectorizationSettings s;
-        s.imageCategory = LuImageCategoryLogoFlat;
-        s.paletteMode = LuPaletteModeFlexible;
-        ASSERT_EQ(c.segmentImage(s), 0);
-        ASSERT_EQ(c.smoothContours(s), 0);
-        ASSERT_EQ(c.fitBeziers(s), 0);
+        ASSERT_EQ(testsupport::traceAsFlatLogo(c, testsupport::halfTransparentBoxes()), 0);
         for (const char* ext : {".svg", ".pdf", ".eps", ".ai", ".emf", ".dxf"})
             ASSERT_EQ(c.writeVectorFileW(dir / (std::string("boxes") + ext), ExporterSettings()), 0) << ext;
     }
