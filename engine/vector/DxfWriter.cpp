@@ -1,5 +1,7 @@
 #include "DxfWriter.h"
 
+#include "BgraImage.h"
+
 #include "DxfStreamWriter.h"
 #include "ProgressHook.h"
 #include "ShapeTable.h"
@@ -227,9 +229,12 @@ void DxfWriter::writeLayerTable(DxfStreamWriter& dw)
     if (settings.cake_stack_mode == 2) {
         std::vector<bool> listed(layerNames_.size(), false);
         for (int i = 0; i < palette_.colors.size; ++i) {
+            // The palette is premultiplied, as the engine holds it; the shapes' layers
+            // are named after their straight colours.
             const Color4f& c = palette_.colors[i];
-            const std::string name =
-                "color#" + colorLayerName(paletteByte(c.r), paletteByte(c.g), paletteByte(c.b), paletteByte(c.a));
+            uint8_t bgra[4] = {paletteByte(c.b), paletteByte(c.g), paletteByte(c.r), paletteByte(c.a)};
+            straightColor(bgra, bgra);
+            const std::string name = "color#" + colorLayerName(bgra[2], bgra[1], bgra[0], bgra[3]);
             auto found = layerIndexByName_.find(name);
             if (found != layerIndexByName_.end() && !listed[size_t(found->second)]) {
                 listed[size_t(found->second)] = true;

@@ -30,9 +30,9 @@ public:
     explicit DxfWriter(const std::filesystem::path& target);
     ~DxfWriter() override;
 
-    // Called by the exporter before writing: the engine palette in straight colours
-    // (like the shape colours the writer receives) and the shape count, which sets the
-    // digit count of the shape layer names.
+    // Called by the exporter before writing: the engine palette (premultiplied, whose
+    // colours name layers in their straight form, like the shape colours the writer
+    // receives) and the shape count, which sets the digit count of the shape layer names.
     void setPalette(const Palette* palette, int shapeCount);
 
     int begin(const int extentIn[2], const int pageSizeIn[2], const ExporterSettings& settingsIn) override;

@@ -17,29 +17,6 @@
 #include <iostream>
 #include <unordered_map>
 
-namespace {
-
-// The palette's colours as the DXF writer needs them to name its colour layers:
-// straight, like the shape colours it receives. Each is rounded to bytes the way the
-// writer rounds it, so that the writer reads back exactly these bytes.
-Palette straightPalette(const Palette* palette)
-{
-    Palette straight;
-    if (!palette)
-        return straight;
-    straight.colors.resize(palette->colors.size);
-    for (int32_t i = 0; i < palette->colors.size; ++i) {
-        uint8_t bytes[4];
-        for (int c = 0; c < 4; ++c)
-            bytes[c] = uint8_t(int(palette->colors[i][c] * 255.0f + 0.5f));
-        straightColor(bytes, bytes);
-        straight.colors[i].setFromBytes(bytes, 1.0f / 255.0f);
-    }
-    return straight;
-}
-
-} // namespace
-
 VectorExporter::VectorExporter(CoreEngine* engine)
     : VectorExporter(&engine->shapeTable, &engine->palette)
 {}
@@ -272,8 +249,7 @@ int VectorExporter::writeDxf(const std::filesystem::path& path)
     // Like the EMF writer, the DXF writer keeps its own temporary file.
     lastFailure.clear();
     DxfWriter writer(path);
-    const Palette straight = straightPalette(palette);
-    writer.setPalette(&straight, table->shapes.size);
+    writer.setPalette(palette, table->shapes.size);
     errno = 0;
     const int result = writeShapes(writer);
     return noteFailure(result, writer, errno);
