@@ -501,6 +501,9 @@ private:
     bool isOpenableImageFile(const QString& name) const;
     void reportOpenFailure(const QString& name);
     void reportOpenFailure(const QString& name, const QString& reason);
+    // After a load that failed or was cancelled: a picture on show stays with its result,
+    // edits and the page the load was asked on; without one, the Load Image page.
+    void endLoadWithoutNewPicture();
     void askAboutImageSize();
     // The picture's name as the window title shows it: empty without a picture.
     QString imageTitle() const;

@@ -181,9 +181,15 @@ void MainModel::reportOpenFailure(const QString& name, const QString& reason)
                              ? tr("Failed to open the file:\n%1").arg(name)
                              : tr("Failed to open the file:\n%1\n%2").arg(name, translatedLoadFailure(reason));
     window->showMessageBox(QMessageBox::Warning, tr("Failed To Open File"), text, QString(), QMessageBox::Ok);
-    // A picture that cannot be opened takes nothing away: the current picture, its
-    // result and the page the load was asked on stay as they were.
-    if (haveImage()) {
+    endLoadWithoutNewPicture();
+}
+
+void MainModel::endLoadWithoutNewPicture()
+{
+    // A picture that cannot be opened, or whose load was cancelled, takes nothing away:
+    // the current picture, its result, the edits with their history and the page the
+    // load was asked on stay as they were.
+    if (haveImage() && !batchMode) {
         if (wizardPage_ == WizardPageIdType::Working)
             setWizardPage(returnPage);
         else
@@ -191,7 +197,8 @@ void MainModel::reportOpenFailure(const QString& name, const QString& reason)
         return;
     }
     reset(false, true, false);
-    setWizardPage(WizardPageIdType::LoadImage);
+    if (!batchMode)
+        setWizardPage(WizardPageIdType::LoadImage);
 }
 
 void MainModel::setImageFilename(QString name)

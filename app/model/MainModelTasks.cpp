@@ -352,11 +352,9 @@ void MainModel::cancelledTask(ThreadTaskType task)
         emit fileSaveCompleted(threadManager_->runningTask().fileName, false);
     if (task == ThreadTaskType::LoadImage) {
         // The picture being loaded is dropped (a load may finish before it sees the
-        // cancel), and so is the one shown before it.
+        // cancel); the rest is as after a failed load.
         controller_->discardStagedImage();
-        reset(false, true, false);
-        if (!batchMode)
-            setWizardPage(WizardPageIdType::LoadImage);
+        endLoadWithoutNewPicture();
     }
     // A cancel ends a batch run; its log is not shown.
     batchRunActive = false;

@@ -1,5 +1,5 @@
 // Taking a new image into the model: a real file through the load task, files that
-// must not be read, the clipboard, the size limits with the resize offer and the
+// must not be read, a load that fails or is cancelled, the clipboard, the size limits with the resize offer and the
 // shrink when leaving the wizard-mode page, and the colour the engine sees for a
 // flattened pixel.
 #include <QtTest>
@@ -78,6 +78,22 @@ class MainModelImageTest : public QObject, private ModelUnderTest
             return call->mid(from, call->lastIndexOf(QStringLiteral("] [")) - from);
         }
         return QString();
+    }
+
+    // Cancel is asked on the Working page at once, or after the decode had finished,
+    // so that the load completes just before the cancel arrives.
+    void cancelLoadOf(const QString& path, bool decodeFinishedFirst)
+    {
+        QSignalSpy cancelled(model->threadManager(), &ThreadManager::cancelledTask);
+        model->setImageFilename(path);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
+        if (decodeFinishedFirst)
+            model->threadManager()->waitForWorker();
+        model->cancelTask();
+        QVERIFY(waitUntilIdle(*model));
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(!model->controller()->hasStagedImage());
+        QVERIFY(!model->recentFileNames().contains(path));
     }
 
 private slots:
@@ -307,44 +323,82 @@ private slots:
         QCOMPARE(model->recentFileNames().first(), second);
     }
 
-    // A cancelled load leaves no picture and the Load Image page, whether the decode
-    // saw the cancel or had finished before it arrived, with or without a picture
-    // shown before.
-    void aCancelledLoadLeavesNoPicture_data()
+    void aCancelledLoadWithoutAPictureShowsTheLoadImagePage_data()
     {
-        QTest::addColumn<bool>("pictureBefore");
         QTest::addColumn<bool>("decodeFinishedFirst");
-        QTest::newRow("cancel at once") << false << false;
-        QTest::newRow("cancel after the decode") << false << true;
-        QTest::newRow("picture shown, cancel at once") << true << false;
-        QTest::newRow("picture shown, cancel after the decode") << true << true;
+        QTest::newRow("cancel at once") << false;
+        QTest::newRow("cancel after the decode") << true;
     }
 
-    void aCancelledLoadLeavesNoPicture()
+    void aCancelledLoadWithoutAPictureShowsTheLoadImagePage()
     {
-        QFETCH(bool, pictureBefore);
         QFETCH(bool, decodeFinishedFirst);
-        if (pictureBefore) {
-            model->setImageFilename(copyOfLogo(QStringLiteral("before.png")));
-            QVERIFY(waitUntilIdle(*model));
-            QVERIFY(model->haveImage());
-        }
-        const QString path = copyOfLogo();
-        QSignalSpy cancelled(model->threadManager(), &ThreadManager::cancelledTask);
-        model->setImageFilename(path);
-        QCOMPARE(model->wizardPage(), WizardPageIdType::Working);
-        if (decodeFinishedFirst)
-            model->threadManager()->waitForWorker();
-        model->cancelTask();
-        QVERIFY(waitUntilIdle(*model));
-
-        QCOMPARE(cancelled.count(), 1);
+        cancelLoadOf(copyOfLogo(), decodeFinishedFirst);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
         QVERIFY(!model->haveImage());
         QVERIFY(model->imageFilename().isEmpty());
         QCOMPARE(model->controller()->imageWidth(), 0);
-        QVERIFY(!model->controller()->hasStagedImage());
-        QVERIFY(!model->recentFileNames().contains(path));
+    }
+
+    // Cancel means "do not open this": the picture on show keeps its result, its
+    // segmentation edits with their undo history, its title and its page, as after a
+    // load that fails.
+    void aCancelledLoadKeepsThePictureResultAndEditsOnShow_data()
+    {
+        aCancelledLoadWithoutAPictureShowsTheLoadImagePage_data();
+    }
+
+    void aCancelledLoadKeepsThePictureResultAndEditsOnShow()
+    {
+        QFETCH(bool, decodeFinishedFirst);
+        const QString logo = copyOfLogo(QStringLiteral("before.png"));
+        model->setImageFilename(logo);
+        QVERIFY(waitUntilIdle(*model));
+        VectorizationSettings* s = model->currentSettings();
+        s->setImageCategory(LuImageCategoryLogoBlended);
+        s->setImageQuality(LuQualityMedium);
+        s->setPaletteMode(LuPaletteModeFlexible);
+        model->setWizardPage(WizardPageIdType::StartSegmentationChain);
+        QVERIFY(waitUntilIdle(*model));
+        // Two strokes on the editing page, then Update.
+        model->setWizardPage(WizardPageIdType::EditSegmentation);
+        const ArgbColor red = VectorizationSettings::colorToArgbF(QColor(200, 30, 30));
+        for (const double y : {40.5, 80.5})
+            model->takeAction(ToolActionRecord(int(InputModeType::Pencil), 300, int(y), 300.5, y, 20.5, y, red.data()),
+                              true);
+        model->processNextPress();
+        QVERIFY(waitUntilIdle(*model));
+        model->setWizardPage(WizardPageIdType::ExportResultAdvanced);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::ExportResultAdvanced);
+        const std::vector<ToolActionRecord> edits = model->currentSettings()->engineSettings().toolActions;
+        QCOMPARE(edits.size(), size_t(2));
+        const QImage bitmap = model->bitmap().copy();
+        const QImage layer = model->segmentationLayerImage().copy();
+        const int shapes = model->controller()->shapeCount();
+        QVERIFY(model->haveVectorResult());
+        QSignalSpy resets(model.get(), &MainModel::mainModelReset);
+        QSignalSpy titles(model.get(), &MainModel::updateWindowTitle);
+
+        cancelLoadOf(copyOfLogo(), decodeFinishedFirst);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(titles.count(), 0);
+        QCOMPARE(model->wizardPage(), WizardPageIdType::ExportResultAdvanced);
+        QCOMPARE(model->imageFilename(), logo);
+        QCOMPARE(model->bitmap(), bitmap);
+        QCOMPARE(model->controller()->imageWidth(), bitmap.width());
+        QVERIFY(model->haveVectorResult());
+        QCOMPARE(model->controller()->shapeCount(), shapes);
+        QCOMPARE(model->segmentationLayerImage(), layer);
+        QVERIFY(model->currentSettings()->engineSettings().toolActions == edits);
+        // The history still works: undo takes the last stroke back.
+        model->setWizardPage(WizardPageIdType::EditSegmentation);
+        model->undoSegEdit();
+        QCOMPARE(model->currentSettings()->engineSettings().toolActions.size(), size_t(1));
+        QCOMPARE(model->currentSettings()->engineSettings().redoActions.size(), size_t(1));
     }
 
     void theSizeLimitsOfferASmallerImage_data()

@@ -310,10 +310,10 @@ private slots:
                  qPrintable(w.statusMessageLabel()->text()));
     }
 
-    // Cancel pressed while a picture loads: the window shows no picture, names none,
-    // and is back on the Load Image page, also when the decode had finished before
-    // the press reached it.
-    void aCancelledLoadLeavesNoPicture()
+    // Cancel pressed while another picture loads, also when the decode had finished
+    // before the press reached it: the window shows the picture it showed, names it,
+    // and is back on the page the load was asked on with that page's buttons.
+    void aCancelledLoadKeepsThePictureOnShow()
     {
         Window w;
         MainModel* model = w.window.model();
@@ -327,12 +327,15 @@ private slots:
         w.backButton()->click();
         QVERIFY(waitUntilIdle(*model));
 
-        QCOMPARE(model->wizardPage(), WizardPageIdType::LoadImage);
-        QVERIFY(w.page(WizardPageIdType::LoadImage)->isVisible());
-        QVERIFY(!model->haveImage());
-        QCOMPARE(w.window.windowTitle(), QStringLiteral("Lumetra Ardwen"));
-        QVERIFY2(!w.statusMessageLabel()->text().contains(QStringLiteral("x")),
+        QCOMPARE(model->wizardPage(), WizardPageIdType::WizardMode);
+        QVERIFY(w.page(WizardPageIdType::WizardMode)->isVisible());
+        QVERIFY(model->haveImage());
+        QCOMPARE(model->bitmap().size(), QSize(480, 360));
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("sample-logo.png - Lumetra Ardwen"));
+        QVERIFY2(w.statusMessageLabel()->text().startsWith(QStringLiteral("480x360 ")),
                  qPrintable(w.statusMessageLabel()->text()));
+        QVERIFY(w.backButton()->isEnabled());
+        QVERIFY(w.nextButton()->isEnabled());
     }
 
     // The batch pages name no picture in the title and show the thumbnails' own zoom;
