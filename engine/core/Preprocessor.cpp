@@ -8,6 +8,7 @@
 #include "NeighbourTables.h"
 #include "PictureFile.h"
 #include "PixelMap.h"
+#include "ProgressHook.h"
 #include "Shared.h"
 #include "ThreadPool.h"
 
@@ -825,39 +826,78 @@ bool Preprocessor::limitImageSize(int64_t maximumPixels)
 
 void Preprocessor::enhanceInBands(int32_t passes)
 {
+    enhanceInStrips(*image, passes, *pool, kWidestEnhanced);
+}
+
+void Preprocessor::enhanceInStrips(Magick::Image& picture, int32_t passes, ThreadPool& pool, int64_t widest)
+{
     if (passes <= 0)
         return;
+    const int64_t columns = int64_t(picture.columns());
+    const int64_t rows = int64_t(picture.rows());
+    if (columns <= widest) {
+        enhanceBands(picture, passes, pool);
+        return;
+    }
+    // As the bands of rows below: the passes change no pixel further than their reach
+    // from itself, so each strip is filtered with that margin of columns on either side
+    // and its inner columns are kept.
+    const int64_t margin = int64_t(kEnhanceReach) * passes;
+    const int64_t inner = std::max<int64_t>(1, widest - 2 * margin);
+    const int32_t strips = int32_t((columns + inner - 1) / inner);
+    std::vector<Magick::Image> filtered(static_cast<size_t>(strips));
+    for (int32_t k = 0; k < strips; ++k) {
+        checkCancel();
+        const int64_t begin = ThreadPool::partBegin(columns, strips, k);
+        const int64_t end = ThreadPool::partBegin(columns, strips, k + 1);
+        const int64_t left = std::max<int64_t>(0, begin - margin);
+        const int64_t right = std::min(columns, end + margin);
+        Magick::Image strip = picture;
+        strip.crop(Magick::Geometry(size_t(right - left), size_t(rows), ssize_t(left), 0));
+        strip.page(Magick::Geometry(0, 0));
+        enhanceBands(strip, passes, pool);
+        strip.crop(Magick::Geometry(size_t(end - begin), size_t(rows), ssize_t(begin - left), 0));
+        strip.page(Magick::Geometry(0, 0));
+        filtered[size_t(k)] = strip;
+    }
+    for (int32_t k = 0; k < strips; ++k)
+        picture.composite(filtered[size_t(k)], ssize_t(ThreadPool::partBegin(columns, strips, k)), 0,
+                          MagickCore::CopyCompositeOp);
+}
+
+void Preprocessor::enhanceBands(Magick::Image& picture, int32_t passes, ThreadPool& pool)
+{
     // A pass of the library's enhance filter gives each pixel a weighted mean of the
     // similar pixels among its 5 x 5 neighbours, so the passes change no pixel further
     // than 2 rows per pass from itself. Bands of rows are filtered side by side, each
     // with that margin of rows above and below, and their inner rows copied back: the
     // same pixels as filtering the whole picture, for any band count.
-    const int64_t rows = int64_t(image->rows());
-    const int64_t columns = int64_t(image->columns());
+    const int64_t rows = int64_t(picture.rows());
+    const int64_t columns = int64_t(picture.columns());
     const int32_t window = 2 * kEnhanceReach + 1;
     if (columns < window || rows < window) {
         // Each pass reads the border pixels of the previous one, so the picture is
         // grown again before every pass.
         for (int32_t i = 0; i < passes; ++i)
-            enhanceSmallPicture(*image, window);
+            enhanceSmallPicture(picture, window);
         return;
     }
     const int64_t margin = int64_t(kEnhanceReach) * passes;
     const int32_t bands = ThreadPool::partCount(rows, kMinEnhanceBandRows);
     if (bands == 1) {
         for (int32_t i = 0; i < passes; ++i)
-            image->enhance();
+            picture.enhance();
         return;
     }
     std::vector<Magick::Image> filtered;
     filtered.resize(size_t(bands));
     // A cancel between bands leaves the picture unfiltered.
-    pool->runCancellable(bands, [&](int32_t k) {
+    pool.runCancellable(bands, [&](int32_t k) {
         const int64_t begin = ThreadPool::partBegin(rows, bands, k);
         const int64_t end = ThreadPool::partBegin(rows, bands, k + 1);
         const int64_t top = std::max<int64_t>(0, begin - margin);
         const int64_t bottom = std::min(rows, end + margin);
-        Magick::Image band = *image;
+        Magick::Image band = picture;
         band.crop(Magick::Geometry(size_t(columns), size_t(bottom - top), 0, ssize_t(top)));
         band.page(Magick::Geometry(0, 0));
         for (int32_t i = 0; i < passes; ++i)
@@ -867,8 +907,8 @@ void Preprocessor::enhanceInBands(int32_t passes)
         filtered[size_t(k)] = band;
     });
     for (int32_t k = 0; k < bands; ++k)
-        image->composite(filtered[size_t(k)], 0, ssize_t(ThreadPool::partBegin(rows, bands, k)),
-                         MagickCore::CopyCompositeOp);
+        picture.composite(filtered[size_t(k)], 0, ssize_t(ThreadPool::partBegin(rows, bands, k)),
+                          MagickCore::CopyCompositeOp);
 }
 
 void Preprocessor::applyFilter()

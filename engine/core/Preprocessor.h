@@ -9,6 +9,7 @@
 // (and their many macros) stay out of every file that includes the engine.
 
 #include "BgraImage.h"
+#include "ImageLibrary.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -156,11 +157,20 @@ public:
     void applyFilter();
     // The library's enhance filter, passes times, on bands of rows on the pool; a picture
     // smaller than the filter's 5 x 5 window is filtered whole, grown to the window by
-    // repeating its edge pixels and cropped back after each pass.
+    // repeating its edge pixels and cropped back after each pass. A picture wider than
+    // kWidestEnhanced is filtered in strips of columns (enhanceInStrips).
     void enhanceInBands(int32_t passes);
-    // Rows a pass of the enhance filter reaches; rows per band, at least.
+    // The same on any picture: strips of at most `widest` columns, each with the margin
+    // of columns its passes reach, filtered in turn with a look at the cancel before
+    // each and put together once all are done. Every value equals filtering the whole
+    // picture, where the library takes it whole.
+    static void enhanceInStrips(Magick::Image& picture, int32_t passes, ThreadPool& pool, int64_t widest);
+    // Rows (and columns) a pass of the enhance filter reaches; rows per band, at least.
     static constexpr int32_t kEnhanceReach = 2;
     static constexpr int64_t kMinEnhanceBandRows = 64;
+    // The widest picture the library's enhance filter takes: it reads kEnhanceReach
+    // columns beyond each side, and refuses a row longer than its side limit.
+    static constexpr int64_t kWidestEnhanced = int64_t(ImageLibrary::maximumSide) - 2 * kEnhanceReach;
     // Filter once, then fill the working image and size the label map to the picture.
     void run();
     // As run(), but on a copy of the picture scaled to about 150000 pixels when it has
@@ -197,6 +207,10 @@ private:
     };
     // The library's blur kernel, made once; not valid when it is not the expected 5 x 5.
     static const BlurKernel& blurKernel();
+
+    // enhanceInStrips() on a picture the library's filter takes whole: in bands of rows
+    // on the pool, each with the margin of rows its passes reach.
+    static void enhanceBands(Magick::Image& picture, int32_t passes, ThreadPool& pool);
 
     int acceptDecodedPicture(Magick::Image& picture, const CancelCheck& cancelled = {});
     int fail(LoadFailure failure, const std::string& detail);

@@ -230,6 +230,22 @@ def main():
         report(f"format {name}", problems)
     report("every listed format made", [f"missing {sorted(wanted - seen)}"] if wanted - seen else [])
 
+    # Pictures as wide as the side limit convert in the categories whose noise filter
+    # reads beyond the picture's sides (photo, logo with blended edges), in bands of
+    # rows or, lower than the filter's window, grown to it.
+    for w, h in ((16000, 100), (16000, 3)):
+        wide = os.path.join(work, f"wide-{w}x{h}.png")
+        picture((w, h)).save(wide)
+        for category in ("photo", "logo-blended"):
+            svg = os.path.join(work, f"wide-{w}x{h}-{category}.svg")
+            tmp = os.path.join(work, f"tmp-wide-{w}x{h}-{category}")
+            os.makedirs(tmp)
+            code, err, _ = run(bench, ["--category", category, wide, svg], tmp)
+            problems = [] if code == 0 else [f"exit {code}: {err.strip()}"]
+            if code == 0 and "<path" not in open(svg).read():
+                problems.append("no path written")
+            report(f"{w} x {h} pixels as {category}", problems)
+
     # SIGTERM while the DXF file is being written: exit 130, nothing left in the folder.
     outdir = os.path.join(work, "interrupted")
     os.makedirs(outdir)

@@ -997,6 +997,81 @@ TEST_F(PreprocessorTest, EnhanceInBandsEqualsFilteringTheWholePicture)
     }
 }
 
+// A picture wider than the library's filter takes is filtered in strips of columns
+// with the margin its passes reach: every 16-bit value equals filtering the whole
+// picture (here with a narrow strip limit, so that the whole picture can be filtered
+// too), through the bands of rows and through the path of pictures lower than the
+// filter's window alike. A cancel between strips leaves the picture as it was.
+TEST_F(PreprocessorTest, EnhanceInStripsEqualsFilteringTheWholePicture)
+{
+    struct Case
+    {
+        int32_t w, h;
+        int64_t widest;
+    };
+    const Case cases[] = {{150, 300, 40}, {150, 300, 57}, {151, 3, 31}, {120, 1, 40}};
+    auto channels = [](const Magick::Image& image) {
+        std::vector<uint16_t> values(image.columns() * image.rows() * 4);
+        Magick::Image source = image;
+        source.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::ShortPixel, values.data());
+        return values;
+    };
+    engine.threadPool.setThreadCount(4);
+    for (const Case& c : cases) {
+        BgraImage pixels = filled(c.w, c.h, 0);
+        uint32_t state = 777;
+        for (int32_t y = 0; y < c.h; ++y)
+            for (int32_t x = 0; x < c.w; ++x) {
+                state = state * 1103515245u + 12345u;
+                const int base = ((x / 15 + y / 25) % 3) * 80;
+                const int noise = int(state >> 27);
+                pixels.at(x, y) = rgba(base + noise, base + 2 * noise, 200 - base, 255);
+            }
+        for (int32_t passes = 1; passes <= 3; ++passes) {
+            SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " in strips of " + std::to_string(c.widest)
+                         + ", " + std::to_string(passes) + " passes");
+            ASSERT_EQ(pre.loadFromBuffer(pixels.data, c.w, c.h), 0);
+            Magick::Image whole = *pre.image;
+            Preprocessor::enhanceInStrips(whole, passes, engine.threadPool, c.w);
+            Magick::Image strips = *pre.image;
+            Preprocessor::enhanceInStrips(strips, passes, engine.threadPool, c.widest);
+            EXPECT_EQ(channels(strips), channels(whole));
+            EXPECT_NE(channels(strips), channels(*pre.image));
+
+            Magick::Image cancelled = *pre.image;
+            {
+                CancelAtLook cancel(2);
+                EXPECT_THROW(Preprocessor::enhanceInStrips(cancelled, passes, engine.threadPool, c.widest),
+                             CancelTaskException);
+            }
+            EXPECT_EQ(channels(cancelled), channels(*pre.image));
+        }
+    }
+}
+
+// At the side limit the library refuses to filter the picture whole; the strips
+// filter it as they do a narrower one.
+TEST_F(PreprocessorTest, APictureAsWideAsTheSideLimitIsFiltered)
+{
+    for (const int32_t h : {3, 100}) {
+        const int32_t w = int32_t(ImageLibrary::maximumSide);
+        BgraImage pixels = filled(w, h, 0);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                pixels.at(x, y) = rgba(uint8_t(100 + (x * 7 + y * 3) % 9), uint8_t((x / 40) % 2 ? 200 : 20), 90, 255);
+        pre.filter_type = 1;
+        pre.reduce_noise_order = 2;
+        ASSERT_EQ(pre.loadFromBuffer(pixels.data, w, h), 0);
+        Magick::Image inStrips = *pre.image;
+        Preprocessor::enhanceInStrips(inStrips, 2, engine.threadPool, 4000);
+        ASSERT_NO_THROW(pre.run()) << h;
+        BgraImage expected;
+        Preprocessor::readBgraPixels(inStrips, expected);
+        for (int64_t i = 0; i < pixels.pixelCount(); ++i)
+            ASSERT_EQ(engine.workingImage[i], expected[i]) << h << " " << i;
+    }
+}
+
 TEST_F(PreprocessorTest, EnhanceOfAPictureSmallerThanTheFilterWindowRepeatsItsEdges)
 {
     // The library refuses to enhance a picture under 5 x 5 pixels. Such a picture is
