@@ -407,15 +407,16 @@ public slots:
     void revertSegmentation();
     void revertSegmentationShallow();
     // The pixels of the segmentation layer, in image coordinates. setSegPixel needs a
-    // pixel inside the layer; paintSegPixel answers whether the pixel changed.
+    // pixel inside the layer and takes a straight colour; the others take the layer's
+    // own value, a premultiplied pixel. paintSegPixel answers whether the pixel changed.
     void setSegPixel(int x, int y, const QColor& color);
-    bool paintSegPixel(int x, int y, const QColor& color, bool refresh);
+    bool paintSegPixel(int x, int y, QRgb value, bool refresh);
     // The pencil from (startX, startY) to (endX, endY), four samples per pixel of length;
     // nothing when an end lies outside the layer.
-    bool drawSegLine(double startX, double startY, double endX, double endY, const QColor& color);
-    // The region of (x, y)'s colour, four-connected, in the colour; with collect the
-    // region's pixels stay in the flood queue and its bordering colours are gathered.
-    bool fillSegRegion(int x, int y, const QColor& color, bool collect);
+    bool drawSegLine(double startX, double startY, double endX, double endY, QRgb value);
+    // The region of (x, y)'s value, four-connected, in the value; with collect the
+    // region's pixels stay in the flood queue and its bordering values are gathered.
+    bool fillSegRegion(int x, int y, QRgb value, bool collect);
     // Each pixel of the region takes the bordering colour nearest to the image's pixel.
     bool zapSegRegion(int x, int y);
     // Sum over the four channels of the squared difference in units of 255 (0 .. 4).
@@ -494,7 +495,6 @@ private:
     bool insideSegmentation(int x, int y) const;
     QRgb segPixel(int x, int y) const;
     void writeSegPixel(int x, int y, QRgb value);
-    bool fillSegRegionWith(int x, int y, QRgb value, bool collect);
     QRgb unusedSegValue() const;
 
     // Image loading.

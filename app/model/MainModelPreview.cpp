@@ -224,10 +224,12 @@ void MainModel::fetchSegmentation()
     if (!segmentationItem.scene())
         scene_->addItem(&segmentationItem);
 
-    // The palette's first colour; an empty palette answers 255 for every component.
-    const ArgbColor c = controller_->backgroundColor();
-    const auto unit = [](float v) { return std::clamp(double(v), 0.0, 1.0); };
-    const QColor defaultColor = QColor::fromRgbF(unit(c[1]), unit(c[2]), unit(c[3]), unit(c[0]));
+    // The palette's first colour, shown straight; an empty palette answers 255 for every
+    // component, which stands for opaque white.
+    ArgbColor c = controller_->backgroundColor();
+    for (float& v : c)
+        v = std::clamp(v, 0.0f, 1.0f);
+    const QColor defaultColor = VectorizationSettings::colorFromArgbF(c);
 
     currentSettings_->engineSettings().toolActions.clear();
     currentSettings_->engineSettings().redoActions.clear();

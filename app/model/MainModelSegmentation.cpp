@@ -6,12 +6,15 @@
 // the remaining edits. When the user moves on from the editing page the edited buffer
 // is carried back into the engine's label map.
 //
-// Pixels are written in the buffer's own form, premultiplied ARGB, so that a colour
-// picked from the layer and painted back is the same value. Edits wait for no task:
-// while one runs (it may read or replace the buffer) they are refused.
+// Pixels are written in the buffer's own form, premultiplied ARGB. An edit's colour is
+// the record's premultiplied floats, each turned into its byte as the engine does, so
+// that a colour picked from the layer (shown straight) and painted back is the same
+// value and joins the picked region. Edits wait for no task: while one runs (it may
+// read or replace the buffer) they are refused.
 
 #include "MainModel.h"
 
+#include "EngineColor.h"
 #include "LuController.h"
 #include "ThreadManager.h"
 #include "VectorizationSettings.h"
@@ -22,15 +25,6 @@
 #include <cmath>
 #include <cstring>
 #include <set>
-
-namespace {
-
-QRgb premultipliedValue(const QColor& color)
-{
-    return qPremultiply(color.rgba());
-}
-
-} // namespace
 
 double MainModel::colorDistance(QRgb a, QRgb b)
 {
@@ -65,14 +59,13 @@ void MainModel::writeSegPixel(int x, int y, QRgb value)
 
 void MainModel::setSegPixel(int x, int y, const QColor& color)
 {
-    writeSegPixel(x, y, premultipliedValue(color));
+    writeSegPixel(x, y, EngineColor::toPixel(color));
 }
 
-bool MainModel::paintSegPixel(int x, int y, const QColor& color, bool refresh)
+bool MainModel::paintSegPixel(int x, int y, QRgb value, bool refresh)
 {
     if (!insideSegmentation(x, y))
         return false;
-    const QRgb value = premultipliedValue(color);
     if (segPixel(x, y) == value)
         return false;
     writeSegPixel(x, y, value);
@@ -81,7 +74,7 @@ bool MainModel::paintSegPixel(int x, int y, const QColor& color, bool refresh)
     return true;
 }
 
-bool MainModel::drawSegLine(double startX, double startY, double endX, double endY, const QColor& color)
+bool MainModel::drawSegLine(double startX, double startY, double endX, double endY, QRgb value)
 {
     const auto inside = [this](double x, double y) {
         return x >= 0 && y >= 0 && x < segmentationWidth && y < segmentationHeight;
@@ -91,7 +84,7 @@ bool MainModel::drawSegLine(double startX, double startY, double endX, double en
     const int x0 = int(startX);
     const int y0 = int(startY);
     if (x0 == int(endX) && y0 == int(endY))
-        return paintSegPixel(x0, y0, color, true);
+        return paintSegPixel(x0, y0, value, true);
 
     // Four samples per pixel of length, from the start to the end inclusive.
     const int n = int(4.0 * std::hypot(endX - startX, endY - startY));
@@ -106,18 +99,13 @@ bool MainModel::drawSegLine(double startX, double startY, double endX, double en
             continue;
         lastX = x;
         lastY = y;
-        changed = paintSegPixel(x, y, color, false) || changed;
+        changed = paintSegPixel(x, y, value, false) || changed;
     }
     refreshSegmentationPixmap();
     return changed;
 }
 
-bool MainModel::fillSegRegion(int x, int y, const QColor& color, bool collect)
-{
-    return fillSegRegionWith(x, y, premultipliedValue(color), collect);
-}
-
-bool MainModel::fillSegRegionWith(int x, int y, QRgb value, bool collect)
+bool MainModel::fillSegRegion(int x, int y, QRgb value, bool collect)
 {
     if (!insideSegmentation(x, y))
         return false;
@@ -175,7 +163,7 @@ bool MainModel::zapSegRegion(int x, int y)
     if (!insideSegmentation(x, y))
         return false;
     const QRgb original = segPixel(x, y);
-    if (!fillSegRegionWith(x, y, unusedSegValue(), true))
+    if (!fillSegRegion(x, y, unusedSegValue(), true))
         return false;
     if (neighbourColors.empty()) {
         // A region that touches no other colour has nothing to merge into: it keeps
@@ -229,15 +217,15 @@ void MainModel::takeAction(ToolActionRecord record, bool add)
     // The buffer belongs to a running task: an edit now could be overwritten or read half done.
     if (!threadManager_->isIdle())
         return;
-    const QColor color = VectorizationSettings::colorFromArgbF(
-        ArgbColor{record.color[0], record.color[1], record.color[2], record.color[3]});
+    const QRgb value =
+        EngineColor::toPixel(ArgbColor{record.color[0], record.color[1], record.color[2], record.color[3]});
     bool changed = false;
     switch (InputModeType(record.tool)) {
     case InputModeType::Pencil:
         // From the previous cursor position to the current one.
-        changed = drawSegLine(record.x1, record.y1, record.x0, record.y0, color);
+        changed = drawSegLine(record.x1, record.y1, record.x0, record.y0, value);
         break;
-    case InputModeType::Fill: changed = fillSegRegion(record.x, record.y, color, false); break;
+    case InputModeType::Fill: changed = fillSegRegion(record.x, record.y, value, false); break;
     case InputModeType::Zap: changed = zapSegRegion(record.x, record.y); break;
     default: break;
     }

@@ -1,5 +1,7 @@
 #include "VectorizationSettings.h"
 
+#include "EngineColor.h"
+
 #include <algorithm>
 
 namespace {
@@ -40,7 +42,7 @@ VectorizationSettings& VectorizationSettings::operator=(const VectorizationSetti
 
 QColor VectorizationSettings::flattenImageColor() const
 {
-    return colorFromArgbF(settings_.flattenImageColor);
+    return flattenColorFromArgbF(settings_.flattenImageColor);
 }
 
 QColor VectorizationSettings::paletteColor(int index) const
@@ -141,10 +143,20 @@ void VectorizationSettings::copyAdvancedFrom(const VectorizationSettings& other)
 
 ArgbColor VectorizationSettings::colorToArgbF(const QColor& color)
 {
-    return {float(color.alphaF()), float(color.redF()), float(color.greenF()), float(color.blueF())};
+    return EngineColor::toEngine(color);
 }
 
 QColor VectorizationSettings::colorFromArgbF(const ArgbColor& argb)
+{
+    return EngineColor::fromEngine(argb);
+}
+
+ArgbColor VectorizationSettings::flattenColorToArgbF(const QColor& color)
+{
+    return {float(color.alphaF()), float(color.redF()), float(color.greenF()), float(color.blueF())};
+}
+
+QColor VectorizationSettings::flattenColorFromArgbF(const ArgbColor& argb)
 {
     QColor color;
     color.setAlphaF(argb[0]);
@@ -321,7 +333,7 @@ void VectorizationSettings::setFlattenImageMode(FlattenImageModeType mode)
 
 void VectorizationSettings::setFlattenImageColor(const QColor& color)
 {
-    settings_.flattenImageColor = colorToArgbF(color);
+    settings_.flattenImageColor = flattenColorToArgbF(color);
 }
 
 void VectorizationSettings::setBatchNumColors(int count)

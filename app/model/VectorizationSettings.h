@@ -7,6 +7,10 @@
 // 25 entries) with a score and a filled flag per entry, the palette as last taken
 // from the list and whether the user edited it since.
 //
+// Colours given and answered here (the palette list, paletteColor, setPaletteColor)
+// are straight, as the window shows them; the engine record holds the palette
+// premultiplied, converted by colorToArgbF and colorFromArgbF.
+//
 // Widgets change it through its slots; the signals say which group of values
 // changed. Value setters marked "unchanged" in their comment do nothing when the
 // value is already stored; the change signals of the value setters stay silent
@@ -113,6 +117,8 @@ public:
     void copyFrom(const VectorizationSettings& other, bool withPaletteList);
     void copyAdvancedFrom(const VectorizationSettings& other);
 
+    // Palette colours across the border between the window and the engine (EngineColor):
+    // a straight colour as the engine's premultiplied floats A, R, G, B, and back.
     static ArgbColor colorToArgbF(const QColor& color);
     static QColor colorFromArgbF(const ArgbColor& argb);
 
@@ -189,6 +195,12 @@ public slots:
     void setPaletteListEntry(int num_colors, const ColorList& colors, float score);
 
 private:
+    // The flatten colour crosses as it is: the engine composites the picture over it
+    // only when it is opaque (white, or a custom colour made opaque), and "preserve"
+    // keeps white with alpha 0 as its stored and engine form.
+    static ArgbColor flattenColorToArgbF(const QColor& color);
+    static QColor flattenColorFromArgbF(const ArgbColor& argb);
+
     bool signalsAllowed() const { return signalBlockDepth_ <= 0; }
     void emitBasic();
     void emitAdvanced();

@@ -107,7 +107,7 @@ QString VectorizationSettings::load(QSettings& store, const QString& index, cons
     if (signalsAllowed())
         emit flattenSettingsChanged();
     const QRgb flatten = readUInt32(store, Keys::flattenImageColor, Keys::flattenImageColorDefault);
-    settings_.flattenImageColor = colorToArgbF(QColor(qRed(flatten), qGreen(flatten), qBlue(flatten)));
+    settings_.flattenImageColor = flattenColorToArgbF(QColor(qRed(flatten), qGreen(flatten), qBlue(flatten)));
     settings_.recommendedFlattenImageMode =
         readInt(store, Keys::recommendedFlattenImageMode, Keys::recommendedFlattenImageModeDefault);
     a.numColors = readInt(store, Keys::advNumColors, d.numColors);

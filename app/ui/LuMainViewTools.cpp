@@ -8,6 +8,7 @@
 #include "BatchModel.h"
 #include "ColorPickerView.h"
 #include "CustomToolButton.h"
+#include "EngineColor.h"
 #include "MainModel.h"
 #include "VectorizationSettings.h"
 
@@ -275,10 +276,11 @@ LuMainView::Sample LuMainView::sampleColorAt(const QPointF& viewportPosition, bo
     const QImage& picture = fromSegmentation ? model_->segmentationLayerImage() : model_->bitmap();
     if (px < 0 || py < 0 || px >= picture.width() || py >= picture.height())
         return {};
-    QRgb value = fromSegmentation ? picture.pixel(px, py) : qUnpremultiply(model_->flattenedPixel(px, py));
+    // Both pictures hold premultiplied pixels; the colour shown and reported is straight.
+    QColor color = EngineColor::fromPixel(fromSegmentation ? picture.pixel(px, py) : model_->flattenedPixel(px, py));
     if (forceOpaque)
-        value = qRgb(qRed(value), qGreen(value), qBlue(value));
-    return {QColor::fromRgba(value), true};
+        color.setAlpha(255);
+    return {color, true};
 }
 
 // ---- Mouse ----

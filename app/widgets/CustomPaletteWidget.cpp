@@ -159,8 +159,10 @@ void CustomPaletteWidget::updateView()
     // A colour changed from outside (Revert, a palette from the list) becomes the one
     // shown beside the palette and the one later blends start from.
     if (isSelectionInPalette()) {
+        // Compared as the palette holds them: an edited colour that premultiplies to
+        // the stored bytes is the stored colour, and blends go on from it.
         const QColor now = settings()->paletteColor(selected_);
-        if (now.rgba() != edited_.rgba()) {
+        if (VectorizationSettings::colorToArgbF(now) != VectorizationSettings::colorToArgbF(edited_)) {
             edited_ = now;
             blendCount_ = 1;
             picker_->setReferenceAndSampleColor(now);

@@ -14,14 +14,22 @@ public:
     int runDialog(QDialog*) override { return QDialog::Rejected; }
 };
 
-// The colour dialog takes `answer` and is accepted while the answer is valid.
+// The colour dialog takes `answer` and is accepted while the answer is valid; with
+// `acceptAsOpened` it is accepted as it opened, Ok without a change. `opened` keeps the
+// colour the last colour dialog opened on.
 class ColorAnsweringDialogs : public QuietDialogs
 {
 public:
     QColor answer;
+    bool acceptAsOpened = false;
+    QColor opened;
     int runDialog(QDialog* dialog) override
     {
         auto* colors = qobject_cast<QColorDialog*>(dialog);
+        if (colors)
+            opened = colors->currentColor();
+        if (colors && acceptAsOpened)
+            return QDialog::Accepted;
         if (!colors || !answer.isValid())
             return QDialog::Rejected;
         colors->setCurrentColor(answer);

@@ -1,7 +1,9 @@
 // The image view's tools, driven by real mouse and key events on a small segmented
 // picture: switching tools, Shift to pan, picking a colour, holding B, the eye-droppers,
 // pencil strokes and the Undo and Redo buttons, the floating panels that keep to the
-// view's edges and the preview that follows a larger view.
+// view's edges and the preview that follows a larger view. A colour picked from the
+// segmentation shows straight and, painted back with the pencil or the fill, is the
+// picked region's own value, which the saved file writes as the picture's colour.
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,9 +20,14 @@
 #include "ModelTestSupport.h"
 #include "TemporarySettingsStore.h"
 #include "VectorRenderThread.h"
+#include "VectorResultFixture.h"
 #include "VectorizationSettings.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -50,16 +57,16 @@ struct Fixture
         view.activateWindow();
     }
 
-    // The picture segmented, shown at scale 8 from its top-left corner, the editing
-    // tool bar out.
-    bool segmentAndEdit()
+    // The picture segmented, shown at the scale around the centre (by default the small
+    // picture at scale 8 from its top-left corner), the editing tool bar out.
+    bool segmentAndEdit(const QImage& image = picture(), double scale = 8, QPointF centre = QPointF(20, 20))
     {
-        if (!segmentPicture(model, picture()))
+        if (!segmentPicture(model, image))
             return false;
         view.setHaveImage(true);
         model.setPrimaryLayer(LayerType::Segmentation);
-        view.setScale(8, true);
-        view.setCenter(QPointF(20, 20));
+        view.setScale(scale, true);
+        view.setCenter(centre);
         view.setSegEditMode(true);
         view.setFocus();
         return QTest::qWaitForWindowActive(&view);
@@ -74,7 +81,47 @@ struct Fixture
     }
 
     const std::vector<ToolActionRecord>& edits() const { return model.currentSettings()->engineSettings().toolActions; }
+
+    // The distinct values of the segmentation layer.
+    QSet<QRgb> layerValues() const
+    {
+        QSet<QRgb> values;
+        const QImage& layer = model.segmentationLayerImage();
+        for (int y = 0; y < layer.height(); ++y)
+            for (int x = 0; x < layer.width(); ++x)
+                values.insert(layer.pixel(x, y));
+        return values;
+    }
+
+    // The edits carried into the engine and the result saved as SVG: each fill written
+    // with its opacity, "#rrggbb 0.50".
+    QSet<QString> savedFills(const QString& path)
+    {
+        model.processNextPress();
+        if (!waitUntilIdle(model))
+            return {};
+        model.saveVectorFiles({path});
+        if (!waitUntilIdle(model))
+            return {};
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QSet<QString> fills;
+        const QRegularExpression fill(QStringLiteral("fill=\"(#[0-9a-f]{6})\"[^>]*? opacity=\"([0-9.]+)\""));
+        for (auto it = fill.globalMatch(QString::fromLatin1(file.readAll())); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            fills << m.captured(1) + ' ' + m.captured(2);
+        }
+        return fills;
+    }
 };
+
+QString describe(const QSet<QString>& set)
+{
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return list.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -135,6 +182,84 @@ private slots:
         QTest::mouseRelease(f.view.viewport(), Qt::LeftButton, {}, f.at(20.5, 20.5));
         QCOMPARE(f.view.inputMode(), InputModeType::Fill);
         QCOMPARE(f.view.colorPicker()->referenceColor().rgba(), square);
+    }
+
+    // On the half-transparent boxes, the Color tool picks a box: the picker shows its
+    // straight colour (the blue box (30, 60, 200) at alpha 128 is (15, 30, 100) in the
+    // layer). A pencil band in the transparent margin, or a fill of the other box, in
+    // that colour writes the picked box's own layer value: the layer keeps its values
+    // (the band joins the box's region), and the SVG writes the box's colour, never a
+    // colour premultiplied twice (#101e64).
+    void aPickedColourIsPaintedAsTheRegionHasIt_data()
+    {
+        QTest::addColumn<QPointF>("pick");
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<QColor>("shown");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QStringList>("gone");
+        const QColor blue(30, 60, 199, 128);
+        const QStringList blueFill{"#1e3cc7 0.50", "#1e3cc8 0.50"};
+        const QString redFill("#c81e1e 1.00");
+        QTest::newRow("half-transparent, pencil") << QPointF(115.5, 60.5) << false << blue << blueFill << QStringList{};
+        QTest::newRow("half-transparent, fill")
+            << QPointF(115.5, 60.5) << true << blue << blueFill << QStringList{redFill};
+        QTest::newRow("opaque, pencil") << QPointF(40.5, 60.5) << false << QColor(200, 30, 30) << QStringList{redFill}
+                                        << QStringList{};
+        QTest::newRow("opaque, fill") << QPointF(40.5, 60.5) << true << QColor(200, 30, 30) << QStringList{redFill}
+                                      << blueFill;
+    }
+    void aPickedColourIsPaintedAsTheRegionHasIt()
+    {
+        QFETCH(QPointF, pick);
+        QFETCH(bool, fill);
+        QFETCH(QColor, shown);
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, gone);
+        QTemporaryDir dir;
+        Fixture f;
+        QVERIFY(f.segmentAndEdit(VectorResultFixture::halfTransparentBoxes(), 2, QPointF(80, 60)));
+        f.model.setWizardPage(WizardPageIdType::EditSegmentation);
+        const QRgb picked = f.model.segmentationLayerImage().pixel(pick.toPoint());
+        QCOMPARE(qAlpha(picked), shown.alpha());
+        const QSet<QRgb> before = f.layerValues();
+
+        QTest::mouseClick(f.button("color_button"), Qt::LeftButton);
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, f.at(pick.x(), pick.y()));
+        QCOMPARE(f.view.colorPicker()->referenceColor().name(QColor::HexArgb), shown.name(QColor::HexArgb));
+        QCOMPARE(f.view.colorPicker()->sampleColor().name(QColor::HexArgb), shown.name(QColor::HexArgb));
+
+        if (fill) {
+            // The other box.
+            const QPointF other = pick.x() > 75 ? QPointF(40.5, 60.5) : QPointF(115.5, 60.5);
+            const QRgb replaced = f.model.segmentationLayerImage().pixel(other.toPoint());
+            QTest::mouseClick(f.button("fill_button"), Qt::LeftButton);
+            QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, f.at(other.x(), other.y()));
+            QCOMPARE(f.model.segmentationLayerImage().pixel(other.toPoint()), picked);
+            QCOMPARE(f.layerValues(), QSet<QRgb>(before) - QSet<QRgb>{replaced});
+        } else {
+            // A band five pixels high across the transparent margin above the boxes.
+            QTest::mouseClick(f.button("pencil_button"), Qt::LeftButton);
+            for (double y = 2.5; y < 7; y += 1.0) {
+                QTest::mousePress(f.view.viewport(), Qt::LeftButton, {}, f.at(20.5, y));
+                QMouseEvent move(QEvent::MouseMove, f.at(140.5, y), f.view.viewport()->mapToGlobal(f.at(140.5, y)),
+                                 Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(f.view.viewport(), &move);
+                QTest::mouseRelease(f.view.viewport(), Qt::LeftButton, {}, f.at(140.5, y));
+            }
+            QCOMPARE(f.model.segmentationLayerImage().pixel(80, 4), picked);
+            QCOMPARE(f.layerValues(), before);
+        }
+
+        const QSet<QString> fills = f.savedFills(dir.filePath(QStringLiteral("edited.svg")));
+        bool anyWritten = false;
+        for (const QString& expected : written)
+            anyWritten = anyWritten || fills.contains(expected);
+        QVERIFY2(anyWritten, qPrintable(describe(fills)));
+        for (const QString& absent : gone)
+            QVERIFY2(!fills.contains(absent), qPrintable(describe(fills)));
+        // Nothing but the picture's own colours.
+        const QSet<QString> own{"#1e3cc7 0.50", "#1e3cc8 0.50", "#c81e1e 1.00"};
+        QVERIFY2(own.contains(fills), qPrintable(describe(fills)));
     }
 
     void holdingBShowsTheBitmapUntilReleased()

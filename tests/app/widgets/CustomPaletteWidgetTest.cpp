@@ -267,7 +267,8 @@ private slots:
     }
 
     // The dialog opens on the selected colour; Ok takes the colour (alpha and all),
-    // Cancel keeps the old one.
+    // Cancel keeps the old one. The palette holds a translucent colour premultiplied,
+    // so it comes back as the nearest colour the engine keeps for it, with its alpha.
     void theColourDialogTakesOkAndIgnoresCancel()
     {
         takePalette(settings(), 4);
@@ -289,12 +290,14 @@ private slots:
         answer = QDialog::Accepted;
         QSignalSpy selected(&w, &CustomPaletteWidget::colorSelected);
         button(w, "pick_color_button")->click();
-        QCOMPARE(settings()->paletteColor(3), QColor(12, 34, 56, 78));
+        const QColor taken = settings()->paletteColor(3);
+        QCOMPARE(taken.alpha(), 78);
+        QVERIFY2(near(taken, QColor(12, 34, 56, 78)), qPrintable(taken.name(QColor::HexArgb)));
         QCOMPARE(selected.count(), 1);
         // The dialog opens on a translucent colour with its alpha.
         answer = QDialog::Rejected;
         button(w, "pick_color_button")->click();
-        QCOMPARE(opened.rgba(), QColor(12, 34, 56, 78).rgba());
+        QCOMPARE(opened.rgba(), taken.rgba());
     }
 };
 
