@@ -31,6 +31,8 @@ constexpr int64_t kCancellableImportRows = 256;
 constexpr int64_t kMinExportBandRows = 32;
 // Pixels per part of the premultiplication, at least.
 constexpr int64_t kMinPremultiplyPart = 16384;
+// Pixels read per band when the alpha of a picture is looked through.
+constexpr int64_t kAlphaScanPixels = 65536;
 
 void throwIfCancelled(const Preprocessor::CancelCheck& cancelled)
 {
@@ -392,6 +394,52 @@ bool bmpDeclaresNoAlpha(const uint8_t* b, size_t count)
     return infoSize < 56 || count < alphaMask + 4 || littleEndian32(b + alphaMask) == 0;
 }
 
+// True when a TGA's header declares no alpha: the low four bits of its image
+// descriptor count the alpha bits of a pixel. The library takes the fourth byte of a
+// 32-bit TGA for alpha all the same.
+bool tgaDeclaresNoAlpha(const uint8_t* b, size_t count)
+{
+    constexpr size_t descriptor = 17;
+    return count > descriptor && (b[descriptor] & 0x0f) == 0;
+}
+
+// True when every pixel's alpha, read as a byte, is 0. Read in bands of rows that
+// stop at the first pixel that is not fully transparent.
+bool alphaIsZeroEverywhere(const Magick::Image& picture)
+{
+    const int64_t columns = int64_t(picture.columns());
+    const int64_t rows = int64_t(picture.rows());
+    const int64_t bandRows = std::max<int64_t>(1, kAlphaScanPixels / std::max<int64_t>(1, columns));
+    std::vector<uint8_t> alpha;
+    Magick::Image source = picture;
+    for (int64_t top = 0; top < rows; top += bandRows) {
+        const int64_t count = std::min(bandRows, rows - top);
+        alpha.resize(size_t(count * columns));
+        source.write(0, ssize_t(top), size_t(columns), size_t(count), "A", Magick::CharPixel, alpha.data());
+        if (std::any_of(alpha.begin(), alpha.end(), [](uint8_t a) { return a != 0; }))
+            return false;
+    }
+    return true;
+}
+
+// Whether the picture is shown opaque whatever alpha the library read. The library
+// leaves the alpha of a picture without an alpha channel undefined (whatever the
+// reader left in the pixel cache, or a BMP's unused byte), and takes the fourth byte
+// of a 32-bit BMP or TGA for alpha even where the header declares none. A BMP or TGA
+// whose alpha is 0 in every pixel is a writer's unused fourth byte too: web browsers
+// show such a BMP opaque, and texture tools such a TGA. Other formats keep a fully
+// transparent picture as it is.
+bool showsOpaque(const std::string& format, const uint8_t* bytes, size_t count, const Magick::Image& picture)
+{
+    if (!picture.matte())
+        return true;
+    if (format == "BMP")
+        return bmpDeclaresNoAlpha(bytes, count) || alphaIsZeroEverywhere(picture);
+    if (format == "TGA")
+        return tgaDeclaresNoAlpha(bytes, count) || alphaIsZeroEverywhere(picture);
+    return false;
+}
+
 bool isUpright(Magick::OrientationType orientation)
 {
     return orientation == Magick::UndefinedOrientation || orientation == Magick::TopLeftOrientation;
@@ -425,9 +473,7 @@ LoadFailure placeOnLogicalScreen(Magick::Image& picture, std::string& detail)
 LoadFailure layOutAsViewersDo(const std::string& format, const uint8_t* bytes, size_t count, Magick::Image& picture,
                               std::string& detail)
 {
-    // The library leaves the alpha of a picture without an alpha channel undefined
-    // (whatever the reader left in the pixel cache, or a BMP's unused byte).
-    if (!picture.matte() || (format == "BMP" && bmpDeclaresNoAlpha(bytes, count)))
+    if (showsOpaque(format, bytes, count, picture))
         picture.alphaChannel(MagickCore::OpaqueAlphaChannel);
     if (format == "GIF") {
         const LoadFailure placed = placeOnLogicalScreen(picture, detail);

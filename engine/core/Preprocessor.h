@@ -104,8 +104,9 @@ public:
     // them. Any thread; used for thumbnails as well.
     //
     // The picture is laid out as image viewers show the file: opaque where the file
-    // has no alpha channel (a BMP whose header declares none included: the library
-    // takes a 32-bit BMP's unused fourth byte for alpha), a GIF's first frame at its
+    // has no alpha channel (a BMP or TGA whose header declares none included: the
+    // library takes a 32-bit pixel's unused fourth byte for alpha) and where a BMP's or
+    // TGA's alpha is 0 in every pixel, a GIF's first frame at its
     // place on the logical screen (transparent around it), and the orientation the
     // file declares (a TGA stored bottom-up, an EXIF or TIFF Orientation tag) applied.
     // The size limits are checked on that layout. When `cancelled` answers true the
