@@ -33,11 +33,23 @@ constexpr int64_t kMinExportBandRows = 32;
 constexpr int64_t kMinPremultiplyPart = 16384;
 // Pixels read per band when the alpha of a picture is looked through.
 constexpr int64_t kAlphaScanPixels = 65536;
+// Stored rows per band when a picture's pixels are read as shown: a band that turns a
+// quarter writes runs this long into the shown rows, two cache lines each.
+constexpr int64_t kShownBandRows = 32;
 
 void throwIfCancelled(const Preprocessor::CancelCheck& cancelled)
 {
     if (cancelled && cancelled())
         throw CancelTaskException();
+}
+
+// The pool that reads the picture's pixels side by side: pixels in memory are read in
+// place. A picture in the disk cache is read through one buffer that every thread the
+// library did not start shares, so it is read on one thread.
+ThreadPool* readersOf(const Magick::Image& picture, ThreadPool* pool)
+{
+    const MagickCore::CacheType cache = MagickCore::GetImagePixelCacheType(picture.constImage());
+    return cache == MagickCore::MemoryCache || cache == MagickCore::MapCache ? pool : nullptr;
 }
 
 // Exports the picture's pixels with the map "BGRA" as values of the given type and
@@ -48,11 +60,7 @@ void exportBgra(const Magick::Image& picture, Magick::StorageType type, size_t v
 {
     const int64_t columns = int64_t(picture.columns());
     const int64_t rows = int64_t(picture.rows());
-    // Pixels in memory are read in place. A picture in the disk cache is read through
-    // one buffer that every thread the library did not start shares, so it is read on
-    // one thread.
-    const MagickCore::CacheType cache = MagickCore::GetImagePixelCacheType(picture.constImage());
-    ThreadPool* const readers = cache == MagickCore::MemoryCache || cache == MagickCore::MapCache ? pool : nullptr;
+    ThreadPool* const readers = readersOf(picture, pool);
     const int32_t bands = ThreadPool::partCount(rows, kMinExportBandRows);
     ThreadPool::runOn(readers, bands, [&](int32_t k) {
         const int64_t begin = ThreadPool::partBegin(rows, bands, k);
@@ -61,6 +69,76 @@ void exportBgra(const Magick::Image& picture, Magick::StorageType type, size_t v
         source.write(0, ssize_t(begin), size_t(columns), size_t(end - begin), "BGRA", type,
                      static_cast<char*>(target) + size_t(begin * columns) * 4 * valueSize);
     });
+}
+
+// How an orientation turns the stored picture into the shown one, as the library's
+// own turn does: the stored pixel (c, r) of a w x h picture is shown at (x, y) with
+// x = c or w - 1 - c and y = r or h - 1 - r; when the turn swaps the sides (shown
+// h x w), x = r or h - 1 - r and y = c or w - 1 - c.
+struct Turn
+{
+    bool swapsSides = false;
+    // x counts down.
+    bool mirrorsX = false;
+    // y counts down.
+    bool mirrorsY = false;
+};
+
+Turn turnOf(Magick::OrientationType orientation)
+{
+    switch (orientation) {
+    case Magick::TopRightOrientation: return {false, true, false};
+    case Magick::BottomRightOrientation: return {false, true, true};
+    case Magick::BottomLeftOrientation: return {false, false, true};
+    case Magick::LeftTopOrientation: return {true, false, false};
+    case Magick::RightTopOrientation: return {true, true, false};
+    case Magick::RightBottomOrientation: return {true, true, true};
+    case Magick::LeftBottomOrientation: return {true, false, true};
+    // Upright, undefined, or a value the library does not turn either.
+    default: return {};
+    }
+}
+
+// Reads the stored rows top .. top + count - 1 as "BGRA" into their place in the shown
+// picture. A band that keeps the sides is read straight into its shown rows (row by
+// row when they come in reverse order) and mirrored there; one that swaps them is read
+// into `buffer` (count stored rows) and written out column by column, each stored
+// column a run of count pixels in its shown row.
+void readShownBand(const Magick::Image& picture, Turn turn, int64_t top, int64_t count, uint32_t* shown,
+                   uint32_t* buffer)
+{
+    const int64_t columns = int64_t(picture.columns());
+    const int64_t rows = int64_t(picture.rows());
+    Magick::Image source = picture;
+    if (!turn.swapsSides) {
+        if (turn.mirrorsY)
+            for (int64_t r = top; r < top + count; ++r)
+                source.write(0, ssize_t(r), size_t(columns), 1, "BGRA", Magick::CharPixel,
+                             shown + (rows - 1 - r) * columns);
+        else
+            source.write(0, ssize_t(top), size_t(columns), size_t(count), "BGRA", Magick::CharPixel,
+                         shown + top * columns);
+        if (turn.mirrorsX)
+            for (int64_t r = top; r < top + count; ++r) {
+                uint32_t* row = shown + (turn.mirrorsY ? rows - 1 - r : r) * columns;
+                std::reverse(row, row + columns);
+            }
+        return;
+    }
+    source.write(0, ssize_t(top), size_t(columns), size_t(count), "BGRA", Magick::CharPixel, buffer);
+    // Shown rows are `rows` pixels long. Neighbouring columns read the same cache lines
+    // of the buffer, so it is read from the cache but once from memory.
+    const int64_t left = turn.mirrorsX ? rows - top - count : top;
+    for (int64_t c = 0; c < columns; ++c) {
+        uint32_t* out = shown + (turn.mirrorsY ? columns - 1 - c : c) * rows + left;
+        const uint32_t* in = buffer + c;
+        if (turn.mirrorsX)
+            for (int64_t i = 0; i < count; ++i)
+                out[count - 1 - i] = in[i * columns];
+        else
+            for (int64_t i = 0; i < count; ++i)
+                out[i] = in[i * columns];
+    }
 }
 
 bool containsAny(const std::string& text, std::initializer_list<const char*> words)
@@ -440,11 +518,6 @@ bool showsOpaque(const std::string& format, const uint8_t* bytes, size_t count, 
     return false;
 }
 
-bool isUpright(Magick::OrientationType orientation)
-{
-    return orientation == Magick::UndefinedOrientation || orientation == Magick::TopLeftOrientation;
-}
-
 // The first frame of a GIF on its logical screen, as browsers show it: the screen's
 // size (grown to hold a frame that reaches beyond it), transparent where the frame
 // does not cover it. A frame that fills the screen stays as it is.
@@ -480,14 +553,13 @@ LoadFailure layOutAsViewersDo(const std::string& format, const uint8_t* bytes, s
         if (placed != LoadFailure::None)
             return placed;
     }
-    if (!isUpright(picture.orientation())) {
-        // A turn builds the turned picture beside the stored one.
-        const ImageLibrary::DiskCachePermit permit;
-        picture.autoOrient();
-        // A turn may leave the picture at an offset on a virtual canvas.
-        picture.page(Magick::Geometry(0, 0));
-    }
-    return checkSizeLimits(picture.columns(), picture.rows(), ImageLibrary::largestPicturePixels(), detail);
+    // The orientation is applied as the pixels are read (Preprocessor::readShownPixels);
+    // the limits apply to the size shown.
+    uint64_t width = picture.columns();
+    uint64_t height = picture.rows();
+    if (turnOf(picture.orientation()).swapsSides)
+        std::swap(width, height);
+    return checkSizeLimits(width, height, ImageLibrary::largestPicturePixels(), detail);
 }
 
 LoadFailure layOut(const std::string& format, const uint8_t* bytes, size_t count, Magick::Image& picture,
@@ -651,7 +723,7 @@ LoadFailure Preprocessor::decodeStraight(const void* bytes, size_t count, BgraIm
         return result;
     try {
         toTrueColourSrgb(picture);
-        readBgraPixels(picture, pixels, pool);
+        readShownPixels(picture, pixels, pool);
     } catch (const Magick::Exception& error) {
         pixels.resize(0, 0);
         detail = oneLine(fullText(error));
@@ -736,7 +808,7 @@ void Preprocessor::adopt(Magick::Image& taken, const CancelCheck& cancelled)
     BgraImage pixels;
     toTrueColourSrgb(taken);
     throwIfCancelled(cancelled);
-    readBgraPixels(taken, pixels, pool);
+    readShownPixels(taken, pixels, pool, cancelled);
     // The decoded picture is no longer needed: release it before the premultiplied
     // one is built, so a large picture never needs both at once.
     taken = Magick::Image();
@@ -760,6 +832,54 @@ void Preprocessor::readBgraPixels(const Magick::Image& image, BgraImage& target,
     // CharPixel with "BGRA" gives the BgraImage byte layout; on the 16-bit library
     // 8-bit values round-trip exactly.
     exportBgra(image, Magick::CharPixel, 1, target.data, pool);
+}
+
+void Preprocessor::readShownPixels(const Magick::Image& picture, const PixelDestination& destination, ThreadPool* pool,
+                                   const CancelCheck& cancelled)
+{
+    const int64_t columns = int64_t(picture.columns());
+    const int64_t rows = int64_t(picture.rows());
+    const Turn turn = turnOf(picture.orientation());
+    uint32_t* const shown =
+        turn.swapsSides ? destination(int32_t(rows), int32_t(columns)) : destination(int32_t(columns), int32_t(rows));
+    if (columns == 0 || rows == 0)
+        return;
+    // Bands of stored rows, read in rounds: in each, every thread reads a run of bands
+    // of up to kReadPixelsPerLook pixels, and the calling thread looks at the cancel
+    // before the next round.
+    ThreadPool* const readers = readersOf(picture, pool);
+    const int32_t tasks = readers ? readers->threadCount() : 1;
+    const int64_t bands = (rows + kShownBandRows - 1) / kShownBandRows;
+    const int64_t bandsPerTask = std::max<int64_t>(1, kReadPixelsPerLook / (kShownBandRows * columns));
+    // A band that swaps the sides goes through a buffer of its task's.
+    std::vector<std::unique_ptr<uint32_t[]>> buffers(static_cast<size_t>(tasks));
+    for (int64_t first = 0; first < bands; first += bandsPerTask * tasks) {
+        throwIfCancelled(cancelled);
+        const int64_t roundBands = std::min(bands - first, bandsPerTask * tasks);
+        const int32_t parts = int32_t(std::min<int64_t>(tasks, roundBands));
+        ThreadPool::runOn(readers, parts, [&](int32_t k) {
+            std::unique_ptr<uint32_t[]>& buffer = buffers[size_t(k)];
+            if (turn.swapsSides && !buffer)
+                buffer = std::make_unique_for_overwrite<uint32_t[]>(size_t(kShownBandRows * columns));
+            const int64_t end = first + ThreadPool::partBegin(roundBands, parts, k + 1);
+            for (int64_t band = first + ThreadPool::partBegin(roundBands, parts, k); band < end; ++band) {
+                const int64_t top = band * kShownBandRows;
+                readShownBand(picture, turn, top, std::min(kShownBandRows, rows - top), shown, buffer.get());
+            }
+        });
+    }
+}
+
+void Preprocessor::readShownPixels(const Magick::Image& picture, BgraImage& target, ThreadPool* pool,
+                                   const CancelCheck& cancelled)
+{
+    readShownPixels(
+        picture,
+        [&](int32_t width, int32_t height) {
+            target.resize(width, height);
+            return target.data;
+        },
+        pool, cancelled);
 }
 
 void Preprocessor::writeBgraPixels(Magick::Image& image, const BgraImage& source)
