@@ -580,8 +580,8 @@ LoadFailure layOut(const std::string& format, const uint8_t* bytes, size_t count
     return failure;
 }
 
-// The picture's size as its header states it, read by the library without decoding
-// the pixels; 0 x 0 when the header cannot be read.
+// The picture's size as shown, from the size and orientation its header states, read
+// by the library without decoding the pixels; 0 x 0 when the header cannot be read.
 void headerSize(const std::string& format, const uint8_t* bytes, size_t count, uint64_t& width, uint64_t& height)
 {
     width = height = 0;
@@ -593,6 +593,8 @@ void headerSize(const std::string& format, const uint8_t* bytes, size_t count, u
         header.ping(Magick::Blob(bytes, count));
         width = header.columns();
         height = header.rows();
+        if (turnOf(header.orientation()).swapsSides)
+            std::swap(width, height);
     } catch (const Magick::Warning&) {
     } catch (const Magick::Exception&) {
     } catch (const std::bad_alloc&) {

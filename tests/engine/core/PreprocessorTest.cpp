@@ -342,6 +342,37 @@ TEST_F(PreprocessorTest, BrokenFilesAreFailedLoads)
     }
 }
 
+// A picture refused for its size names the size it would be shown at: an EXIF
+// orientation that turns it a quarter swaps the stored width and height.
+TEST_F(PreprocessorTest, ARefusalNamesTheSizeAsShown)
+{
+    const Bytes jpeg = encode(filled(40, 30, rgba(1, 2, 3, 255)), "JPEG");
+    const std::string largest = std::to_string(ImageLibrary::largestPicturePixels());
+    struct Case
+    {
+        uint8_t orientation;
+        uint16_t width, height;
+        LoadFailure failure;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, 100, 16001, LoadFailure::SideTooLong, "wider or taller than 16000 pixels (100 x 16001 pixels)"},
+        {3, 100, 16001, LoadFailure::SideTooLong, "wider or taller than 16000 pixels (100 x 16001 pixels)"},
+        {6, 100, 16001, LoadFailure::SideTooLong, "wider or taller than 16000 pixels (16001 x 100 pixels)"},
+        {8, 16001, 100, LoadFailure::SideTooLong, "wider or taller than 16000 pixels (100 x 16001 pixels)"},
+        {5, 5000, 8000, LoadFailure::TooLargeForMemory,
+         "too large for memory (8000 x 5000 pixels, more than the " + largest + " the decoding bound allows)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", orientation "
+                     + std::to_string(c.orientation));
+        const Bytes file = withExifOrientation(withJpegSize(jpeg, c.width, c.height), c.orientation);
+        const LoadResult result = loadCapturingStderr(pre, file);
+        expectFailure(pre, result, c.failure);
+        EXPECT_EQ(pre.lastFailureMessage(), c.message);
+    }
+}
+
 TEST_F(PreprocessorTest, EmptyBufferIsAFailedLoad)
 {
     const uint8_t byte = 0;
