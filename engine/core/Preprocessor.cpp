@@ -715,23 +715,20 @@ int Preprocessor::loadFromMemory(const void* bytes, size_t count, const CancelCh
     return acceptDecodedPicture(picture, cancelled);
 }
 
-LoadFailure Preprocessor::decodeStraight(const void* bytes, size_t count, BgraImage& pixels, std::string& detail,
-                                         ThreadPool* pool)
+LoadFailure Preprocessor::decodeStraight(const void* bytes, size_t count, const PixelDestination& destination,
+                                         std::string& detail, ThreadPool* pool)
 {
-    pixels.resize(0, 0);
     Magick::Image picture;
     const LoadFailure result = decode(bytes, count, picture, detail);
     if (result != LoadFailure::None)
         return result;
     try {
         toTrueColourSrgb(picture);
-        readShownPixels(picture, pixels, pool);
+        readShownPixels(picture, destination, pool);
     } catch (const Magick::Exception& error) {
-        pixels.resize(0, 0);
         detail = oneLine(fullText(error));
         return classifyError(error);
     } catch (const std::bad_alloc&) {
-        pixels.resize(0, 0);
         detail.clear();
         return LoadFailure::TooLargeForMemory;
     }

@@ -115,17 +115,19 @@ public:
     // is thrown.
     static LoadFailure decode(const void* bytes, size_t count, Magick::Image& picture, std::string& detail,
                               const CancelCheck& cancelled = {});
-    // decode(), then the picture's pixels as straight (not premultiplied) BGRA after the
-    // conversions that loading makes (palette to true colour, colours to sRGB), read as
-    // shown: the picture that loading premultiplies. Thumbnails use it.
-    static LoadFailure decodeStraight(const void* bytes, size_t count, BgraImage& pixels, std::string& detail,
-                                      ThreadPool* pool = nullptr);
-    // The conversions every decoded picture takes before its pixels are read: a palette
-    // picture becomes true colour with alpha, the colours sRGB.
-    static void toTrueColourSrgb(Magick::Image& picture);
     // Gives the place for the width x height pixels of a picture as shown, row after
     // row; the place stays its giver's. May throw std::bad_alloc.
     using PixelDestination = std::function<uint32_t*(int32_t width, int32_t height)>;
+    // decode(), then the picture's pixels as straight (not premultiplied) BGRA after the
+    // conversions that loading makes (palette to true colour, colours to sRGB), read as
+    // shown straight into the destination: the picture that loading premultiplies,
+    // without a copy of it on the way. Thumbnails use it. After a failure the
+    // destination's pixels mean nothing.
+    static LoadFailure decodeStraight(const void* bytes, size_t count, const PixelDestination& destination,
+                                      std::string& detail, ThreadPool* pool = nullptr);
+    // The conversions every decoded picture takes before its pixels are read: a palette
+    // picture becomes true colour with alpha, the colours sRGB.
+    static void toTrueColourSrgb(Magick::Image& picture);
 
     // Makes a decoded library image the current picture (shared, not deep-copied) and
     // fills the premultiplied input image from it.
