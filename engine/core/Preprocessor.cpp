@@ -141,6 +141,23 @@ void readShownBand(const Magick::Image& picture, Turn turn, int64_t top, int64_t
     }
 }
 
+// Runs work(task, begin, end) over the units [0, total) in rounds: in each, every
+// thread of the pool (or the calling thread alone) takes a run of up to perTask units,
+// and the calling thread looks at the cancel before each round.
+void inRounds(ThreadPool* pool, int64_t total, int64_t perTask, const Preprocessor::CancelCheck& cancelled,
+              const std::function<void(int32_t task, int64_t begin, int64_t end)>& work)
+{
+    const int64_t tasks = pool ? pool->threadCount() : 1;
+    for (int64_t first = 0; first < total; first += perTask * tasks) {
+        throwIfCancelled(cancelled);
+        const int64_t count = std::min(total - first, perTask * tasks);
+        const int32_t parts = int32_t(std::min(tasks, count));
+        ThreadPool::runOn(pool, parts, [&](int32_t k) {
+            work(k, first + ThreadPool::partBegin(count, parts, k), first + ThreadPool::partBegin(count, parts, k + 1));
+        });
+    }
+}
+
 bool containsAny(const std::string& text, std::initializer_list<const char*> words)
 {
     std::string lower = text;
@@ -843,30 +860,28 @@ void Preprocessor::readShownPixels(const Magick::Image& picture, const PixelDest
         turn.swapsSides ? destination(int32_t(rows), int32_t(columns)) : destination(int32_t(columns), int32_t(rows));
     if (columns == 0 || rows == 0)
         return;
-    // Bands of stored rows, read in rounds: in each, every thread reads a run of bands
-    // of up to kReadPixelsPerLook pixels, and the calling thread looks at the cancel
-    // before the next round.
     ThreadPool* const readers = readersOf(picture, pool);
-    const int32_t tasks = readers ? readers->threadCount() : 1;
+    if (turn.swapsSides)
+        // A band that swaps the sides writes a short run into every shown row, so the
+        // first bands would be the first to write to nearly every page of the
+        // destination, every thread to the same pages, and a page's first write is slow
+        // (the system clears it): a 20-megapixel picture's first round took 0.09 s
+        // instead of 0.02 s. The pages are written in order first, each thread its own part.
+        inRounds(readers, columns * rows, kReadPixelsPerLook, cancelled,
+                 [&](int32_t, int64_t begin, int64_t end) { std::fill(shown + begin, shown + end, 0u); });
+    // A band that swaps the sides goes through a buffer of its task's.
+    std::vector<std::unique_ptr<uint32_t[]>> buffers(static_cast<size_t>(readers ? readers->threadCount() : 1));
     const int64_t bands = (rows + kShownBandRows - 1) / kShownBandRows;
     const int64_t bandsPerTask = std::max<int64_t>(1, kReadPixelsPerLook / (kShownBandRows * columns));
-    // A band that swaps the sides goes through a buffer of its task's.
-    std::vector<std::unique_ptr<uint32_t[]>> buffers(static_cast<size_t>(tasks));
-    for (int64_t first = 0; first < bands; first += bandsPerTask * tasks) {
-        throwIfCancelled(cancelled);
-        const int64_t roundBands = std::min(bands - first, bandsPerTask * tasks);
-        const int32_t parts = int32_t(std::min<int64_t>(tasks, roundBands));
-        ThreadPool::runOn(readers, parts, [&](int32_t k) {
-            std::unique_ptr<uint32_t[]>& buffer = buffers[size_t(k)];
-            if (turn.swapsSides && !buffer)
-                buffer = std::make_unique_for_overwrite<uint32_t[]>(size_t(kShownBandRows * columns));
-            const int64_t end = first + ThreadPool::partBegin(roundBands, parts, k + 1);
-            for (int64_t band = first + ThreadPool::partBegin(roundBands, parts, k); band < end; ++band) {
-                const int64_t top = band * kShownBandRows;
-                readShownBand(picture, turn, top, std::min(kShownBandRows, rows - top), shown, buffer.get());
-            }
-        });
-    }
+    inRounds(readers, bands, bandsPerTask, cancelled, [&](int32_t task, int64_t begin, int64_t end) {
+        std::unique_ptr<uint32_t[]>& buffer = buffers[size_t(task)];
+        if (turn.swapsSides && !buffer)
+            buffer = std::make_unique_for_overwrite<uint32_t[]>(size_t(kShownBandRows * columns));
+        for (int64_t band = begin; band < end; ++band) {
+            const int64_t top = band * kShownBandRows;
+            readShownBand(picture, turn, top, std::min(kShownBandRows, rows - top), shown, buffer.get());
+        }
+    });
 }
 
 void Preprocessor::readShownPixels(const Magick::Image& picture, BgraImage& target, ThreadPool* pool,
