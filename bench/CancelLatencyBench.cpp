@@ -7,9 +7,10 @@
 // own is counted and printed: the hook belongs to the thread that runs the stage.
 //
 //   CancelLatencyBench [--category auto|photo|logo-blended|logo-flat]
-//                      [--quality high|medium|low] [--list SECONDS] INPUT [OUTPUT.svg]
+//                      [--quality high|medium|low] [--list SECONDS] [--load-only] INPUT [OUTPUT.svg]
 //
-// --list prints every wait longer than SECONDS as it ends.
+// --list prints every wait longer than SECONDS as it ends; --load-only stops after the
+// load (a camera picture's conversion takes far longer than its load).
 
 #include "BenchOptions.h"
 #include "ImageLibrary.h"
@@ -100,7 +101,7 @@ private:
 int usage()
 {
     std::fprintf(stderr, "usage: CancelLatencyBench [--category auto|photo|logo-blended|logo-flat] "
-                         "[--quality high|medium|low] [--list SECONDS] INPUT [OUTPUT.svg]\n");
+                         "[--quality high|medium|low] [--list SECONDS] [--load-only] INPUT [OUTPUT.svg]\n");
     return 2;
 }
 
@@ -112,6 +113,7 @@ int main(int argc, char** argv)
     int quality = LuQualityMedium;
     std::vector<std::string> files;
     double listOver = 0.0;
+    bool loadOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--category" && i + 1 < argc) {
@@ -122,6 +124,8 @@ int main(int argc, char** argv)
                 return usage();
         } else if (arg == "--list" && i + 1 < argc) {
             listOver = std::atof(argv[++i]);
+        } else if (arg == "--load-only") {
+            loadOnly = true;
         } else if (!arg.empty() && arg[0] == '-') {
             return usage();
         } else {
@@ -158,6 +162,10 @@ int main(int argc, char** argv)
         return 1;
     }
     bytes = std::vector<uint8_t>();
+    if (loadOnly) {
+        std::printf("image %s %dx%d\n", files[0].c_str(), controller.imageWidth(), controller.imageHeight());
+        return 0;
+    }
     controller.limitImageSize();
     std::printf("image %s %dx%d\n", files[0].c_str(), controller.imageWidth(), controller.imageHeight());
 

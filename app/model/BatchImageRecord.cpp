@@ -13,6 +13,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QPen>
+#include <QRgb>
 
 #include <atomic>
 #include <vector>
@@ -97,13 +98,25 @@ QPoint BatchImageRecord::thumbnailPosition(const QSize& size)
     return QPoint((thumbnailBox - size.width()) / 2 + 10, (thumbnailBox - size.height()) / 2 + 10);
 }
 
-QImage BatchImageRecord::thumbnailFromBgra(const uint32_t* pixels, int width, int height)
+QImage BatchImageRecord::thumbnailFromBgra(uint32_t* pixels, int width, int height)
 {
     // B, G, R, A bytes per pixel, not premultiplied: ARGB32 on a little-endian machine.
     const QImage image(reinterpret_cast<const uchar*>(pixels), width, height, width * 4, QImage::Format_ARGB32);
-    if (width > thumbnailBox || height > thumbnailBox)
+    if (width <= thumbnailBox && height <= thumbnailBox)
+        return image.copy();
+    const int64_t count = int64_t(width) * int64_t(height);
+    if (count < kInPlaceScalingPixels)
         return image.scaled(thumbnailBox, thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image.copy();
+    // Qt scales a picture this large from premultiplied pixels, and premultiplies a
+    // straight one into a copy of the whole. Premultiplied here in place, as Qt does
+    // it, and the thumbnail made straight again as Qt makes it, the picture is never
+    // held twice and the thumbnail is the same.
+    for (int64_t i = 0; i < count; ++i)
+        pixels[i] = qPremultiply(pixels[i]);
+    const QImage premultiplied(reinterpret_cast<const uchar*>(pixels), width, height, width * 4,
+                               QImage::Format_ARGB32_Premultiplied);
+    return premultiplied.scaled(thumbnailBox, thumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 BatchThumbnail BatchImageRecord::decodeThumbnail(const QString& path)

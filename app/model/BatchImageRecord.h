@@ -60,7 +60,14 @@ public:
     // Reads and decodes the file with the engine's decoder; a picture larger than the box is
     // scaled to fit it, keeping its aspect ratio. Safe on any thread.
     static BatchThumbnail decodeThumbnail(const QString& path);
-    static QImage thumbnailFromBgra(const uint32_t* pixels, int width, int height);
+    // The thumbnail of width x height straight pixels, bytes B, G, R, A: Qt's smooth
+    // scaling of a picture larger than the box. From kInPlaceScalingPixels up the
+    // pixels are premultiplied in place for it (the buffer's pixels change), so that no
+    // copy of the picture is made.
+    static QImage thumbnailFromBgra(uint32_t* pixels, int width, int height);
+    // Qt's smooth scaling premultiplies a straight picture of this many pixels and more
+    // into a copy before it scales.
+    static constexpr int64_t kInPlaceScalingPixels = int64_t(1) << 20;
     // Where a thumbnail of that size is drawn so that it is centred in the box.
     static QPoint thumbnailPosition(const QSize& size);
 

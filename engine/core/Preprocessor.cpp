@@ -32,11 +32,25 @@ constexpr int64_t kCancellableImportRows = 256;
 constexpr int64_t kMinExportBandRows = 32;
 // Pixels per part of the premultiplication, at least.
 constexpr int64_t kMinPremultiplyPart = 16384;
+// Pixels read per band when the alpha of a picture is looked through.
+constexpr int64_t kAlphaScanPixels = 65536;
+// Stored rows per band when a picture's pixels are read as shown: a band that turns a
+// quarter writes runs this long into the shown rows, two cache lines each.
+constexpr int64_t kShownBandRows = 32;
 
 void throwIfCancelled(const Preprocessor::CancelCheck& cancelled)
 {
     if (cancelled && cancelled())
         throw CancelTaskException();
+}
+
+// The pool that reads the picture's pixels side by side: pixels in memory are read in
+// place. A picture in the disk cache is read through one buffer that every thread the
+// library did not start shares, so it is read on one thread.
+ThreadPool* readersOf(const Magick::Image& picture, ThreadPool* pool)
+{
+    const MagickCore::CacheType cache = MagickCore::GetImagePixelCacheType(picture.constImage());
+    return cache == MagickCore::MemoryCache || cache == MagickCore::MapCache ? pool : nullptr;
 }
 
 // Exports the picture's pixels with the map "BGRA" as values of the given type and
@@ -47,11 +61,7 @@ void exportBgra(const Magick::Image& picture, Magick::StorageType type, size_t v
 {
     const int64_t columns = int64_t(picture.columns());
     const int64_t rows = int64_t(picture.rows());
-    // Pixels in memory are read in place. A picture in the disk cache is read through
-    // one buffer that every thread the library did not start shares, so it is read on
-    // one thread.
-    const MagickCore::CacheType cache = MagickCore::GetImagePixelCacheType(picture.constImage());
-    ThreadPool* const readers = cache == MagickCore::MemoryCache || cache == MagickCore::MapCache ? pool : nullptr;
+    ThreadPool* const readers = readersOf(picture, pool);
     const int32_t bands = ThreadPool::partCount(rows, kMinExportBandRows);
     ThreadPool::runOn(readers, bands, [&](int32_t k) {
         const int64_t begin = ThreadPool::partBegin(rows, bands, k);
@@ -60,6 +70,93 @@ void exportBgra(const Magick::Image& picture, Magick::StorageType type, size_t v
         source.write(0, ssize_t(begin), size_t(columns), size_t(end - begin), "BGRA", type,
                      static_cast<char*>(target) + size_t(begin * columns) * 4 * valueSize);
     });
+}
+
+// How an orientation turns the stored picture into the shown one, as the library's
+// own turn does: the stored pixel (c, r) of a w x h picture is shown at (x, y) with
+// x = c or w - 1 - c and y = r or h - 1 - r; when the turn swaps the sides (shown
+// h x w), x = r or h - 1 - r and y = c or w - 1 - c.
+struct Turn
+{
+    bool swapsSides = false;
+    // x counts down.
+    bool mirrorsX = false;
+    // y counts down.
+    bool mirrorsY = false;
+};
+
+Turn turnOf(Magick::OrientationType orientation)
+{
+    switch (orientation) {
+    case Magick::TopRightOrientation: return {false, true, false};
+    case Magick::BottomRightOrientation: return {false, true, true};
+    case Magick::BottomLeftOrientation: return {false, false, true};
+    case Magick::LeftTopOrientation: return {true, false, false};
+    case Magick::RightTopOrientation: return {true, true, false};
+    case Magick::RightBottomOrientation: return {true, true, true};
+    case Magick::LeftBottomOrientation: return {true, false, true};
+    // Upright, undefined, or a value the library does not turn either.
+    default: return {};
+    }
+}
+
+// Reads the stored rows top .. top + count - 1 as "BGRA" into their place in the shown
+// picture. A band that keeps the sides is read straight into its shown rows (row by
+// row when they come in reverse order) and mirrored there; one that swaps them is read
+// into `buffer` (count stored rows) and written out column by column, each stored
+// column a run of count pixels in its shown row.
+void readShownBand(const Magick::Image& picture, Turn turn, int64_t top, int64_t count, uint32_t* shown,
+                   uint32_t* buffer)
+{
+    const int64_t columns = int64_t(picture.columns());
+    const int64_t rows = int64_t(picture.rows());
+    Magick::Image source = picture;
+    if (!turn.swapsSides) {
+        if (turn.mirrorsY)
+            for (int64_t r = top; r < top + count; ++r)
+                source.write(0, ssize_t(r), size_t(columns), 1, "BGRA", Magick::CharPixel,
+                             shown + (rows - 1 - r) * columns);
+        else
+            source.write(0, ssize_t(top), size_t(columns), size_t(count), "BGRA", Magick::CharPixel,
+                         shown + top * columns);
+        if (turn.mirrorsX)
+            for (int64_t r = top; r < top + count; ++r) {
+                uint32_t* row = shown + (turn.mirrorsY ? rows - 1 - r : r) * columns;
+                std::reverse(row, row + columns);
+            }
+        return;
+    }
+    source.write(0, ssize_t(top), size_t(columns), size_t(count), "BGRA", Magick::CharPixel, buffer);
+    // Shown rows are `rows` pixels long. Neighbouring columns read the same cache lines
+    // of the buffer, so it is read from the cache but once from memory.
+    const int64_t left = turn.mirrorsX ? rows - top - count : top;
+    for (int64_t c = 0; c < columns; ++c) {
+        uint32_t* out = shown + (turn.mirrorsY ? columns - 1 - c : c) * rows + left;
+        const uint32_t* in = buffer + c;
+        if (turn.mirrorsX)
+            for (int64_t i = 0; i < count; ++i)
+                out[count - 1 - i] = in[i * columns];
+        else
+            for (int64_t i = 0; i < count; ++i)
+                out[i] = in[i * columns];
+    }
+}
+
+// Runs work(task, begin, end) over the units [0, total) in rounds: in each, every
+// thread of the pool (or the calling thread alone) takes a run of up to perTask units,
+// and the calling thread looks at the cancel before each round.
+void inRounds(ThreadPool* pool, int64_t total, int64_t perTask, const Preprocessor::CancelCheck& cancelled,
+              const std::function<void(int32_t task, int64_t begin, int64_t end)>& work)
+{
+    const int64_t tasks = pool ? pool->threadCount() : 1;
+    for (int64_t first = 0; first < total; first += perTask * tasks) {
+        throwIfCancelled(cancelled);
+        const int64_t count = std::min(total - first, perTask * tasks);
+        const int32_t parts = int32_t(std::min(tasks, count));
+        ThreadPool::runOn(pool, parts, [&](int32_t k) {
+            work(k, first + ThreadPool::partBegin(count, parts, k), first + ThreadPool::partBegin(count, parts, k + 1));
+        });
+    }
 }
 
 bool containsAny(const std::string& text, std::initializer_list<const char*> words)
@@ -393,9 +490,50 @@ bool bmpDeclaresNoAlpha(const uint8_t* b, size_t count)
     return infoSize < 56 || count < alphaMask + 4 || littleEndian32(b + alphaMask) == 0;
 }
 
-bool isUpright(Magick::OrientationType orientation)
+// True when a TGA's header declares no alpha: the low four bits of its image
+// descriptor count the alpha bits of a pixel. The library takes the fourth byte of a
+// 32-bit TGA for alpha all the same.
+bool tgaDeclaresNoAlpha(const uint8_t* b, size_t count)
 {
-    return orientation == Magick::UndefinedOrientation || orientation == Magick::TopLeftOrientation;
+    constexpr size_t descriptor = 17;
+    return count > descriptor && (b[descriptor] & 0x0f) == 0;
+}
+
+// True when every pixel's alpha, read as a byte, is 0. Read in bands of rows that
+// stop at the first pixel that is not fully transparent.
+bool alphaIsZeroEverywhere(const Magick::Image& picture)
+{
+    const int64_t columns = int64_t(picture.columns());
+    const int64_t rows = int64_t(picture.rows());
+    const int64_t bandRows = std::max<int64_t>(1, kAlphaScanPixels / std::max<int64_t>(1, columns));
+    std::vector<uint8_t> alpha;
+    Magick::Image source = picture;
+    for (int64_t top = 0; top < rows; top += bandRows) {
+        const int64_t count = std::min(bandRows, rows - top);
+        alpha.resize(size_t(count * columns));
+        source.write(0, ssize_t(top), size_t(columns), size_t(count), "A", Magick::CharPixel, alpha.data());
+        if (std::any_of(alpha.begin(), alpha.end(), [](uint8_t a) { return a != 0; }))
+            return false;
+    }
+    return true;
+}
+
+// Whether the picture is shown opaque whatever alpha the library read. The library
+// leaves the alpha of a picture without an alpha channel undefined (whatever the
+// reader left in the pixel cache, or a BMP's unused byte), and takes the fourth byte
+// of a 32-bit BMP or TGA for alpha even where the header declares none. A BMP or TGA
+// whose alpha is 0 in every pixel is a writer's unused fourth byte too: web browsers
+// show such a BMP opaque, and texture tools such a TGA. Other formats keep a fully
+// transparent picture as it is.
+bool showsOpaque(const std::string& format, const uint8_t* bytes, size_t count, const Magick::Image& picture)
+{
+    if (!picture.matte())
+        return true;
+    if (format == "BMP")
+        return bmpDeclaresNoAlpha(bytes, count) || alphaIsZeroEverywhere(picture);
+    if (format == "TGA")
+        return tgaDeclaresNoAlpha(bytes, count) || alphaIsZeroEverywhere(picture);
+    return false;
 }
 
 // The first frame of a GIF on its logical screen, as browsers show it: the screen's
@@ -426,23 +564,20 @@ LoadFailure placeOnLogicalScreen(Magick::Image& picture, std::string& detail)
 LoadFailure layOutAsViewersDo(const std::string& format, const uint8_t* bytes, size_t count, Magick::Image& picture,
                               std::string& detail)
 {
-    // The library leaves the alpha of a picture without an alpha channel undefined
-    // (whatever the reader left in the pixel cache, or a BMP's unused byte).
-    if (!picture.matte() || (format == "BMP" && bmpDeclaresNoAlpha(bytes, count)))
+    if (showsOpaque(format, bytes, count, picture))
         picture.alphaChannel(MagickCore::OpaqueAlphaChannel);
     if (format == "GIF") {
         const LoadFailure placed = placeOnLogicalScreen(picture, detail);
         if (placed != LoadFailure::None)
             return placed;
     }
-    if (!isUpright(picture.orientation())) {
-        // A turn builds the turned picture beside the stored one.
-        const ImageLibrary::DiskCachePermit permit;
-        picture.autoOrient();
-        // A turn may leave the picture at an offset on a virtual canvas.
-        picture.page(Magick::Geometry(0, 0));
-    }
-    return checkSizeLimits(picture.columns(), picture.rows(), ImageLibrary::largestPicturePixels(), detail);
+    // The orientation is applied as the pixels are read (Preprocessor::readShownPixels);
+    // the limits apply to the size shown.
+    uint64_t width = picture.columns();
+    uint64_t height = picture.rows();
+    if (turnOf(picture.orientation()).swapsSides)
+        std::swap(width, height);
+    return checkSizeLimits(width, height, ImageLibrary::largestPicturePixels(), detail);
 }
 
 LoadFailure layOut(const std::string& format, const uint8_t* bytes, size_t count, Magick::Image& picture,
@@ -463,8 +598,8 @@ LoadFailure layOut(const std::string& format, const uint8_t* bytes, size_t count
     return failure;
 }
 
-// The picture's size as its header states it, read by the library without decoding
-// the pixels; 0 x 0 when the header cannot be read.
+// The picture's size as shown, from the size and orientation its header states, read
+// by the library without decoding the pixels; 0 x 0 when the header cannot be read.
 void headerSize(const std::string& format, const uint8_t* bytes, size_t count, uint64_t& width, uint64_t& height)
 {
     width = height = 0;
@@ -476,6 +611,8 @@ void headerSize(const std::string& format, const uint8_t* bytes, size_t count, u
         header.ping(Magick::Blob(bytes, count));
         width = header.columns();
         height = header.rows();
+        if (turnOf(header.orientation()).swapsSides)
+            std::swap(width, height);
     } catch (const Magick::Warning&) {
     } catch (const Magick::Exception&) {
     } catch (const std::bad_alloc&) {
@@ -596,23 +733,20 @@ int Preprocessor::loadFromMemory(const void* bytes, size_t count, const CancelCh
     return acceptDecodedPicture(picture, cancelled);
 }
 
-LoadFailure Preprocessor::decodeStraight(const void* bytes, size_t count, BgraImage& pixels, std::string& detail,
-                                         ThreadPool* pool)
+LoadFailure Preprocessor::decodeStraight(const void* bytes, size_t count, const PixelDestination& destination,
+                                         std::string& detail, ThreadPool* pool)
 {
-    pixels.resize(0, 0);
     Magick::Image picture;
     const LoadFailure result = decode(bytes, count, picture, detail);
     if (result != LoadFailure::None)
         return result;
     try {
         toTrueColourSrgb(picture);
-        readBgraPixels(picture, pixels, pool);
+        readShownPixels(picture, destination, pool);
     } catch (const Magick::Exception& error) {
-        pixels.resize(0, 0);
         detail = oneLine(fullText(error));
         return classifyError(error);
     } catch (const std::bad_alloc&) {
-        pixels.resize(0, 0);
         detail.clear();
         return LoadFailure::TooLargeForMemory;
     }
@@ -691,7 +825,7 @@ void Preprocessor::adopt(Magick::Image& taken, const CancelCheck& cancelled)
     BgraImage pixels;
     toTrueColourSrgb(taken);
     throwIfCancelled(cancelled);
-    readBgraPixels(taken, pixels, pool);
+    readShownPixels(taken, pixels, pool, cancelled);
     // The decoded picture is no longer needed: release it before the premultiplied
     // one is built, so a large picture never needs both at once.
     taken = Magick::Image();
@@ -715,6 +849,52 @@ void Preprocessor::readBgraPixels(const Magick::Image& image, BgraImage& target,
     // CharPixel with "BGRA" gives the BgraImage byte layout; on the 16-bit library
     // 8-bit values round-trip exactly.
     exportBgra(image, Magick::CharPixel, 1, target.data, pool);
+}
+
+void Preprocessor::readShownPixels(const Magick::Image& picture, const PixelDestination& destination, ThreadPool* pool,
+                                   const CancelCheck& cancelled)
+{
+    const int64_t columns = int64_t(picture.columns());
+    const int64_t rows = int64_t(picture.rows());
+    const Turn turn = turnOf(picture.orientation());
+    uint32_t* const shown =
+        turn.swapsSides ? destination(int32_t(rows), int32_t(columns)) : destination(int32_t(columns), int32_t(rows));
+    if (columns == 0 || rows == 0)
+        return;
+    ThreadPool* const readers = readersOf(picture, pool);
+    if (turn.swapsSides)
+        // A band that swaps the sides writes a short run into every shown row, so the
+        // first bands would be the first to write to nearly every page of the
+        // destination, every thread to the same pages, and a page's first write is slow
+        // (the system clears it): a 20-megapixel picture's first round took 0.09 s
+        // instead of 0.02 s. The pages are written in order first, each thread its own part.
+        inRounds(readers, columns * rows, kReadPixelsPerLook, cancelled,
+                 [&](int32_t, int64_t begin, int64_t end) { std::fill(shown + begin, shown + end, 0u); });
+    // A band that swaps the sides goes through a buffer of its task's.
+    std::vector<std::unique_ptr<uint32_t[]>> buffers(static_cast<size_t>(readers ? readers->threadCount() : 1));
+    const int64_t bands = (rows + kShownBandRows - 1) / kShownBandRows;
+    const int64_t bandsPerTask = std::max<int64_t>(1, kReadPixelsPerLook / (kShownBandRows * columns));
+    inRounds(readers, bands, bandsPerTask, cancelled, [&](int32_t task, int64_t begin, int64_t end) {
+        std::unique_ptr<uint32_t[]>& buffer = buffers[size_t(task)];
+        if (turn.swapsSides && !buffer)
+            buffer = std::make_unique_for_overwrite<uint32_t[]>(size_t(kShownBandRows * columns));
+        for (int64_t band = begin; band < end; ++band) {
+            const int64_t top = band * kShownBandRows;
+            readShownBand(picture, turn, top, std::min(kShownBandRows, rows - top), shown, buffer.get());
+        }
+    });
+}
+
+void Preprocessor::readShownPixels(const Magick::Image& picture, BgraImage& target, ThreadPool* pool,
+                                   const CancelCheck& cancelled)
+{
+    readShownPixels(
+        picture,
+        [&](int32_t width, int32_t height) {
+            target.resize(width, height);
+            return target.data;
+        },
+        pool, cancelled);
 }
 
 void Preprocessor::writeBgraPixels(Magick::Image& image, const BgraImage& source)

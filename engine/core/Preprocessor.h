@@ -105,19 +105,27 @@ public:
     // them. Any thread; used for thumbnails as well.
     //
     // The picture is laid out as image viewers show the file: opaque where the file
-    // has no alpha channel (a BMP whose header declares none included: the library
-    // takes a 32-bit BMP's unused fourth byte for alpha), a GIF's first frame at its
-    // place on the logical screen (transparent around it), and the orientation the
-    // file declares (a TGA stored bottom-up, an EXIF or TIFF Orientation tag) applied.
-    // The size limits are checked on that layout. When `cancelled` answers true the
-    // library's reader is stopped and CancelTaskException is thrown.
+    // has no alpha channel (a BMP or TGA whose header declares none included: the
+    // library takes a 32-bit pixel's unused fourth byte for alpha) and where a BMP's or
+    // TGA's alpha is 0 in every pixel, and a GIF's first frame at its place on the
+    // logical screen (transparent around it). The orientation the file declares (a
+    // TGA stored bottom-up, an EXIF or TIFF Orientation tag) is left to
+    // readShownPixels: the picture keeps its stored rows and its orientation(). The
+    // size limits are checked on the layout as shown, before any pixel is turned. When
+    // `cancelled` answers true the library's reader is stopped and CancelTaskException
+    // is thrown.
     static LoadFailure decode(const void* bytes, size_t count, Magick::Image& picture, std::string& detail,
                               const CancelCheck& cancelled = {});
+    // Gives the place for the width x height pixels of a picture as shown, row after
+    // row; the place stays its giver's. May throw std::bad_alloc.
+    using PixelDestination = std::function<uint32_t*(int32_t width, int32_t height)>;
     // decode(), then the picture's pixels as straight (not premultiplied) BGRA after the
-    // conversions that loading makes (palette to true colour, colours to sRGB): the
-    // picture that loading premultiplies. Thumbnails use it.
-    static LoadFailure decodeStraight(const void* bytes, size_t count, BgraImage& pixels, std::string& detail,
-                                      ThreadPool* pool = nullptr);
+    // conversions that loading makes (palette to true colour, colours to sRGB), read as
+    // shown straight into the destination: the picture that loading premultiplies,
+    // without a copy of it on the way. Thumbnails use it. After a failure the
+    // destination's pixels mean nothing.
+    static LoadFailure decodeStraight(const void* bytes, size_t count, const PixelDestination& destination,
+                                      std::string& detail, ThreadPool* pool = nullptr);
     // The conversions every decoded picture takes before its pixels are read: a palette
     // picture becomes true colour with alpha, the colours sRGB.
     static void toTrueColourSrgb(Magick::Image& picture);
@@ -130,6 +138,21 @@ public:
     // bands of rows on the pool when one is given (on one thread when the picture is
     // in the disk cache).
     static void readBgraPixels(const Magick::Image& image, BgraImage& target, ThreadPool* pool = nullptr);
+    // The picture's pixels as shown, with the map "BGRA": its orientation() applied as
+    // they are read, each pixel where the library's own turn puts it, into the
+    // destination sized to the shown picture (width and height swapped by the
+    // orientations that turn it a quarter). No turned copy of the picture is made,
+    // in memory or in the disk cache: besides the destination, a band of rows per
+    // thread. In bands of rows on the pool when one is given (on one thread when the
+    // picture is in the disk cache), with a look at `cancelled` by the calling thread
+    // whenever each thread has read up to kReadPixelsPerLook pixels, so that a cancel
+    // waits some milliseconds at most.
+    static void readShownPixels(const Magick::Image& picture, const PixelDestination& destination,
+                                ThreadPool* pool = nullptr, const CancelCheck& cancelled = {});
+    // readShownPixels into the target, sized to the shown picture.
+    static void readShownPixels(const Magick::Image& picture, BgraImage& target, ThreadPool* pool = nullptr,
+                                const CancelCheck& cancelled = {});
+    static constexpr int64_t kReadPixelsPerLook = int64_t(1) << 20;
     // Replaces the library image by one built from the source's pixels ("BGRA"); the
     // old one is released first, so on a library failure the image is empty.
     // Does not change isFiltered.

@@ -751,14 +751,16 @@ int decodeImageToBgra(const uint8_t* bytes, size_t length, std::vector<uint32_t>
     width = height = 0;
     pixels.clear();
     try {
-        BgraImage decoded;
+        // Read straight into the caller's buffer, so that the pixels are never held twice.
+        const auto destination = [&](int32_t w, int32_t h) {
+            pixels.resize(size_t(w) * size_t(h));
+            width = w;
+            height = h;
+            return pixels.data();
+        };
         std::string detail;
-        if (Preprocessor::decodeStraight(bytes, length, decoded, detail) != LoadFailure::None)
-            return 1;
-        pixels.assign(decoded.data, decoded.data + decoded.pixelCount());
-        width = decoded.width;
-        height = decoded.height;
-        return 0;
+        if (Preprocessor::decodeStraight(bytes, length, destination, detail) == LoadFailure::None)
+            return 0;
     } catch (const std::bad_alloc&) {
     }
     pixels.clear();

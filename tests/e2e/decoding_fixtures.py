@@ -53,13 +53,25 @@ def bmp(pixel_rows, width, height, bits, info, palette=b"", compression_data=Non
     return b"BM" + struct.pack("<IHHI", offset + len(data), 0, 0, offset) + info + palette + data
 
 
-def bmp32(im, fourth, header=40, masks=None):
-    """A 32-bit BMP: bytes B, G, R and `fourth`, with no compression (masks None) or bit
-    fields (masks: red, green, blue, alpha), in a header of 40, 56 or 108 bytes."""
+def fourth_byte(fourth, x, y):
+    """The fourth byte of pixel (x, y): `fourth` itself, or its value there when it is a function."""
+    return fourth(x, y) if callable(fourth) else fourth
+
+
+def bgrx_rows(im, fourth):
+    """The picture's rows, bottom row first, as bytes B, G, R and `fourth`."""
     w, h = im.size
     px = im.load()
-    rows = [b"".join(bytes((px[x, y][2], px[x, y][1], px[x, y][0], fourth)) for x in range(w))
+    return [b"".join(bytes((px[x, y][2], px[x, y][1], px[x, y][0], fourth_byte(fourth, x, y))) for x in range(w))
             for y in reversed(range(h))]
+
+
+def bmp32(im, fourth, header=40, masks=None):
+    """A 32-bit BMP: bytes B, G, R and `fourth` (a byte, or a function of x and y), with
+    no compression (masks None) or bit fields (masks: red, green, blue, alpha), in a
+    header of 40, 56 or 108 bytes."""
+    w, h = im.size
+    rows = bgrx_rows(im, fourth)
     compression = 0 if masks is None else 3
     info = struct.pack("<IiiHHIIiiII", header, w, h, 1, 32, compression, 4 * w * h, 2835, 2835, 0, 0)
     after = b""
@@ -71,6 +83,14 @@ def bmp32(im, fourth, header=40, masks=None):
     if header >= 108:
         info += b"BGRs" + bytes(36) + bytes(12)
     return bmp(rows, w, h, 32, info + after)
+
+
+def tga32(im, fourth, alpha_bits):
+    """An uncompressed 32-bit TGA stored bottom-up: bytes B, G, R and `fourth` (a byte, or a
+    function of x and y), its header declaring `alpha_bits` alpha bits a pixel."""
+    w, h = im.size
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, w, h, 32, alpha_bits)
+    return header + b"".join(bgrx_rows(im, fourth))
 
 
 def palette_of(im):
@@ -162,6 +182,16 @@ def fixtures():
         "bmp32-bitfields-v3.bmp": bmp32(im, 128, 56, (0xFF0000, 0xFF00, 0xFF, 0)),
         "bmp32-bitfields-v4.bmp": bmp32(im, 128, 108, (0xFF0000, 0xFF00, 0xFF, 0)),
         "bmp32-alpha-v4.bmp": bmp32(im, 128, 108, (0xFF0000, 0xFF00, 0xFF, 0xFF000000)),
+        # An alpha mask, but alpha 0 in every pixel; and in every pixel but the last one
+        # stored (the top right corner).
+        "bmp32-alpha-0-v4.bmp": bmp32(im, 0, 108, (0xFF0000, 0xFF00, 0xFF, 0xFF000000)),
+        "bmp32-alpha-0-but-one-v4.bmp": bmp32(im, lambda x, y: 255 if (x, y) == (WIDTH - 1, 0) else 0, 108,
+                                              (0xFF0000, 0xFF00, 0xFF, 0xFF000000)),
+        # 32-bit TGAs: no alpha bits declared (the fourth byte 128), alpha 0 in every
+        # pixel, and alpha 128.
+        "tga-32-no-alpha-bits.tga": tga32(im, 128, 0),
+        "tga-32-alpha-0.tga": tga32(im, 0, 8),
+        "tga-32-alpha.tga": tga32(im, 128, 8),
         "bmp-pal8.bmp": saved(paletted(im), "BMP"),
         "bmp-pal4.bmp": bmp_indexed(im, 4, [RED, GREEN, BLUE]),
         # Two colours: the green band is blue here.

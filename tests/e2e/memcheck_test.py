@@ -65,9 +65,10 @@ def pictures():
 
 
 # TGA and BMP files as other programs write them: without an alpha channel the
-# decoder leaves alpha undefined unless the loading sets it.
+# decoder leaves alpha undefined unless the loading sets it; a 32-bit TGA whose header
+# declares no alpha bits has its fourth byte set opaque by the loading.
 FILE_FIXTURES = ["bmp32-rgb-0.bmp", "bmp32-rgb-128.bmp", "bmp-pal8.bmp", "bmp-rle4.bmp", "tga-24-bottom-up.tga",
-                 "tga-24-rle.tga", "tga-grey.tga", "tga-colour-mapped.tga"]
+                 "tga-24-rle.tga", "tga-grey.tga", "tga-colour-mapped.tga", "tga-32-no-alpha-bits.tga"]
 
 
 def check(bench, work, name, category, extra, env):

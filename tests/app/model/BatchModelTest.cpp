@@ -19,6 +19,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cstdint>
+#include <vector>
+
 class BatchModelTest : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,7 @@ private slots:
     void tileLayout();
     void wideImageThumbnailSizeAndPlace();
     void smallImageShownUnscaled();
+    void largeThumbnailIsQtsSmoothScaling();
     void brokenFileCountsNothingAndDeletingItKeepsTheCount();
     void recordDeletedWhileDecodingIsDropped();
     void deleteByIndexRenumbersButtons();
@@ -231,6 +235,32 @@ void BatchModelTest::smallImageShownUnscaled()
     QCOMPARE(record->thumbnailItem()->pos(), QPointF(40, 40));
     // Not premultiplied: the colour keeps its channels at half alpha.
     QCOMPARE(record->thumbnail().pixelColor(3, 3), QColor(10, 200, 30, 128));
+}
+
+// A picture larger than the box, premultiplied in its own buffer before it is scaled
+// or not, gives, pixel for pixel, Qt's smooth scaling of the straight picture, at
+// every alpha.
+void BatchModelTest::largeThumbnailIsQtsSmoothScaling()
+{
+    for (const QSize size :
+         {QSize(300, 170), QSize(101, 40), QSize(7, 260), QSize(1024, 1024), QSize(1500, 700), QSize(150, 8000)}) {
+        std::vector<uint32_t> pixels(size_t(size.width()) * size_t(size.height()));
+        uint32_t state = uint32_t(size.width() * 131 + size.height());
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            state = state * 1664525u + 1013904223u;
+            // Every alpha from 0 to 255 in turn, the colour from the generator.
+            pixels[i] = (state >> 8 & 0xffffffu) | uint32_t(i % 256) << 24;
+        }
+        const QImage straight(reinterpret_cast<const uchar*>(pixels.data()), size.width(), size.height(),
+                              size.width() * 4, QImage::Format_ARGB32);
+        const QImage expected = straight.scaled(BatchImageRecord::thumbnailBox, BatchImageRecord::thumbnailBox,
+                                                Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        std::vector<uint32_t> buffer = pixels;
+        const QImage thumbnail = BatchImageRecord::thumbnailFromBgra(buffer.data(), size.width(), size.height());
+        QCOMPARE(thumbnail.format(), expected.format());
+        QCOMPARE(thumbnail.size(), expected.size());
+        QCOMPARE(thumbnail, expected);
+    }
 }
 
 void BatchModelTest::brokenFileCountsNothingAndDeletingItKeepsTheCount()

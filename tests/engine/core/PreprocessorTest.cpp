@@ -4,6 +4,7 @@
 #include "CoreEngine.h"
 #include "ImageLibrary.h"
 #include "NeighbourTables.h"
+#include "ThreadPool.h"
 
 #include <Magick++.h>
 #include <gtest/gtest.h>
@@ -101,6 +102,21 @@ Bytes withJpegSize(Bytes jpeg, uint16_t width, uint16_t height)
         }
     }
     return jpeg;
+}
+
+// A JPEG with an EXIF segment right after its start marker, whose one tag is
+// Orientation.
+Bytes withExifOrientation(const Bytes& jpeg, uint8_t orientation)
+{
+    const uint8_t segment[] = {0xff, 0xe1, 0, 34, 'E', 'x', 'i', 'f', 0, 0,
+                               // A little-endian TIFF header, the first directory at 8.
+                               'I', 'I', 42, 0, 8, 0, 0, 0,
+                               // One entry: Orientation (0x0112), one SHORT; no next directory.
+                               1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0, orientation, 0, 0, 0, 0, 0, 0, 0};
+    Bytes out(jpeg.begin(), jpeg.begin() + 2);
+    out.insert(out.end(), std::begin(segment), std::end(segment));
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
 }
 
 struct LoadResult
@@ -326,6 +342,37 @@ TEST_F(PreprocessorTest, BrokenFilesAreFailedLoads)
     }
 }
 
+// A picture refused for its size names the size it would be shown at: an EXIF
+// orientation that turns it a quarter swaps the stored width and height.
+TEST_F(PreprocessorTest, ARefusalNamesTheSizeAsShown)
+{
+    const Bytes jpeg = encode(filled(40, 30, rgba(1, 2, 3, 255)), "JPEG");
+    const std::string largest = std::to_string(ImageLibrary::largestPicturePixels());
+    struct Case
+    {
+        uint8_t orientation;
+        uint16_t width, height;
+        LoadFailure failure;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, 100, 16001, LoadFailure::SideTooLong, "wider or taller than 16000 pixels (100 x 16001 pixels)"},
+        {3, 100, 16001, LoadFailure::SideTooLong, "wider or taller than 16000 pixels (100 x 16001 pixels)"},
+        {6, 100, 16001, LoadFailure::SideTooLong, "wider or taller than 16000 pixels (16001 x 100 pixels)"},
+        {8, 16001, 100, LoadFailure::SideTooLong, "wider or taller than 16000 pixels (100 x 16001 pixels)"},
+        {5, 5000, 8000, LoadFailure::TooLargeForMemory,
+         "too large for memory (8000 x 5000 pixels, more than the " + largest + " the decoding bound allows)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", orientation "
+                     + std::to_string(c.orientation));
+        const Bytes file = withExifOrientation(withJpegSize(jpeg, c.width, c.height), c.orientation);
+        const LoadResult result = loadCapturingStderr(pre, file);
+        expectFailure(pre, result, c.failure);
+        EXPECT_EQ(pre.lastFailureMessage(), c.message);
+    }
+}
+
 TEST_F(PreprocessorTest, EmptyBufferIsAFailedLoad)
 {
     const uint8_t byte = 0;
@@ -454,31 +501,148 @@ TEST_F(PreprocessorTest, EmptyOrRefusedBuffersFailWithoutTouchingThePicture)
 }
 
 // A load asks its cancel check while the library's reader runs (once per reported
-// row band at least) and between the steps after it. A cancel at any of those looks
-// ends the load with CancelTaskException, stops the reader at once, and leaves the
-// picture and the input image as they were.
+// row band at least), while the pixels are read as shown (turned by the picture's
+// orientation) and between the steps after it. A cancel at any of those looks ends the
+// load with CancelTaskException, stops the reader at once, and leaves the picture and
+// the input image as they were.
 TEST_F(PreprocessorTest, ACancelStopsTheReaderAndLeavesThePictureAsItWas)
 {
     const BgraImage first = filled(2, 2, rgba(1, 2, 3, 255));
     ASSERT_EQ(pre.loadFromBuffer(first.data, 2, 2), 0);
-    const Bytes file = encode(filled(64, 400, rgba(200, 100, 50, 255)), "PNG");
+    const BgraImage tall = filled(64, 400, rgba(200, 100, 50, 255));
+    struct Case
+    {
+        const char* name;
+        Bytes file;
+        int32_t shownWidth;
+    };
+    const Case cases[] = {
+        {"PNG", encode(tall, "PNG"), 64},
+        {"JPEG turned a quarter", withExifOrientation(encode(tall, "JPEG"), 6), 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoreEngine counting;
+        int looks = 0;
+        ASSERT_EQ(counting.preprocessor.loadFromMemory(c.file.data(), c.file.size(), [&] { return ++looks, false; }),
+                  0);
+        ASSERT_EQ(counting.inputImage.width, c.shownWidth);
+        // The reader reports its progress as it goes, so a cancel need not wait for the end.
+        ASSERT_GT(looks, 20);
 
-    CoreEngine counting;
-    int looks = 0;
-    ASSERT_EQ(counting.preprocessor.loadFromMemory(file.data(), file.size(), [&] { return ++looks, false; }), 0);
-    // The reader reports its progress as it goes, so a cancel need not wait for the end.
-    ASSERT_GT(looks, 20);
+        for (int cancelAt = 1; cancelAt <= looks; ++cancelAt) {
+            SCOPED_TRACE(cancelAt);
+            int asked = 0;
+            EXPECT_THROW(pre.loadFromMemory(c.file.data(), c.file.size(), [&] { return ++asked >= cancelAt; }),
+                         CancelTaskException);
+            // The reader stops at the look that answered: one more look sees the cancel.
+            EXPECT_LE(asked, cancelAt + 1);
+            EXPECT_EQ(pre.pictureWidth(), 2);
+            ASSERT_EQ(engine.inputImage.width, 2);
+            EXPECT_EQ(engine.inputImage.at(1, 1), packBgra(3, 2, 1, 255));
+        }
+    }
+}
 
-    for (int cancelAt = 1; cancelAt <= looks; ++cancelAt) {
-        SCOPED_TRACE(cancelAt);
-        int asked = 0;
-        EXPECT_THROW(pre.loadFromMemory(file.data(), file.size(), [&] { return ++asked >= cancelAt; }),
-                     CancelTaskException);
-        // The reader stops at the look that answered: one more look sees the cancel.
-        EXPECT_LE(asked, cancelAt + 1);
-        EXPECT_EQ(pre.pictureWidth(), 2);
-        ASSERT_EQ(engine.inputImage.width, 2);
-        EXPECT_EQ(engine.inputImage.at(1, 1), packBgra(3, 2, 1, 255));
+// A library picture of 16-bit values (every channel, alpha included, from a seeded
+// generator) carrying the given orientation.
+Magick::Image orientedPicture(int32_t width, int32_t height, Magick::OrientationType orientation, uint32_t seed)
+{
+    ImageLibrary::initialise();
+    std::vector<uint16_t> values(size_t(width) * size_t(height) * 4);
+    uint32_t state = seed;
+    for (uint16_t& v : values) {
+        state = state * 1664525u + 1013904223u;
+        v = uint16_t(state >> 16);
+    }
+    Magick::Image picture;
+    picture.read(size_t(width), size_t(height), "BGRA", Magick::ShortPixel, values.data());
+    picture.orientation(orientation);
+    return picture;
+}
+
+// The pixels the library's own turn gives, read as "BGRA".
+BgraImage libraryTurn(const Magick::Image& picture)
+{
+    Magick::Image turned = picture;
+    turned.autoOrient();
+    BgraImage pixels;
+    Preprocessor::readBgraPixels(turned, pixels);
+    return pixels;
+}
+
+constexpr Magick::OrientationType kOrientations[] = {
+    Magick::UndefinedOrientation,   Magick::TopLeftOrientation,     Magick::TopRightOrientation,
+    Magick::BottomRightOrientation, Magick::BottomLeftOrientation,  Magick::LeftTopOrientation,
+    Magick::RightTopOrientation,    Magick::RightBottomOrientation, Magick::LeftBottomOrientation,
+};
+
+// Reading a picture as shown puts every pixel where the library's turn puts it, for
+// every orientation, whatever the picture's shape against the bands of rows, and for
+// any number of threads.
+TEST_F(PreprocessorTest, ReadingAsShownTurnsAsTheLibraryDoes)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t width, height;
+    };
+    const Case cases[] = {
+        {"one pixel", 1, 1},        {"one row", 37, 1},
+        {"one column", 1, 70},      {"within one band", 5, 31},
+        {"one band", 9, 32},        {"a band and a row", 11, 33},
+        {"several bands", 53, 150}, {"several rounds of bands", 1100, 1000},
+    };
+    for (const Case& c : cases) {
+        for (const Magick::OrientationType orientation : kOrientations) {
+            SCOPED_TRACE(std::string(c.name) + ", orientation " + std::to_string(int(orientation)));
+            const Magick::Image picture =
+                orientedPicture(c.width, c.height, orientation, uint32_t(c.width * 31 + c.height));
+            const BgraImage expected = libraryTurn(picture);
+            for (const int32_t threads : {0, 1, 3}) {
+                if (threads > 0)
+                    engine.threadPool.setThreadCount(threads);
+                BgraImage shown;
+                Preprocessor::readShownPixels(picture, shown, threads > 0 ? &engine.threadPool : nullptr);
+                ASSERT_EQ(shown.width, expected.width);
+                ASSERT_EQ(shown.height, expected.height);
+                int64_t differing = 0;
+                for (int64_t i = 0; i < expected.pixelCount(); ++i)
+                    differing += shown[i] != expected[i];
+                EXPECT_EQ(differing, 0) << threads << " threads";
+            }
+        }
+    }
+}
+
+// Reading a picture as shown looks at the cancel whenever each thread has read up to
+// kReadPixelsPerLook pixels, turned or not; a cancel at any of those looks ends it at
+// once with CancelTaskException.
+TEST_F(PreprocessorTest, ReadingAsShownLooksAtTheCancelAsItGoes)
+{
+    const int32_t width = 1000;
+    const int32_t height = 4200;
+    for (const Magick::OrientationType orientation :
+         {Magick::TopLeftOrientation, Magick::BottomLeftOrientation, Magick::RightTopOrientation}) {
+        const Magick::Image picture = orientedPicture(width, height, orientation, 7);
+        for (const int32_t threads : {0, 2}) {
+            SCOPED_TRACE("orientation " + std::to_string(int(orientation)) + ", " + std::to_string(threads)
+                         + " threads");
+            if (threads > 0)
+                engine.threadPool.setThreadCount(threads);
+            ThreadPool* const pool = threads > 0 ? &engine.threadPool : nullptr;
+            int looks = 0;
+            BgraImage shown;
+            Preprocessor::readShownPixels(picture, shown, pool, [&] { return ++looks, false; });
+            const int64_t perLook = Preprocessor::kReadPixelsPerLook * std::max(threads, 1);
+            EXPECT_GE(looks, int64_t(width) * height / perLook);
+            for (int cancelAt = 1; cancelAt <= looks; ++cancelAt) {
+                int asked = 0;
+                EXPECT_THROW(Preprocessor::readShownPixels(picture, shown, pool, [&] { return ++asked >= cancelAt; }),
+                             CancelTaskException);
+                EXPECT_EQ(asked, cancelAt);
+            }
+        }
     }
 }
 

@@ -61,6 +61,7 @@ std::vector<Probe> bands(Rgba top, Rgba left, Rgba rest)
 }
 
 const std::vector<Probe> kUpright = bands(kRed, kGreen, kBlue);
+const std::vector<Probe> kHalfTransparent = bands({200, 30, 30, 128}, {30, 160, 60, 128}, {30, 60, 200, 128});
 
 std::vector<DecodingCase> cases()
 {
@@ -71,8 +72,12 @@ std::vector<DecodingCase> cases()
         {.file = "bmp32-bitfields-40.bmp", .probes = kUpright},
         {.file = "bmp32-bitfields-v3.bmp", .probes = kUpright},
         {.file = "bmp32-bitfields-v4.bmp", .probes = kUpright},
-        // An alpha mask in the header: the fourth byte is alpha.
-        {.file = "bmp32-alpha-v4.bmp", .probes = bands({200, 30, 30, 128}, {30, 160, 60, 128}, {30, 60, 200, 128})},
+        // An alpha mask in the header: the fourth byte is alpha, unless it is 0 in every
+        // pixel (a writer's unused byte, as web browsers read it).
+        {.file = "bmp32-alpha-v4.bmp", .probes = kHalfTransparent},
+        {.file = "bmp32-alpha-0-v4.bmp", .probes = kUpright},
+        {.file = "bmp32-alpha-0-but-one-v4.bmp",
+         .probes = {{47, 0, kRed}, {46, 0, {200, 30, 30, 0}}, {3, 24, {30, 160, 60, 0}}}},
         // Palette BMPs, plain and run-length compressed.
         {.file = "bmp-pal8.bmp", .probes = kUpright},
         {.file = "bmp-pal4.bmp", .probes = kUpright},
@@ -85,6 +90,11 @@ std::vector<DecodingCase> cases()
         {.file = "tga-24-rle.tga", .probes = kUpright},
         {.file = "tga-colour-mapped.tga", .probes = kUpright},
         {.file = "tga-grey.tga", .probes = bands({81, 81, 81, 255}, {110, 110, 110, 255}, {67, 67, 67, 255})},
+        // 32-bit TGA: alpha only where the header declares alpha bits, and not when it
+        // is 0 in every pixel (as texture tools read it).
+        {.file = "tga-32-no-alpha-bits.tga", .probes = kUpright},
+        {.file = "tga-32-alpha-0.tga", .probes = kUpright},
+        {.file = "tga-32-alpha.tga", .probes = kHalfTransparent},
         // Colours in CMYK become the sRGB colours they were made from.
         {.file = "jpeg-cmyk.jpg", .tolerance = 8, .probes = kUpright},
         // Linear-light samples (gAMA 1.0) are shown brighter, as in sRGB.
