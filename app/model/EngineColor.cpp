@@ -21,13 +21,28 @@ int EngineColor::byteOf(float value)
     return t <= 0.0f ? 0 : (t >= 255.0f ? 255 : int(t));
 }
 
+ArgbColor EngineColor::toFloatsAsIs(const QColor& color)
+{
+    return {float(color.alphaF()), float(color.redF()), float(color.greenF()), float(color.blueF())};
+}
+
+QColor EngineColor::fromFloatsAsIs(const ArgbColor& argb)
+{
+    QColor color;
+    color.setAlphaF(argb[0]);
+    color.setRedF(argb[1]);
+    color.setGreenF(argb[2]);
+    color.setBlueF(argb[3]);
+    return color;
+}
+
 ArgbColor EngineColor::toEngine(const QColor& straight)
 {
     // Opaque colours keep the precision they have (a blend of the palette editor holds
     // more than bytes), exactly as before premultiplying existed here.
     const int a = straight.alpha();
     if (a == 255)
-        return {float(straight.alphaF()), float(straight.redF()), float(straight.greenF()), float(straight.blueF())};
+        return toFloatsAsIs(straight);
     if (a == 0)
         return {0.0f, 0.0f, 0.0f, 0.0f};
     const auto unit = [a](int channel) { return float(premultiply(channel, a) / 255.0); };
@@ -37,14 +52,8 @@ ArgbColor EngineColor::toEngine(const QColor& straight)
 QColor EngineColor::fromEngine(const ArgbColor& premultiplied)
 {
     const int a = byteOf(premultiplied[0]);
-    if (a == 255) {
-        QColor color;
-        color.setAlphaF(premultiplied[0]);
-        color.setRedF(premultiplied[1]);
-        color.setGreenF(premultiplied[2]);
-        color.setBlueF(premultiplied[3]);
-        return color;
-    }
+    if (a == 255)
+        return fromFloatsAsIs(premultiplied);
     if (a == 0)
         return QColor(0, 0, 0, 0);
     return QColor(unpremultiply(byteOf(premultiplied[1]), a), unpremultiply(byteOf(premultiplied[2]), a),

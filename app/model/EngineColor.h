@@ -28,6 +28,12 @@ public:
     // A float channel as the engine turns it into a byte.
     static int byteOf(float value);
 
+    // A colour's four floats as they are, without premultiplying: the form of opaque
+    // colours on both sides, and of the flatten colour, which the engine composites
+    // the picture over only when it is opaque.
+    static ArgbColor toFloatsAsIs(const QColor& color);
+    static QColor fromFloatsAsIs(const ArgbColor& argb);
+
     // A straight colour as the engine's four premultiplied floats, and back.
     static ArgbColor toEngine(const QColor& straight);
     static QColor fromEngine(const ArgbColor& premultiplied);

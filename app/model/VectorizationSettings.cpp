@@ -42,7 +42,7 @@ VectorizationSettings& VectorizationSettings::operator=(const VectorizationSetti
 
 QColor VectorizationSettings::flattenImageColor() const
 {
-    return flattenColorFromArgbF(settings_.flattenImageColor);
+    return EngineColor::fromFloatsAsIs(settings_.flattenImageColor);
 }
 
 QColor VectorizationSettings::paletteColor(int index) const
@@ -149,21 +149,6 @@ ArgbColor VectorizationSettings::colorToArgbF(const QColor& color)
 QColor VectorizationSettings::colorFromArgbF(const ArgbColor& argb)
 {
     return EngineColor::fromEngine(argb);
-}
-
-ArgbColor VectorizationSettings::flattenColorToArgbF(const QColor& color)
-{
-    return {float(color.alphaF()), float(color.redF()), float(color.greenF()), float(color.blueF())};
-}
-
-QColor VectorizationSettings::flattenColorFromArgbF(const ArgbColor& argb)
-{
-    QColor color;
-    color.setAlphaF(argb[0]);
-    color.setRedF(argb[1]);
-    color.setGreenF(argb[2]);
-    color.setBlueF(argb[3]);
-    return color;
 }
 
 QString VectorizationSettings::imageCategoryText(int category)
@@ -333,7 +318,7 @@ void VectorizationSettings::setFlattenImageMode(FlattenImageModeType mode)
 
 void VectorizationSettings::setFlattenImageColor(const QColor& color)
 {
-    settings_.flattenImageColor = flattenColorToArgbF(color);
+    settings_.flattenImageColor = EngineColor::toFloatsAsIs(color);
 }
 
 void VectorizationSettings::setBatchNumColors(int count)

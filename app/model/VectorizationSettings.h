@@ -9,7 +9,9 @@
 //
 // Colours given and answered here (the palette list, paletteColor, setPaletteColor)
 // are straight, as the window shows them; the engine record holds the palette
-// premultiplied, converted by colorToArgbF and colorFromArgbF.
+// premultiplied, converted by colorToArgbF and colorFromArgbF. The flatten colour
+// crosses as it is (EngineColor::toFloatsAsIs): the engine composites the picture over
+// it only when it is opaque, and "preserve" keeps white with alpha 0 as its stored form.
 //
 // Widgets change it through its slots; the signals say which group of values
 // changed. Value setters marked "unchanged" in their comment do nothing when the
@@ -195,12 +197,6 @@ public slots:
     void setPaletteListEntry(int num_colors, const ColorList& colors, float score);
 
 private:
-    // The flatten colour crosses as it is: the engine composites the picture over it
-    // only when it is opaque (white, or a custom colour made opaque), and "preserve"
-    // keeps white with alpha 0 as its stored and engine form.
-    static ArgbColor flattenColorToArgbF(const QColor& color);
-    static QColor flattenColorFromArgbF(const ArgbColor& argb);
-
     bool signalsAllowed() const { return signalBlockDepth_ <= 0; }
     void emitBasic();
     void emitAdvanced();

@@ -3,6 +3,7 @@
 #include "VectorizationSettings.h"
 
 #include "AppSettings.h"
+#include "EngineColor.h"
 #include "SettingsKeysVectorization.h"
 
 #include <QSettings>
@@ -107,7 +108,7 @@ QString VectorizationSettings::load(QSettings& store, const QString& index, cons
     if (signalsAllowed())
         emit flattenSettingsChanged();
     const QRgb flatten = readUInt32(store, Keys::flattenImageColor, Keys::flattenImageColorDefault);
-    settings_.flattenImageColor = flattenColorToArgbF(QColor(qRed(flatten), qGreen(flatten), qBlue(flatten)));
+    settings_.flattenImageColor = EngineColor::toFloatsAsIs(QColor(qRed(flatten), qGreen(flatten), qBlue(flatten)));
     settings_.recommendedFlattenImageMode =
         readInt(store, Keys::recommendedFlattenImageMode, Keys::recommendedFlattenImageModeDefault);
     a.numColors = readInt(store, Keys::advNumColors, d.numColors);

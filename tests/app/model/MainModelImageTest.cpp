@@ -354,14 +354,7 @@ private slots:
     {
         QFETCH(bool, decodeFinishedFirst);
         const QString logo = copyOfLogo(QStringLiteral("before.png"));
-        model->setImageFilename(logo);
-        QVERIFY(waitUntilIdle(*model));
-        VectorizationSettings* s = model->currentSettings();
-        s->setImageCategory(LuImageCategoryLogoBlended);
-        s->setImageQuality(LuQualityMedium);
-        s->setPaletteMode(LuPaletteModeFlexible);
-        model->setWizardPage(WizardPageIdType::StartSegmentationChain);
-        QVERIFY(waitUntilIdle(*model));
+        QVERIFY(segmentFile(*model, logo));
         // Two strokes on the editing page, then Update.
         model->setWizardPage(WizardPageIdType::EditSegmentation);
         const ArgbColor red = VectorizationSettings::colorToArgbF(QColor(200, 30, 30));

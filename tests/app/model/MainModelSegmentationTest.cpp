@@ -301,14 +301,7 @@ private slots:
         if (rsvg.isEmpty())
             QSKIP("rsvg-convert is not installed");
         QTemporaryDir dir;
-        model->setImageFilename(samplePicture(QStringLiteral("sample-logo.png")));
-        QVERIFY(waitUntilIdle(*model));
-        VectorizationSettings* s = model->currentSettings();
-        s->setImageCategory(LuImageCategoryLogoBlended);
-        s->setImageQuality(LuQualityMedium);
-        s->setPaletteMode(LuPaletteModeFlexible);
-        model->setWizardPage(WizardPageIdType::StartSegmentationChain);
-        QVERIFY(waitUntilIdle(*model));
+        QVERIFY(segmentFile(*model, samplePicture(QStringLiteral("sample-logo.png"))));
         model->saveVectorFiles({dir.filePath(QStringLiteral("before.svg"))});
         QVERIFY(waitUntilIdle(*model));
 

@@ -72,6 +72,19 @@ bool segmentPicture(MainModel& model, const QImage& picture)
     return waitUntilIdle(model) && model.haveSegmentation();
 }
 
+bool segmentFile(MainModel& model, const QString& path)
+{
+    model.setImageFilename(path);
+    if (!waitUntilIdle(model))
+        return false;
+    VectorizationSettings* s = model.currentSettings();
+    s->setImageCategory(LuImageCategoryLogoBlended);
+    s->setImageQuality(LuQualityMedium);
+    s->setPaletteMode(LuPaletteModeFlexible);
+    model.setWizardPage(WizardPageIdType::StartSegmentationChain);
+    return waitUntilIdle(model) && model.haveSegmentation();
+}
+
 void ModelUnderTest::prepareProcess()
 {
     QStandardPaths::setTestModeEnabled(true);

@@ -58,6 +58,9 @@ QImage stripesPicture(int w, int h, const QList<QColor>& colours);
 // of medium quality with a flexible palette; answers whether the model then shows a
 // segmentation layer.
 bool segmentPicture(MainModel& model, const QImage& picture);
+// Opens the file through the load task and runs the segmentation chain as a logo with
+// blended edges (medium quality, flexible palette); true when it ends with a segmentation.
+bool segmentFile(MainModel& model, const QString& path);
 
 // A model on a scripted window and scripted platform services, made afresh for each
 // test; test classes derive from it (after QObject) and use its three members.

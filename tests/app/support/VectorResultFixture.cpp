@@ -4,7 +4,9 @@
 #include "ThreadManager.h"
 #include "VectorRenderThread.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -55,6 +57,21 @@ bool waitIdle(MainModel& model, int ms)
 bool waitRendered(MainModel& model, int ms)
 {
     return QTest::qWaitFor([&] { return !model.isRenderInFlight() && !model.renderThread()->isRunning(); }, ms);
+}
+
+QSet<QString> svgFills(const QString& path, bool withOpacity)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> fills;
+    const QRegularExpression fill(withOpacity ? QStringLiteral("fill=\"(#[0-9a-f]{6})\"[^>]*? opacity=\"([0-9.]+)\"")
+                                              : QStringLiteral("fill=\"(#[0-9a-f]{6})\""));
+    for (auto it = fill.globalMatch(QString::fromLatin1(file.readAll())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        fills << (withOpacity ? m.captured(1) + ' ' + m.captured(2) : m.captured(1));
+    }
+    return fills;
 }
 
 bool runToVectorResult(MainModel& model, const QString& fileName, const LuVectorizationSettings& settings)

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSet>
 #include <QString>
 
 class MainModel;
@@ -29,6 +30,10 @@ bool waitIdle(MainModel& model, int ms = 60000);
 
 // Waits until no preview render is in flight and the render thread has stopped.
 bool waitRendered(MainModel& model, int ms = 20000);
+
+// The fill colours an SVG file writes, "#rrggbb", or with their opacity, "#rrggbb 0.50";
+// empty when the file cannot be read.
+QSet<QString> svgFills(const QString& path, bool withOpacity);
 
 // Loads the file and runs the segmentation chain; true when the model then holds a
 // vector result.

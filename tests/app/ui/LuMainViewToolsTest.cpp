@@ -23,9 +23,7 @@
 #include "VectorResultFixture.h"
 #include "VectorizationSettings.h"
 
-#include <QFile>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -103,16 +101,7 @@ struct Fixture
         model.saveVectorFiles({path});
         if (!waitUntilIdle(model))
             return {};
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QSet<QString> fills;
-        const QRegularExpression fill(QStringLiteral("fill=\"(#[0-9a-f]{6})\"[^>]*? opacity=\"([0-9.]+)\""));
-        for (auto it = fill.globalMatch(QString::fromLatin1(file.readAll())); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            fills << m.captured(1) + ' ' + m.captured(2);
-        }
-        return fills;
+        return VectorResultFixture::svgFills(path, true);
     }
 };
 

@@ -8,11 +8,9 @@
 // the editor, the picker and the colour dialog, as the picture shows it; Ok without a
 // change and the eye-dropper both keep the engine's own colour, which the SVG writes.
 #include <QColorDialog>
-#include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,38 +78,13 @@ struct Window : ScriptedServicesFirst, WindowFixture<ColorAnsweringDialogs>
         QCOMPARE(settings()->paletteColor(cell), color);
     }
 
-    // The result saved as SVG; the fill colours written.
-    QSet<QString> savedFills(const QString& path)
+    // The result saved as SVG; the fill colours written, with their opacity or without.
+    QSet<QString> savedFills(const QString& path, bool withOpacity = false)
     {
         model->saveFile(path);
         if (!waitUntilIdle(*model))
             return {};
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QSet<QString> fills;
-        const QRegularExpression fill(QStringLiteral("fill=\"(#[0-9a-f]{6})\""));
-        for (auto it = fill.globalMatch(QString::fromLatin1(file.readAll())); it.hasNext();)
-            fills << it.next().captured(1);
-        return fills;
-    }
-
-    // The result saved as SVG; each fill colour written with its opacity, "#rrggbb 0.50".
-    QSet<QString> savedFillsWithOpacity(const QString& path)
-    {
-        model->saveFile(path);
-        if (!waitUntilIdle(*model))
-            return {};
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QSet<QString> fills;
-        const QRegularExpression fill(QStringLiteral("fill=\"(#[0-9a-f]{6})\"[^>]*? opacity=\"([0-9.]+)\""));
-        for (auto it = fill.globalMatch(QString::fromLatin1(file.readAll())); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            fills << m.captured(1) + ' ' + m.captured(2);
-        }
-        return fills;
+        return VectorResultFixture::svgFills(path, withOpacity);
     }
 
     // The half-transparent boxes as a blended logo whose transparency is kept, at high
@@ -335,7 +308,7 @@ private slots:
         QVERIFY(w.next());
         QTRY_VERIFY(w.model->wizardPage() == WizardPageIdType::ReviewResult
                     || w.model->wizardPage() == WizardPageIdType::ExportResultBasic);
-        const QSet<QString> fills = w.savedFillsWithOpacity(dir.filePath("boxes-listed.svg"));
+        const QSet<QString> fills = w.savedFills(dir.filePath("boxes-listed.svg"), true);
         QVERIFY2(writesTheBox(fills), qPrintable(describe(fills)));
     }
 
@@ -365,7 +338,7 @@ private slots:
         QVERIFY(w.next());
         QTRY_VERIFY(w.model->wizardPage() == WizardPageIdType::ReviewResult
                     || w.model->wizardPage() == WizardPageIdType::ExportResultBasic);
-        const QSet<QString> fills = w.savedFillsWithOpacity(dir.filePath("boxes-dropped.svg"));
+        const QSet<QString> fills = w.savedFills(dir.filePath("boxes-dropped.svg"), true);
         QVERIFY2(writesTheBox(fills), qPrintable(describe(fills)));
     }
 

@@ -21,6 +21,15 @@
 
 namespace {
 
+// The pixels in which two pictures of one size differ.
+int64_t differingPixels(const BgraImage& a, const BgraImage& b)
+{
+    int64_t differing = 0;
+    for (int64_t i = 0; i < a.pixelCount(); ++i)
+        differing += a[i] != b[i];
+    return differing;
+}
+
 using Bytes = std::vector<uint8_t>;
 
 // Straight-alpha pixel from R, G, B, A (the order people write colours in).
@@ -606,10 +615,7 @@ TEST_F(PreprocessorTest, ReadingAsShownTurnsAsTheLibraryDoes)
                 Preprocessor::readShownPixels(picture, shown, threads > 0 ? &engine.threadPool : nullptr);
                 ASSERT_EQ(shown.width, expected.width);
                 ASSERT_EQ(shown.height, expected.height);
-                int64_t differing = 0;
-                for (int64_t i = 0; i < expected.pixelCount(); ++i)
-                    differing += shown[i] != expected[i];
-                EXPECT_EQ(differing, 0) << threads << " threads";
+                EXPECT_EQ(differingPixels(shown, expected), 0) << threads << " threads";
             }
         }
     }
@@ -993,10 +999,7 @@ TEST_F(PreprocessorTest, BlurredCopyEqualsTheLibraryBlurForAnySplit)
             pre.blurredCopy(blurred);
             ASSERT_EQ(blurred.width, c.width);
             ASSERT_EQ(blurred.height, c.height);
-            int64_t differing = 0;
-            for (int64_t i = 0; i < expected.pixelCount(); ++i)
-                differing += blurred[i] != expected[i];
-            EXPECT_EQ(differing, 0) << threads << " threads";
+            EXPECT_EQ(differingPixels(blurred, expected), 0) << threads << " threads";
         }
     }
 }
@@ -1125,6 +1128,16 @@ Bytes withCompressedText(Bytes png, size_t inflated)
     return png;
 }
 
+// The picture's 16-bit channel values, R, G, B, A: the library's own values, before
+// any rounding to bytes.
+std::vector<uint16_t> channels(const Magick::Image& image)
+{
+    std::vector<uint16_t> values(image.columns() * image.rows() * 4);
+    Magick::Image source = image;
+    source.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::ShortPixel, values.data());
+    return values;
+}
+
 } // namespace
 
 // The enhance filter runs on bands of rows with a margin that its passes cannot see
@@ -1143,11 +1156,6 @@ TEST_F(PreprocessorTest, EnhanceInBandsEqualsFilteringTheWholePicture)
             const int noise = int(state >> 27);
             pixels.at(x, y) = rgba(base + noise, base + 2 * noise, 200 - base, (state >> 20) % 7 == 0 ? 128 : 255);
         }
-    auto channels = [](Magick::Image& image) {
-        std::vector<uint16_t> values(image.columns() * image.rows() * 4);
-        image.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::ShortPixel, values.data());
-        return values;
-    };
     for (const int threads : {1, 8}) {
         engine.threadPool.setThreadCount(threads);
         for (int32_t passes = 1; passes <= 3; ++passes) {
@@ -1174,12 +1182,6 @@ TEST_F(PreprocessorTest, EnhanceInStripsEqualsFilteringTheWholePicture)
         int64_t widest;
     };
     const Case cases[] = {{150, 300, 40}, {150, 300, 57}, {151, 3, 31}, {120, 1, 40}};
-    auto channels = [](const Magick::Image& image) {
-        std::vector<uint16_t> values(image.columns() * image.rows() * 4);
-        Magick::Image source = image;
-        source.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::ShortPixel, values.data());
-        return values;
-    };
     engine.threadPool.setThreadCount(4);
     for (const Case& c : cases) {
         BgraImage pixels = filled(c.w, c.h, 0);
@@ -1248,12 +1250,6 @@ TEST_F(PreprocessorTest, EnhanceOfAPictureSmallerThanTheFilterWindowRepeatsItsEd
     };
     // 3 x 300 is tall enough to be filtered in bands of rows on the pool.
     const Case cases[] = {{1, 1}, {2, 2}, {4, 4}, {3, 8}, {8, 3}, {100, 2}, {1, 100}, {4, 70}, {3, 300}};
-    auto channels = [](const Magick::Image& image) {
-        std::vector<uint16_t> values(image.columns() * image.rows() * 4);
-        Magick::Image source = image;
-        source.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::ShortPixel, values.data());
-        return values;
-    };
     engine.threadPool.setThreadCount(4);
     pre.filter_type = 1;
     for (const Case& c : cases) {
