@@ -1,6 +1,7 @@
 #include "EngineColor.h"
 
-#include <algorithm>
+#include "BgraImage.h"
+#include "Color4f.h"
 
 int EngineColor::premultiply(int straight, int alpha)
 {
@@ -9,16 +10,8 @@ int EngineColor::premultiply(int straight, int alpha)
 
 int EngineColor::unpremultiply(int premultiplied, int alpha)
 {
-    if (alpha <= 0)
-        return 0;
-    // Above 255 only for a channel above its alpha, which no premultiplied colour has.
-    return std::min((2 * 255 * premultiplied + alpha) / (2 * alpha), 255);
-}
-
-int EngineColor::byteOf(float value)
-{
-    const float t = value * 255.0f + 0.5f;
-    return t <= 0.0f ? 0 : (t >= 255.0f ? 255 : int(t));
+    // The vector files' own rounding (straightColor), so that a swatch and the file agree.
+    return alpha <= 0 ? 0 : straightChannel(uint32_t(premultiplied), uint32_t(alpha));
 }
 
 ArgbColor EngineColor::toFloatsAsIs(const QColor& color)
@@ -51,13 +44,10 @@ ArgbColor EngineColor::toEngine(const QColor& straight)
 
 QColor EngineColor::fromEngine(const ArgbColor& premultiplied)
 {
-    const int a = byteOf(premultiplied[0]);
-    if (a == 255)
+    // Opaque colours keep their floats; the others are the bytes the engine makes of them.
+    if (floatToByte(premultiplied[0]) == 255)
         return fromFloatsAsIs(premultiplied);
-    if (a == 0)
-        return QColor(0, 0, 0, 0);
-    return QColor(unpremultiply(byteOf(premultiplied[1]), a), unpremultiply(byteOf(premultiplied[2]), a),
-                  unpremultiply(byteOf(premultiplied[3]), a), a);
+    return fromPixel(toPixel(premultiplied));
 }
 
 QRgb EngineColor::toPixel(const QColor& straight)
@@ -67,8 +57,8 @@ QRgb EngineColor::toPixel(const QColor& straight)
 
 QRgb EngineColor::toPixel(const ArgbColor& premultiplied)
 {
-    return qRgba(byteOf(premultiplied[1]), byteOf(premultiplied[2]), byteOf(premultiplied[3]),
-                 byteOf(premultiplied[0]));
+    return qRgba(floatToByte(premultiplied[1]), floatToByte(premultiplied[2]), floatToByte(premultiplied[3]),
+                 floatToByte(premultiplied[0]));
 }
 
 QColor EngineColor::fromPixel(QRgb premultiplied)

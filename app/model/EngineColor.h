@@ -23,10 +23,9 @@ class EngineColor
 {
 public:
     // One channel: round(s x a / 255), and round(p x 255 / a) at most 255 (0 when a is 0).
+    // Float channels become bytes by the engine's floatToByte.
     static int premultiply(int straight, int alpha);
     static int unpremultiply(int premultiplied, int alpha);
-    // A float channel as the engine turns it into a byte.
-    static int byteOf(float value);
 
     // A colour's four floats as they are, without premultiplying: the form of opaque
     // colours on both sides, and of the flatten colour, which the engine composites

@@ -55,6 +55,13 @@ struct Color4f
     }
 };
 
+// A channel in [0, 1] as the engine makes a byte of it: trunc(v * 255 + 0.5), clamped.
+inline uint8_t floatToByte(float v)
+{
+    const float t = v * 255.0f + 0.5f;
+    return uint8_t(t <= 0.0f ? 0 : (t >= 255.0f ? 255 : int(t)));
+}
+
 // Copy n 32-bit words (colours and point pairs are moved this way throughout the engine).
 inline void copyWords(void* dst, const void* src, int n)
 {

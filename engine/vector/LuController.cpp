@@ -3,6 +3,7 @@
 #include "BgraImage.h"
 #include "BuiltInConfigTexts.h"
 #include "CancelTaskException.h"
+#include "Color4f.h"
 #include "CoreEngine.h"
 #include "IPercentProgressCallback.h"
 #include "ImageLibrary.h"
@@ -28,12 +29,6 @@ namespace {
 int noEngineWork()
 {
     return LuResultOk;
-}
-
-uint8_t floatToByte(float v)
-{
-    const float t = v * 255.0f + 0.5f;
-    return uint8_t(t <= 0.0f ? 0 : (t >= 255.0f ? 255 : int(t)));
 }
 
 // 0 every pixel opaque, 1 only fully transparent and opaque pixels, 2 some partly transparent.

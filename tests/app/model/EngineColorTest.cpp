@@ -5,6 +5,7 @@
 // the segmentation layer's pixels.
 #include <QtTest>
 
+#include "Color4f.h"
 #include "EngineColor.h"
 #include "VectorizationSettings.h"
 
@@ -20,7 +21,7 @@ ArgbColor engineBytes(int a, int r, int g, int b)
 // The bytes the engine makes of the floats, A, R, G, B.
 QList<int> bytesOf(const ArgbColor& c)
 {
-    return {EngineColor::byteOf(c[0]), EngineColor::byteOf(c[1]), EngineColor::byteOf(c[2]), EngineColor::byteOf(c[3])};
+    return {floatToByte(c[0]), floatToByte(c[1]), floatToByte(c[2]), floatToByte(c[3])};
 }
 
 QString argb(const QColor& c)

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Color4f.h"
 #include "ColorPickerView.h"
 #include "CustomFlattenColorWidget.h"
 #include "CustomPaletteListView.h"
@@ -108,7 +109,7 @@ struct Window : ScriptedServicesFirst, WindowFixture<ColorAnsweringDialogs>
         list->view()->centerOn(100, y);
         QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, list->view()->mapFromScene(QPointF(100, y)));
         for (int j = 0; j < settings()->paletteSize() && settings()->paletteSize() == 3; ++j)
-            if (EngineColor::byteOf(settings()->engineSettings().paletteColors[size_t(j)][0]) == 128)
+            if (floatToByte(settings()->engineSettings().paletteColors[size_t(j)][0]) == 128)
                 return j;
         return -1;
     }
@@ -117,8 +118,7 @@ struct Window : ScriptedServicesFirst, WindowFixture<ColorAnsweringDialogs>
     QList<int> engineBytes(int index) const
     {
         const ArgbColor& c = settings()->engineSettings().paletteColors[size_t(index)];
-        return {EngineColor::byteOf(c[0]), EngineColor::byteOf(c[1]), EngineColor::byteOf(c[2]),
-                EngineColor::byteOf(c[3])};
+        return {floatToByte(c[0]), floatToByte(c[1]), floatToByte(c[2]), floatToByte(c[3])};
     }
 
     QSet<QString> paletteNames() const
