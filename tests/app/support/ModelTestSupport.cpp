@@ -61,28 +61,32 @@ QImage stripesPicture(int w, int h, const QList<QColor>& colours)
     return image;
 }
 
-bool segmentPicture(MainModel& model, const QImage& picture)
+namespace {
+
+// Runs the segmentation chain on the model's picture as a logo of the category, medium
+// quality, flexible palette; true when it ends with a segmentation.
+bool segmentLogo(MainModel& model, LuImageCategoryType category)
 {
-    model.setImageFromClipboardImage(picture);
     VectorizationSettings* s = model.currentSettings();
-    s->setImageCategory(LuImageCategoryLogoFlat);
+    s->setImageCategory(category);
     s->setImageQuality(LuQualityMedium);
     s->setPaletteMode(LuPaletteModeFlexible);
     model.setWizardPage(WizardPageIdType::StartSegmentationChain);
     return waitUntilIdle(model) && model.haveSegmentation();
 }
 
+} // namespace
+
+bool segmentPicture(MainModel& model, const QImage& picture)
+{
+    model.setImageFromClipboardImage(picture);
+    return segmentLogo(model, LuImageCategoryLogoFlat);
+}
+
 bool segmentFile(MainModel& model, const QString& path)
 {
     model.setImageFilename(path);
-    if (!waitUntilIdle(model))
-        return false;
-    VectorizationSettings* s = model.currentSettings();
-    s->setImageCategory(LuImageCategoryLogoBlended);
-    s->setImageQuality(LuQualityMedium);
-    s->setPaletteMode(LuPaletteModeFlexible);
-    model.setWizardPage(WizardPageIdType::StartSegmentationChain);
-    return waitUntilIdle(model) && model.haveSegmentation();
+    return waitUntilIdle(model) && segmentLogo(model, LuImageCategoryLogoBlended);
 }
 
 void ModelUnderTest::prepareProcess()
